@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plataforma/Objeto.h"
+#include "plataforma/Variant.h"
+
+namespace plataforma {
+
+// The runtime's keyed collection: items in order at 1-based positions, each
+// with an optional text key compared without regard to case. Errors are the
+// runtime's: 5 for a bad argument (an unknown key, a key that is not a
+// text), 9 for a position out of range, 457 for a key already in use. An
+// index given as a variant is a position when it is a number and a key when
+// it is a text. Shared through std::shared_ptr like every public object.
+class Collection : public Objeto {
+ public:
+  // Adds an item at the end, or before or after the item named by `antes` or
+  // `despues` (a position or a key; give at most one).
+  void Add(const Variant& item, const Variant& clave = Variant(),
+           const Variant& antes = Variant(), const Variant& despues = Variant());
+  // The item at a position or under a key.
+  const Variant& Item(const Variant& indice) const;
+  Variant& Item(const Variant& indice);
+  void Remove(const Variant& indice);
+  int32_t Count() const { return static_cast<int32_t>(elementos_.size()); }
+  // True when an item has that key (no error for a missing one).
+  bool Contiene(const std::string& clave) const;
+
+  // Iteration in order (For Each).
+  struct Elemento {
+    Variant valor;
+    std::string clave;  // "" when the item has no key
+    bool tieneClave = false;
+  };
+  std::vector<Elemento>::const_iterator begin() const { return elementos_.begin(); }
+  std::vector<Elemento>::const_iterator end() const { return elementos_.end(); }
+
+ private:
+  size_t Posicion(const Variant& indice) const;
+  int64_t BuscarClave(const std::string& clave) const;
+
+  std::vector<Elemento> elementos_;
+};
+
+}  // namespace plataforma

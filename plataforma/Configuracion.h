@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace plataforma {
+
+// The regional settings that the runtime's conversions follow. The default
+// is the locale of the original installation: Spanish.
+struct ConfiguracionRegional {
+  std::string separadorDecimal = ",";
+  std::string separadorMiles = ".";
+  std::string separadorFecha = "/";
+  // Order of the parts of a short date: "DMY", "MDY" or "YMD".
+  std::string ordenFecha = "DMY";
+  // Two-digit years up to this value read as 20yy, above it as 19yy.
+  int ultimoAnoSiglo2000 = 29;
+};
+
+// Returns the settings in force.
+const ConfiguracionRegional& Regional();
+
+// Replaces the settings (tests and hosts with another locale).
+void EstablecerRegional(const ConfiguracionRegional& c);
+
+}  // namespace plataforma

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace plataforma {
+
+// The runtime's file statements over paths written either way (Rutas.h).
+// Failures raise ErrorVB with the runtime's numbers: 53 file not found,
+// 70 permission denied (also a file held exclusively by another opener),
+// 75 path or file access error, 76 path not found, 58 file already exists,
+// 57 device I/O error, 61 disk full.
+
+// File attributes (GetAttr).
+enum VbFileAttribute : int32_t {
+  vbNormal = 0,
+  vbReadOnly = 1,
+  vbHidden = 2,
+  vbSystem = 4,
+  vbDirectory = 16,
+  vbArchive = 32,
+};
+
+// Attributes of an existing file or folder; raises 53 (76 for a missing folder
+// on the way).
+int32_t GetAttr(std::string_view ruta);
+// True when a file or folder exists at the path. Never raises.
+bool ExisteRuta(std::string_view ruta);
+bool EsCarpeta(std::string_view ruta);
+int64_t FileLen(std::string_view ruta);
+
+// Copies a file over any existing target.
+void FileCopy(std::string_view origen, std::string_view destino);
+// Renames a file or folder; raises 58 when the target exists.
+void Name(std::string_view antiguo, std::string_view nuevo);
+// Renames over an existing target in one step (atomic replacement).
+void Reemplazar(std::string_view origen, std::string_view destino);
+// Deletes a file; a file held exclusively by another opener is refused (70).
+void Kill(std::string_view ruta);
+void MkDir(std::string_view ruta);
+void RmDir(std::string_view ruta);
+
+// Reads or writes a whole file as bytes. EscribirBytes replaces the file
+// atomically (temporary file beside it, then rename).
+std::string LeerBytes(std::string_view ruta);
+void EscribirBytes(std::string_view ruta, std::string_view bytes);
+
+// How a file is opened (the runtime's Open ... For).
+enum class ModoArchivo {
+  Input,   // read; the file must exist
+  Output,  // write; created, or emptied once the lock is held
+  Append,  // write at the end; created when missing
+  Binary,  // read and write; created when missing
+};
+
+// An open file, closed when the object ends. Opened with `exclusivo` it holds
+// an open-file-description lock for as long as it is open: no other opener,
+// in this process or another, can open or delete it meanwhile. Any opener is
+// refused (70) while another holds the file exclusively.
+class Archivo {
+ public:
+  static std::unique_ptr<Archivo> Abrir(std::string_view ruta, ModoArchivo modo,
+                                        bool exclusivo = false);
+  ~Archivo();
+  Archivo(const Archivo&) = delete;
+  Archivo& operator=(const Archivo&) = delete;
+
+  void Escribir(std::string_view bytes);
+  // Up to n bytes from the current position ("" at the end).
+  std::string Leer(size_t n);
+  std::string LeerTodo();
+  int64_t Longitud() const;
+  void Posicionar(int64_t posicion);  // 0-based
+  void Truncar(int64_t longitud);
+  void Sincronizar();  // flushes to the disk
+  void Cerrar();
+  bool Abierto() const { return fd_ >= 0; }
+  const std::string& Ruta() const { return ruta_; }
+
+ private:
+  Archivo(int fd, std::string ruta) : fd_(fd), ruta_(std::move(ruta)) {}
+  int fd_;
+  std::string ruta_;
+};
+
+// True when another opener holds the file exclusively (a running process, or
+// another open in this one). A missing file is not held. A file that cannot
+// be examined counts as held, so that a fault never reads as "free".
+bool RetenidoPorOtro(std::string_view ruta);
+
+// Translates an errno value to the runtime's error number (one switch).
+int32_t NumeroErrorDeErrno(int errno_valor, bool buscandoCarpeta = false);
+
+}  // namespace plataforma

@@ -1,0 +1,2 @@
+#include "plataforma/Cadenas.h"
+#include <gtest/gtest.h>

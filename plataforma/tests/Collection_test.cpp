@@ -1,0 +1,2 @@
+#include "plataforma/Collection.h"
+#include <gtest/gtest.h>

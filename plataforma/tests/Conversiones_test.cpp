@@ -1,0 +1,2 @@
+#include "plataforma/Conversiones.h"
+#include <gtest/gtest.h>

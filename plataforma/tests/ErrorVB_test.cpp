@@ -1,0 +1,2 @@
+#include "plataforma/ErrorVB.h"
+#include <gtest/gtest.h>

@@ -1,0 +1,2 @@
+#include "plataforma/Fechas.h"
+#include <gtest/gtest.h>

@@ -1,0 +1,2 @@
+#include "plataforma/Ficheros.h"
+#include <gtest/gtest.h>

@@ -1,0 +1,2 @@
+#include "plataforma/Ini.h"
+#include <gtest/gtest.h>

@@ -1,0 +1,2 @@
+#include "plataforma/Reloj.h"
+#include <gtest/gtest.h>

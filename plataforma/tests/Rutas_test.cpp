@@ -1,0 +1,2 @@
+#include "plataforma/Rutas.h"
+#include <gtest/gtest.h>

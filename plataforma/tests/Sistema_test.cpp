@@ -1,0 +1,2 @@
+#include "plataforma/Sistema.h"
+#include <gtest/gtest.h>

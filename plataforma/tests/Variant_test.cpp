@@ -1,0 +1,2 @@
+#include "plataforma/Variant.h"
+#include <gtest/gtest.h>
