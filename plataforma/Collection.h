@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "plataforma/Objeto.h"
@@ -25,7 +27,7 @@ class Collection : public Objeto {
   const Variant& Item(const Variant& indice) const;
   Variant& Item(const Variant& indice);
   void Remove(const Variant& indice);
-  int32_t Count() const { return static_cast<int32_t>(elementos_.size()); }
+  int32_t Count() const { return static_cast<int32_t>(elementos_.size() - inicio_); }
   // True when an item has that key (no error for a missing one).
   bool Contiene(const std::string& clave) const;
 
@@ -35,14 +37,27 @@ class Collection : public Objeto {
     std::string clave;  // "" when the item has no key
     bool tieneClave = false;
   };
-  std::vector<Elemento>::const_iterator begin() const { return elementos_.begin(); }
+  std::vector<Elemento>::const_iterator begin() const {
+    return elementos_.begin() + static_cast<std::ptrdiff_t>(inicio_);
+  }
   std::vector<Elemento>::const_iterator end() const { return elementos_.end(); }
 
  private:
   size_t Posicion(const Variant& indice) const;
   int64_t BuscarClave(const std::string& clave) const;
 
+  void Insertar(size_t posicion, Elemento e, std::string plegada);
+  void Quitar(size_t posicion);
+  void Reindexar(size_t desde, size_t hasta);
+  void Compactar();
+
+  // Items live in elementos_[inicio_, end): removing or inserting near the
+  // front moves the front part instead of the rest, so emptying a large
+  // collection from position 1 stays linear. indice_ maps each upper-cased
+  // key to the slot of its item in elementos_.
   std::vector<Elemento> elementos_;
+  size_t inicio_ = 0;
+  std::unordered_map<std::string, size_t> indice_;
 };
 
 }  // namespace plataforma

@@ -14,6 +14,13 @@ struct ConfiguracionRegional {
   std::string ordenFecha = "DMY";
   // Two-digit years up to this value read as 20yy, above it as 19yy.
   int ultimoAnoSiglo2000 = 29;
+  // The words a boolean is written with (CStr); CBool reads them as well as
+  // "True" and "False".
+  std::string textoVerdadero = "Verdadero";
+  std::string textoFalso = "Falso";
+  // First day of the week when a caller asks for the system's (Weekday with
+  // 0): 2, Monday.
+  int primerDiaSemana = 2;
 };
 
 // Returns the settings in force.

@@ -1,1 +1,93 @@
 #include "plataforma/ErrorVB.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace plataforma {
+
+namespace {
+
+struct TextoError {
+  int32_t numero;
+  const char* texto;
+};
+
+// The runtime's standard texts, sorted by number for the binary search.
+constexpr TextoError kTextos[] = {
+    {3, "Return sin GoSub"},
+    {5, "Llamada a procedimiento o argumento no válidos"},
+    {6, "Desbordamiento"},
+    {7, "Memoria insuficiente"},
+    {9, "El subíndice está fuera del intervalo"},
+    {10, "Esta matriz está fija o bloqueada temporalmente"},
+    {11, "División por cero"},
+    {13, "No coinciden los tipos"},
+    {14, "Espacio de cadena insuficiente"},
+    {16, "Expresión demasiado compleja"},
+    {17, "No se puede realizar la operación requerida"},
+    {18, "Se ha producido una interrupción por parte del usuario"},
+    {20, "Reanudar sin error"},
+    {28, "Espacio de pila insuficiente"},
+    {35, "No se ha definido Sub o Function"},
+    {47, "Demasiados clientes de aplicaciones DLL"},
+    {48, "Error al cargar la DLL"},
+    {49, "Convención de llamadas a DLL incorrecta"},
+    {51, "Error interno"},
+    {52, "Nombre o número de archivo incorrecto"},
+    {53, "No se ha encontrado el archivo"},
+    {54, "Modo de archivo incorrecto"},
+    {55, "El archivo ya está abierto"},
+    {57, "Error de E/S de dispositivo"},
+    {58, "El archivo ya existe"},
+    {59, "Longitud de registro incorrecta"},
+    {61, "Disco lleno"},
+    {62, "La entrada sobrepasa el final del archivo"},
+    {63, "Número de registro incorrecto"},
+    {67, "Demasiados archivos"},
+    {68, "Dispositivo no disponible"},
+    {70, "Permiso denegado"},
+    {71, "El disco no está listo"},
+    {74, "No se puede cambiar el nombre con una unidad de disco distinta"},
+    {75, "Error de acceso a la ruta o el archivo"},
+    {76, "No se ha encontrado la ruta de acceso"},
+    {91, "Variable de tipo Object o la variable de bloque With no está establecida"},
+    {92, "El bucle For no está inicializado"},
+    {93, "La cadena de modelo no es válida"},
+    {94, "Uso no válido de Null"},
+    {380, "El valor de la propiedad no es válido"},
+    {424, "Se requiere un objeto"},
+    {429, "El componente ActiveX no puede crear el objeto"},
+    {438, "El objeto no admite esta propiedad o método"},
+    {440, "Error de automatización"},
+    {445, "El objeto no admite esta acción"},
+    {446, "El objeto no acepta argumentos con nombre"},
+    {448, "No se ha encontrado el argumento con nombre"},
+    {449, "El argumento no es opcional"},
+    {450, "Número de argumentos incorrecto o asignación de propiedad no válida"},
+    {451,
+     "El procedimiento Property Let no está definido y el procedimiento Property Get no "
+     "devolvió un objeto"},
+    {457, "Esta clave ya está asociada con un elemento de esta colección"},
+    {458, "La variable utiliza un tipo de automatización no admitido en Visual Basic"},
+};
+
+constexpr const char* kTextoDesconocido = "Error definido por la aplicación o el objeto";
+
+}  // namespace
+
+ErrorVB::ErrorVB(int32_t numero, std::string descripcion, std::string origen)
+    : numero_(numero), descripcion_(std::move(descripcion)), origen_(std::move(origen)) {}
+
+std::string DescripcionError(int32_t numero) {
+  auto it = std::lower_bound(std::begin(kTextos), std::end(kTextos), numero,
+                             [](const TextoError& t, int32_t n) { return t.numero < n; });
+  if (it != std::end(kTextos) && it->numero == numero) return it->texto;
+  return kTextoDesconocido;
+}
+
+void Raise(int32_t numero, const std::string& origen, const std::string& descripcion) {
+  throw ErrorVB(numero, descripcion.empty() ? DescripcionError(numero) : descripcion, origen);
+}
+
+}  // namespace plataforma

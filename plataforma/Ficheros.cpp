@@ -1,30 +1,391 @@
 #include "plataforma/Ficheros.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "plataforma/ErrorVB.h"
+#include "plataforma/Rutas.h"
+#include "plataforma/interno/Descriptor.h"
+#include "plataforma/interno/EscrituraAtomica.h"
+
 namespace plataforma {
 
-int32_t GetAttr(std::string_view) { return 0; }
-bool ExisteRuta(std::string_view) { return false; }
-bool EsCarpeta(std::string_view) { return false; }
-int64_t FileLen(std::string_view) { return 0; }
-void FileCopy(std::string_view, std::string_view) {}
-void Name(std::string_view, std::string_view) {}
-void Reemplazar(std::string_view, std::string_view) {}
-void Kill(std::string_view) {}
-void MkDir(std::string_view) {}
-void RmDir(std::string_view) {}
-std::string LeerBytes(std::string_view) { return {}; }
-void EscribirBytes(std::string_view, std::string_view) {}
-std::unique_ptr<Archivo> Archivo::Abrir(std::string_view, ModoArchivo, bool) { return nullptr; }
-Archivo::~Archivo() {}
-void Archivo::Escribir(std::string_view) {}
-std::string Archivo::Leer(size_t) { return {}; }
-std::string Archivo::LeerTodo() { return {}; }
-int64_t Archivo::Longitud() const { return 0; }
-void Archivo::Posicionar(int64_t) {}
-void Archivo::Truncar(int64_t) {}
-void Archivo::Sincronizar() {}
-void Archivo::Cerrar() {}
-bool RetenidoPorOtro(std::string_view) { return false; }
-int32_t NumeroErrorDeErrno(int, bool) { return 0; }
+namespace {
+
+using interno::Descriptor;
+
+std::string CarpetaDe(const std::string& ruta) {
+  std::string sinBarra = ruta;
+  while (sinBarra.size() > 1 && sinBarra.back() == '/') sinBarra.pop_back();
+  size_t barra = sinBarra.rfind('/');
+  if (barra == std::string::npos) return ".";
+  return barra == 0 ? "/" : sinBarra.substr(0, barra);
+}
+
+bool EsCarpetaLocal(const std::string& local) {
+  struct stat st;
+  return ::stat(local.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A missing name is "file not found" when its folder exists and "path not
+// found" when the folder is missing too.
+[[noreturn]] void FallaErrno(int e, const std::string& local) {
+  Raise(NumeroErrorDeErrno(e, e == ENOENT && !EsCarpetaLocal(CarpetaDe(local))));
+}
+
+struct flock CerrojoCompleto(short tipo) {
+  struct flock fl{};
+  fl.l_type = tipo;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = 0;
+  fl.l_len = 0;
+  fl.l_pid = 0;
+  return fl;
+}
+
+// True when another open file description holds a write lock over the whole
+// file, the lock of an exclusive open. Byte-range locks (a database engine's)
+// are not a hold. `siFalla` answers when the file cannot be examined.
+bool CerrojoAjeno(int fd, bool siFalla) {
+  struct flock fl = CerrojoCompleto(F_RDLCK);
+  if (::fcntl(fd, F_OFD_GETLK, &fl) != 0) return siFalla;
+  return fl.l_type != F_UNLCK && fl.l_start == 0 && fl.l_len == 0;
+}
+
+bool RetenidoLocal(const std::string& local) {
+  // O_NONBLOCK so that a named pipe never blocks the probe.
+  Descriptor fd(::open(local.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) return errno != ENOENT && errno != ENOTDIR;
+  struct stat st;
+  if (::fstat(fd.get(), &st) != 0) return true;
+  if (S_ISDIR(st.st_mode)) return false;
+  return CerrojoAjeno(fd.get(), true);
+}
+
+void RechazarRetenido(const std::string& local) {
+  if (RetenidoLocal(local)) Raise(vbErrPermiso);
+}
+
+int BanderasDe(ModoArchivo modo, bool exclusivo) {
+  switch (modo) {
+    case ModoArchivo::Input:
+      // A write lock needs a descriptor open for writing.
+      return exclusivo ? O_RDWR : O_RDONLY;
+    case ModoArchivo::Output:
+      // Never O_TRUNC: the file is emptied only once it is known to be free.
+      return O_WRONLY | O_CREAT;
+    case ModoArchivo::Append:
+      return O_WRONLY | O_APPEND | O_CREAT;
+    case ModoArchivo::Binary:
+      return O_RDWR | O_CREAT;
+  }
+  return O_RDONLY;
+}
+
+int AbrirDescriptor(const std::string& local, ModoArchivo modo, bool exclusivo) {
+  int fd = ::open(local.c_str(), BanderasDe(modo, exclusivo) | O_NOCTTY | O_CLOEXEC, 0666);
+  // As the runtime does, Binary falls back to reading a file it may not write.
+  if (fd < 0 && modo == ModoArchivo::Binary && !exclusivo && (errno == EACCES || errno == EROFS)) {
+    fd = ::open(local.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  }
+  if (fd < 0) FallaErrno(errno, local);
+  return fd;
+}
+
+void Retener(int fd) {
+  struct flock fl = CerrojoCompleto(F_WRLCK);
+  if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) return;
+  Raise(NumeroErrorDeErrno(errno));
+}
+
+bool MismoFichero(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  return ::lstat(a.c_str(), &sa) == 0 && ::lstat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+// The target of a rename as written in its last component: a name that
+// differs from the source only in case renames the file to that spelling.
+std::string DestinoEscrito(const std::string& local, std::string_view escrito) {
+  std::string comoEscrito(escrito);
+  for (char& c : comoEscrito) {
+    if (c == '\\') c = '/';
+  }
+  size_t barra = comoEscrito.rfind('/');
+  std::string ultimo = barra == std::string::npos ? comoEscrito : comoEscrito.substr(barra + 1);
+  std::string carpeta = CarpetaDe(local);
+  return (carpeta == "/" ? "" : carpeta) + "/" + ultimo;
+}
+
+void ComprobarOrigen(const std::string& local) {
+  struct stat st;
+  if (::lstat(local.c_str(), &st) != 0) FallaErrno(errno, local);
+  if (!S_ISDIR(st.st_mode)) RechazarRetenido(local);
+}
+
+void RenombrarSinReemplazar(const std::string& origen, const std::string& destino) {
+  if (::renameat2(AT_FDCWD, origen.c_str(), AT_FDCWD, destino.c_str(), RENAME_NOREPLACE) == 0) return;
+  if (errno != EINVAL && errno != ENOSYS) FallaErrno(errno, destino);
+  // File systems without RENAME_NOREPLACE: check, then rename.
+  struct stat st;
+  if (::lstat(destino.c_str(), &st) == 0) Raise(vbErrArchivoExiste);
+  if (::rename(origen.c_str(), destino.c_str()) != 0) FallaErrno(errno, destino);
+}
+
+bool EsBlanco(std::string_view ruta) { return ruta.find_first_not_of(' ') == std::string_view::npos; }
+
+}  // namespace
+
+int32_t NumeroErrorDeErrno(int errno_valor, bool buscandoCarpeta) {
+  switch (errno_valor) {
+    case ENOENT:
+      return buscandoCarpeta ? vbErrRutaNoEncontrada : vbErrArchivoNoEncontrado;
+    case ENOTDIR:
+      return vbErrRutaNoEncontrada;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EBUSY:
+    case ETXTBSY:
+    case EAGAIN:
+      return vbErrPermiso;
+    case EEXIST:
+      return vbErrArchivoExiste;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return vbErrDiscoLleno;
+    case EIO:
+      return vbErrES;
+    case EMFILE:
+    case ENFILE:
+      return vbErrDemasiadosArchivos;
+    case ENXIO:
+    case ENODEV:
+      return vbErrDispositivo;
+    case EXDEV:
+      return 74;  // the runtime's "rename with a different drive"
+    default:
+      // EISDIR, ENOTEMPTY, ENAMETOOLONG, ELOOP, EINVAL and the rest.
+      return vbErrAccesoRuta;
+  }
+}
+
+int32_t GetAttr(std::string_view ruta) {
+  std::string local = RutaLocal(ruta);
+  struct stat st;
+  if (::stat(local.c_str(), &st) != 0) FallaErrno(errno, local);
+  int32_t atributos = vbNormal;
+  if (S_ISDIR(st.st_mode)) atributos |= vbDirectory;
+  if ((st.st_mode & S_IWUSR) == 0) atributos |= vbReadOnly;
+  std::string sinBarra = local;
+  while (sinBarra.size() > 1 && sinBarra.back() == '/') sinBarra.pop_back();
+  size_t barra = sinBarra.rfind('/');
+  std::string nombre = barra == std::string::npos ? sinBarra : sinBarra.substr(barra + 1);
+  if (nombre.size() > 1 && nombre[0] == '.' && nombre != "..") atributos |= vbHidden;
+  return atributos;
+}
+
+bool ExisteRuta(std::string_view ruta) {
+  if (EsBlanco(ruta)) return false;
+  struct stat st;
+  return ::stat(RutaLocal(ruta).c_str(), &st) == 0;
+}
+
+bool EsCarpeta(std::string_view ruta) { return !EsBlanco(ruta) && EsCarpetaLocal(RutaLocal(ruta)); }
+
+int64_t FileLen(std::string_view ruta) {
+  std::string local = RutaLocal(ruta);
+  struct stat st;
+  if (::stat(local.c_str(), &st) != 0) FallaErrno(errno, local);
+  return S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size);
+}
+
+void FileCopy(std::string_view origen, std::string_view destino) {
+  auto entrada = Archivo::Abrir(origen, ModoArchivo::Input);
+  std::string local = RutaLocal(destino);
+  if (EsCarpetaLocal(local)) Raise(vbErrAccesoRuta);
+  RechazarRetenido(local);
+  interno::EscrituraAtomica salida(local);
+  for (std::string bloque = entrada->Leer(65536); !bloque.empty(); bloque = entrada->Leer(65536)) {
+    salida.Escribir(bloque);
+  }
+  salida.Confirmar();
+}
+
+void Name(std::string_view antiguo, std::string_view nuevo) {
+  std::string origen = RutaLocal(antiguo);
+  std::string destino = RutaLocal(nuevo);
+  ComprobarOrigen(origen);
+  if (MismoFichero(origen, destino)) {
+    destino = DestinoEscrito(destino, nuevo);
+    if (destino == origen) return;
+    if (::rename(origen.c_str(), destino.c_str()) != 0) FallaErrno(errno, destino);
+    return;
+  }
+  RenombrarSinReemplazar(origen, destino);
+}
+
+void Reemplazar(std::string_view origen, std::string_view destino) {
+  std::string desde = RutaLocal(origen);
+  std::string hacia = RutaLocal(destino);
+  ComprobarOrigen(desde);
+  RechazarRetenido(hacia);
+  if (::rename(desde.c_str(), hacia.c_str()) != 0) FallaErrno(errno, hacia);
+}
+
+void Kill(std::string_view ruta) {
+  std::string local = RutaLocal(ruta);
+  struct stat st;
+  if (::lstat(local.c_str(), &st) != 0) FallaErrno(errno, local);
+  // Kill deletes files only; a folder is no file it can find.
+  if (S_ISDIR(st.st_mode)) Raise(vbErrArchivoNoEncontrado);
+  RechazarRetenido(local);
+  if (::unlink(local.c_str()) != 0) FallaErrno(errno, local);
+}
+
+void MkDir(std::string_view ruta) {
+  std::string local = RutaLocal(ruta);
+  if (::mkdir(local.c_str(), 0777) == 0) return;
+  // The runtime answers an existing folder with an access error, not 58.
+  if (errno == EEXIST) Raise(vbErrAccesoRuta);
+  Raise(NumeroErrorDeErrno(errno, true));
+}
+
+void RmDir(std::string_view ruta) {
+  std::string local = RutaLocal(ruta);
+  if (::rmdir(local.c_str()) != 0) Raise(NumeroErrorDeErrno(errno, true));
+}
+
+std::string LeerBytes(std::string_view ruta) {
+  return Archivo::Abrir(ruta, ModoArchivo::Input)->LeerTodo();
+}
+
+void EscribirBytes(std::string_view ruta, std::string_view bytes) {
+  std::string local = RutaLocal(ruta);
+  if (EsCarpetaLocal(local)) Raise(vbErrAccesoRuta);
+  RechazarRetenido(local);
+  // The rename would replace a read-only file; refuse it as a write would.
+  if (::access(local.c_str(), F_OK) == 0 && ::access(local.c_str(), W_OK) != 0) {
+    FallaErrno(errno, local);
+  }
+  interno::EscrituraAtomica escritura(local);
+  escritura.Escribir(bytes);
+  escritura.Confirmar();
+}
+
+bool RetenidoPorOtro(std::string_view ruta) { return RetenidoLocal(RutaLocal(ruta)); }
+
+std::unique_ptr<Archivo> Archivo::Abrir(std::string_view ruta, ModoArchivo modo, bool exclusivo) {
+  std::string local = RutaLocal(ruta);
+  Descriptor fd(AbrirDescriptor(local, modo, exclusivo));
+  struct stat st;
+  if (::fstat(fd.get(), &st) != 0) Raise(NumeroErrorDeErrno(errno));
+  if (S_ISDIR(st.st_mode)) Raise(vbErrAccesoRuta);
+  // A file system without these locks does not stop a plain open.
+  if (exclusivo) {
+    Retener(fd.get());
+  } else if (CerrojoAjeno(fd.get(), false)) {
+    Raise(vbErrPermiso);
+  }
+  if (modo == ModoArchivo::Output && ::ftruncate(fd.get(), 0) != 0) {
+    Raise(NumeroErrorDeErrno(errno));
+  }
+  return std::unique_ptr<Archivo>(new Archivo(fd.Soltar(), std::string(ruta)));
+}
+
+Archivo::~Archivo() { Cerrar(); }
+
+namespace {
+
+int DescriptorAbierto(int fd) {
+  if (fd < 0) Raise(vbErrNumeroArchivo);
+  return fd;
+}
+
+}  // namespace
+
+void Archivo::Escribir(std::string_view bytes) {
+  int fd = DescriptorAbierto(fd_);
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) Raise(NumeroErrorDeErrno(errno));
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+std::string Archivo::Leer(size_t n) {
+  int fd = DescriptorAbierto(fd_);
+  std::string datos(n, '\0');
+  size_t leidos = 0;
+  while (leidos < n) {
+    ssize_t r = ::read(fd, datos.data() + leidos, n - leidos);
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) Raise(NumeroErrorDeErrno(errno));
+    if (r == 0) break;
+    leidos += static_cast<size_t>(r);
+  }
+  datos.resize(leidos);
+  return datos;
+}
+
+std::string Archivo::LeerTodo() {
+  std::string datos;
+  for (;;) {
+    std::string bloque = Leer(65536);
+    if (bloque.empty()) return datos;
+    datos += bloque;
+  }
+}
+
+int64_t Archivo::Longitud() const {
+  struct stat st;
+  if (::fstat(DescriptorAbierto(fd_), &st) != 0) Raise(NumeroErrorDeErrno(errno));
+  return static_cast<int64_t>(st.st_size);
+}
+
+void Archivo::Posicionar(int64_t posicion) {
+  if (posicion < 0) Raise(vbErrLlamadaNoValida);
+  if (::lseek(DescriptorAbierto(fd_), static_cast<off_t>(posicion), SEEK_SET) < 0) {
+    Raise(NumeroErrorDeErrno(errno));
+  }
+}
+
+void Archivo::Truncar(int64_t longitud) {
+  if (longitud < 0) Raise(vbErrLlamadaNoValida);
+  if (::ftruncate(DescriptorAbierto(fd_), static_cast<off_t>(longitud)) != 0) {
+    Raise(NumeroErrorDeErrno(errno));
+  }
+}
+
+void Archivo::Sincronizar() {
+  if (::fsync(DescriptorAbierto(fd_)) != 0) Raise(NumeroErrorDeErrno(errno));
+}
+
+void Archivo::EliminarYCerrar() {
+  if (fd_ < 0) return;
+  // Only the file this description holds is deleted: a name that now leads
+  // to another file is left alone.
+  const std::string local = RutaLocal(ruta_);
+  struct stat propio;
+  struct stat actual;
+  const bool mismo = ::fstat(fd_, &propio) == 0 && ::stat(local.c_str(), &actual) == 0 &&
+                     propio.st_dev == actual.st_dev && propio.st_ino == actual.st_ino;
+  const int error = mismo && ::unlink(local.c_str()) != 0 ? errno : 0;
+  Cerrar();
+  if (error != 0) FallaErrno(error, local);
+}
+
+void Archivo::Cerrar() {
+  if (fd_ < 0) return;
+  // Closing the description releases its lock.
+  ::close(fd_);
+  fd_ = -1;
+}
 
 }  // namespace plataforma

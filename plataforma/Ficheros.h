@@ -76,6 +76,9 @@ class Archivo {
   void Truncar(int64_t longitud);
   void Sincronizar();  // flushes to the disk
   void Cerrar();
+  // Deletes the file while it is still held, then closes it, so that no
+  // other opener can take the name in between.
+  void EliminarYCerrar();
   bool Abierto() const { return fd_ >= 0; }
   const std::string& Ruta() const { return ruta_; }
 

@@ -1,2 +1,76 @@
 #include "plataforma/ErrorVB.h"
+
 #include <gtest/gtest.h>
+
+namespace plataforma {
+namespace {
+
+TEST(ErrorVB, DescribesStandardNumbers) {
+  struct {
+    int32_t numero;
+    const char* texto;
+  } casos[] = {
+      {5, "Llamada a procedimiento o argumento no válidos"},
+      {6, "Desbordamiento"},
+      {7, "Memoria insuficiente"},
+      {9, "El subíndice está fuera del intervalo"},
+      {11, "División por cero"},
+      {13, "No coinciden los tipos"},
+      {52, "Nombre o número de archivo incorrecto"},
+      {53, "No se ha encontrado el archivo"},
+      {54, "Modo de archivo incorrecto"},
+      {55, "El archivo ya está abierto"},
+      {57, "Error de E/S de dispositivo"},
+      {58, "El archivo ya existe"},
+      {61, "Disco lleno"},
+      {62, "La entrada sobrepasa el final del archivo"},
+      {67, "Demasiados archivos"},
+      {68, "Dispositivo no disponible"},
+      {70, "Permiso denegado"},
+      {71, "El disco no está listo"},
+      {75, "Error de acceso a la ruta o el archivo"},
+      {76, "No se ha encontrado la ruta de acceso"},
+      {91, "Variable de tipo Object o la variable de bloque With no está establecida"},
+      {94, "Uso no válido de Null"},
+      {380, "El valor de la propiedad no es válido"},
+      {424, "Se requiere un objeto"},
+      {438, "El objeto no admite esta propiedad o método"},
+      {457, "Esta clave ya está asociada con un elemento de esta colección"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.numero);
+    EXPECT_EQ(c.texto, DescripcionError(c.numero));
+  }
+}
+
+TEST(ErrorVB, DescribesUnknownNumbersAsApplicationDefined) {
+  for (int32_t numero : {0, 1, 4, 1000, 3022, -1}) {
+    SCOPED_TRACE(numero);
+    EXPECT_EQ("Error definido por la aplicación o el objeto", DescripcionError(numero));
+  }
+}
+
+TEST(ErrorVB, RaiseCarriesNumberSourceAndStandardText) {
+  try {
+    Raise(vbErrClaveRepetida, "Collection.Add");
+    FAIL();
+  } catch (const ErrorVB& e) {
+    EXPECT_EQ(457, e.Number());
+    EXPECT_EQ("Collection.Add", e.Source());
+    EXPECT_EQ("Esta clave ya está asociada con un elemento de esta colección", e.Description());
+    EXPECT_STREQ(e.Description().c_str(), e.what());
+  }
+}
+
+TEST(ErrorVB, RaiseKeepsAGivenDescription) {
+  try {
+    Raise(vbErrTipos, "clsRegistro", "El campo no es de tipo texto");
+    FAIL();
+  } catch (const ErrorVB& e) {
+    EXPECT_EQ(13, e.Number());
+    EXPECT_EQ("El campo no es de tipo texto", e.Description());
+  }
+}
+
+}  // namespace
+}  // namespace plataforma

@@ -1,2 +1,300 @@
 #include "plataforma/Ficheros.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <functional>
+
+#include "plataforma/ErrorVB.h"
+#include "plataforma/Rutas.h"
+#include "plataforma/tests/CarpetaPrueba.h"
+
+namespace {
+
+using namespace plataforma;
+using plataforma::pruebas::CarpetaPrueba;
+
+// The number of the error that `accion` raises, 0 when it raises none.
+int32_t NumeroDe(const std::function<void()>& accion) {
+  try {
+    accion();
+  } catch (const ErrorVB& e) {
+    EXPECT_EQ(DescripcionError(e.Number()), e.Description());
+    return e.Number();
+  }
+  return 0;
+}
+
+TEST(Ficheros, TraduceErrnoANumerosDelEntorno) {
+  struct {
+    int errno_valor;
+    bool buscandoCarpeta;
+    int32_t numero;
+  } casos[] = {
+      {ENOENT, false, 53}, {ENOENT, true, 76}, {ENOTDIR, false, 76},  {EACCES, false, 70},
+      {EPERM, false, 70},  {EROFS, false, 70}, {EBUSY, false, 70},    {ETXTBSY, false, 70},
+      {EAGAIN, false, 70}, {EEXIST, false, 58}, {ENOSPC, false, 61},  {EDQUOT, false, 61},
+      {EFBIG, false, 61},  {EIO, false, 57},   {EMFILE, false, 67},   {ENFILE, false, 67},
+      {ENXIO, false, 68},  {ENODEV, false, 68}, {EXDEV, false, 74},   {EISDIR, false, 75},
+      {ENOTEMPTY, false, 75}, {ENAMETOOLONG, false, 75}, {ELOOP, false, 75},
+      {EINVAL, false, 75},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.errno_valor);
+    EXPECT_EQ(c.numero, NumeroErrorDeErrno(c.errno_valor, c.buscandoCarpeta));
+  }
+}
+
+TEST(Ficheros, RechazaConLosNumerosDelEntorno) {
+  CarpetaPrueba t;
+  t.Crear("hay.txt", "x");
+  t.Crear("otro.txt", "y");
+  t.Crear("llena/a", "");
+  struct {
+    const char* caso;
+    std::function<void()> accion;
+    int32_t numero;
+  } casos[] = {
+      {"abrir lo que no existe", [&] { Archivo::Abrir(t("no.txt"), ModoArchivo::Input); }, 53},
+      {"abrir en carpeta que falta",
+       [&] { Archivo::Abrir(t("falta/no.txt"), ModoArchivo::Input); }, 76},
+      {"crear en carpeta que falta",
+       [&] { Archivo::Abrir(t("falta/no.txt"), ModoArchivo::Output); }, 76},
+      {"abrir una carpeta", [&] { Archivo::Abrir(t("llena"), ModoArchivo::Input); }, 75},
+      {"escribir en una carpeta", [&] { Archivo::Abrir(t("llena"), ModoArchivo::Output); }, 75},
+      {"atributos de lo que no existe", [&] { GetAttr(t("no.txt")); }, 53},
+      {"atributos en carpeta que falta", [&] { GetAttr(t("falta/no.txt")); }, 76},
+      {"longitud de lo que no existe", [&] { FileLen(t("no.txt")); }, 53},
+      {"borrar lo que no existe", [&] { Kill(t("no.txt")); }, 53},
+      {"borrar una carpeta", [&] { Kill(t("llena")); }, 53},
+      {"copiar lo que no existe", [&] { FileCopy(t("no.txt"), t("copia.txt")); }, 53},
+      {"copiar a carpeta que falta", [&] { FileCopy(t("hay.txt"), t("falta/c.txt")); }, 76},
+      {"renombrar sobre otro", [&] { Name(t("hay.txt"), t("otro.txt")); }, 58},
+      {"renombrar lo que no existe", [&] { Name(t("no.txt"), t("nuevo.txt")); }, 53},
+      {"renombrar a carpeta que falta", [&] { Name(t("hay.txt"), t("falta/x.txt")); }, 76},
+      {"crear carpeta que existe", [&] { MkDir(t("llena")); }, 75},
+      {"crear carpeta dentro de una que falta", [&] { MkDir(t("falta/sub")); }, 76},
+      {"quitar carpeta con ficheros", [&] { RmDir(t("llena")); }, 75},
+      {"quitar carpeta que no existe", [&] { RmDir(t("falta")); }, 76},
+      {"leer lo que no existe", [&] { LeerBytes(t("no.txt")); }, 53},
+      {"escribir en carpeta que falta", [&] { EscribirBytes(t("falta/x"), "x"); }, 76},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    EXPECT_EQ(c.numero, NumeroDe(c.accion));
+  }
+  EXPECT_EQ("x", t.Leer("hay.txt"));
+  EXPECT_EQ("y", t.Leer("otro.txt"));
+}
+
+TEST(Ficheros, DaLosAtributos) {
+  CarpetaPrueba t;
+  t.Crear("normal.txt", "abc");
+  t.Crear("solo.txt");
+  t.Crear(".oculto");
+  t.Crear("carpeta/x");
+  ::chmod(t("solo.txt").c_str(), 0444);
+  struct {
+    const char* nombre;
+    int32_t atributos;
+  } casos[] = {
+      {"normal.txt", vbNormal},
+      {"solo.txt", vbReadOnly},
+      {".oculto", vbHidden},
+      {"carpeta", vbDirectory},
+      {"CARPETA\\", vbDirectory},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EXPECT_EQ(c.atributos, GetAttr(t(c.nombre)));
+  }
+  EXPECT_EQ(3, FileLen(t("NORMAL.TXT")));
+  EXPECT_TRUE(ExisteRuta(t("NORMAL.TXT")));
+  EXPECT_TRUE(ExisteRuta(t("carpeta")));
+  EXPECT_FALSE(ExisteRuta(t("no.txt")));
+  EXPECT_FALSE(ExisteRuta("   "));
+  EXPECT_TRUE(EsCarpeta(RutaSistema(t("Carpeta"))));
+  EXPECT_FALSE(EsCarpeta(t("normal.txt")));
+}
+
+TEST(Ficheros, CopiaRenombraYBorra) {
+  CarpetaPrueba t;
+  t.Crear("a.txt", "uno");
+  t.Crear("b.txt", "viejo");
+  FileCopy(t("A.TXT"), t("b.txt"));
+  EXPECT_EQ("uno", t.Leer("b.txt"));
+  Name(t("b.txt"), t("c.txt"));
+  EXPECT_EQ("uno", t.Leer("c.txt"));
+  EXPECT_FALSE(ExisteRuta(t("b.txt")));
+  // A change of case only renames the file to the new spelling.
+  Name(t("c.txt"), t("C.TXT"));
+  EXPECT_EQ((std::vector<std::string>{"C.TXT", "a.txt"}), t.Nombres());
+  t.Crear("d.txt", "otro");
+  Reemplazar(t("d.txt"), t("a.txt"));
+  EXPECT_EQ("otro", t.Leer("a.txt"));
+  Kill(t("A.txt"));
+  EXPECT_EQ((std::vector<std::string>{"C.TXT"}), t.Nombres());
+  MkDir(t("nueva"));
+  EXPECT_TRUE(EsCarpeta(t("nueva")));
+  RmDir(t("NUEVA"));
+  EXPECT_FALSE(ExisteRuta(t("nueva")));
+}
+
+TEST(Ficheros, EscribeBytesDeUnaVezSinDejarTemporales) {
+  CarpetaPrueba t;
+  EscribirBytes(t("f.bin"), std::string("a\0b\r\n", 5));
+  EXPECT_EQ(std::string("a\0b\r\n", 5), LeerBytes(t("F.BIN")));
+  ::chmod(t("f.bin").c_str(), 0640);
+  EscribirBytes(t("F.bin"), "nuevo");
+  EXPECT_EQ("nuevo", t.Leer("f.bin"));
+  struct stat st;
+  ASSERT_EQ(0, ::stat(t("f.bin").c_str(), &st));
+  EXPECT_EQ(0640u, st.st_mode & 07777);
+  EXPECT_EQ((std::vector<std::string>{"f.bin"}), t.Nombres());
+}
+
+TEST(Archivo, AbreEnCadaModo) {
+  CarpetaPrueba t;
+  t.Crear("f.txt", "contenido");
+  {
+    auto f = Archivo::Abrir(t("F.TXT"), ModoArchivo::Input);
+    EXPECT_EQ("conte", f->Leer(5));
+    EXPECT_EQ("nido", f->LeerTodo());
+    EXPECT_EQ("", f->Leer(3));
+    EXPECT_EQ(9, f->Longitud());
+  }
+  Archivo::Abrir(t("f.txt"), ModoArchivo::Append)->Escribir("+mas");
+  EXPECT_EQ("contenido+mas", t.Leer("f.txt"));
+  {
+    auto f = Archivo::Abrir(t("f.txt"), ModoArchivo::Binary);
+    f->Posicionar(2);
+    f->Escribir("XY");
+    f->Posicionar(0);
+    EXPECT_EQ("coXYenido+mas", f->LeerTodo());
+    f->Truncar(4);
+    f->Sincronizar();
+    EXPECT_EQ(4, f->Longitud());
+  }
+  EXPECT_EQ("coXY", t.Leer("f.txt"));
+  {
+    auto f = Archivo::Abrir(t("f.txt"), ModoArchivo::Output);
+    EXPECT_EQ(0, f->Longitud());
+    f->Escribir("nuevo");
+  }
+  EXPECT_EQ("nuevo", t.Leer("f.txt"));
+  Archivo::Abrir(t("creado.bin"), ModoArchivo::Binary)->Escribir("b");
+  EXPECT_EQ("b", t.Leer("creado.bin"));
+}
+
+TEST(Archivo, CerradoRechazaCadaOperacion) {
+  CarpetaPrueba t;
+  auto f = Archivo::Abrir(t("f.txt"), ModoArchivo::Output);
+  f->Cerrar();
+  EXPECT_FALSE(f->Abierto());
+  f->Cerrar();
+  EXPECT_EQ(52, NumeroDe([&] { f->Escribir("x"); }));
+  EXPECT_EQ(52, NumeroDe([&] { f->Leer(1); }));
+  EXPECT_EQ(52, NumeroDe([&] { f->Longitud(); }));
+  EXPECT_EQ(52, NumeroDe([&] { f->Posicionar(0); }));
+  EXPECT_EQ(52, NumeroDe([&] { f->Truncar(0); }));
+  EXPECT_EQ(52, NumeroDe([&] { f->Sincronizar(); }));
+}
+
+std::string Contenido(const std::string& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// What another opener meets while `ruta` is held; the held bytes must survive.
+void ComprobarRetenido(const std::string& ruta, const std::string& bytes) {
+  struct {
+    const char* caso;
+    std::function<void()> accion;
+  } casos[] = {
+      {"exclusivo", [&] { Archivo::Abrir(ruta, ModoArchivo::Binary, true); }},
+      {"vaciar exclusivo", [&] { Archivo::Abrir(ruta, ModoArchivo::Output, true); }},
+      {"vaciar", [&] { Archivo::Abrir(ruta, ModoArchivo::Output); }},
+      {"leer", [&] { Archivo::Abrir(ruta, ModoArchivo::Input); }},
+      {"leer exclusivo", [&] { Archivo::Abrir(ruta, ModoArchivo::Input, true); }},
+      {"borrar", [&] { Kill(ruta); }},
+      {"reescribir", [&] { EscribirBytes(ruta, "otro"); }},
+      {"copiar", [&] { FileCopy(ruta, ruta + ".copia"); }},
+      {"renombrar", [&] { Name(ruta, ruta + ".nuevo"); }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    EXPECT_EQ(70, NumeroDe(c.accion));
+  }
+  EXPECT_TRUE(RetenidoPorOtro(ruta));
+  EXPECT_EQ(bytes, Contenido(RutaLocal(ruta)));
+}
+
+TEST(Archivo, ExclusivoRechazaAOtraAperturaDelMismoProceso) {
+  CarpetaPrueba t;
+  auto retenido = Archivo::Abrir(t("conex0001.usr"), ModoArchivo::Output, true);
+  retenido->Escribir("vivo");
+  ComprobarRetenido(t("CONEX0001.USR"), "vivo");
+  retenido->Cerrar();
+  EXPECT_FALSE(RetenidoPorOtro(t("conex0001.usr")));
+  Kill(t("conex0001.usr"));
+  EXPECT_FALSE(ExisteRuta(t("conex0001.usr")));
+}
+
+TEST(Archivo, AperturaSinExclusivoNoRetiene) {
+  CarpetaPrueba t;
+  t.Crear("f.txt", "x");
+  auto abierto = Archivo::Abrir(t("f.txt"), ModoArchivo::Binary);
+  EXPECT_FALSE(RetenidoPorOtro(t("f.txt")));
+  EXPECT_FALSE(RetenidoPorOtro(t("no.txt")));
+  EXPECT_FALSE(RetenidoPorOtro(t()));
+  Archivo::Abrir(t("f.txt"), ModoArchivo::Input, true)->Cerrar();
+}
+
+// A child process holds the file and ends without closing it, as an instance
+// that crashes; until then the parent can neither open, empty nor delete it.
+TEST(Archivo, ExclusivoRechazaAOtroProcesoHastaQueTermina) {
+  CarpetaPrueba t;
+  const std::string ruta = t("CONEX0001.usr");
+  int listo[2], fin[2];
+  ASSERT_EQ(0, ::pipe(listo));
+  ASSERT_EQ(0, ::pipe(fin));
+  pid_t hijo = ::fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    ::close(fin[1]);
+    ::close(listo[0]);
+    char aviso = 'X';
+    try {
+      auto f = Archivo::Abrir(ruta, ModoArchivo::Output, true);
+      f->Escribir("vivo");
+      aviso = 'S';
+      if (::write(listo[1], &aviso, 1) != 1) ::_exit(2);
+      if (::read(fin[0], &aviso, 1) < 0) ::_exit(2);
+      ::_exit(0);  // without closing the file
+    } catch (...) {
+    }
+    if (::write(listo[1], &aviso, 1) != 1) ::_exit(2);
+    ::_exit(1);
+  }
+  ::close(listo[1]);
+  ::close(fin[0]);
+  char aviso = 0;
+  ASSERT_EQ(1, ::read(listo[0], &aviso, 1));
+  ASSERT_EQ('S', aviso);
+
+  ComprobarRetenido(t("conex0001.USR"), "vivo");
+
+  ::close(fin[1]);
+  int estado = 0;
+  ASSERT_EQ(hijo, ::waitpid(hijo, &estado, 0));
+  EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+  ::close(listo[0]);
+  EXPECT_FALSE(RetenidoPorOtro(ruta));
+  auto tomado = Archivo::Abrir(ruta, ModoArchivo::Output, true);
+  EXPECT_EQ(0, tomado->Longitud());
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#include "base/WinApiGetWinHandle.h"
+
+#include "plataforma/Sistema.h"
+
+namespace QZBase::WinApiGetWinHandle {
+
+int32_t lngGetWinHandle(int32_t p_hInstanceShell) {
+  try {
+    if (p_hInstanceShell <= 0) return 0;
+    // The process identifier stands for the handle of its window.
+    return plataforma::ExisteProceso(p_hInstanceShell) ? p_hInstanceShell : 0;
+  } catch (...) {
+    return 0;
+  }
+}
+
+bool booIsAppRunning(int32_t p_hInstanceShell) {
+  return lngGetWinHandle(p_hInstanceShell) != 0;
+}
+
+}  // namespace QZBase::WinApiGetWinHandle

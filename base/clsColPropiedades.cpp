@@ -1,0 +1,71 @@
+#include "base/clsColPropiedades.h"
+
+#include "plataforma/Conversiones.h"
+#include "plataforma/ErrorVB.h"
+
+namespace QZBase {
+
+namespace pf = plataforma;
+
+void clsColPropiedades::colPropiedades(std::shared_ptr<pf::Collection> p_col) {
+  col_ = std::move(p_col);
+}
+
+pf::Variant clsColPropiedades::Propiedad(const pf::Variant& p_varClave) const {
+  if (!col_) pf::Raise(pf::vbErrObjeto, "clsColPropiedades");
+  return col_->Item(p_varClave);
+}
+
+// Finds the value without raising: rows are read many times while the
+// metadata loads, and a missing name is an expected answer there.
+const pf::Variant* clsColPropiedades::Buscar(const pf::Variant& p_varClave) const {
+  if (!col_) return nullptr;
+  if (p_varClave.EsTexto() && !col_->Contiene(p_varClave.Texto())) return nullptr;
+  try {
+    return &col_->Item(p_varClave);
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+bool clsColPropiedades::booExiste(const pf::Variant& p_varClave, pf::Variant* p_varValor) const {
+  const pf::Variant* valor = Buscar(p_varClave);
+  if (valor == nullptr) return false;
+  if (p_varValor != nullptr) *p_varValor = *valor;
+  return true;
+}
+
+bool clsColPropiedades::booTieneValor(const pf::Variant& p_varClave,
+                                      pf::Variant* p_varValor) const {
+  const pf::Variant* valor = Buscar(p_varClave);
+  if (valor == nullptr || valor->IsEmpty() || valor->IsNull()) return false;
+  if (p_varValor != nullptr) *p_varValor = *valor;
+  return true;
+}
+
+std::string clsColPropiedades::strPropiedad(const pf::Variant& p_varClave) const {
+  pf::Variant valor;
+  return booTieneValor(p_varClave, &valor) ? pf::CStr(valor) : std::string();
+}
+
+int32_t clsColPropiedades::lngPropiedad(const pf::Variant& p_varClave) const {
+  pf::Variant valor;
+  return booTieneValor(p_varClave, &valor) ? pf::CLng(valor) : 0;
+}
+
+int16_t clsColPropiedades::intPropiedad(const pf::Variant& p_varClave) const {
+  pf::Variant valor;
+  return booTieneValor(p_varClave, &valor) ? pf::CInt(valor) : int16_t{0};
+}
+
+pf::Currency clsColPropiedades::curPropiedad(const pf::Variant& p_varClave) const {
+  pf::Variant valor;
+  return booTieneValor(p_varClave, &valor) ? pf::CCur(valor) : pf::Currency{};
+}
+
+double clsColPropiedades::dblPropiedad(const pf::Variant& p_varClave) const {
+  pf::Variant valor;
+  return booTieneValor(p_varClave, &valor) ? pf::CDbl(valor) : 0.0;
+}
+
+}  // namespace QZBase

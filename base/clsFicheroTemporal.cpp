@@ -1,0 +1,57 @@
+#include "base/clsFicheroTemporal.h"
+
+#include "base/FuncionesBasicas.h"
+#include "plataforma/Conversiones.h"
+#include "plataforma/Ficheros.h"
+#include "plataforma/Sistema.h"
+
+namespace QZBase {
+
+namespace pf = plataforma;
+
+void clsFicheroTemporal::Borrar() {
+  if (!booCreado_) return;
+  try {
+    pf::Kill(strNF_Temporal_);
+  } catch (...) {
+  }
+  strNF_Temporal_.clear();
+  booCreado_ = false;
+}
+
+bool clsFicheroTemporal::booReCrear() {
+  if (!booCreado_) return false;
+  try {
+    pf::Archivo::Abrir(strNF_Temporal_, pf::ModoArchivo::Output)->Cerrar();
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+std::string clsFicheroTemporal::strCrear(const std::string& p_strPath,
+                                         const pf::Variant& p_strPrefijo,
+                                         const pf::Variant& p_intIndice) {
+  booCreado_ = false;
+  strNF_Temporal_.clear();
+  try {
+    const std::string prefijo = p_strPrefijo.IsEmpty() ? std::string("_$$") : pf::CStr(p_strPrefijo);
+    const int16_t indice = p_intIndice.IsEmpty() ? int16_t{0} : pf::CInt(p_intIndice);
+    if (FuncionesBasicas::booStrVacio(strPath_)) {
+      strPath_ = FuncionesBasicas::booStrVacio(p_strPath) ? FuncionesBasicas::strGetTempPath()
+                                                          : p_strPath;
+    }
+    std::string nombre;
+    // The number is the 16-bit value's bit pattern, as the system call took it.
+    if (pf::GetTempFileName(strPath_, prefijo, static_cast<uint16_t>(indice), nombre) == 0) {
+      return "";
+    }
+    strNF_Temporal_ = nombre;
+    booCreado_ = true;
+    return nombre;
+  } catch (...) {
+    return "";
+  }
+}
+
+}  // namespace QZBase

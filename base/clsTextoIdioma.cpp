@@ -1,0 +1,30 @@
+#include "base/clsTextoIdioma.h"
+
+#include "plataforma/Cadenas.h"
+
+namespace QZBase {
+
+void clsTextoIdioma::Add(const std::string& p_strIdioma, const std::string& p_strTexto) {
+  try {
+    if (!colTextos_) colTextos_ = std::make_shared<plataforma::Collection>();
+    if (colTextos_->Contiene(p_strIdioma)) return;
+    colTextos_->Add(plataforma::Variant(plataforma::Trim(p_strTexto)),
+                    plataforma::Variant(p_strIdioma));
+  } catch (...) {
+  }
+}
+
+int16_t clsTextoIdioma::intCount() const {
+  return colTextos_ ? static_cast<int16_t>(colTextos_->Count()) : int16_t{0};
+}
+
+std::string clsTextoIdioma::strTexto(const std::string& p_strIdioma) const {
+  try {
+    if (!colTextos_ || !colTextos_->Contiene(p_strIdioma)) return "";
+    return colTextos_->Item(plataforma::Variant(p_strIdioma)).Texto();
+  } catch (...) {
+    return "";
+  }
+}
+
+}  // namespace QZBase

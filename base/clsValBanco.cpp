@@ -1,0 +1,129 @@
+#include "base/clsValBanco.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "base/interno/Fallos.h"
+#include "base/interno/LectorCaracteres.h"
+#include "plataforma/Cadenas.h"
+#include "plataforma/Conversiones.h"
+
+namespace QZBase {
+namespace {
+
+constexpr const char* kClase = "clsValBanco";
+
+void Nada() noexcept {}
+
+// The whole number nearest to x (halves away from zero) in decimal digits.
+std::string strEntero(double x) {
+  char texto[400];
+  std::snprintf(texto, sizeof texto, "%.0f", std::fabs(std::round(x)));
+  return texto;
+}
+
+}  // namespace
+
+clsValBanco::clsValBanco() : bytPesos_{1, 2, 4, 8, 5, 10, 9, 7, 3, 6} {}
+
+// A numeric text becomes its whole number with zeros in front, as the
+// format "0000" writes it; anything else is kept as typed.
+std::string clsValBanco::strNormalizar(const std::string& p_strParte, int32_t p_intDigitos) {
+  if (plataforma::Trim(p_strParte).empty() ||
+      !plataforma::IsNumeric(plataforma::Variant(p_strParte)))
+    return p_strParte;
+  const double numero = plataforma::CDbl(plataforma::Variant(p_strParte));
+  const std::string digitos = strEntero(numero);
+  const int32_t faltan = p_intDigitos - plataforma::Len(digitos);
+  const std::string relleno = faltan > 0 ? plataforma::String(faltan, "0") : std::string();
+  return (std::round(numero) < 0 ? "-" : "") + relleno + digitos;
+}
+
+void clsValBanco::strEntidad(const std::string& p_strEntidad) {
+  interno::Ejecutar(
+      kClase, "Let_strEntidad", [&] { strEntidad_ = strNormalizar(p_strEntidad, 4); }, Nada);
+}
+
+void clsValBanco::strSucursal(const std::string& p_strSucursal) {
+  interno::Ejecutar(
+      kClase, "Let_strSucursal", [&] { strSucursal_ = strNormalizar(p_strSucursal, 4); }, Nada);
+}
+
+void clsValBanco::strDC(const std::string& p_strDC) {
+  interno::Ejecutar(
+      kClase, "Let_strDC", [&] { strDC_ = strNormalizar(p_strDC, 2); }, Nada);
+}
+
+void clsValBanco::strCuenta(const std::string& p_strCuenta) {
+  interno::Ejecutar(
+      kClase, "Let_strCuenta", [&] { strCuenta_ = strNormalizar(p_strCuenta, 10); }, Nada);
+}
+
+std::string clsValBanco::strEntidad() const {
+  return interno::Atrapar(
+      kClase, "Get_strEntidad", std::string(), [&] { return strEntidad_; }, Nada);
+}
+
+std::string clsValBanco::strSucursal() const {
+  return interno::Atrapar(
+      kClase, "Get_strSucursal", std::string(), [&] { return strSucursal_; }, Nada);
+}
+
+std::string clsValBanco::strDC() const {
+  return interno::Atrapar(
+      kClase, "Get_strDC", std::string(), [&] { return strDC_; }, Nada);
+}
+
+std::string clsValBanco::strCuenta() const {
+  return interno::Atrapar(
+      kClase, "Get_strCuenta", std::string(), [&] { return strCuenta_; }, Nada);
+}
+
+// Check digits that could not be computed never validate, whatever strDC
+// holds: an empty strDC would otherwise match them.
+bool clsValBanco::booValidar() const {
+  return interno::Atrapar(
+      kClase, "booValidar", false,
+      [&] {
+        if (plataforma::Val(strEntidad_) == 0 || plataforma::Val(strCuenta_) == 0) return false;
+        std::string calculado;
+        if (!Calcular_DC(calculado)) return false;
+        return calculado == strDC_;
+      },
+      Nada);
+}
+
+bool clsValBanco::Calcular_DC(std::string& p_strDC) const {
+  p_strDC.clear();
+  return interno::Atrapar(
+      kClase, "Calcular_DC", false,
+      [&] {
+        // Bank and branch take the weights from the third on, which is the same
+        // as weighting "00" + bank + branch with all ten.
+        const int32_t primero = intDigitoControl(strEntidad_ + strSucursal_, 3);
+        const int32_t segundo = intDigitoControl(strCuenta_, 1);
+        if (primero < 0 || segundo < 0) return false;
+        p_strDC = std::to_string(primero) + std::to_string(segundo);
+        return true;
+      },
+      Nada);
+}
+
+// The check digit of the digits weighted from the given weight on; -1 when
+// one of them is missing or is not a digit.
+int32_t clsValBanco::intDigitoControl(const std::string& p_strDigitos,
+                                      int32_t p_intPrimerPeso) const {
+  const int32_t cuantos = static_cast<int32_t>(bytPesos_.size()) - p_intPrimerPeso + 1;
+  int32_t suma = 0;
+  for (int32_t i = cuantos; i >= 1; --i) {
+    const std::string c = plataforma::Mid(p_strDigitos, i, 1);
+    if (!interno::booEsDigito(c)) return -1;
+    suma += (c[0] - '0') * bytPesos_[static_cast<size_t>(i + p_intPrimerPeso - 2)];
+  }
+  const int32_t digito = 11 - suma % 11;
+  if (digito == 10) return 1;
+  if (digito == 11) return 0;
+  return digito;
+}
+
+}  // namespace QZBase

@@ -1,0 +1,7 @@
+#include "base/iObserver.h"
+
+namespace QZBase {
+
+void iObserver::obsUpdate(plataforma::Variant&) {}
+
+}  // namespace QZBase

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "plataforma/Objeto.h"
+#include "plataforma/Variant.h"
+
+namespace QZBase {
+
+// The observer interface. Its operation does nothing here; implementers (the
+// progress window of the shared dialogs) receive the notification's data.
+class iObserver : public plataforma::Objeto {
+ public:
+  virtual void obsUpdate(plataforma::Variant& p_varDatos);
+};
+
+}  // namespace QZBase

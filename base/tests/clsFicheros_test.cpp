@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "base/clsFicheroTemporal.h"
+#include "base/clsFicheroUnico.h"
+#include "plataforma/Cadenas.h"
+#include "plataforma/Ficheros.h"
+
+namespace QZBase {
+namespace {
+
+namespace fs = std::filesystem;
+using plataforma::Variant;
+
+class Carpeta {
+ public:
+  Carpeta() {
+    ruta_ = fs::temp_directory_path() / ("qzficheros_" + std::to_string(::getpid()) + "_" +
+                                         std::to_string(contador_++));
+    fs::create_directories(ruta_);
+  }
+  ~Carpeta() { fs::remove_all(ruta_); }
+  std::string Texto() const { return ruta_.string(); }
+  fs::path Ruta(const std::string& nombre) const { return ruta_ / nombre; }
+
+ private:
+  fs::path ruta_;
+  static inline int contador_ = 0;
+};
+
+std::string Crear(clsFicheroUnico& f, const Carpeta& c) {
+  return f.strCrear(Variant(c.Texto()), Variant("CONEX"), Variant(int16_t{9}), Variant("usr"),
+                    Variant(int32_t{1}));
+}
+
+TEST(clsFicheroUnico, HoldsTheFirstFreeCode) {
+  Carpeta c;
+  clsFicheroUnico primero;
+  const std::string nombre = Crear(primero, c);
+  EXPECT_EQ(plataforma::UCase(c.Texto()) + "\\CONEX0001.usr", nombre);
+  EXPECT_EQ("0001", primero.strCodigo());
+  EXPECT_EQ("CONEX0001.usr", primero.strFileName());
+  EXPECT_TRUE(primero.booAbierto());
+  EXPECT_TRUE(fs::exists(c.Ruta("CONEX0001.usr")));
+  {
+    clsFicheroUnico segundo;
+    Crear(segundo, c);
+    EXPECT_EQ("0002", segundo.strCodigo());
+  }
+  EXPECT_FALSE(fs::exists(c.Ruta("CONEX0002.usr")));
+  // A second search on an object that holds a file changes nothing.
+  EXPECT_EQ("", primero.strCrear(Variant(c.Texto()), Variant("OTRO")));
+  EXPECT_EQ("CONEX", primero.strPrefijo());
+  EXPECT_EQ("0001", primero.strCodigo());
+}
+
+TEST(clsFicheroUnico, ReleasedFileIsDeletedAndItsCodeReused) {
+  Carpeta c;
+  {
+    clsFicheroUnico f;
+    Crear(f, c);
+  }
+  EXPECT_FALSE(fs::exists(c.Ruta("CONEX0001.usr")));
+  clsFicheroUnico otro;
+  Crear(otro, c);
+  EXPECT_EQ("0001", otro.strCodigo());
+}
+
+TEST(clsFicheroUnico, LeftoverFileNobodyHoldsIsTakenOverAndEmptied) {
+  Carpeta c;
+  std::ofstream(c.Ruta("CONEX0001.usr")) << "restos";
+  clsFicheroUnico f;
+  Crear(f, c);
+  EXPECT_EQ("0001", f.strCodigo());
+  EXPECT_EQ(0u, fs::file_size(c.Ruta("CONEX0001.usr")));
+}
+
+TEST(clsFicheroUnico, RefusesSearchesWithoutDigitsOrFolder) {
+  Carpeta c;
+  struct { Variant carpeta; Variant prefijo; Variant longitud; Variant ext; } casos[] = {
+      {Variant(c.Texto()), Variant("CONEX"), Variant(int16_t{5}), Variant("usr")},
+      {Variant(c.Texto()), Variant("CONEX"), Variant(int16_t{0}), Variant("usr")},
+      {Variant(c.Texto() + "/no_existe"), Variant("CONEX"), Variant(int16_t{9}), Variant("usr")},
+      {Variant(c.Texto()), Variant("../CON"), Variant(int16_t{9}), Variant("usr")},
+      {Variant(c.Texto()), Variant("a\\b"), Variant(int16_t{9}), Variant("usr")},
+  };
+  for (const auto& caso : casos) {
+    clsFicheroUnico f;
+    EXPECT_EQ("", f.strCrear(caso.carpeta, caso.prefijo, caso.longitud, caso.ext));
+    EXPECT_FALSE(f.booAbierto());
+  }
+  EXPECT_TRUE(fs::is_empty(c.Ruta("")));
+}
+
+TEST(clsFicheroUnico, ExtensionAndFolderSetters) {
+  struct { const char* valor; const char* resultado; } casos[] = {
+      {"usr", ".usr"}, {".usr", ".usr"}, {".", ".usr"}, {"", ".usr"}, {".a.b", ".usr"},
+      {"a.b", ".a.b"},
+  };
+  clsFicheroUnico f;
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.valor);
+    f.strFileExt(caso.valor);
+    EXPECT_EQ(caso.resultado, f.strFileExt());
+  }
+  f.strPath("c:\\work");
+  EXPECT_EQ("C:\\WORK\\", f.strPath());
+  f.strPath("  ");
+  EXPECT_EQ("C:\\WORK\\", f.strPath());
+}
+
+TEST(clsFicheroUnico, CloseKeepsNameAndFile) {
+  Carpeta c;
+  clsFicheroUnico f;
+  Crear(f, c);
+  EXPECT_FALSE(f.booCerrar());
+  EXPECT_FALSE(f.booAbierto());
+  EXPECT_EQ("0001", f.strCodigo());
+  EXPECT_TRUE(fs::exists(c.Ruta("CONEX0001.usr")));
+  EXPECT_FALSE(f.booBorrar());
+  EXPECT_FALSE(fs::exists(c.Ruta("CONEX0001.usr")));
+}
+
+// A child process searches the folder, reports its code through a pipe and
+// waits; it ends without closing anything when told to.
+struct Hijo {
+  pid_t pid = -1;
+  int orden = -1;
+  std::string codigo;
+
+  explicit Hijo(const Carpeta& c) {
+    int respuesta[2];
+    int ordenes[2];
+    EXPECT_EQ(0, ::pipe(respuesta));
+    EXPECT_EQ(0, ::pipe(ordenes));
+    pid = ::fork();
+    if (pid == 0) {
+      ::close(respuesta[0]);
+      ::close(ordenes[1]);
+      auto* f = new clsFicheroUnico();  // never released: the process just ends
+      Crear(*f, c);
+      const std::string codigo = f->strCodigo() + "\n";
+      if (::write(respuesta[1], codigo.data(), codigo.size()) < 0) ::_exit(2);
+      char x;
+      if (::read(ordenes[0], &x, 1) < 0) ::_exit(3);
+      ::_exit(0);
+    }
+    ::close(respuesta[1]);
+    ::close(ordenes[0]);
+    orden = ordenes[1];
+    char buf[32] = {};
+    const ssize_t n = ::read(respuesta[0], buf, sizeof buf - 1);
+    ::close(respuesta[0]);
+    codigo = std::string(buf, n > 0 ? static_cast<size_t>(n - 1) : 0);
+  }
+  void Terminar() {
+    if (pid <= 0) return;
+    ::close(orden);
+    int estado = 0;
+    ::waitpid(pid, &estado, 0);
+    pid = -1;
+  }
+  ~Hijo() { Terminar(); }
+};
+
+TEST(clsFicheroUnico, TwoProcessesGetDifferentCodesAndEndedHolderIsTakenOver) {
+  Carpeta c;
+  Hijo hijo(c);
+  ASSERT_EQ("0001", hijo.codigo);
+  {
+    clsFicheroUnico f;
+    Crear(f, c);
+    EXPECT_EQ("0002", f.strCodigo()) << "a code held by a running process is never taken";
+  }
+  hijo.Terminar();
+  ASSERT_TRUE(fs::exists(c.Ruta("CONEX0001.usr"))) << "the ended holder left its file";
+  clsFicheroUnico f;
+  Crear(f, c);
+  EXPECT_EQ("0001", f.strCodigo());
+}
+
+TEST(clsFicheroTemporal, CreatesNameInTemporaryFolder) {
+  clsFicheroTemporal t;
+  const std::string nombre = t.strCrear();
+  ASSERT_FALSE(nombre.empty());
+  EXPECT_TRUE(t.booCreado());
+  EXPECT_EQ(nombre, t.strNF_Temporal());
+  const std::string base = plataforma::Mid(nombre, plataforma::InStrRev(nombre, "\\") + 1);
+  EXPECT_EQ("_$$", plataforma::Left(base, 3));
+  EXPECT_EQ(".TMP", plataforma::Right(base, 4));
+  EXPECT_TRUE(plataforma::ExisteRuta(nombre));
+  EXPECT_TRUE(t.booReCrear());
+  t.Borrar();
+  EXPECT_FALSE(plataforma::ExisteRuta(nombre));
+  EXPECT_EQ("", t.strNF_Temporal());
+  EXPECT_FALSE(t.booReCrear());
+}
+
+TEST(clsFicheroTemporal, KeepsTheFolderAlreadySet) {
+  Carpeta vieja;
+  Carpeta nueva;
+  clsFicheroTemporal t;
+  t.strPath(vieja.Texto() + "/");
+  const std::string nombre = t.strCrear(nueva.Texto() + "/", Variant("ABCDEF"));
+  ASSERT_FALSE(nombre.empty());
+  EXPECT_EQ(0u, nombre.find(vieja.Texto()));
+  EXPECT_NE(std::string::npos, nombre.find("ABC"));
+  EXPECT_EQ(std::string::npos, nombre.find("ABCD"));
+  t.Borrar();
+}
+
+TEST(clsFicheroTemporal, GivenNumberOnlyBuildsTheName) {
+  Carpeta c;
+  clsFicheroTemporal t;
+  const std::string nombre = t.strCrear(c.Texto() + "/", Variant("QRT"), Variant(int16_t{0x1A}));
+  EXPECT_NE(std::string::npos, nombre.find("QRT1A.TMP"));
+  EXPECT_FALSE(plataforma::ExisteRuta(nombre));
+}
+
+TEST(clsFicheroTemporal, MissingFolderGivesNoName) {
+  clsFicheroTemporal t;
+  EXPECT_EQ("", t.strCrear("/no/existe/qz/"));
+  EXPECT_FALSE(t.booCreado());
+}
+
+}  // namespace
+}  // namespace QZBase

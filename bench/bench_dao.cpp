@@ -1,0 +1,110 @@
+// Reads 10,000 rows of four columns through Database::OpenRecordset and
+// through a plain prepared SQLite statement, and prints the ratio of the two
+// times; the engine's goal is to stay within 2x of plain SQLite.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "plataforma/Variant.h"
+#include "plataforma/dao/DBEngine.h"
+
+namespace {
+
+constexpr int kFilas = 10000;
+constexpr const char* kConsulta = "SELECT ID, NOMBRE, IMPORTE, FECHA FROM Filas";
+
+std::string& RutaBase() {
+  static std::string ruta;
+  return ruta;
+}
+
+void CrearBase() {
+  std::string plantilla = (std::filesystem::temp_directory_path() / "qzbenchXXXXXX").string();
+  if (::mkdtemp(plantilla.data()) == nullptr) std::abort();
+  RutaBase() = plantilla + "/bench.mdb";
+  std::ofstream(RutaBase()).flush();
+  auto espacio = plataforma::dao::DBEngine::Instancia()->Workspaces(0);
+  auto db = espacio->OpenDatabase(RutaBase());
+  db->Execute("CREATE TABLE Filas (ID LONG PRIMARY KEY, NOMBRE TEXT(40), IMPORTE CURRENCY, FECHA DATETIME)");
+  espacio->BeginTrans();
+  for (int i = 0; i < kFilas; ++i) {
+    db->Execute("INSERT INTO Filas VALUES (" + std::to_string(i) + ", 'Nombre de la fila " +
+                std::to_string(i) + "', " + std::to_string(i) + ".25, 38000." + std::to_string(i % 10) + ")");
+  }
+  espacio->CommitTrans();
+  db->Close();
+}
+
+void BM_OpenRecordset(benchmark::State& estado) {
+  auto db = plataforma::dao::DBEngine::Instancia()->Workspaces(0)->OpenDatabase(RutaBase());
+  for (auto _ : estado) {
+    auto r = db->OpenRecordset(kConsulta, plataforma::dao::dbOpenForwardOnly);
+    int64_t suma = 0;
+    for (; !r->Eof(); r->MoveNext()) {
+      suma += r->Fields(0)->Value().Long();
+      suma += static_cast<int64_t>(r->Fields(1)->Value().Texto().size());
+      suma += r->Fields(2)->Value().Moneda().valor;
+      suma += static_cast<int64_t>(r->Fields(3)->Value().Date().serial);
+    }
+    benchmark::DoNotOptimize(suma);
+  }
+  db->Close();
+}
+
+void BM_SQLitePlano(benchmark::State& estado) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(RutaBase().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, kConsulta, -1, &s, nullptr);
+  for (auto _ : estado) {
+    int64_t suma = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      suma += sqlite3_column_int(s, 0);
+      std::string nombre(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)),
+                         static_cast<size_t>(sqlite3_column_bytes(s, 1)));
+      suma += static_cast<int64_t>(nombre.size());
+      suma += static_cast<int64_t>(sqlite3_column_double(s, 2) * 10000);
+      suma += static_cast<int64_t>(sqlite3_column_double(s, 3));
+    }
+    sqlite3_reset(s);
+    benchmark::DoNotOptimize(suma);
+  }
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+}
+
+BENCHMARK(BM_OpenRecordset)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SQLitePlano)->Unit(benchmark::kMillisecond);
+
+// Keeps the time per iteration of each benchmark to print the ratio.
+class Tiempos : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& corridas) override {
+    for (const auto& c : corridas) {
+      if (c.run_type == Run::RT_Iteration) tiempos[c.benchmark_name()] = c.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(corridas);
+  }
+  std::map<std::string, double> tiempos;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  CrearBase();
+  Tiempos informe;
+  benchmark::RunSpecifiedBenchmarks(&informe);
+  double dao = informe.tiempos["BM_OpenRecordset"];
+  double plano = informe.tiempos["BM_SQLitePlano"];
+  if (plano > 0) std::printf("OpenRecordset / SQLite: %.2fx (goal: 2x or less)\n", dao / plano);
+  std::filesystem::remove_all(std::filesystem::path(RutaBase()).parent_path());
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,244 @@
+#include "plataforma/dao/Database.h"
+
+#include "plataforma/Cadenas.h"
+#include "plataforma/dao/DBEngine.h"
+#include "plataforma/dao/ErroresDAO.h"
+#include "plataforma/dao/Workspace.h"
+#include "plataforma/dao/interno/Columnas.h"
+#include "plataforma/dao/interno/Conexion.h"
+#include "plataforma/dao/interno/Fallo.h"
+#include "plataforma/dao/interno/Filas.h"
+
+namespace plataforma::dao {
+
+namespace {
+
+constexpr const char* kOrigen = "DAO.Database";
+constexpr const char* kAdjunta = "qz_destino";
+
+// Resets a cached statement when a call leaves it, so that it holds no lock.
+struct Reinicio {
+  sqlite3_stmt* s;
+  ~Reinicio() { sqlite3_reset(s); }
+};
+
+// Detaches the other file of a copy on every way out.
+struct Separacion {
+  sqlite3* db;
+  ~Separacion() {
+    sqlite3_exec(db, (std::string("DETACH DATABASE ") + kAdjunta).c_str(), nullptr, nullptr, nullptr);
+  }
+};
+
+std::string Identificador(std::string_view nombre) {
+  std::string r = "\"";
+  for (char c : nombre) {
+    r += c;
+    if (c == '"') r += '"';
+  }
+  return r + "\"";
+}
+
+std::vector<std::string> ColumnasDe(sqlite3* db, const std::string& esquema, const std::string& tabla) {
+  interno::Sentencia s =
+      interno::Preparar(db, "SELECT name FROM pragma_table_info(?1, ?2) ORDER BY cid", kOrigen);
+  sqlite3_bind_text(s.get(), 1, tabla.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_text(s.get(), 2, esquema.c_str(), -1, SQLITE_TRANSIENT);
+  std::vector<std::string> nombres;
+  int rc;
+  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+    nombres.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0)));
+  }
+  if (rc != SQLITE_DONE) interno::RaiseSQLite(db, rc, kOrigen);
+  return nombres;
+}
+
+// The columns of the target that the source also has, in the target's order,
+// quoted and joined; an empty text when they have none in common.
+std::string ColumnasComunes(sqlite3* db, const interno::InsercionEnArchivo& ins) {
+  auto destino = ColumnasDe(db, kAdjunta, interno::NombreSinCorchetes(ins.tabla));
+  auto origen = ColumnasDe(db, "main", interno::NombreSinCorchetes(ins.origen));
+  std::string lista;
+  for (const auto& d : destino) {
+    for (const auto& o : origen) {
+      if (!IgualesSinCaso(d, o)) continue;
+      if (!lista.empty()) lista += ",";
+      lista += Identificador(d);
+      break;
+    }
+  }
+  return lista;
+}
+
+std::shared_ptr<interno::Filas> LeerFilas(sqlite3* db, sqlite3_stmt* s) {
+  auto filas = std::make_shared<interno::Filas>();
+  int columnas = sqlite3_column_count(s);
+  for (int c = 0; c < columnas; ++c) {
+    filas->nombres.emplace_back(sqlite3_column_name(s, c));
+    filas->tipos.push_back(interno::TipoDeclarado(sqlite3_column_decltype(s, c)));
+  }
+  int rc;
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    for (int c = 0; c < columnas; ++c) {
+      filas->valores.push_back(interno::LeerValor(s, c, filas->tipos[c]));
+    }
+    ++filas->filas;
+  }
+  if (rc != SQLITE_DONE) interno::RaiseSQLite(db, rc, kOrigen);
+  return filas;
+}
+
+}  // namespace
+
+Database::Database(std::weak_ptr<Workspace> espacio, std::string_view ruta, bool exclusivo,
+                   bool soloLectura)
+    : espacio_(std::move(espacio)), nombre_(ruta), soloLectura_(soloLectura) {
+  std::string local = interno::RutaDisco(ruta, kOrigen);
+  conexion_ = std::make_unique<interno::Conexion>(local, exclusivo, soloLectura,
+                                                   DBEngine::Instancia()->EsperaOcupado());
+}
+
+Database::~Database() = default;
+
+interno::Conexion& Database::Abierta() const {
+  if (!conexion_) interno::RaiseDAO(daoErrObjetoNoValido, kOrigen);
+  return *conexion_;
+}
+
+void Database::ComprobarFalloInyectado() const {
+  int32_t numero = 0;
+  if (DBEngine::Instancia()->ConsumirFallo(numero)) interno::RaiseDAO(numero, kOrigen, nombre_);
+}
+
+void Database::Execute(std::string_view sql, int32_t /*opciones*/) {
+  interno::Conexion& c = Abierta();
+  registrosAfectados_ = 0;
+  ComprobarFalloInyectado();
+  interno::Traduccion t;
+  sqlite3_stmt* s = c.SentenciaDe(sql, t);
+  if (s == nullptr) {
+    EjecutarEnArchivo(t.insercion);
+    return;
+  }
+  Reinicio reinicio{s};
+  if (sqlite3_stmt_readonly(s) && sqlite3_column_count(s) > 0) {
+    interno::RaiseDAO(daoErrEsSeleccion, kOrigen);
+  }
+  // sqlite3_changes keeps the count of the last INSERT, UPDATE or DELETE, so
+  // a statement that changes no table (CREATE) must not report it.
+  int64_t antes = sqlite3_total_changes64(c.db());
+  int rc;
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+  }
+  if (rc != SQLITE_DONE) interno::RaiseSQLite(c.db(), rc, kOrigen);
+  if (sqlite3_total_changes64(c.db()) != antes) {
+    registrosAfectados_ = static_cast<int32_t>(sqlite3_changes64(c.db()));
+  }
+}
+
+void Database::EjecutarEnArchivo(const interno::InsercionEnArchivo& ins) {
+  interno::Conexion& c = Abierta();
+  std::string archivo = interno::RutaDisco(ins.archivo, kOrigen);
+  auto bloqueo = interno::BloqueoArchivo::Tomar(archivo, interno::BloqueoArchivo::Modo::Compartido, false);
+  if (!bloqueo) interno::RaiseDAO(daoErrArchivoEnUso, kOrigen, ins.archivo);
+  {
+    interno::Sentencia adjuntar =
+        interno::Preparar(c.db(), std::string("ATTACH DATABASE ?1 AS ") + kAdjunta, kOrigen);
+    sqlite3_bind_text(adjuntar.get(), 1, archivo.c_str(), -1, SQLITE_TRANSIENT);
+    int rc = sqlite3_step(adjuntar.get());
+    if (rc != SQLITE_DONE) interno::RaiseSQLite(c.db(), rc, kOrigen, ins.archivo);
+  }
+  Separacion separacion{c.db()};
+  interno::Ejecutar(c.db(), std::string("SELECT count(*) FROM ") + kAdjunta + ".sqlite_master", kOrigen);
+  std::string sql = std::string("INSERT INTO ") + kAdjunta + "." + ins.tabla;
+  if (ins.todasLasColumnas) {
+    std::string columnas = ColumnasComunes(c.db(), ins);
+    if (columnas.empty()) interno::RaiseDAO(daoErrCampoDesconocido, kOrigen);
+    sql += " (" + columnas + ") SELECT " + columnas + " FROM main." + ins.origen + ins.resto;
+  } else {
+    sql += " " + ins.columnas + " " + ins.consulta;
+  }
+  interno::Sentencia s = interno::Preparar(c.db(), sql, kOrigen);
+  // Both files take part in one transaction: the copy is whole or absent.
+  interno::Ejecutar(c.db(), "BEGIN IMMEDIATE", kOrigen);
+  int rc = sqlite3_step(s.get());
+  if (rc != SQLITE_DONE) {
+    s.reset();
+    sqlite3_exec(c.db(), "ROLLBACK", nullptr, nullptr, nullptr);
+    interno::RaiseSQLite(c.db(), rc, kOrigen);
+  }
+  int32_t filas = static_cast<int32_t>(sqlite3_changes64(c.db()));
+  s.reset();
+  try {
+    interno::Ejecutar(c.db(), "COMMIT", kOrigen);
+  } catch (...) {
+    sqlite3_exec(c.db(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  registrosAfectados_ = filas;
+}
+
+std::shared_ptr<Recordset> Database::OpenRecordset(std::string_view sql, int32_t tipo,
+                                                   int32_t /*opciones*/) {
+  interno::Conexion& c = Abierta();
+  ComprobarFalloInyectado();
+  interno::Traduccion t;
+  sqlite3_stmt* s = c.SentenciaDe(sql, t);
+  if (s == nullptr) interno::RaiseDAO(daoErrOperacionNoValida, kOrigen);
+  Reinicio reinicio{s};
+  if (!sqlite3_stmt_readonly(s) || sqlite3_column_count(s) == 0) {
+    interno::RaiseDAO(daoErrOperacionNoValida, kOrigen);
+  }
+  auto filas = LeerFilas(c.db(), s);
+  return std::make_shared<Recordset>(std::move(filas),
+                                     tipo == dbOpenForwardOnly ? dbOpenForwardOnly : dbOpenSnapshot);
+}
+
+std::vector<std::shared_ptr<TableDef>> Database::TableDefs() {
+  interno::Conexion& c = Abierta();
+  interno::Sentencia s = interno::Preparar(
+      c.db(),
+      "SELECT name FROM sqlite_master WHERE type = 'table' AND substr(name, 1, 7) <> 'sqlite_' "
+      "ORDER BY name COLLATE NOCASE",
+      kOrigen);
+  std::vector<std::shared_ptr<TableDef>> tablas;
+  int rc;
+  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+    tablas.push_back(
+        std::make_shared<TableDef>(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0))));
+  }
+  if (rc != SQLITE_DONE) interno::RaiseSQLite(c.db(), rc, kOrigen);
+  return tablas;
+}
+
+void Database::Close() {
+  if (!conexion_) return;
+  conexion_.reset();
+  if (auto espacio = espacio_.lock()) espacio->Quitar(this);
+}
+
+void Database::IniciarNivel(int32_t nivel) {
+  interno::Ejecutar(Abierta().db(),
+                    nivel == 1 ? std::string("BEGIN IMMEDIATE") : "SAVEPOINT qz_" + std::to_string(nivel),
+                    kOrigen);
+}
+
+void Database::ConfirmarNivel(int32_t nivel) {
+  interno::Ejecutar(Abierta().db(),
+                    nivel == 1 ? std::string("COMMIT") : "RELEASE qz_" + std::to_string(nivel), kOrigen);
+}
+
+void Database::DeshacerNivel(int32_t nivel) {
+  sqlite3* db = Abierta().db();
+  // SQLite may have undone the transaction itself after a failure (a full
+  // disk, for one); there is nothing left to undo then.
+  if (!Abierta().EnTransaccion()) return;
+  if (nivel == 1) {
+    interno::Ejecutar(db, "ROLLBACK", kOrigen);
+    return;
+  }
+  interno::Ejecutar(db, "ROLLBACK TO qz_" + std::to_string(nivel), kOrigen);
+  interno::Ejecutar(db, "RELEASE qz_" + std::to_string(nivel), kOrigen);
+}
+
+}  // namespace plataforma::dao

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plataforma/Objeto.h"
+#include "plataforma/dao/Constantes.h"
+#include "plataforma/dao/Recordset.h"
+#include "plataforma/dao/TableDef.h"
+
+namespace plataforma::dao {
+
+class Workspace;
+
+namespace interno {
+class Conexion;
+struct InsercionEnArchivo;
+}
+
+// One open database file: one SQLite connection to it and the lock on its
+// lock file (shared, or exclusive for an exclusive open), held until Close
+// or until the last reference ends. Made by Workspace::OpenDatabase; the
+// workspace refers to it without keeping it alive. Statements are taken in
+// the original engine's dialect. Failures raise plataforma::ErrorVB with the
+// engine's numbers (ErroresDAO.h); use of a closed database raises 3420.
+class Database : public Objeto, public std::enable_shared_from_this<Database> {
+ public:
+  // Opens the file (see Workspace::OpenDatabase).
+  Database(std::weak_ptr<Workspace> espacio, std::string_view ruta, bool exclusivo, bool soloLectura);
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  // Returns the path as the opener gave it.
+  const std::string& Name() const { return nombre_; }
+  bool Updatable() const { return !soloLectura_; }
+
+  // Runs one action statement, all or nothing whatever the options; raises
+  // on failure (3022 for a duplicate key) having changed no row. A copy into
+  // another file ("Insert into T in 'file' Select * from T") attaches that
+  // file, matches the columns by name and copies in one transaction.
+  void Execute(std::string_view sql, int32_t opciones = 0);
+  // Returns the rows that the last Execute changed; 0 after a failed one.
+  int32_t RecordsAffected() const { return registrosAfectados_; }
+
+  // Opens a read-only record set on its first row: forward-only for
+  // dbOpenForwardOnly, a snapshot for any other type. An action statement
+  // raises 3219.
+  std::shared_ptr<Recordset> OpenRecordset(std::string_view sql, int32_t tipo = dbOpenSnapshot,
+                                           int32_t opciones = 0);
+
+  // Returns the tables of the file in name order (SQLite's own tables left out).
+  std::vector<std::shared_ptr<TableDef>> TableDefs();
+
+  // Closes the file; a transaction still pending on it is undone. A second
+  // Close does nothing.
+  void Close();
+
+ private:
+  friend class Workspace;
+  // Transaction levels of the workspace on this file (1 = the transaction,
+  // above 1 = savepoints).
+  void IniciarNivel(int32_t nivel);
+  void ConfirmarNivel(int32_t nivel);
+  void DeshacerNivel(int32_t nivel);
+
+  interno::Conexion& Abierta() const;
+  void ComprobarFalloInyectado() const;
+  void EjecutarEnArchivo(const interno::InsercionEnArchivo& insercion);
+
+  std::weak_ptr<Workspace> espacio_;
+  std::string nombre_;
+  bool soloLectura_;
+  std::unique_ptr<interno::Conexion> conexion_;
+  int32_t registrosAfectados_ = 0;
+};
+
+}  // namespace plataforma::dao

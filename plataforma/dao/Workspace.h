@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plataforma/Objeto.h"
+#include "plataforma/dao/Database.h"
+
+namespace plataforma::dao {
+
+// A session of the engine: the databases opened in it and its transaction,
+// which spans all of them. Refers to its databases without keeping them
+// alive. The transaction is one SQLite transaction per writable member
+// (begun at once, so that a writer holds its file from BeginTrans on), with
+// nested levels as savepoints; CommitTrans commits the files in opening
+// order. Each file is atomic on its own: a failure while committing the
+// second file leaves the first one committed (the rest are undone and the
+// failure is raised). Read-only members take no part.
+class Workspace : public Objeto, public std::enable_shared_from_this<Workspace> {
+ public:
+  Workspace(std::string nombre, std::string usuario);
+  ~Workspace();
+
+  const std::string& Name() const { return nombre_; }
+  const std::string& UserName() const { return usuario_; }
+
+  // Opens the database file at `ruta` (an absolute path; "\" and a drive
+  // letter are read as Rutas.h says). The file is never created: a missing
+  // file raises 3024. An exclusive open keeps every other opener out, in
+  // this process or another, and fails (3045) while anyone has the file
+  // open; a normal open fails (3045) while someone holds it exclusively. A
+  // damaged file raises 3343, a file that is not a database 3049. A file
+  // opened while a transaction is running joins it.
+  std::shared_ptr<Database> OpenDatabase(std::string_view ruta, bool exclusivo = false,
+                                         bool soloLectura = false, std::string_view connect = "");
+  // Returns the databases still open, in opening order.
+  std::vector<std::shared_ptr<Database>> Databases();
+
+  // Raise the engine's error of the failing file; CommitTrans and Rollback
+  // without BeginTrans raise 3034.
+  void BeginTrans();
+  void CommitTrans();
+  void Rollback();
+
+  // Closes every database of the workspace (pending transactions undone).
+  void Close();
+
+ private:
+  friend class Database;
+  void Quitar(const Database* base);
+  std::vector<std::shared_ptr<Database>> Escribibles();
+
+  std::string nombre_;
+  std::string usuario_;
+  std::vector<std::weak_ptr<Database>> bases_;
+  int32_t nivel_ = 0;
+};
+
+}  // namespace plataforma::dao

@@ -1,0 +1,131 @@
+#include "plataforma/dao/interno/Columnas.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "plataforma/Fechas.h"
+
+namespace plataforma::dao::interno {
+
+namespace {
+
+struct Sinonimo {
+  const char* nombre;
+  DataTypeEnum tipo;
+};
+
+constexpr Sinonimo kTipos[] = {
+    {"TEXT", dbText},        {"VARCHAR", dbText},      {"CHAR", dbText},
+    {"STRING", dbText},      {"MEMO", dbMemo},         {"LONGTEXT", dbMemo},
+    {"NOTE", dbMemo},        {"LONG", dbLong},         {"INTEGER", dbLong},
+    {"INT", dbLong},         {"COUNTER", dbLong},      {"AUTOINCREMENT", dbLong},
+    {"SHORT", dbInteger},    {"SMALLINT", dbInteger},  {"BYTE", dbByte},
+    {"TINYINT", dbByte},     {"DOUBLE", dbDouble},     {"FLOAT", dbDouble},
+    {"REAL", dbDouble},      {"SINGLE", dbDouble},     {"NUMBER", dbDouble},
+    {"NUMERIC", dbDouble},   {"CURRENCY", dbCurrency}, {"MONEY", dbCurrency},
+    {"DATETIME", dbDate},    {"DATE", dbDate},         {"TIME", dbDate},
+    {"YESNO", dbBoolean},    {"BIT", dbBoolean},       {"BOOLEAN", dbBoolean},
+    {"LOGICAL", dbBoolean},
+};
+
+Variant Entero(int64_t n) {
+  if (n >= INT32_MIN && n <= INT32_MAX) return Variant(static_cast<int32_t>(n));
+  return Variant(static_cast<double>(n));
+}
+
+// The value as SQLite holds it.
+Variant Natural(sqlite3_stmt* s, int c) {
+  switch (sqlite3_column_type(s, c)) {
+    case SQLITE_INTEGER:
+      return Entero(sqlite3_column_int64(s, c));
+    case SQLITE_FLOAT:
+      return Variant(sqlite3_column_double(s, c));
+    case SQLITE_NULL:
+      return Variant::Null();
+    default: {
+      auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+      return Variant(std::string(texto, static_cast<size_t>(sqlite3_column_bytes(s, c))));
+    }
+  }
+}
+
+bool EsNumerico(sqlite3_stmt* s, int c) {
+  int t = sqlite3_column_type(s, c);
+  return t == SQLITE_INTEGER || t == SQLITE_FLOAT;
+}
+
+// A date held as text ("yyyy-mm-dd[ hh:mm[:ss]]"); the text itself otherwise.
+Variant FechaDeTexto(sqlite3_stmt* s, int c) {
+  Variant natural = Natural(s, c);
+  int a = 0, m = 0, d = 0, h = 0, n = 0, seg = 0;
+  int leidos = std::sscanf(natural.Texto().c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &a, &m, &d, &h, &n, &seg);
+  if (leidos < 3 || m < 1 || m > 12 || d < 1 || d > 31) return natural;
+  return Variant(Fecha{DateSerial(a, m, d).serial + TimeSerial(h, n, seg).serial});
+}
+
+}  // namespace
+
+DataTypeEnum TipoDeclarado(const char* declarado) {
+  if (declarado == nullptr) return static_cast<DataTypeEnum>(0);
+  std::string palabra;
+  for (const char* p = declarado; *p != '\0' && *p != '(' && *p != ' '; ++p) {
+    palabra += static_cast<char>(*p >= 'a' && *p <= 'z' ? *p - 'a' + 'A' : *p);
+  }
+  for (const auto& t : kTipos) {
+    if (palabra == t.nombre) return t.tipo;
+  }
+  return static_cast<DataTypeEnum>(0);
+}
+
+Variant LeerValor(sqlite3_stmt* s, int c, DataTypeEnum tipo) {
+  int clase = sqlite3_column_type(s, c);
+  if (clase == SQLITE_NULL) return Variant::Null();
+  switch (tipo) {
+    case dbText:
+    case dbMemo:
+      if (clase == SQLITE_TEXT) break;
+      return Variant(std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, c)),
+                                 static_cast<size_t>(sqlite3_column_bytes(s, c))));
+    case dbLong:
+      if (clase == SQLITE_INTEGER) return Entero(sqlite3_column_int64(s, c));
+      break;
+    case dbInteger: {
+      int64_t n = sqlite3_column_int64(s, c);
+      if (clase == SQLITE_INTEGER && n >= INT16_MIN && n <= INT16_MAX) return Variant(static_cast<int16_t>(n));
+      if (clase == SQLITE_INTEGER) return Entero(n);
+      break;
+    }
+    case dbByte: {
+      int64_t n = sqlite3_column_int64(s, c);
+      if (clase == SQLITE_INTEGER && n >= 0 && n <= 255) return Variant(static_cast<uint8_t>(n));
+      if (clase == SQLITE_INTEGER) return Entero(n);
+      break;
+    }
+    case dbDouble:
+      if (EsNumerico(s, c)) return Variant(sqlite3_column_double(s, c));
+      break;
+    case dbCurrency:
+      if (clase == SQLITE_INTEGER) return Variant(Currency{sqlite3_column_int64(s, c) * Currency::kEscala});
+      if (clase == SQLITE_FLOAT) {
+        double d = std::nearbyint(sqlite3_column_double(s, c) * Currency::kEscala);
+        if (std::fabs(d) < 9.2e18) return Variant(Currency{static_cast<int64_t>(d)});
+      }
+      break;
+    case dbDate:
+      if (EsNumerico(s, c)) return Variant(Fecha{sqlite3_column_double(s, c)});
+      if (clase == SQLITE_TEXT) return FechaDeTexto(s, c);
+      break;
+    case dbBoolean:
+      if (EsNumerico(s, c)) return Variant(sqlite3_column_double(s, c) != 0.0);
+      break;
+    default:
+      break;
+  }
+  return Natural(s, c);
+}
+
+}  // namespace plataforma::dao::interno

@@ -1,0 +1,137 @@
+#include "plataforma/dao/interno/Conexion.h"
+
+#include <sys/stat.h>
+
+#include "plataforma/Rutas.h"
+#include "plataforma/dao/ErroresDAO.h"
+#include "plataforma/dao/interno/Fallo.h"
+#include "plataforma/dao/interno/PatronLike.h"
+
+namespace plataforma::dao::interno {
+
+namespace {
+
+constexpr const char* kOrigen = "DAO.Database";
+// Beyond this many statements the cache starts again; a process sends a
+// bounded set of statement texts, so this is reached only by literals that
+// change from call to call.
+constexpr size_t kMaximoCache = 256;
+
+void FuncionLike(sqlite3_context* contexto, int, sqlite3_value** argumentos) {
+  if (sqlite3_value_type(argumentos[0]) == SQLITE_NULL ||
+      sqlite3_value_type(argumentos[1]) == SQLITE_NULL) {
+    sqlite3_result_null(contexto);
+    return;
+  }
+  auto texto = [](sqlite3_value* v) {
+    auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return std::string_view(p, static_cast<size_t>(sqlite3_value_bytes(v)));
+  };
+  // SQLite calls like(pattern, text) for "text LIKE pattern".
+  sqlite3_result_int(contexto, CoincideLike(texto(argumentos[1]), texto(argumentos[0])) ? 1 : 0);
+}
+
+bool SoloEspacios(const char* p) {
+  for (; *p != '\0'; ++p) {
+    if (*p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string RutaDisco(std::string_view ruta, const char* origen) {
+  std::string local = RutaLocal(ruta);
+  if (local.empty() || local.front() != '/') RaiseDAO(daoErrRutaNoValida, origen, ruta);
+  struct stat st{};
+  if (::stat(local.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
+    RaiseDAO(daoErrArchivoNoEncontrado, origen, ruta);
+  }
+  return local;
+}
+
+SQLite AbrirSQLite(const std::string& ruta, bool soloLectura, int esperaMs, const char* origen) {
+  int modo = (soloLectura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX |
+             SQLITE_OPEN_EXRESCODE;
+  sqlite3* crudo = nullptr;
+  int rc = sqlite3_open_v2(ruta.c_str(), &crudo, modo, nullptr);
+  SQLite db(crudo);
+  if (rc != SQLITE_OK) RaiseSQLite(db.get(), rc, origen, ruta);
+  sqlite3_extended_result_codes(db.get(), 1);
+  if (!soloLectura && sqlite3_db_readonly(db.get(), "main") == 1) {
+    RaiseDAO(daoErrNoSePuedeAbrir, origen, ruta, "attempt to open a read-only file for writing");
+  }
+  sqlite3_busy_timeout(db.get(), esperaMs);
+  sqlite3_create_function(db.get(), "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                          nullptr, FuncionLike, nullptr, nullptr);
+  // Preparing the first read loads the schema: damage there, a foreign file
+  // and a busy file all show at this point.
+  sqlite3_stmt* crudo2 = nullptr;
+  rc = sqlite3_prepare_v2(db.get(), "SELECT count(*) FROM sqlite_master", -1, &crudo2, nullptr);
+  Sentencia s(crudo2);
+  if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
+  if (rc != SQLITE_ROW) RaiseSQLite(db.get(), rc, origen, ruta);
+  return db;
+}
+
+Sentencia Preparar(sqlite3* db, std::string_view sql, const char* origen) {
+  sqlite3_stmt* crudo = nullptr;
+  const char* resto = nullptr;
+  int rc = sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                              &crudo, &resto);
+  Sentencia s(crudo);
+  if (rc != SQLITE_OK) RaiseSQLite(db, rc, origen);
+  if (crudo == nullptr) RaiseDAO(daoErrSQLNoValida, origen);
+  if (resto != nullptr && resto < sql.data() + sql.size() &&
+      !SoloEspacios(std::string(resto, sql.data() + sql.size()).c_str())) {
+    RaiseDAO(daoErrTextoTrasFin, origen);
+  }
+  return s;
+}
+
+void Ejecutar(sqlite3* db, const std::string& sql, const char* origen) {
+  int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) RaiseSQLite(db, rc, origen);
+}
+
+bool EsIntegra(sqlite3* db, const char* origen) {
+  sqlite3_stmt* crudo = nullptr;
+  int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &crudo, nullptr);
+  Sentencia s(crudo);
+  if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
+  if (rc == SQLITE_ROW) {
+    auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
+    return texto != nullptr && std::string_view(texto) == "ok" && sqlite3_step(s.get()) == SQLITE_DONE;
+  }
+  if ((rc & 0xff) != SQLITE_CORRUPT) RaiseSQLite(db, rc, origen);
+  return false;
+}
+
+Conexion::Conexion(const std::string& ruta, bool exclusivo, bool soloLectura, int esperaMs) {
+  bloqueo_ = BloqueoArchivo::Tomar(
+      ruta, exclusivo ? BloqueoArchivo::Modo::Exclusivo : BloqueoArchivo::Modo::Compartido, soloLectura);
+  if (!bloqueo_) RaiseDAO(daoErrArchivoEnUso, kOrigen, ruta);
+  db_ = AbrirSQLite(ruta, soloLectura, esperaMs, kOrigen);
+}
+
+Conexion::~Conexion() {
+  cache_.clear();
+  // A pending transaction of a file that closes is undone, as the original
+  // engine did; SQLite does this itself on close, said here for the reader.
+  if (db_ && EnTransaccion()) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+sqlite3_stmt* Conexion::SentenciaDe(std::string_view sql, Traduccion& t) {
+  auto it = cache_.find(std::string(sql));
+  if (it != cache_.end()) {
+    sqlite3_reset(it->second.get());
+    return it->second.get();
+  }
+  t = TraducirSQL(sql);
+  if (t.enArchivo) return nullptr;
+  Sentencia s = Preparar(db_.get(), t.sql, kOrigen);
+  if (cache_.size() >= kMaximoCache) cache_.clear();
+  return cache_.emplace(std::string(sql), std::move(s)).first->second.get();
+}
+
+}  // namespace plataforma::dao::interno

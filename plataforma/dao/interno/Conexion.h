@@ -1,0 +1,67 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "plataforma/dao/interno/BloqueoArchivo.h"
+#include "plataforma/dao/interno/Dialecto.h"
+
+namespace plataforma::dao::interno {
+
+struct CerrarSQLite {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct FinalizarSentencia {
+  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using SQLite = std::unique_ptr<sqlite3, CerrarSQLite>;
+using Sentencia = std::unique_ptr<sqlite3_stmt, FinalizarSentencia>;
+
+// Resolves a path as the system writes it (Rutas.h) and checks that it names
+// an existing file: 3044 for a path that is not absolute, 3024 for a missing
+// file. Never a URI: every path reaching SQLite begins with "/".
+std::string RutaDisco(std::string_view ruta, const char* origen);
+
+// Opens the SQLite file at `ruta` (never created) and reads its schema, so
+// that a damaged file (3343), a file that is not a database (3049) and a file
+// busy beyond `esperaMs` (3045) fail here. Installs the original engine's
+// LIKE. A writable open of a file that is read-only on disk raises 3051.
+SQLite AbrirSQLite(const std::string& ruta, bool soloLectura, int esperaMs, const char* origen);
+
+// Prepares one statement of SQLite's dialect; raises on failure.
+Sentencia Preparar(sqlite3* db, std::string_view sql, const char* origen);
+
+// Runs a statement of SQLite's dialect that returns no rows; raises. Control statements (BEGIN,
+// ATTACH...) go here, never through the dialect.
+void Ejecutar(sqlite3* db, const std::string& sql, const char* origen);
+
+// True when PRAGMA integrity_check finds nothing wrong; false when it finds
+// damage or cannot read the file for damage. Any other failure is raised
+// (3049 for a file that is not a database, 3045 for a busy one...).
+bool EsIntegra(sqlite3* db, const char* origen);
+
+// An open database file: its lock, its SQLite connection and the cache of
+// its prepared statements (keyed by the statement as the caller wrote it,
+// so that a repeated statement is neither translated nor prepared again).
+class Conexion {
+ public:
+  Conexion(const std::string& ruta, bool exclusivo, bool soloLectura, int esperaMs);
+  ~Conexion();
+
+  sqlite3* db() const { return db_.get(); }
+  // The prepared statement of `sql`, reset and ready; null for a copy into
+  // another file, which `t` then describes and which is never cached.
+  sqlite3_stmt* SentenciaDe(std::string_view sql, Traduccion& t);
+  bool EnTransaccion() const { return sqlite3_get_autocommit(db_.get()) == 0; }
+
+ private:
+  std::unique_ptr<BloqueoArchivo> bloqueo_;
+  SQLite db_;
+  std::unordered_map<std::string, Sentencia> cache_;
+};
+
+}  // namespace plataforma::dao::interno

@@ -1,0 +1,28 @@
+#include "plataforma/dao/interno/Fallo.h"
+
+#include <sqlite3.h>
+
+#include <string>
+
+#include "plataforma/ErrorVB.h"
+#include "plataforma/dao/ErroresDAO.h"
+
+namespace plataforma::dao::interno {
+
+void RaiseDAO(int32_t numero, const char* origen, std::string_view detalle,
+              std::string_view mensajeSQLite) {
+  std::string descripcion = DescripcionErrorDAO(numero, detalle);
+  if (!mensajeSQLite.empty()) {
+    descripcion += " (SQLite: ";
+    descripcion += mensajeSQLite;
+    descripcion += ")";
+  }
+  plataforma::Raise(numero, origen, descripcion);
+}
+
+void RaiseSQLite(sqlite3* db, int codigo, const char* origen, std::string_view detalle) {
+  const char* mensaje = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(codigo);
+  RaiseDAO(NumeroErrorDeSQLite(codigo), origen, detalle, mensaje != nullptr ? mensaje : "");
+}
+
+}  // namespace plataforma::dao::interno

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "plataforma/ErrorVB.h"
+#include "plataforma/dao/DBEngine.h"
+
+// A temporary folder for the database files of one test, removed afterwards,
+// with helpers to make databases in it through the engine.
+class BaseDePrueba : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string plantilla = (std::filesystem::temp_directory_path() / "qzdaoXXXXXX").string();
+    ASSERT_NE(nullptr, ::mkdtemp(plantilla.data()));
+    carpeta_ = plantilla;
+    plataforma::dao::DBEngine::Instancia()->InyectarFallo(0);
+  }
+  void TearDown() override {
+    plataforma::dao::DBEngine::Instancia()->Workspaces(0)->Close();
+    std::filesystem::remove_all(carpeta_);
+  }
+
+  std::string Ruta(const std::string& nombre) const { return carpeta_ + "/" + nombre; }
+
+  // Makes a database file (an empty file is an empty database) and runs the
+  // statements on it.
+  std::string CrearBase(const std::string& nombre, std::initializer_list<const char*> sentencias) {
+    std::string ruta = Ruta(nombre);
+    std::ofstream(ruta, std::ios::binary).flush();
+    auto db = Espacio()->OpenDatabase(ruta);
+    for (const char* s : sentencias) db->Execute(s);
+    db->Close();
+    return ruta;
+  }
+
+  static std::shared_ptr<plataforma::dao::Workspace> Espacio() {
+    return plataforma::dao::DBEngine::Instancia()->Workspaces(0);
+  }
+
+  // Runs `accion` and returns the number of the ErrorVB it raises (0 when none).
+  static int32_t NumeroError(const std::function<void()>& accion, std::string* descripcion = nullptr) {
+    try {
+      accion();
+    } catch (const plataforma::ErrorVB& e) {
+      if (descripcion != nullptr) *descripcion = e.Description();
+      return e.Number();
+    }
+    return 0;
+  }
+
+  std::string carpeta_;
+};

@@ -1,0 +1,200 @@
+#include "plataforma/dao/Database.h"
+
+#include <fstream>
+
+#include "plataforma/Rutas.h"
+
+#include "plataforma/dao/tests/BaseDePrueba.h"
+
+using namespace plataforma;
+using namespace plataforma::dao;
+
+namespace {
+
+class DatabaseTest : public BaseDePrueba {
+ protected:
+  std::string CrearPersonas(const std::string& nombre = "datos.mdb") {
+    return CrearBase(nombre, {
+        "CREATE TABLE Personas (NIF TEXT(9) COLLATE NOCASE PRIMARY KEY, "
+        "NOMBRE TEXT(50) COLLATE NOCASE, EDAD SHORT)",
+        "INSERT INTO Personas VALUES ('1A', 'García', 40)",
+        "INSERT INTO Personas VALUES ('2B', 'Pérez', 31)",
+        "INSERT INTO Personas VALUES ('3C', 'garrido', 25)",
+    });
+  }
+
+  static int32_t Contar(Database& db, const std::string& sql) {
+    auto r = db.OpenRecordset(sql);
+    return r->RecordCount();
+  }
+
+  static void Escribir(const std::string& ruta, int64_t posicion, const std::string& bytes) {
+    std::fstream f(ruta, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(posicion);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+};
+
+TEST_F(DatabaseTest, RefusesToOpenWhatIsNotAnOpenableDatabase) {
+  std::string danada = CrearPersonas("danada.mdb");
+  // The page header of the schema's page follows the 100-byte file header.
+  Escribir(danada, 100, std::string(60, '\x7f'));
+  std::string ajena = Ruta("ajena.mdb");
+  std::ofstream(ajena) << std::string(600, 'x');
+  struct {
+    std::string ruta;
+    int32_t numero;
+    std::string descripcion;
+  } casos[] = {
+      {Ruta("falta.mdb"), 3024, "No se encuentra el archivo '" + Ruta("falta.mdb") + "'."},
+      {"relativa.mdb", 3044, "'relativa.mdb' no es una ruta válida."},
+      {carpeta_, 3024, "No se encuentra el archivo '" + carpeta_ + "'."},
+      {danada, 3343, "No se reconoce el formato de la base de datos '" + danada + "': el archivo está dañado."},
+      {ajena, 3049, "No se puede abrir '" + ajena + "': el archivo no es una base de datos."},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.ruta);
+    std::string descripcion;
+    EXPECT_EQ(c.numero, NumeroError([&] { Espacio()->OpenDatabase(c.ruta); }, &descripcion));
+    EXPECT_EQ(0u, descripcion.find(c.descripcion)) << descripcion;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Ruta("falta.mdb")));
+  EXPECT_TRUE(Espacio()->Databases().empty());
+}
+
+TEST_F(DatabaseTest, OpensPathsWrittenTheSystemsWay) {
+  std::string ruta = CrearPersonas();
+  auto db = Espacio()->OpenDatabase(RutaSistema(ruta));
+  EXPECT_EQ(RutaSistema(ruta), db->Name());
+  EXPECT_EQ(3, Contar(*db, "SELECT * FROM Personas"));
+}
+
+TEST_F(DatabaseTest, ReadOnlyOpenRefusesWrites) {
+  auto db = Espacio()->OpenDatabase(CrearPersonas(), false, true);
+  EXPECT_FALSE(db->Updatable());
+  EXPECT_EQ(3027, NumeroError([&] { db->Execute("DELETE FROM Personas"); }));
+  EXPECT_EQ(3, Contar(*db, "SELECT * FROM Personas"));
+}
+
+TEST_F(DatabaseTest, DuplicateKeyRaises3022AndChangesNothing) {
+  auto db = Espacio()->OpenDatabase(CrearPersonas());
+  db->Execute("UPDATE Personas SET EDAD = 1");
+  EXPECT_EQ(3, db->RecordsAffected());
+  std::string descripcion;
+  EXPECT_EQ(3022, NumeroError([&] { db->Execute("INSERT INTO Personas VALUES ('1a', 'Otro', 1)"); },
+                              &descripcion));
+  EXPECT_NE(std::string::npos, descripcion.find("(SQLite: UNIQUE constraint failed: Personas.NIF)"));
+  EXPECT_EQ(0, db->RecordsAffected());
+  EXPECT_EQ(1, Contar(*db, "SELECT * FROM Personas WHERE NOMBRE = 'GARCÍA' OR NOMBRE = 'García'"));
+}
+
+TEST_F(DatabaseTest, ExecuteIsAllOrNothing) {
+  auto db = Espacio()->OpenDatabase(CrearPersonas());
+  db->Execute("CREATE TABLE Copia (NIF TEXT PRIMARY KEY)");
+  EXPECT_EQ(0, db->RecordsAffected());
+  db->Execute("INSERT INTO Copia VALUES ('3C')");
+  EXPECT_EQ(3022, NumeroError([&] { db->Execute("INSERT INTO Copia SELECT NIF FROM Personas ORDER BY NIF"); }));
+  EXPECT_EQ(1, Contar(*db, "SELECT * FROM Copia"));
+}
+
+TEST_F(DatabaseTest, RefusesStatementsOfTheWrongKind) {
+  auto db = Espacio()->OpenDatabase(CrearPersonas());
+  struct {
+    std::function<void()> accion;
+    int32_t numero;
+  } casos[] = {
+      {[&] { db->Execute(""); }, 3129},
+      {[&] { db->Execute("DELETE FROM Personas; DELETE FROM Personas"); }, 3142},
+      {[&] { db->Execute("SELECT * FROM Personas"); }, 3065},
+      {[&] { db->OpenRecordset("DELETE FROM Personas"); }, 3219},
+      {[&] { db->Execute("DELETE FROM Nadie"); }, 3129},
+  };
+  for (auto& c : casos) EXPECT_EQ(c.numero, NumeroError(c.accion));
+  EXPECT_EQ(3, Contar(*db, "SELECT * FROM Personas"));
+}
+
+TEST_F(DatabaseTest, LikeTakesTheOriginalWildcardsAndIgnoresCase) {
+  auto db = Espacio()->OpenDatabase(CrearPersonas());
+  struct {
+    const char* patron;
+    int32_t filas;
+  } casos[] = {{"gar*", 2}, {"G?RC*", 1}, {"*[éz]", 1}, {"#*", 0}, {"%", 0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.patron);
+    EXPECT_EQ(c.filas, Contar(*db, std::string("SELECT * FROM Personas WHERE NOMBRE LIKE '") + c.patron + "'"));
+  }
+  EXPECT_EQ(2, Contar(*db, "SELECT * FROM Personas WHERE NIF LIKE '#[A-B]'"));
+}
+
+TEST_F(DatabaseTest, TextComparisonAndOrderIgnoreCase) {
+  auto db = Espacio()->OpenDatabase(CrearPersonas());
+  auto r = db->OpenRecordset("SELECT NOMBRE FROM Personas ORDER BY NOMBRE");
+  EXPECT_EQ("García", r->Fields(0)->Value().Texto());
+  r->MoveNext();
+  EXPECT_EQ("garrido", r->Fields(0)->Value().Texto());
+  EXPECT_EQ(1, Contar(*db, "SELECT * FROM Personas WHERE NIF = '2b'"));
+}
+
+TEST_F(DatabaseTest, FaultSeamRaisesTheGivenNumberWithoutTouchingTheFile) {
+  auto db = Espacio()->OpenDatabase(CrearPersonas());
+  DBEngine::Instancia()->InyectarFallo(3167, 2);
+  std::string descripcion;
+  EXPECT_EQ(3167, NumeroError([&] { db->Execute("DELETE FROM Personas"); }, &descripcion));
+  EXPECT_EQ("El registro se ha eliminado.", descripcion);
+  EXPECT_EQ(3167, NumeroError([&] { db->OpenRecordset("SELECT * FROM Personas"); }));
+  EXPECT_EQ(3, Contar(*db, "SELECT * FROM Personas"));
+  db->Execute("DELETE FROM Personas");
+  EXPECT_EQ(3, db->RecordsAffected());
+}
+
+TEST_F(DatabaseTest, CopyIntoAnotherFileMatchesColumnsByName) {
+  std::string datos = CrearPersonas();
+  std::string nueva = CrearBase("maestra.mdbNEW", {
+      "CREATE TABLE Personas (EDAD SHORT, NIF TEXT PRIMARY KEY, TELEFONO TEXT)",
+  });
+  auto db = Espacio()->OpenDatabase(datos, true);
+  db->Execute("Insert into Personas in '" + nueva + "' Select * from Personas");
+  EXPECT_EQ(3, db->RecordsAffected());
+  db->Close();
+  auto copia = Espacio()->OpenDatabase(nueva);
+  auto r = copia->OpenRecordset("SELECT * FROM Personas WHERE NIF = '2B'");
+  EXPECT_EQ(31, r->Fields("EDAD")->Value().Integer());
+  EXPECT_TRUE(r->Fields("TELEFONO")->Value().IsNull());
+}
+
+TEST_F(DatabaseTest, CopyIntoAnotherFileIsWholeOrAbsent) {
+  std::string datos = CrearPersonas();
+  std::string nueva = CrearBase("nueva.mdb", {
+      "CREATE TABLE Personas (NIF TEXT PRIMARY KEY, NOMBRE TEXT)",
+      "INSERT INTO Personas VALUES ('3C', 'ya estaba')",
+  });
+  auto db = Espacio()->OpenDatabase(datos);
+  EXPECT_EQ(3022, NumeroError([&] { db->Execute("Insert into Personas in '" + nueva + "' Select * from Personas"); }));
+  EXPECT_EQ(0, db->RecordsAffected());
+  EXPECT_EQ(3024, NumeroError([&] { db->Execute("Insert into Personas in '" + Ruta("no.mdb") + "' Select * from Personas"); }));
+  EXPECT_FALSE(std::filesystem::exists(Ruta("no.mdb")));
+  db->Close();
+  auto copia = Espacio()->OpenDatabase(nueva);
+  EXPECT_EQ(1, Contar(*copia, "SELECT * FROM Personas"));
+}
+
+TEST_F(DatabaseTest, ListsTablesWithoutSQLiteOwnOnes) {
+  auto db = Espacio()->OpenDatabase(CrearBase("t.mdb", {
+      "CREATE TABLE zeta (A LONG)",
+      "CREATE TABLE MSysObjetos (A LONG)",
+      "CREATE TABLE Alfa (ID INTEGER PRIMARY KEY AUTOINCREMENT)",
+  }));
+  std::vector<std::string> nombres;
+  for (auto& t : db->TableDefs()) nombres.push_back(t->Name());
+  EXPECT_EQ((std::vector<std::string>{"Alfa", "MSysObjetos", "zeta"}), nombres);
+}
+
+TEST_F(DatabaseTest, ClosedDatabaseRaises3420) {
+  auto db = Espacio()->OpenDatabase(CrearPersonas());
+  db->Close();
+  db->Close();
+  EXPECT_EQ(3420, NumeroError([&] { db->Execute("DELETE FROM Personas"); }));
+  EXPECT_TRUE(Espacio()->Databases().empty());
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "plataforma/interno/Descriptor.h"
+
+namespace plataforma::interno {
+
+// Replaces a file in one step: the new contents go to a temporary file beside
+// the target, which is flushed to the disk and renamed over it by Confirmar.
+// A crash or a failure before then leaves the target untouched; the guard
+// deletes its temporary file when it ends unconfirmed. Raises ErrorVB.
+class EscrituraAtomica {
+ public:
+  // `destino` is a path of this machine (Rutas.h RutaLocal).
+  explicit EscrituraAtomica(const std::string& destino);
+  ~EscrituraAtomica();
+  EscrituraAtomica(const EscrituraAtomica&) = delete;
+  EscrituraAtomica& operator=(const EscrituraAtomica&) = delete;
+
+  void Escribir(std::string_view bytes);
+  // Keeps the mode of the file it replaces, flushes and renames.
+  void Confirmar();
+
+ private:
+  std::string destino_;
+  std::string temporal_;
+  interno::Descriptor fd_;
+  bool confirmado_ = false;
+};
+
+}  // namespace plataforma::interno

@@ -1,0 +1,114 @@
+#include "plataforma/pkware/BibliotecaPkware.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "plataforma/ErrorVB.h"
+#include "plataforma/Ficheros.h"
+#include "plataforma/pkware/Pkware.h"
+
+namespace plataforma {
+
+namespace {
+
+constexpr int32_t kManejadorNoValido = -1;
+
+// The open handles of the process; the library's handles are plain numbers
+// that the caller hands back, so they are kept in one table.
+class TablaManejadores {
+ public:
+  int32_t Anadir(std::unique_ptr<Archivo> archivo) {
+    std::lock_guard<std::mutex> cerrojo(m_);
+    const int32_t h = siguiente_++;
+    archivos_[h] = std::move(archivo);
+    return h;
+  }
+  std::unique_ptr<Archivo> Quitar(int32_t h) {
+    std::lock_guard<std::mutex> cerrojo(m_);
+    auto it = archivos_.find(h);
+    if (it == archivos_.end()) return nullptr;
+    auto archivo = std::move(it->second);
+    archivos_.erase(it);
+    return archivo;
+  }
+  Archivo* Buscar(int32_t h) {
+    std::lock_guard<std::mutex> cerrojo(m_);
+    auto it = archivos_.find(h);
+    return it == archivos_.end() ? nullptr : it->second.get();
+  }
+
+ private:
+  std::mutex m_;
+  std::map<int32_t, std::unique_ptr<Archivo>> archivos_;
+  int32_t siguiente_ = 1;
+};
+
+TablaManejadores& Manejadores() {
+  static TablaManejadores tabla;
+  return tabla;
+}
+
+int32_t Abrir(std::string_view ruta, ModoArchivo modo) {
+  try {
+    auto archivo = Archivo::Abrir(ruta, modo);
+    if (!archivo) return kManejadorNoValido;
+    return Manejadores().Anadir(std::move(archivo));
+  } catch (const std::exception&) {
+    return kManejadorNoValido;
+  }
+}
+
+int32_t Codigo(ResultadoPkware r) { return static_cast<int32_t>(r); }
+
+}  // namespace
+
+int32_t PKCreateFile(std::string_view ruta) { return Abrir(ruta, ModoArchivo::Output); }
+
+int32_t PKOpenFile(std::string_view ruta) { return Abrir(ruta, ModoArchivo::Input); }
+
+void PKCloseFile(int32_t manejador) {
+  auto archivo = Manejadores().Quitar(manejador);
+  if (!archivo) return;
+  try {
+    archivo->Cerrar();
+  } catch (const std::exception&) {
+    // Closing is best effort, as the library's own close.
+  }
+}
+
+int32_t PKCompressH2H(int32_t origen, int32_t destino, int32_t diccionario, int32_t modo,
+                      int32_t& reservado1, int32_t& reservado2) {
+  reservado1 = 0;
+  reservado2 = 0;
+  if (modo != 0 && modo != 1) return Codigo(ResultadoPkware::ModoNoValido);
+  Archivo* entrada = Manejadores().Buscar(origen);
+  Archivo* salida = Manejadores().Buscar(destino);
+  if (!entrada || !salida) return Codigo(ResultadoPkware::Abortado);
+  try {
+    std::string comprimido;
+    const ResultadoPkware r = Implode(entrada->LeerTodo(), static_cast<LiteralesPkware>(modo),
+                                      static_cast<uint32_t>(diccionario), comprimido);
+    if (r != ResultadoPkware::Correcto) return Codigo(r);
+    salida->Escribir(comprimido);
+    return Codigo(ResultadoPkware::Correcto);
+  } catch (const std::exception&) {
+    return Codigo(ResultadoPkware::Abortado);
+  }
+}
+
+int32_t PKExtractFile2File(std::string_view origen, std::string_view destino, int32_t& reservado) {
+  reservado = 0;
+  try {
+    std::string datos;
+    const ResultadoPkware r = Explode(LeerBytes(origen), datos);
+    if (r != ResultadoPkware::Correcto) return Codigo(r);
+    EscribirBytes(destino, datos);
+    return Codigo(ResultadoPkware::Correcto);
+  } catch (const std::exception&) {
+    return Codigo(ResultadoPkware::Abortado);
+  }
+}
+
+}  // namespace plataforma

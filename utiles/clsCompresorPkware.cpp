@@ -1,0 +1,5 @@
+#include "utiles/clsCompresorPkware.h"
+
+#include "utiles/compartido/CompresorPkwareImpl.h"
+
+template class QZCompartido::CompresorPkware<QZUtiles::IdentidadCompresorPkware>;

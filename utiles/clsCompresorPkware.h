@@ -1,0 +1,18 @@
+#pragma once
+
+#include "utiles/compartido/CompresorPkware.h"
+
+namespace QZUtiles {
+
+struct IdentidadCompresorPkware {
+  static constexpr const char* kClsid = "{78ED3C93-7742-4AD9-B415-E82C47D850D1}";
+  static constexpr const char* kIid = "{12BD799D-A7E2-42A6-89CD-02CD3B349930}";
+};
+
+// QZUtiles' own copy of the PKWARE file compressor (members and failures in
+// utiles/compartido/CompresorPkware.h). Created for one call and released.
+class clsCompresorPkware final : public QZCompartido::CompresorPkware<IdentidadCompresorPkware> {};
+
+}  // namespace QZUtiles
+
+extern template class QZCompartido::CompresorPkware<QZUtiles::IdentidadCompresorPkware>;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "utiles/compartido/FicTemporal.h"
+
+namespace QZUtiles {
+
+struct IdentidadFicTemporal {
+  static constexpr const char* kClsid = "{F3BE49F3-791F-451A-A185-DA3B14A6F801}";
+  static constexpr const char* kIid = "{1B049723-980C-4714-8F78-9CD93331B7CA}";
+};
+
+// QZUtiles' own copy of the temporary-file maker (members and failures in
+// utiles/compartido/FicTemporal.h).
+class clsFicTemporal final : public QZCompartido::FicTemporal<IdentidadFicTemporal> {};
+
+}  // namespace QZUtiles
+
+extern template class QZCompartido::FicTemporal<QZUtiles::IdentidadFicTemporal>;

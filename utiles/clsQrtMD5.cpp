@@ -1,0 +1,219 @@
+#include "utiles/clsQrtMD5.h"
+
+#include <new>
+
+#include "plataforma/Cadenas.h"
+#include "plataforma/ErrorVB.h"
+#include "plataforma/Ficheros.h"
+#include "plataforma/MsgBox.h"
+#include "utiles/clsFicTemporal.h"
+#include "utiles/interno/ClaveMarca.h"
+
+namespace QZUtiles {
+
+namespace {
+
+constexpr int32_t kLongitudClave = 64;
+constexpr int32_t kLongitudMarca = 35;
+constexpr size_t kPiezaCopia = 1 << 16;
+
+// Deletes a temporary file on the way out unless it was kept.
+class BorrarSiFalla {
+ public:
+  explicit BorrarSiFalla(std::string ruta) : ruta_(std::move(ruta)) {}
+  ~BorrarSiFalla() {
+    if (conservar_) return;
+    try {
+      plataforma::Kill(ruta_);
+    } catch (...) {
+      // The failure being reported matters more than the leftover file.
+    }
+  }
+  void Conservar() { conservar_ = true; }
+
+ private:
+  std::string ruta_;
+  bool conservar_ = false;
+};
+
+// Cuts an open file back to its length on the way out unless confirmed.
+class RestaurarLongitud {
+ public:
+  RestaurarLongitud(plataforma::Archivo& f, int64_t longitud) : f_(f), longitud_(longitud) {}
+  ~RestaurarLongitud() {
+    if (confirmado_) return;
+    try {
+      f_.Truncar(longitud_);
+    } catch (...) {
+      // Nothing more can be done; the append is reported as failed.
+    }
+  }
+  void Confirmar() { confirmado_ = true; }
+
+ private:
+  plataforma::Archivo& f_;
+  int64_t longitud_;
+  bool confirmado_ = false;
+};
+
+}  // namespace
+
+clsQrtMD5::clsQrtMD5() : md5_(std::make_shared<clsMD5>()) {
+  try {
+    if (const auto clave = interno::ClavePorDefecto()) strClave(*clave);
+  } catch (...) {
+    // As at the creation of the original class: a failure leaves no key.
+  }
+}
+
+bool clsQrtMD5::booUtilizarTemporal() const { return booUtilizarTemporal_; }
+void clsQrtMD5::booUtilizarTemporal(bool valor) { booUtilizarTemporal_ = valor; }
+std::string clsQrtMD5::strMarcaFichero() const { return strMarcaFichero_; }
+std::string clsQrtMD5::strMD5() const { return strMD5_; }
+
+void clsQrtMD5::strClave(const std::string& valor) {
+  const int32_t n = plataforma::Len(valor);
+  if (n > kLongitudClave) {
+    plataforma::MsgBox("La longitud de la clave no puede ser superior a " +
+                           std::to_string(kLongitudClave) + " caracteres.",
+                       plataforma::vbInformation, "QRT");
+    return;
+  }
+  clave_ = n == 0 ? std::string() : valor + plataforma::Space(kLongitudClave - n);
+}
+
+std::string clsQrtMD5::strFicheroCodificado() const { return strFicheroCodificado_; }
+int16_t clsQrtMD5::intError() const { return intError_; }
+bool clsQrtMD5::booClaveIncorrecta() const { return intError_ == kClaveIncorrecta; }
+
+std::string clsQrtMD5::strError() const {
+  try {
+    if (intError_ == kClaveIncorrecta) return "La clave del fichero no coincide con su contenido.";
+    if (intError_ == kSinClave)
+      return "No hay clave para marcar el fichero: falta el valor QZ_CLAVE_MARCA.";
+    if (intError_ > 0) return plataforma::DescripcionError(intError_);
+    return "";
+  } catch (...) {
+    return "";
+  }
+}
+
+void clsQrtMD5::MsgBoxError() {
+  if (intError_ == 0) return;
+  try {
+    plataforma::MsgBox(strError(), plataforma::vbInformation, "MD5");
+  } catch (...) {
+    // A box that cannot be shown is ignored.
+  }
+}
+
+bool clsQrtMD5::booCodificarFichero(const std::string& p_strFichero) {
+  intError_ = 0;
+  strFicheroCodificado_.clear();
+  if (!clave_) {
+    intError_ = kSinClave;
+    return false;
+  }
+  try {
+    ProbarApertura(p_strFichero);
+    strMD5_ = md5_->DigestFileToHexStr(p_strFichero, 0, ClaveDigest());
+    if (!md5_->booProcesoOK()) {
+      intError_ = md5_->intError();
+      return false;
+    }
+    if (booUtilizarTemporal_) {
+      MarcarCopia(p_strFichero);
+    } else {
+      MarcarEnSitio(p_strFichero);
+    }
+    return true;
+  } catch (const std::exception& e) {
+    Fallo(e);
+    return false;
+  }
+}
+
+bool clsQrtMD5::booDeCodificarFichero(const std::string& p_strFichero) {
+  intError_ = 0;
+  if (!clave_) {
+    intError_ = kSinClave;
+    return false;
+  }
+  try {
+    ProbarApertura(p_strFichero);
+    strMD5_ = md5_->DigestFileToHexStr(p_strFichero, kLongitudMarca, ClaveDigest());
+    if (!md5_->booProcesoOK()) {
+      intError_ = md5_->intError();
+      return false;
+    }
+    strMarcaFichero_ = md5_->strMarcaFichero();
+    // Only the 32 digits are compared; the letter and the line end are not.
+    if (!interno::IgualesTiempoConstante(strMarcaFichero_, strMD5_)) {
+      intError_ = kClaveIncorrecta;
+      return false;
+    }
+    return true;
+  } catch (const std::exception& e) {
+    Fallo(e);
+    return false;
+  }
+}
+
+void clsQrtMD5::ProbarApertura(const std::string& ruta) {
+  plataforma::Archivo::Abrir(ruta, plataforma::ModoArchivo::Input)->Cerrar();
+}
+
+plataforma::Variant clsQrtMD5::ClaveDigest() const {
+  if (clave_->empty()) return plataforma::Variant();
+  return plataforma::Variant(*clave_);
+}
+
+std::string clsQrtMD5::Linea() const { return "Z" + strMD5_ + "\r\n"; }
+
+// The copy is written into the file that clsFicTemporal created (owner-only,
+// made exclusively), so no other name is ever opened; any failure removes it.
+void clsQrtMD5::MarcarCopia(const std::string& ruta) {
+  const std::string destino = clsFicTemporal().strCrear();
+  if (destino.empty()) plataforma::Raise(plataforma::vbErrAccesoRuta, "clsQrtMD5");
+  BorrarSiFalla borrar(destino);
+  {
+    auto origen = plataforma::Archivo::Abrir(ruta, plataforma::ModoArchivo::Input);
+    auto copia = plataforma::Archivo::Abrir(destino, plataforma::ModoArchivo::Output);
+    for (std::string pieza = origen->Leer(kPiezaCopia); !pieza.empty();
+         pieza = origen->Leer(kPiezaCopia)) {
+      copia->Escribir(pieza);
+    }
+    copia->Escribir(Linea());
+    copia->Sincronizar();
+    copia->Cerrar();
+    origen->Cerrar();
+  }
+  borrar.Conservar();
+  strFicheroCodificado_ = destino;
+}
+
+void clsQrtMD5::MarcarEnSitio(const std::string& ruta) {
+  auto f = plataforma::Archivo::Abrir(ruta, plataforma::ModoArchivo::Binary);
+  const int64_t longitud = f->Longitud();
+  {
+    RestaurarLongitud restaurar(*f, longitud);
+    f->Posicionar(longitud);
+    f->Escribir(Linea());
+    f->Sincronizar();
+    restaurar.Confirmar();
+  }
+  f->Cerrar();
+  strFicheroCodificado_ = ruta;
+}
+
+void clsQrtMD5::Fallo(const std::exception& e) {
+  if (const auto* vb = dynamic_cast<const plataforma::ErrorVB*>(&e)) {
+    intError_ = static_cast<int16_t>(vb->Number());
+  } else if (dynamic_cast<const std::bad_alloc*>(&e)) {
+    intError_ = static_cast<int16_t>(plataforma::vbErrSinMemoria);
+  } else {
+    intError_ = static_cast<int16_t>(plataforma::vbErrLlamadaNoValida);
+  }
+}
+
+}  // namespace QZUtiles

@@ -1,0 +1,51 @@
+#include "utiles/interno/F_DESCOMPRESOR.h"
+
+#include <exception>
+
+#include "plataforma/MsgBox.h"
+#include "utiles/interno/LecturaZip.h"
+
+namespace QZUtiles::interno {
+
+bool F_DESCOMPRESOR::booDescomprimir(plataforma::Collection& p_colFiles) {
+  while (p_colFiles.Count() > 0) p_colFiles.Remove(1);
+  const int32_t entradas = lngNumArchivos();
+  if (entradas < 0) return false;
+  for (int32_t i = 1; i <= entradas; ++i) {
+    if (!booInfoArchivo(i - 1)) return false;
+    p_colFiles.Add(plataforma::Variant(strNombre_));
+  }
+  if (p_colFiles.Count() == 0) return true;
+  return booExtraer();
+}
+
+int32_t F_DESCOMPRESOR::lngNumArchivos() {
+  try {
+    int32_t entradas = 0;
+    if (ContarEntradas(strArchivoZip, entradas) != kZipCorrecto) return -1;
+    return entradas;
+  } catch (const std::exception& e) {
+    plataforma::MsgBox(e.what(), plataforma::vbInformation, "Obtener número de Archivos");
+    return -1;
+  }
+}
+
+bool F_DESCOMPRESOR::booInfoArchivo(int32_t p_lngIndice) {
+  try {
+    return NombreEntrada(strArchivoZip, p_lngIndice, strNombre_) == kZipCorrecto;
+  } catch (const std::exception& e) {
+    plataforma::MsgBox(e.what(), plataforma::vbInformation, "Información Archivo");
+    return false;
+  }
+}
+
+bool F_DESCOMPRESOR::booExtraer() {
+  try {
+    return ExtraerArchivoZip(strArchivoZip, strPassword, strCarpetaDestino) == kZipCorrecto;
+  } catch (const std::exception& e) {
+    plataforma::MsgBox(e.what(), plataforma::vbInformation, "Descomprimir");
+    return false;
+  }
+}
+
+}  // namespace QZUtiles::interno

@@ -1,0 +1,427 @@
+#include "utiles/clsCompresorZip.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "plataforma/ErrorVB.h"
+#include "plataforma/Ficheros.h"
+#include "plataforma/MsgBox.h"
+#include "utiles/interno/F_COMPRESOR.h"
+#include "utiles/tests/CarpetaPrueba.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using QZUtiles::clsCompresorZip;
+using QZUtiles::prueba::CarpetaPrueba;
+
+// Runs a program with its arguments (no shell), its output thrown away, in
+// the folder given; returns its exit status, or -1 when it could not run.
+int Ejecutar(const std::vector<std::string>& argumentos, const std::string& carpeta = "") {
+  std::vector<char*> argv;
+  for (const std::string& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t acciones;
+  posix_spawn_file_actions_init(&acciones);
+  posix_spawn_file_actions_addopen(&acciones, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&acciones, 2, "/dev/null", O_WRONLY, 0);
+  if (!carpeta.empty()) posix_spawn_file_actions_addchdir_np(&acciones, carpeta.c_str());
+  pid_t pid = 0;
+  const int r = posix_spawnp(&pid, argv[0], &acciones, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&acciones);
+  if (r != 0) return -1;
+  int estado = 0;
+  if (::waitpid(pid, &estado, 0) != pid || !WIFEXITED(estado)) return -1;
+  return WEXITSTATUS(estado);
+}
+
+struct EntradaLeida {
+  std::string datos;
+  zip_uint16_t compresion = 0;
+  zip_uint16_t cifrado = 0;
+};
+
+// The entries of an archive read back by libzip, by name.
+std::map<std::string, EntradaLeida> LeerConLibzip(const std::string& archivo,
+                                                  const std::string& contrasena = "") {
+  std::map<std::string, EntradaLeida> entradas;
+  int error = 0;
+  zip_t* zip = zip_open(archivo.c_str(), ZIP_RDONLY, &error);
+  if (zip == nullptr) return entradas;
+  if (!contrasena.empty()) zip_set_default_password(zip, contrasena.c_str());
+  for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
+    zip_stat_t st;
+    zip_stat_index(zip, i, 0, &st);
+    EntradaLeida e;
+    e.compresion = st.comp_method;
+    e.cifrado = st.encryption_method;
+    if (zip_file_t* f = zip_fopen_index(zip, i, 0)) {
+      e.datos.resize(st.size);
+      if (zip_fread(f, e.datos.data(), st.size) != static_cast<zip_int64_t>(st.size)) {
+        e.datos = "<error>";
+      }
+      zip_fclose(f);
+    }
+    entradas[st.name] = e;
+  }
+  zip_discard(zip);
+  return entradas;
+}
+
+// Writes an archive of the given entries with libzip, as a crafted archive
+// from elsewhere could be; `enlace` marks the entry with that name as a Unix
+// symbolic link.
+void CrearConLibzip(const std::string& archivo,
+                    const std::vector<std::pair<std::string, std::string>>& entradas,
+                    const std::string& enlace = "") {
+  int error = 0;
+  zip_t* zip = zip_open(archivo.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  ASSERT_NE(nullptr, zip);
+  for (const auto& [nombre, datos] : entradas) {
+    zip_source_t* fuente = zip_source_buffer(zip, datos.data(), datos.size(), 0);
+    const zip_int64_t i = zip_file_add(zip, nombre.c_str(), fuente, ZIP_FL_ENC_RAW);
+    ASSERT_GE(i, 0) << nombre;
+    if (nombre == enlace) {
+      zip_file_set_external_attributes(zip, i, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777u) << 16);
+    }
+  }
+  ASSERT_EQ(0, zip_close(zip));
+}
+
+std::vector<std::string> Nombres(const clsCompresorZip& zip) {
+  std::vector<std::string> nombres;
+  for (const auto& e : *zip.colFiles()) nombres.push_back(e.valor.Texto());
+  return nombres;
+}
+
+std::vector<std::string> Contenido(const std::string& carpeta) {
+  std::vector<std::string> v;
+  for (const auto& e : fs::directory_iterator(carpeta)) v.push_back(e.path().filename().string());
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+bool Vacia(const std::string& carpeta) {
+  return !fs::exists(carpeta) || fs::is_empty(carpeta);
+}
+
+TEST(clsCompresorZip, CompressesListedFilesUnderTheirOwnNames) {
+  CarpetaPrueba carpeta;
+  fs::create_directories(carpeta.Ruta("datos/sub"));
+  const std::string a = carpeta.Escribir("datos/Nota.txt", std::string(2000, 'n'));
+  const std::string b = carpeta.Escribir("datos/sub/b.dat", "\x01\x02\x03 datos");
+  plataforma::GrabadorMensajes grabador;
+  clsCompresorZip zip;
+  zip.AddFile("  " + a + "  ");
+  zip.AddFile(b);
+  zip.AddFile(b);  // the same file twice goes in once
+  zip.AddFile("   ");
+  ASSERT_TRUE(zip.booComprimir(carpeta.Ruta("salida.zip")));
+  EXPECT_EQ(0, zip.colFiles()->Count());
+  EXPECT_EQ("", zip.strArchivo(1));
+
+  auto entradas = LeerConLibzip(carpeta.Ruta("salida.zip"));
+  ASSERT_EQ(2u, entradas.size());
+  EXPECT_EQ(std::string(2000, 'n'), entradas["Nota.txt"].datos);
+  EXPECT_EQ("\x01\x02\x03 datos", entradas["b.dat"].datos);
+  for (const auto& [nombre, e] : entradas) {
+    SCOPED_TRACE(nombre);
+    EXPECT_EQ(ZIP_CM_DEFLATE, e.compresion);
+    EXPECT_EQ(ZIP_EM_NONE, e.cifrado);
+  }
+  EXPECT_EQ(0, Ejecutar({"unzip", "-t", carpeta.Ruta("salida.zip")}));
+  // No temporary file is left beside the archive.
+  EXPECT_EQ(std::vector<std::string>({"datos", "salida.zip"}), Contenido(carpeta.Ruta("")));
+  EXPECT_TRUE(grabador->cajas.empty());
+}
+
+TEST(clsCompresorZip, EncryptsWithTraditionalPkwareByDefault) {
+  CarpetaPrueba carpeta;
+  const std::string a = carpeta.Escribir("a.txt", "contenido reservado");
+  clsCompresorZip zip;
+  zip.strPassword("clave buena");
+  zip.AddFile(a);
+  ASSERT_TRUE(zip.booComprimir(carpeta.Ruta("cifrado.zip")));
+
+  auto entradas = LeerConLibzip(carpeta.Ruta("cifrado.zip"), "clave buena");
+  ASSERT_EQ(1u, entradas.size());
+  EXPECT_EQ(ZIP_EM_TRAD_PKWARE, entradas["a.txt"].cifrado);
+  EXPECT_EQ("contenido reservado", entradas["a.txt"].datos);
+  EXPECT_EQ(0, Ejecutar({"unzip", "-t", "-P", "clave buena", carpeta.Ruta("cifrado.zip")}));
+  EXPECT_NE(0, Ejecutar({"unzip", "-t", "-P", "otra", carpeta.Ruta("cifrado.zip")}));
+  EXPECT_NE(0, Ejecutar({"unzip", "-t", carpeta.Ruta("cifrado.zip")}, carpeta.Ruta("")));
+}
+
+TEST(clsCompresorZip, EncryptsWithAes256WhenSet) {
+  CarpetaPrueba carpeta;
+  const std::string a = carpeta.Escribir("a.txt", "contenido reservado");
+  clsCompresorZip zip;
+  zip.strPassword("clave");
+  zip.booCifradoAES(true);
+  zip.AddFile(a);
+  ASSERT_TRUE(zip.booComprimir(carpeta.Ruta("aes.zip")));
+  auto entradas = LeerConLibzip(carpeta.Ruta("aes.zip"), "clave");
+  EXPECT_EQ(ZIP_EM_AES_256, entradas["a.txt"].cifrado);
+  EXPECT_EQ("contenido reservado", entradas["a.txt"].datos);
+
+  clsCompresorZip lector;
+  lector.strPassword("clave");
+  ASSERT_TRUE(lector.booDescomprimir(carpeta.Ruta("aes.zip"), carpeta.Ruta("fuera")));
+  EXPECT_EQ("contenido reservado", CarpetaPrueba::Leer(carpeta.Ruta("fuera/a.txt")));
+}
+
+TEST(clsCompresorZip, RoundTripsWithAndWithoutPassword) {
+  for (const std::string clave : {"", "contraseña"}) {
+    SCOPED_TRACE(clave);
+    CarpetaPrueba carpeta;
+    const std::string a = carpeta.Escribir("uno.txt", "primero");
+    const std::string b = carpeta.Escribir("dos.bin", std::string(5000, '\xA5'));
+    clsCompresorZip zip;
+    zip.strPassword(clave);
+    zip.AddFile(a);
+    zip.AddFile(b);
+    ASSERT_TRUE(zip.booComprimir(carpeta.Ruta("par.zip")));
+    ASSERT_TRUE(zip.booDescomprimir(carpeta.Ruta("par.zip"), carpeta.Ruta("destino")));
+    EXPECT_EQ(std::vector<std::string>({"uno.txt", "dos.bin"}), Nombres(zip));
+    EXPECT_EQ(carpeta.Ruta("destino") + "\\uno.txt", zip.strArchivo(1));
+    EXPECT_EQ("primero", plataforma::LeerBytes(zip.strArchivo(1)));
+    EXPECT_EQ(std::string(5000, '\xA5'), plataforma::LeerBytes(zip.strArchivo(2)));
+  }
+}
+
+TEST(clsCompresorZip, ExtractsArchivesMadeByTheZipProgram) {
+  struct {
+    const char* caso;
+    std::vector<std::string> opciones;
+    const char* clave;
+  } casos[] = {
+      {"deflated", {}, ""},
+      {"stored", {"-0"}, ""},
+      {"encrypted", {"-P", "secreto"}, "secreto"},
+      {"stored and encrypted", {"-0", "-P", "secreto"}, "secreto"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    CarpetaPrueba carpeta;
+    fs::create_directories(carpeta.Ruta("origen/sub"));
+    carpeta.Escribir("origen/a.txt", "texto a");
+    carpeta.Escribir("origen/sub/b.txt", std::string(3000, 'b'));
+    std::vector<std::string> orden = {"zip", "-q", "-r"};
+    orden.insert(orden.end(), c.opciones.begin(), c.opciones.end());
+    orden.insert(orden.end(), {carpeta.Ruta("prog.zip"), "a.txt", "sub"});
+    ASSERT_EQ(0, Ejecutar(orden, carpeta.Ruta("origen")));
+
+    plataforma::GrabadorMensajes grabador;
+    clsCompresorZip zip;
+    zip.strPassword(c.clave);
+    ASSERT_TRUE(zip.booDescomprimir(carpeta.Ruta("prog.zip"), carpeta.Ruta("destino")));
+    EXPECT_EQ(std::vector<std::string>({"a.txt", "sub/", "sub/b.txt"}), Nombres(zip));
+    EXPECT_EQ("texto a", CarpetaPrueba::Leer(carpeta.Ruta("destino/a.txt")));
+    EXPECT_EQ(std::string(3000, 'b'), CarpetaPrueba::Leer(carpeta.Ruta("destino/sub/b.txt")));
+    EXPECT_EQ(std::string(3000, 'b'), plataforma::LeerBytes(zip.strArchivo(3)));
+    EXPECT_TRUE(grabador->cajas.empty());
+  }
+}
+
+TEST(clsCompresorZip, WrongOrMissingPasswordExtractsNothing) {
+  CarpetaPrueba carpeta;
+  carpeta.Escribir("a.txt", "a");
+  carpeta.Escribir("b.txt", "b");
+  ASSERT_EQ(0, Ejecutar({"zip", "-q", "-P", "buena", carpeta.Ruta("c.zip"), "a.txt", "b.txt"},
+                        carpeta.Ruta("")));
+  for (const std::string clave : {"mala", ""}) {
+    SCOPED_TRACE(clave);
+    clsCompresorZip zip;
+    zip.strPassword(clave);
+    EXPECT_FALSE(zip.booDescomprimir(carpeta.Ruta("c.zip"), carpeta.Ruta("destino")));
+    EXPECT_EQ(0, zip.colFiles()->Count());
+    EXPECT_EQ("", zip.strArchivo(1));
+    EXPECT_TRUE(Vacia(carpeta.Ruta("destino")));
+  }
+}
+
+// Regression: entry names were written as they came, so a crafted archive
+// could write anywhere the user can.
+TEST(clsCompresorZip, RefusesArchiveWithAnUnsafeNameAndWritesNothing) {
+  struct {
+    const char* nombre;
+    bool enlace;
+  } casos[] = {
+      {"../fuera.txt", false}, {"sub/../../fuera.txt", false}, {"..\\fuera.txt", false},
+      {"/tmp/absoluto.txt", false}, {"\\absoluto.txt", false}, {"C:/unidad.txt", false},
+      {"c:unidad.txt", false}, {"con\x01trol.txt", false}, {"salto\n.txt", false},
+      {"enlace", true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    CarpetaPrueba carpeta;
+    CrearConLibzip(carpeta.Ruta("malo.zip"),
+                   {{"bueno.txt", "inofensivo"}, {c.nombre, "/etc/passwd"}},
+                   c.enlace ? c.nombre : "");
+    plataforma::GrabadorMensajes grabador;
+    clsCompresorZip zip;
+    EXPECT_FALSE(zip.booDescomprimir(carpeta.Ruta("malo.zip"), carpeta.Ruta("destino/x")));
+    EXPECT_EQ(0, zip.colFiles()->Count());
+    EXPECT_EQ("", zip.strArchivo(1));
+    EXPECT_TRUE(Vacia(carpeta.Ruta("destino")));
+    EXPECT_FALSE(fs::exists(carpeta.Ruta("fuera.txt")));
+    EXPECT_FALSE(fs::exists(carpeta.Ruta("destino/fuera.txt")));
+    EXPECT_TRUE(grabador->cajas.empty());
+  }
+}
+
+TEST(clsCompresorZip, RefusesToWriteThroughALinkInTheDestination) {
+  CarpetaPrueba carpeta;
+  fs::create_directories(carpeta.Ruta("destino"));
+  fs::create_directories(carpeta.Ruta("otra"));
+  fs::create_directory_symlink(carpeta.Ruta("otra"), carpeta.Ruta("destino/sub"));
+  CrearConLibzip(carpeta.Ruta("a.zip"), {{"sub/x.txt", "x"}});
+  clsCompresorZip zip;
+  EXPECT_FALSE(zip.booDescomprimir(carpeta.Ruta("a.zip"), carpeta.Ruta("destino")));
+  EXPECT_TRUE(fs::is_empty(carpeta.Ruta("otra")));
+}
+
+TEST(clsCompresorZip, ArchiveWithoutEntriesGivesTrueAndExtractsNothing) {
+  CarpetaPrueba carpeta;
+  carpeta.Escribir("vacio.zip", std::string("PK\x05\x06", 4) + std::string(18, '\0'));
+  clsCompresorZip zip;
+  EXPECT_TRUE(zip.booDescomprimir(carpeta.Ruta("vacio.zip"), carpeta.Ruta("destino")));
+  EXPECT_EQ(0, zip.colFiles()->Count());
+  EXPECT_EQ("", zip.strArchivo(1));
+  EXPECT_FALSE(fs::exists(carpeta.Ruta("destino")));
+}
+
+TEST(clsCompresorZip, StrArchivoOutsideTheEntriesIsEmptyWithoutABox) {
+  CarpetaPrueba carpeta;
+  CrearConLibzip(carpeta.Ruta("a.zip"), {{"a.txt", "a"}, {"b.txt", "b"}});
+  plataforma::GrabadorMensajes grabador;
+  clsCompresorZip zip;
+  ASSERT_TRUE(zip.booDescomprimir(carpeta.Ruta("a.zip"), carpeta.Ruta("d")));
+  for (int32_t n : {-1, 0, 3}) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ("", zip.strArchivo(n));
+  }
+  EXPECT_EQ(carpeta.Ruta("d") + "\\b.txt", zip.strArchivo(2));
+  EXPECT_TRUE(grabador->cajas.empty());
+}
+
+TEST(clsCompresorZip, MissingOrDamagedArchiveFailsWithoutABox) {
+  CarpetaPrueba carpeta;
+  carpeta.Escribir("roto.zip", "esto no es un zip");
+  plataforma::GrabadorMensajes grabador;
+  for (const char* nombre : {"no_existe.zip", "roto.zip"}) {
+    SCOPED_TRACE(nombre);
+    clsCompresorZip zip;
+    EXPECT_FALSE(zip.booDescomprimir(carpeta.Ruta(nombre), carpeta.Ruta("d")));
+    EXPECT_EQ(0, zip.colFiles()->Count());
+  }
+  EXPECT_FALSE(fs::exists(carpeta.Ruta("d")));
+  EXPECT_TRUE(grabador->cajas.empty());
+}
+
+// Regression: the old archive was deleted before the new one was made, so a
+// failed compression lost it.
+TEST(clsCompresorZip, FailedCompressionKeepsTheOldArchive) {
+  struct {
+    const char* caso;
+    std::vector<std::string> ficheros;
+  } casos[] = {
+      {"missing file", {"existe.txt", "no_existe.txt"}},
+      {"folder", {"existe.txt", "carpeta"}},
+      {"two files under one name", {"existe.txt", "carpeta/existe.txt"}},
+      {"empty list", {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    CarpetaPrueba carpeta;
+    fs::create_directories(carpeta.Ruta("carpeta"));
+    carpeta.Escribir("existe.txt", "e");
+    carpeta.Escribir("carpeta/existe.txt", "otro");
+    carpeta.Escribir("viejo.zip", "archivo anterior");
+    clsCompresorZip zip;
+    for (const std::string& f : c.ficheros) zip.AddFile(carpeta.Ruta(f));
+    EXPECT_FALSE(zip.booComprimir(carpeta.Ruta("viejo.zip")));
+    EXPECT_EQ(0, zip.colFiles()->Count());
+    EXPECT_EQ("archivo anterior", CarpetaPrueba::Leer(carpeta.Ruta("viejo.zip")));
+    size_t ficheros = 0;
+    for (const auto& e : fs::directory_iterator(carpeta.Carpeta())) ficheros += e.is_regular_file();
+    EXPECT_EQ(2u, ficheros);  // existe.txt and viejo.zip: no temporary file left
+  }
+}
+
+TEST(clsCompresorZip, ReplacesAnExistingArchiveWhenComplete) {
+  CarpetaPrueba carpeta;
+  const std::string a = carpeta.Escribir("a.txt", "nuevo");
+  carpeta.Escribir("a.zip", "archivo anterior");
+  clsCompresorZip zip;
+  zip.AddFile(a);
+  ASSERT_TRUE(zip.booComprimir(carpeta.Ruta("a.zip")));
+  EXPECT_EQ("nuevo", LeerConLibzip(carpeta.Ruta("a.zip"))["a.txt"].datos);
+}
+
+TEST(clsCompresorZip, ItemThatIsNotATextStopsTheHandOver) {
+  CarpetaPrueba carpeta;
+  const std::string a = carpeta.Escribir("a.txt", "a");
+  const std::string b = carpeta.Escribir("b.txt", "b");
+  clsCompresorZip zip;
+  zip.AddFile(a);
+  zip.colFiles()->Add(plataforma::Variant(std::make_shared<plataforma::Collection>()));
+  zip.AddFile(b);
+  ASSERT_TRUE(zip.booComprimir(carpeta.Ruta("s.zip")));
+  EXPECT_EQ(2, zip.colFiles()->Count());
+  auto entradas = LeerConLibzip(carpeta.Ruta("s.zip"));
+  ASSERT_EQ(1u, entradas.size());
+  EXPECT_EQ(1u, entradas.count("a.txt"));
+}
+
+TEST(clsCompresorZip, KeepsItsPlainFields) {
+  clsCompresorZip zip;
+  EXPECT_EQ("", zip.strPassword());
+  EXPECT_EQ(0, zip.lngFiles());
+  EXPECT_FALSE(zip.booCifradoAES());
+  zip.lngFiles(-12);
+  EXPECT_EQ(-12, zip.lngFiles());
+  auto propia = std::make_shared<plataforma::Collection>();
+  zip.colFiles(propia);
+  EXPECT_EQ(propia, zip.colFiles());
+  EXPECT_TRUE(zip.AddFile("x").IsEmpty());
+  EXPECT_EQ(1, propia->Count());
+}
+
+TEST(clsCompresorZip, StrArchivoWithoutAListShowsTheError) {
+  plataforma::GrabadorMensajes grabador;
+  clsCompresorZip zip;
+  zip.colFiles(nullptr);
+  EXPECT_TRUE(zip.AddFile("x").IsEmpty());
+  EXPECT_FALSE(zip.booComprimir("/nonexistent/a.zip"));
+  EXPECT_TRUE(grabador->cajas.empty());
+  EXPECT_EQ("", zip.strArchivo(1));
+  ASSERT_EQ(1u, grabador->cajas.size());
+  EXPECT_EQ(plataforma::DescripcionError(plataforma::vbErrObjeto), grabador->cajas[0].texto);
+  EXPECT_EQ(plataforma::vbInformation, grabador->cajas[0].botones);
+  EXPECT_EQ("Descomprimir Archivo", grabador->cajas[0].titulo);
+}
+
+TEST(F_COMPRESOR, ListsEachPathTrimmedUpperCasedAndQuoted) {
+  QZUtiles::interno::F_COMPRESOR ventana;
+  EXPECT_EQ("", ventana.strListaFiles());
+  ventana.AddFile("  /tmp/datos/a b.txt ");
+  ventana.AddFile("   ");
+  ventana.AddFile("c:\\Carta.doc");
+  ventana.AddFile("c:\\Carta.doc");
+  EXPECT_EQ("\"/TMP/DATOS/A B.TXT\" \"C:\\CARTA.DOC\" \"C:\\CARTA.DOC\"", ventana.strListaFiles());
+}
+
+}  // namespace
