@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
 #include <utility>
 
 namespace plataforma {
@@ -88,6 +89,18 @@ std::string DescripcionError(int32_t numero) {
 
 void Raise(int32_t numero, const std::string& origen, const std::string& descripcion) {
   throw ErrorVB(numero, descripcion.empty() ? DescripcionError(numero) : descripcion, origen);
+}
+
+ErrorVB ErrorEnCurso() noexcept {
+  try {
+    throw;
+  } catch (const ErrorVB& e) {
+    return e;
+  } catch (const std::bad_alloc&) {
+    return ErrorVB(vbErrSinMemoria, DescripcionError(vbErrSinMemoria));
+  } catch (...) {
+    return ErrorVB(vbErrLlamadaNoValida, DescripcionError(vbErrLlamadaNoValida));
+  }
 }
 
 }  // namespace plataforma

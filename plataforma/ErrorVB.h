@@ -33,6 +33,12 @@ std::string DescripcionError(int32_t numero);
 [[noreturn]] void Raise(int32_t numero, const std::string& origen = "",
                         const std::string& descripcion = "");
 
+// The run-time error of the exception being handled, as the runtime's error
+// object sees it: an ErrorVB as it is, an exhausted memory as 7 and any other
+// exception as 5, each with its standard text. Call it only inside a catch
+// block.
+ErrorVB ErrorEnCurso() noexcept;
+
 // The runtime's standard error numbers that the system names.
 enum : int32_t {
   vbErrLlamadaNoValida = 5,

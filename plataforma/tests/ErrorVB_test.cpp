@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
+
 namespace plataforma {
 namespace {
 
@@ -69,6 +73,34 @@ TEST(ErrorVB, RaiseKeepsAGivenDescription) {
   } catch (const ErrorVB& e) {
     EXPECT_EQ(13, e.Number());
     EXPECT_EQ("El campo no es de tipo texto", e.Description());
+  }
+}
+
+}  // namespace
+}  // namespace plataforma
+
+namespace plataforma {
+namespace {
+
+TEST(ErrorVB, ErrorEnCursoReadsTheExceptionBeingHandled) {
+  struct {
+    std::function<void()> lanzar;
+    int32_t numero;
+  } casos[] = {
+      {[] { Raise(vbErrTipos, "prueba"); }, 13},
+      {[] { throw std::bad_alloc(); }, 7},
+      {[] { throw std::runtime_error("otra"); }, 5},
+      {[] { throw 42; }, 5},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.numero);
+    try {
+      c.lanzar();
+    } catch (...) {
+      const ErrorVB e = ErrorEnCurso();
+      EXPECT_EQ(c.numero, e.Number());
+      EXPECT_EQ(DescripcionError(c.numero), e.Description());
+    }
   }
 }
 

@@ -1,0 +1,3 @@
+#include "datos/modelo/clsDefRegistroItem.h"
+
+#include "datos/modelo/clsTipoPrivado.h"

@@ -1,0 +1,274 @@
+#include "datos/modelo/interno/TiposFormatos.h"
+
+#include "base/FuncionesBasicas.h"
+#include "base/clsColPropiedades.h"
+#include "base/clsValFecha.h"
+#include "base/clsValNumero.h"
+#include "datos/modelo/clsListaValores.h"
+#include "datos/modelo/clsTipoPublico.h"
+#include "plataforma/Cadenas.h"
+#include "plataforma/Conversiones.h"
+#include "plataforma/ErrorVB.h"
+#include "plataforma/Variant.h"
+
+namespace QZDatos::interno::TiposFormatos {
+
+namespace {
+
+using plataforma::Variant;
+namespace fb = QZBase::FuncionesBasicas;
+
+enum class Familia { Texto, Numero, Fecha, Booleano, Otra };
+
+// A type without storage type converts as text; it is tested first because
+// every kind test of such a type raises.
+Familia FamiliaDe(const clsTipoPublico& tipo) {
+  if (!tipo.objTipoPrivado() || tipo.booTexto()) return Familia::Texto;
+  if (tipo.booNumerico()) return Familia::Numero;
+  if (tipo.booFecha()) return Familia::Fecha;
+  if (tipo.booBooleano()) return Familia::Booleano;
+  return Familia::Otra;
+}
+
+// The attached list; a type that names a list none was attached to fails
+// in every step that consults it.
+const clsListaValores& Lista(const clsTipoPublico& tipo) {
+  if (!tipo.objListaValores()) plataforma::Raise(plataforma::vbErrObjeto);
+  return *tipo.objListaValores();
+}
+
+std::string Texto(const clsTipoPublico& tipo, const char* nombre) {
+  return tipo.Propiedades().strPropiedad(Variant(nombre));
+}
+
+bool Valorada(const clsTipoPublico& tipo, const char* nombre) {
+  return tipo.Propiedades().booTieneValor(Variant(nombre));
+}
+
+bool Bandera(const clsTipoPublico& tipo, const char* nombre) { return Texto(tipo, nombre) == "S"; }
+
+bool ConListaFija(const clsTipoPublico& tipo) { return tipo.booTieneListaValores() && tipo.booListaFija(); }
+
+bool FormatoAMD(const clsTipoPublico& tipo) { return Texto(tipo, "FORMATO") == "AMD"; }
+
+// Read from the row as it stands: a row without the column raises, so the
+// conversion gives the empty text; a null separator appends nothing.
+std::string SeparadorDecimal(const clsTipoPublico& tipo) {
+  const Variant valor = tipo.Propiedades().Propiedad(Variant("SEPARADORDECIMAL"));
+  if (valor.IsNull() || valor.IsEmpty()) return std::string();
+  return plataforma::CStr(valor);
+}
+
+// Surplus digits are dropped, not carried into the digits before them.
+std::string DigitosDecimales(const std::string& digitos, int32_t decimales) {
+  const int32_t longitud = plataforma::Len(digitos);
+  if (longitud >= decimales) return plataforma::Left(digitos, decimales);
+  return digitos + plataforma::String(decimales - longitud, "0");
+}
+
+std::string NumeroValidado(const clsTipoPublico& tipo, QZBase::clsValNumero& numero, bool mostrarCero) {
+  const int32_t maximo = tipo.Propiedades().lngPropiedad(Variant("Maximo"));
+  if (maximo > 0 && numero.dblValor_Numerico() > maximo) numero.strValor("0");
+  std::string entero = Valorada(tipo, "SEPARADORMILES")
+                           ? numero.strEntero_con_miles(Variant(Texto(tipo, "SEPARADORMILES")))
+                           : numero.strValor_Entero();
+  if (fb::booStrVacio(entero)) entero = "0";
+  std::string resultado = numero.strSigno() + entero;
+  const int16_t decimales = tipo.intDecimales();
+  if (decimales > 0)
+    resultado += SeparadorDecimal(tipo) + DigitosDecimales(numero.strValor_Decimal(), decimales);
+  if (numero.booEs_Cero() && !Bandera(tipo, "MostrarCero") && !mostrarCero) return std::string();
+  return resultado;
+}
+
+// "D" fills with zeros: a code that starts with a capital letter keeps its
+// letters in front, anything else is a number aligned to the right.
+std::string Rellenar(const std::string& texto, const std::string& relleno, int16_t longitud) {
+  if (relleno != "D") return fb::strAlinCadenaDer(texto, longitud, relleno);
+  const int32_t primero = plataforma::AscW(texto);
+  if (primero >= 'A' && primero <= 'Z') return fb::strAlinCadenaIzq(texto, longitud, "0");
+  return fb::strAlinCadenaDer(texto, longitud, "0");
+}
+
+}  // namespace
+
+std::string strXtoP(const clsTipoPublico& p_objTipo, const std::string& p_strXValor, bool p_booMostrarCero) {
+  switch (FamiliaDe(p_objTipo)) {
+    case Familia::Texto: return strXtoPTexto(p_objTipo, p_strXValor);
+    case Familia::Numero: return strXtoPNumero(p_objTipo, p_strXValor, p_booMostrarCero);
+    case Familia::Fecha: return strXtoPFecha(p_objTipo, p_strXValor);
+    case Familia::Booleano: return strXtoPBooleano(p_objTipo, p_strXValor);
+    case Familia::Otra: break;
+  }
+  return p_strXValor;
+}
+
+std::string strPtoX(const clsTipoPublico& p_objTipo, const std::string& p_strPValor) {
+  switch (FamiliaDe(p_objTipo)) {
+    case Familia::Texto: return strPtoXTexto(p_objTipo, p_strPValor);
+    case Familia::Numero: return strPtoXNumero(p_objTipo, p_strPValor);
+    case Familia::Fecha: return strPtoXFecha(p_objTipo, p_strPValor);
+    case Familia::Booleano: return strPtoXBooleano(p_objTipo, p_strPValor);
+    case Familia::Otra: break;
+  }
+  return p_strPValor;
+}
+
+std::string strPtoE(const clsTipoPublico& p_objTipo, const std::string& p_strPValor) {
+  switch (FamiliaDe(p_objTipo)) {
+    case Familia::Numero: return strPtoENumero(p_objTipo, p_strPValor);
+    case Familia::Fecha: return strPtoEFecha(p_objTipo, p_strPValor);
+    case Familia::Texto:
+    case Familia::Booleano:
+    case Familia::Otra: break;
+  }
+  return p_strPValor;
+}
+
+std::string strEtoP(const clsTipoPublico& p_objTipo, const std::string& p_strEValor, int16_t p_intMaxLong,
+                    bool p_booMostrarCero) {
+  switch (FamiliaDe(p_objTipo)) {
+    case Familia::Texto: return strEtoPTexto(p_objTipo, p_strEValor, p_intMaxLong);
+    case Familia::Numero: return strEtoPNumero(p_objTipo, p_strEValor, p_booMostrarCero);
+    case Familia::Fecha: return strEtoPFecha(p_objTipo, p_strEValor);
+    case Familia::Booleano: return strEtoPBooleano(p_objTipo, p_strEValor);
+    case Familia::Otra: break;
+  }
+  return p_strEValor;
+}
+
+std::string strXtoPTexto(const clsTipoPublico& p_objTipo, const std::string& p_strXValor) {
+  if (!p_objTipo.booTieneListaValores()) return p_strXValor;
+  const std::string externo = Lista(p_objTipo).strValorIntToExt(p_strXValor);
+  if (p_objTipo.booListaFija() || !externo.empty()) return externo;
+  return p_strXValor;
+}
+
+std::string strXtoPNumero(const clsTipoPublico& p_objTipo, const std::string& p_strXValor,
+                          bool p_booMostrarCero) {
+  const std::string resultado = strEtoPNumero(p_objTipo, p_strXValor, p_booMostrarCero);
+  if (!p_objTipo.booTieneListaValores()) return resultado;
+  return Lista(p_objTipo).strValorIntToExt(resultado);
+}
+
+std::string strXtoPFecha(const clsTipoPublico& p_objTipo, const std::string& p_strXValor) {
+  QZBase::clsValFecha fecha;
+  fecha.Formato(QZBase::tipffaaaammdd);
+  fecha.strValor(p_strXValor);
+  if (!fecha.booVal_Correcto()) return std::string();
+  const bool amd = FormatoAMD(p_objTipo);
+  if (Valorada(p_objTipo, "SEPARADOR")) {
+    // The validator writes "/" for a separator that is empty or starts blank.
+    const Variant separador(Texto(p_objTipo, "SEPARADOR"));
+    return amd ? fecha.strFechaS_aaaammdd(separador) : fecha.strFechaS_ddmmaaaa(separador);
+  }
+  return amd ? fecha.strFecha_aaaammdd() : fecha.strFecha_ddmmaaaa();
+}
+
+std::string strXtoPBooleano(const clsTipoPublico& p_objTipo, const std::string& p_strXValor) {
+  if (!p_objTipo.booTieneListaValores()) return p_strXValor;
+  return Lista(p_objTipo).strValorIntToExt(p_strXValor);
+}
+
+std::string strPtoXTexto(const clsTipoPublico& p_objTipo, const std::string& p_strPValor) {
+  if (!p_objTipo.booTieneListaValores()) return p_strPValor;
+  const std::string valorInterno = Lista(p_objTipo).strValorExtToInt(p_strPValor);
+  if (p_objTipo.booListaFija() || !valorInterno.empty()) return valorInterno;
+  return p_strPValor;
+}
+
+// The number is not validated here: a text that is not a number reaches
+// the record as it stands and the storage type reads what it can of it.
+std::string strPtoXNumero(const clsTipoPublico& p_objTipo, const std::string& p_strPValor) {
+  std::string resultado = strPtoENumero(p_objTipo, p_strPValor);
+  if (p_objTipo.booTieneListaValores()) resultado = Lista(p_objTipo).strValorExtToInt(resultado);
+  if (Valorada(p_objTipo, "SEPARADORDECIMAL")) {
+    const std::string separador = Texto(p_objTipo, "SEPARADORDECIMAL");
+    if (!separador.empty()) resultado = plataforma::Replace(resultado, separador, ".", 1, 1);
+  }
+  return resultado;
+}
+
+std::string strPtoXFecha(const clsTipoPublico& p_objTipo, const std::string& p_strPValor) {
+  QZBase::clsValFecha fecha;
+  if (FormatoAMD(p_objTipo)) fecha.Formato(QZBase::tipffaaaammdd);
+  fecha.strValor(strPtoEFecha(p_objTipo, p_strPValor));
+  return fecha.booVal_Correcto() ? fecha.strFecha_aaaammdd() : std::string();
+}
+
+std::string strPtoXBooleano(const clsTipoPublico& p_objTipo, const std::string& p_strPValor) {
+  if (!p_objTipo.booTieneListaValores()) return p_strPValor;
+  return Lista(p_objTipo).strValorExtToInt(p_strPValor);
+}
+
+std::string strPtoENumero(const clsTipoPublico& p_objTipo, const std::string& p_strPValor) {
+  if (fb::booStrVacio(p_strPValor)) {
+    std::string cero = "0";
+    const int16_t decimales = p_objTipo.intDecimales();
+    if (decimales > 0) cero += SeparadorDecimal(p_objTipo) + plataforma::String(decimales, "0");
+    return cero;
+  }
+  if (Valorada(p_objTipo, "SEPARADORMILES")) {
+    const std::string miles = Texto(p_objTipo, "SEPARADORMILES");
+    if (!miles.empty()) return plataforma::Replace(p_strPValor, miles, "");
+  }
+  return p_strPValor;
+}
+
+std::string strPtoEFecha(const clsTipoPublico& p_objTipo, const std::string& p_strPValor) {
+  if (!fb::booStrVacio(p_strPValor)) return p_strPValor;
+  const std::string separador = Texto(p_objTipo, "SEPARADOR");
+  return "  " + separador + "  " + separador + "    ";
+}
+
+std::string strEtoPTexto(const clsTipoPublico& p_objTipo, const std::string& p_strEValor,
+                         int16_t p_intMaxLong) {
+  std::string texto = p_strEValor;
+  if (ConListaFija(p_objTipo) && !Lista(p_objTipo).booExisteValorExt(texto)) texto.clear();
+  if (Bandera(p_objTipo, "MAYUSCULAS")) texto = plataforma::UCase(texto);
+  const std::string relleno = Texto(p_objTipo, "RellenoIzq");
+  if (!relleno.empty() && p_intMaxLong > 0 && !fb::booStrVacio(texto))
+    texto = Rellenar(texto, relleno, p_intMaxLong);
+  return texto;
+}
+
+std::string strEtoPNumero(const clsTipoPublico& p_objTipo, const std::string& p_strEValor,
+                          bool p_booMostrarCero) {
+  QZBase::clsValNumero numero;
+  numero.strValor(p_strEValor);
+  std::string resultado;
+  if (numero.booVal_Correcto()) {
+    resultado = NumeroValidado(p_objTipo, numero, p_booMostrarCero);
+  } else if (Bandera(p_objTipo, "MostrarCero")) {
+    resultado = "0";
+  }
+  if (ConListaFija(p_objTipo) && !Lista(p_objTipo).booExisteValorExt(resultado)) resultado.clear();
+  return resultado;
+}
+
+// A year-first type ("AMD") reads its edit text year first: its display
+// form passes to the edit form unchanged, so reading it day first would
+// empty the user's date.
+std::string strEtoPFecha(const clsTipoPublico& p_objTipo, const std::string& p_strEValor) {
+  QZBase::clsValFecha fecha;
+  if (FormatoAMD(p_objTipo)) fecha.Formato(QZBase::tipffaaaammdd);
+  fecha.strValor(plataforma::Trim(p_strEValor));
+  if (!fecha.booVal_Correcto()) return std::string();
+  const bool conSiglo = Texto(p_objTipo, "CONSIGLO") != "N";
+  const bool amd = FormatoAMD(p_objTipo);
+  if (fb::booStrVacio(Texto(p_objTipo, "SEPARADOR"))) {
+    if (amd) return conSiglo ? fecha.strFecha_aaaammdd() : plataforma::CStr(fecha.strFecha_aammdd());
+    return conSiglo ? fecha.strFecha_ddmmaaaa() : fecha.strFecha_ddmmaa();
+  }
+  if (amd) return conSiglo ? fecha.strFechaS_aaaammdd() : fecha.strFechaS_aammdd();
+  return conSiglo ? fecha.strFechaS_ddmmaaaa() : fecha.strFechaS_ddmmaa();
+}
+
+std::string strEtoPBooleano(const clsTipoPublico& p_objTipo, const std::string& p_strEValor) {
+  std::string texto = p_strEValor;
+  if (p_objTipo.booTieneListaValores() && !Lista(p_objTipo).booExisteValorExt(texto)) texto.clear();
+  if (Bandera(p_objTipo, "MAYUSCULAS")) texto = plataforma::UCase(texto);
+  return texto;
+}
+
+}  // namespace QZDatos::interno::TiposFormatos

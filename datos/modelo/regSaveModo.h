@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+namespace QZDatos {
+
+// Export modes of records and lists; only regSaveINI writes anything.
+enum regSaveModo : int32_t {
+  regSaveINI = 1,
+  regSaveXML = 2,
+};
+
+}  // namespace QZDatos

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "datos/modelo/clsDefAccesoBD.h"
+#include "datos/modelo/clsDefAccesoBDItem.h"
+#include "datos/modelo/tests/Ayudas.h"
+
+namespace QZDatos::pruebas {
+
+struct ItemAcceso {
+  const char* nombre;
+  const char* columna;
+  const char* claves = "";
+  const char* tipo = "TX";
+  const char* operador = "";
+  const char* fijo = "";
+};
+
+// An access definition on a table, filled as the loader fills it.
+inline std::shared_ptr<clsDefAccesoBD> DefAcceso(const std::string& tabla, std::initializer_list<ItemAcceso> items) {
+  auto def = std::make_shared<clsDefAccesoBD>();
+  def->strNombre(tabla);
+  def->strTabla(tabla);
+  for (const ItemAcceso& i : items) {
+    auto item = std::make_shared<clsDefAccesoBDItem>();
+    item->strNombre(i.nombre);
+    item->objTipo(Tipo(i.tipo, i.tipo));
+    item->strField(i.columna);
+    item->strValorFijo(i.fijo);
+    item->strOperador(i.operador);
+    if (*i.claves) item->strClaves(i.claves);
+    def->AddDefItem(item);
+  }
+  return def;
+}
+
+}  // namespace QZDatos::pruebas
