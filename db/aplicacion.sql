@@ -269,6 +269,18 @@ CREATE TABLE DefAccesoBD (
   PRIMARY KEY (daNombre, daPosicion)
 );
 
+-- The notary office as the working database keeps it (table NOTARIAS): its
+-- three-character code, key 1, and its name.
+INSERT INTO DefRegistros (drNombre, drPosicion, drCampo, drObligatorio, drTipo, drContador, drDefinicion) VALUES
+  ('NOTARIA', 0, NULL, NULL, NULL, 0, NULL),
+  ('NOTARIA', 1, 'CODIGO', 'S', 'TX', 0, NULL),
+  ('NOTARIA', 2, 'NOMBRE', 'N', 'TX', 0, NULL);
+
+INSERT INTO DefAccesoBD (daNombre, daPosicion, daField, daCampo, daTipo, daValor, daOperador, daClave) VALUES
+  ('NOTARIA', 0, 'NOTARIAS', NULL, NULL, NULL, NULL, NULL),
+  ('NOTARIA', 1, 'CODIGO', 'CODIGO', 'TX', NULL, '=', '1'),
+  ('NOTARIA', 2, 'NOMBRE', 'NOMBRE', 'TX', NULL, NULL, NULL);
+
 -- Value lists: one row per entry, in lvIndice order.
 CREATE TABLE ListasValores (
   lvClave TEXT(50) COLLATE NOCASE NOT NULL,

@@ -365,12 +365,31 @@ TEST(ScriptsBD, ValueTableGridsShowCodeThenDescription) {
   EXPECT_EQ((std::vector<Fila>{{"TX"}}), base.Consultar("SELECT CLAVETIPOPRIVADO FROM TiposTexto WHERE CLAVE='TEXTO'"));
 }
 
-TEST(ScriptsBD, WorkingAndSubmissionsDatabasesHoldOnlyTheLockTable) {
-  for (const char* script : {"trabajo.sql", "envios.sql"}) {
-    SCOPED_TRACE(script);
-    BaseDesdeScript base(script);
-    EXPECT_EQ(std::vector<std::string>{"Bloqueos"}, base.Tablas());
+TEST(ScriptsBD, WorkingAndSubmissionsDatabasesHoldTheirTables) {
+  struct {
+    const char* script;
+    std::vector<std::string> tablas;
+  } casos[] = {{"trabajo.sql", {"Bloqueos", "NOTARIAS"}}, {"envios.sql", {"Bloqueos"}}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.script);
+    BaseDesdeScript base(c.script);
+    EXPECT_EQ(c.tablas, base.Tablas());
   }
+}
+
+TEST(ScriptsBD, NotaryOfficeDefinitionsNameTheWorkingTable) {
+  BaseDesdeScript aplicacion("aplicacion.sql");
+  BaseDesdeScript trabajo("trabajo.sql");
+  EXPECT_EQ((std::vector<Fila>{{"NOTARIAS"}}),
+            aplicacion.Consultar("SELECT daField FROM DefAccesoBD WHERE daNombre='NOTARIA' AND daPosicion=0"));
+  for (const auto& fila :
+       aplicacion.Consultar("SELECT daField FROM DefAccesoBD WHERE daNombre='NOTARIA' AND daPosicion>0")) {
+    SCOPED_TRACE(fila[0]);
+    EXPECT_EQ("", trabajo.Ejecutar("SELECT [" + fila[0] + "] FROM NOTARIAS"));
+  }
+  EXPECT_EQ((std::vector<Fila>{{"CODIGO"}, {"NOMBRE"}}),
+            aplicacion.Consultar("SELECT drCampo FROM DefRegistros WHERE drNombre='NOTARIA' AND drPosicion>0 "
+                                 "ORDER BY drPosicion"));
 }
 
 TEST(ScriptsBD, LockKeysComeBackExactly) {

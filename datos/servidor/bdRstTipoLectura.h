@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+namespace QZDatos {
+
+// Kind of read-only record set; every value other than 1 reads forward only.
+enum bdRstTipoLectura : int16_t {
+  bdRstUniDireccional = 0,
+  bdRstBiDireccional = 1,
+};
+
+}  // namespace QZDatos

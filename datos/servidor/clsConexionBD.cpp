@@ -1,0 +1,476 @@
+#include "datos/servidor/clsConexionBD.h"
+
+#include "base/FuncionesBasicas.h"
+#include "datos/modelo/clsAccesoBD.h"
+#include "datos/modelo/clsDefAccesoBD.h"
+#include "datos/modelo/clsDefAccesoBDItem.h"
+#include "datos/modelo/clsListaRegistros.h"
+#include "datos/modelo/clsRegistro.h"
+#include "datos/modelo/clsTipoPrivado.h"
+#include "datos/modelo/interno/MostrarError.h"
+#include "datos/servidor/clsRegistroSet.h"
+#include "datos/servidor/interno/CopiaDeFila.h"
+#include "datos/servidor/interno/RellenoSQL.h"
+#include "datos/servidor/interno/clsBaseDatos.h"
+#include "datos/servidor/interno/clsBloqueadorBD.h"
+#include "plataforma/ErrorVB.h"
+#include "plataforma/Reloj.h"
+#include "plataforma/dao/Field.h"
+#include "plataforma/dao/Recordset.h"
+
+namespace QZDatos {
+
+using QZBase::FuncionesBasicas::booStrVacio;
+
+namespace pf = plataforma;
+using pf::Variant;
+
+namespace {
+
+const char kMarcaClave[] = "~C^";
+const char kMarcaValor[] = "~V^";
+const char kOrigen[] = "[ConexionBD]";
+const char kSinCondicion[] = "La sentencia no tiene condición WHERE.";
+
+std::string Literal(const clsDefAccesoBDItem& item, const std::string& valor) {
+  if (!item.objTipo()) pf::Raise(pf::vbErrObjeto);
+  return item.objTipo()->strXtoSQLValor(valor);
+}
+
+const clsDefAccesoBD& Definicion(const clsAccesoBD& q) {
+  if (!q.objDefinicion()) pf::Raise(pf::vbErrObjeto);
+  return *q.objDefinicion();
+}
+
+// The value that INSERT and UPDATE write for an item: its fixed value, else
+// for an active key item its key value (the record's field when the key
+// value is empty), else the record's field.
+std::string ValorAGuardar(const clsAccesoBD& q, const clsRegistro& r, const clsDefAccesoBDItem& item) {
+  if (item.booTieneValorFijo()) return item.strValorFijo();
+  const Variant nombre(item.strNombre());
+  if (q.booItemEnClaveActiva(nombre)) {
+    return q.booItemClaveVacio(nombre) ? r.strXValor(nombre) : q.strXValorClave(nombre);
+  }
+  return r.strXValor(nombre);
+}
+
+// Fills the key places of the active key, from the key values or, when one
+// is blank and a record is given, from the record; the walk ends after the
+// last key item.
+std::string RellenarClave(const clsAccesoBD& q, const clsRegistro* r, const std::string& plantilla) {
+  interno::RellenoSQL relleno(plantilla);
+  for (const auto& item : Definicion(q)) {
+    const Variant nombre(item->strNombre());
+    if (q.booItemEnClaveActiva(nombre)) {
+      std::string valor = q.strXValorClave(nombre);
+      if (booStrVacio(valor) && r) valor = r->strXValor(nombre);
+      relleno.Poner(kMarcaClave, item->strNombre(), Literal(*item, valor));
+    }
+    if (q.booUltimoItemClave(nombre)) break;
+  }
+  return relleno.Resultado();
+}
+
+bool TieneCondicion(const clsAccesoBD& q) {
+  return q.intClaveActiva() > 0 && !booStrVacio(q.strSQLPreWhere(kMarcaClave));
+}
+
+[[noreturn]] void RaiseSinCondicion() { pf::Raise(pf::vbErrLlamadaNoValida, kOrigen, kSinCondicion); }
+
+// The connection's transaction (a savepoint inside another one), rolled
+// back when it ends without booConfirmar.
+class Transaccion {
+ public:
+  explicit Transaccion(clsConexionBD& conexion) : conexion_(conexion), abierta_(conexion.booBeginTrans()) {}
+  ~Transaccion() {
+    if (abierta_) conexion_.booRollBack();
+  }
+  Transaccion(const Transaccion&) = delete;
+  Transaccion& operator=(const Transaccion&) = delete;
+  bool booAbierta() const { return abierta_; }
+  // A commit that fails undoes the transaction itself.
+  bool booConfirmar() {
+    abierta_ = false;
+    return conexion_.booCommitTrans();
+  }
+
+ private:
+  clsConexionBD& conexion_;
+  bool abierta_;
+};
+
+}  // namespace
+
+clsConexionBD::clsConexionBD() = default;
+
+clsConexionBD::~clsConexionBD() = default;
+
+interno::clsBaseDatos& clsConexionBD::objBaseDatos() {
+  if (!objBaseDatos_) objBaseDatos_ = std::make_unique<interno::clsBaseDatos>();
+  return *objBaseDatos_;
+}
+
+void clsConexionBD::MostrarError(const std::string& p_strOperacion) const {
+  interno::MostrarErrorActual(kOrigen + p_strOperacion);
+}
+
+void clsConexionBD::CerrarBloqueador() {
+  if (!objBloqueador_) return;
+  auto bloqueador = std::move(objBloqueador_);
+  bloqueador->intBorrarBloqueos("");
+  bloqueador->Cerrar();
+}
+
+plataforma::Variant clsConexionBD::booAbrir() {
+  // A connection opened again lets go of the locks and the user code of its
+  // former opening first, so that none of them outlives it.
+  CerrarBloqueador();
+  booAbierta_ = objBaseDatos().booAbrirBD(strNombre_, strOrigenDatos_, booEnExclusivo_, booSoloLectura_,
+                                          strIDUsuario_, strPassWord_, strDAOSystemDB_, true);
+  if (booAbierta_ && !booSoloLectura_) {
+    auto bloqueador = std::make_shared<interno::clsBloqueadorBD>();
+    bloqueador->objBD(shared_from_this());
+    bloqueador->strPath(strPathDeTrabajo_);
+    bloqueador->strPrefijo(strNombre_);
+    bloqueador->Abrir();
+    objBloqueador_ = bloqueador;
+    bloqueador->intBorrarBloqueos("");
+  }
+  if (booAbierta_ && !booStrVacio(strLogSQLFile_)) objBaseDatos().strLogSQLFile(strLogSQLFile_);
+  return Variant(booAbierta_);
+}
+
+bool clsConexionBD::booCerrar() {
+  try {
+    CerrarBloqueador();
+    const bool cerrada = !objBaseDatos().booCerrarBD().IsEmpty();
+    booAbierta_ = false;
+    return cerrada;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool clsConexionBD::booBloquear(const std::string& p_strEntidad, const std::string& p_strClave,
+                                const std::string& p_strProceso, int16_t p_intTimeOutSeconds) {
+  if (!objBloqueador_) return false;
+  if (booStrVacio(p_strEntidad) || booStrVacio(p_strClave)) return false;
+  const int32_t intentos = p_intTimeOutSeconds <= 0 ? 1 : p_intTimeOutSeconds + 1;
+  for (int32_t intento = 1;; ++intento) {
+    if (objBloqueador_->booAbrirBloqueo(p_strEntidad, p_strClave, p_strProceso)) return true;
+    if (intento >= intentos || !objBloqueador_) return false;
+    pf::Sleep(1000);
+  }
+}
+
+int16_t clsConexionBD::intDesBloquear(const std::string& p_strEntidad, const std::string& p_strClave) {
+  if (!objBloqueador_ || booStrVacio(p_strEntidad) || booStrVacio(p_strClave)) return 0;
+  return objBloqueador_->intCerrarBloqueo(p_strEntidad, p_strClave);
+}
+
+int16_t clsConexionBD::intDesBloquearProceso(const std::string& p_strProceso) {
+  if (!objBloqueador_ || booStrVacio(p_strProceso)) return 0;
+  return objBloqueador_->intCerrarBloqueosProceso(p_strProceso);
+}
+
+std::string clsConexionBD::strUsuarioBloqueo() const {
+  if (!objBloqueador_) return "";
+  const Variant codigo = objBloqueador_->strCodigo();
+  return codigo.EsTexto() ? codigo.Texto() : "";
+}
+
+std::string clsConexionBD::strBloqueoCodigoError() const {
+  return objBloqueador_ ? objBloqueador_->strError() : "";
+}
+
+std::shared_ptr<pf::dao::Recordset> clsConexionBD::rstSQLRecordSet(const std::string& p_strSQL,
+                                                                   bdRstTipoLectura p_Tipo) {
+  return objBaseDatos().rcsSQLCrearVista(p_strSQL, p_Tipo);
+}
+
+int16_t clsConexionBD::intSQLEjecutar(const std::string& p_strSQL) {
+  try {
+    return objBaseDatos().intSQLExecute(p_strSQL);
+  } catch (...) {
+    return 0;
+  }
+}
+
+std::shared_ptr<clsRegistroSet> clsConexionBD::objCrearRegistroSet(const std::shared_ptr<clsRegistro>& p_objRegistro,
+                                                                   const std::shared_ptr<clsAccesoBD>& p_objAccesoBD,
+                                                                   const std::shared_ptr<clsAccesoBD>& p_objAccesoWhere,
+                                                                   bdRstTipoLectura p_Tipo) {
+  auto cursor = std::make_shared<clsRegistroSet>();
+  cursor->objConexionBD(shared_from_this());
+  if (p_objAccesoWhere) {
+    if (!p_objAccesoBD) pf::Raise(pf::vbErrObjeto);
+    cursor->AbrirCursor(p_objRegistro, p_objAccesoBD, strSQLSelectExt(*p_objAccesoBD, *p_objAccesoWhere), p_Tipo);
+  } else {
+    cursor->AbrirCursor(p_objRegistro, p_objAccesoBD, "", bdRstUniDireccional);
+  }
+  return cursor;
+}
+
+std::shared_ptr<pf::Collection> clsConexionBD::colSQLCrearVista(const std::string& p_strSQL) {
+  auto vista = rstSQLRecordSet(p_strSQL, bdRstUniDireccional);
+  if (!vista) pf::Raise(pf::vbErrObjeto);
+  auto filas = std::make_shared<pf::Collection>();
+  const int32_t columnas = vista->FieldsCount();
+  for (; !vista->Eof(); vista->MoveNext()) {
+    auto fila = std::make_shared<pf::Collection>();
+    for (int32_t c = 0; c < columnas; ++c) {
+      const auto& campo = vista->Fields(c);
+      fila->Add(campo->Value(), Variant(campo->Name()));
+    }
+    filas->Add(Variant(fila));
+  }
+  vista->Close();
+  return filas;
+}
+
+bool clsConexionBD::booBeginTrans() { return objBaseDatos().booBeginTrans(); }
+bool clsConexionBD::booCommitTrans() { return objBaseDatos().booCommitTrans(); }
+bool clsConexionBD::booRollBack() { return objBaseDatos().booRollBack(); }
+bool clsConexionBD::booVaciarTablas() { return objBaseDatos().booVaciarTablasBD(); }
+
+bool clsConexionBD::booConvertirBD(const std::string& p_strBDMaestra) {
+  if (booStrVacio(strOrigenDatos_)) return false;
+  try {
+    if (booAbierta_) booCerrar();
+    return objBaseDatos().booReconstruirBD(strOrigenDatos_, p_strBDMaestra);
+  } catch (...) {
+    return false;
+  }
+}
+
+bool clsConexionBD::booCompactarRepararBaseDatos(const std::string& p_strBDMaestra) {
+  if (booStrVacio(strOrigenDatos_)) return false;
+  try {
+    if (booAbierta_) booCerrar();
+    return !objBaseDatos().booCompactarRepararBD(strOrigenDatos_, p_strBDMaestra).IsEmpty();
+  } catch (...) {
+    return false;
+  }
+}
+
+void clsConexionBD::strRutaBackup(const std::string& valor) { objBaseDatos().strRutaBackup(valor); }
+
+std::string clsConexionBD::strSQLSelect(const clsAccesoBD& p_objAccesoBD, const clsRegistro* p_objRegistro,
+                                        const std::string& p_strPlantilla) {
+  try {
+    const std::string plantilla = booStrVacio(p_strPlantilla)
+                                      ? p_objAccesoBD.strSQLPreSelect(kMarcaClave, true)
+                                      : p_strPlantilla;
+    if (p_objAccesoBD.intClaveActiva() <= 0) return plantilla;
+    return RellenarClave(p_objAccesoBD, p_objRegistro, plantilla);
+  } catch (...) {
+    MostrarError("strSQLSelect");
+    return "";
+  }
+}
+
+std::string clsConexionBD::strSQLDelete(const std::shared_ptr<clsAccesoBD>& p_objAccesoBD,
+                                        const std::string& p_strSQLPreDelete) {
+  try {
+    if (!p_objAccesoBD) pf::Raise(pf::vbErrObjeto);
+    const clsAccesoBD& q = *p_objAccesoBD;
+    const std::string plantilla =
+        booStrVacio(p_strSQLPreDelete) ? q.strSQLPreDelete(kMarcaClave) : p_strSQLPreDelete;
+    // A DELETE without a condition would empty the table: none is handed out.
+    if (!TieneCondicion(q)) return "";
+    return RellenarClave(q, nullptr, plantilla);
+  } catch (...) {
+    MostrarError("strSQLDelete");
+    return "";
+  }
+}
+
+std::string clsConexionBD::strSQLInsert(const clsAccesoBD& p_objAccesoBD, const clsRegistro& p_objRegistro,
+                                        const std::string& p_strPlantilla) {
+  try {
+    interno::RellenoSQL relleno(booStrVacio(p_strPlantilla) ? p_objAccesoBD.strSQLPreInsert(kMarcaValor)
+                                                                     : p_strPlantilla);
+    for (const auto& item : Definicion(p_objAccesoBD)) {
+      relleno.Poner(kMarcaValor, item->strNombre(),
+                    Literal(*item, ValorAGuardar(p_objAccesoBD, p_objRegistro, *item)));
+    }
+    return relleno.Resultado();
+  } catch (...) {
+    MostrarError("strSQLInsert");
+    return "";
+  }
+}
+
+std::string clsConexionBD::strSQLUpdate(const clsAccesoBD& p_objAccesoBD, const clsRegistro& p_objRegistro,
+                                        const std::string& p_strPlantilla) {
+  try {
+    interno::RellenoSQL relleno(booStrVacio(p_strPlantilla)
+                                    ? p_objAccesoBD.strSQLPreUpdate(kMarcaValor, kMarcaClave)
+                                    : p_strPlantilla);
+    for (const auto& item : Definicion(p_objAccesoBD)) {
+      const bool enClave = p_objAccesoBD.booItemEnClaveActiva(Variant(item->strNombre()));
+      relleno.Poner(enClave ? kMarcaClave : kMarcaValor, item->strNombre(),
+                    Literal(*item, ValorAGuardar(p_objAccesoBD, p_objRegistro, *item)));
+    }
+    return relleno.Resultado();
+  } catch (...) {
+    MostrarError("strSQLUpdate");
+    return "";
+  }
+}
+
+std::string clsConexionBD::strSQLSelectExt(clsAccesoBD& p_objAccesoBD, const clsAccesoBD& p_objAccesoWhere) {
+  try {
+    p_objAccesoBD.intClaveActiva(0);
+    const std::string plantilla = p_objAccesoBD.strSQLPreSelect(kMarcaClave, false) +
+                                  p_objAccesoWhere.strSQLPreWhere(kMarcaClave) + p_objAccesoBD.strSQLOrderBy();
+    return strSQLSelect(p_objAccesoWhere, nullptr, plantilla);
+  } catch (...) {
+    MostrarError("strSQLSelectExt");
+    return "";
+  }
+}
+
+void clsConexionBD::LLenarRegistro(clsRegistro& p_objRegistro, const clsAccesoBD& p_objAccesoBD,
+                                   const pf::dao::Recordset& p_rcsRecordSet) {
+  try {
+    interno::CopiaDeFila(p_objRegistro.objDefinicion().get(), p_objAccesoBD, p_rcsRecordSet).Copiar(p_objRegistro);
+  } catch (...) {
+    MostrarError("LLenarRegistro");
+  }
+}
+
+int16_t clsConexionBD::intLoadRegistro(const std::shared_ptr<clsRegistro>& p_objRegistro,
+                                       const std::shared_ptr<clsAccesoBD>& p_objAccesoBD) {
+  try {
+    if (!p_objRegistro || !p_objAccesoBD) pf::Raise(pf::vbErrObjeto);
+    const std::string sql = strSQLSelect(*p_objAccesoBD, p_objRegistro.get(), "");
+    auto filas = rstSQLRecordSet(sql, bdRstUniDireccional);
+    if (!filas || filas->Eof()) return 0;
+    p_objRegistro->Clear();
+    LLenarRegistro(*p_objRegistro, *p_objAccesoBD, *filas);
+    filas->Close();
+    return 1;
+  } catch (...) {
+    MostrarError("intLoadRegistro");
+    return 0;
+  }
+}
+
+int16_t clsConexionBD::intLoadListaRegistros(const std::shared_ptr<clsListaRegistros>& p_objLista,
+                                             const std::shared_ptr<clsAccesoBD>& p_objAccesoBD,
+                                             const std::shared_ptr<clsAccesoBD>& p_objAccesoWhere) {
+  if (!p_objLista || !p_objAccesoBD) pf::Raise(pf::vbErrObjeto);
+  p_objLista->Clear();
+  const std::string sql = p_objAccesoWhere ? strSQLSelectExt(*p_objAccesoBD, *p_objAccesoWhere)
+                                           : strSQLSelect(*p_objAccesoBD, nullptr, "");
+  auto filas = rstSQLRecordSet(sql, bdRstUniDireccional);
+  if (!filas) return 0;
+  const interno::CopiaDeFila copia(p_objLista->objDefinicion().get(), *p_objAccesoBD, *filas);
+  int16_t cuenta = 0;
+  for (; !filas->Eof(); filas->MoveNext()) {
+    // The count is 16-bit: the row after the 32767th is an overflow.
+    if (cuenta == INT16_MAX) pf::Raise(pf::vbErrDesbordamiento);
+    auto registro = p_objLista->objAddRegistro(0);
+    try {
+      copia.Copiar(*registro);
+    } catch (...) {
+      MostrarError("LLenarRegistro");
+    }
+    ++cuenta;
+  }
+  filas->Close();
+  return cuenta;
+}
+
+// One record's statements in the given mode, with prepared templates (blank
+// ones are built from the query object). True when the record was written.
+bool clsConexionBD::booGuardar(const clsAccesoBD& p_objAccesoBD, const clsRegistro& p_objRegistro,
+                               accbdModoSave p_Modo, const std::string& p_strInsert,
+                               const std::string& p_strUpdate) {
+  switch (p_Modo) {
+    case accbdUpdate:
+      if (!TieneCondicion(p_objAccesoBD)) RaiseSinCondicion();
+      return intSQLEjecutar(strSQLUpdate(p_objAccesoBD, p_objRegistro, p_strUpdate)) > 0;
+    case accbdInsertSinoUpdate:
+      // A key that exists already makes the INSERT a skipped duplicate (no
+      // row, no box), and the UPDATE follows.
+      if (intSQLEjecutar(strSQLInsert(p_objAccesoBD, p_objRegistro, p_strInsert)) > 0) return true;
+      if (!TieneCondicion(p_objAccesoBD)) RaiseSinCondicion();
+      return intSQLEjecutar(strSQLUpdate(p_objAccesoBD, p_objRegistro, p_strUpdate)) > 0;
+    case accbdInsert:
+    case accbdDeleteInsert:
+      return intSQLEjecutar(strSQLInsert(p_objAccesoBD, p_objRegistro, p_strInsert)) > 0;
+    default:
+      return true;
+  }
+}
+
+int16_t clsConexionBD::intSaveRegistro(const std::shared_ptr<clsRegistro>& p_objRegistro,
+                                       const std::shared_ptr<clsAccesoBD>& p_objAccesoBD, accbdModoSave p_Modo) {
+  try {
+    if (!p_objRegistro || !p_objAccesoBD) pf::Raise(pf::vbErrObjeto);
+    if (p_Modo != accbdDeleteInsert) return booGuardar(*p_objAccesoBD, *p_objRegistro, p_Modo, "", "") ? 1 : 0;
+    // Delete and insert stand or fall together: a failed insert leaves the
+    // old row in place.
+    const std::string borrado = strSQLDelete(p_objAccesoBD);
+    if (booStrVacio(borrado)) RaiseSinCondicion();
+    Transaccion transaccion(*this);
+    if (!transaccion.booAbierta()) return 0;
+    intSQLEjecutar(borrado);
+    if (!booGuardar(*p_objAccesoBD, *p_objRegistro, p_Modo, "", "")) return 0;
+    return transaccion.booConfirmar() ? 1 : 0;
+  } catch (...) {
+    MostrarError("intSaveRegistro");
+    return 0;
+  }
+}
+
+int16_t clsConexionBD::intSaveListaRegistros(const std::shared_ptr<clsListaRegistros>& p_objLista,
+                                             const std::shared_ptr<clsAccesoBD>& p_objAccesoBD,
+                                             accbdModoSave p_Modo) {
+  try {
+    if (!p_objLista || !p_objAccesoBD) pf::Raise(pf::vbErrObjeto);
+    const clsAccesoBD& q = *p_objAccesoBD;
+    Transaccion transaccion(*this);
+    if (!transaccion.booAbierta()) return 0;
+    if (p_Modo == accbdDeleteInsert) {
+      const std::string borrado = strSQLDelete(p_objAccesoBD);
+      if (booStrVacio(borrado)) RaiseSinCondicion();
+      intSQLEjecutar(borrado);
+    }
+    std::string insercion, actualizacion;
+    if (p_Modo == accbdInsert || p_Modo == accbdInsertSinoUpdate || p_Modo == accbdDeleteInsert)
+      insercion = q.strSQLPreInsert(kMarcaValor);
+    if (p_Modo == accbdUpdate || p_Modo == accbdInsertSinoUpdate)
+      actualizacion = q.strSQLPreUpdate(kMarcaValor, kMarcaClave);
+    for (const auto& registro : *p_objLista) {
+      if (!booGuardar(q, *registro, p_Modo, insercion, actualizacion)) return 0;
+    }
+    if (!transaccion.booConfirmar()) return 0;
+    // The count is 16-bit: a longer list is written but answers 0.
+    return p_objLista->intCount() > INT16_MAX ? 0 : static_cast<int16_t>(p_objLista->intCount());
+  } catch (...) {
+    MostrarError("intSaveListaRegistros");
+    return 0;
+  }
+}
+
+plataforma::Variant clsConexionBD::intDeleteRegistros(const std::shared_ptr<clsAccesoBD>& p_objAccesoBD) {
+  try {
+    const std::string borrado = strSQLDelete(p_objAccesoBD);
+    if (!booStrVacio(borrado)) return Variant(intSQLEjecutar(borrado));
+  } catch (...) {
+    MostrarError("intDeleteRegistros");
+    return Variant();
+  }
+  // Without a condition nothing is run: the box says why, no row goes.
+  try {
+    RaiseSinCondicion();
+  } catch (...) {
+    MostrarError("intDeleteRegistros");
+  }
+  return Variant(static_cast<int16_t>(0));
+}
+
+}  // namespace QZDatos

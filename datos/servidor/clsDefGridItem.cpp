@@ -1,0 +1,9 @@
+#include "datos/servidor/clsDefGridItem.h"
+
+#include "datos/modelo/clsTipoPublico.h"
+
+namespace QZDatos {
+
+void clsDefGridItem::objTipoDato(std::shared_ptr<clsTipoPublico> tipo) { objTipoDato_ = std::move(tipo); }
+
+}  // namespace QZDatos

@@ -1,0 +1,1 @@
+#include "datos/servidor/clsDefMenuItem.h"

@@ -1,0 +1,9 @@
+#include "datos/servidor/clsDefPantaItem.h"
+
+#include "datos/modelo/clsTipoPublico.h"
+
+namespace QZDatos {
+
+void clsDefPantaItem::objTipoDato(std::shared_ptr<clsTipoPublico> tipo) { objTipoDato_ = std::move(tipo); }
+
+}  // namespace QZDatos

@@ -1,0 +1,429 @@
+#include "datos/servidor/clsServApp.h"
+
+#include "base/clsColPropiedades.h"
+#include "datos/modelo/clsDefAccesoBD.h"
+#include "datos/modelo/clsDefRegistro.h"
+#include "datos/modelo/clsListaValores.h"
+#include "datos/modelo/clsTiposLista.h"
+#include "datos/servidor/clsConexionBD.h"
+#include "datos/servidor/clsDefPantalla.h"
+#include "datos/servidor/clstablaValores.h"
+#include "datos/servidor/interno/CargaDefiniciones.h"
+#include "datos/servidor/interno/ErrorActual.h"
+#include "datos/servidor/interno/SentenciasServidor.h"
+#include "datos/servidor/interno/clsCacheObjetos.h"
+#include "plataforma/Cadenas.h"
+#include "plataforma/Conversiones.h"
+#include "plataforma/ErrorVB.h"
+#include "plataforma/MsgBox.h"
+#include "plataforma/dao/Recordset.h"
+
+namespace QZDatos {
+
+namespace {
+
+using plataforma::Collection;
+using plataforma::Variant;
+namespace Carga = interno::CargaDefiniciones;
+namespace Sql = interno::SentenciasServidor;
+
+constexpr int32_t kBotonesError = 10;
+constexpr int32_t kTipoOtros = 1;
+constexpr int32_t kTipoPantallas = 2;
+constexpr int32_t kTipoRegistros = 3;
+
+// Closes a record set however the reading ends.
+class CierreRecordset {
+ public:
+  explicit CierreRecordset(std::shared_ptr<plataforma::dao::Recordset> rs) : rs_(std::move(rs)) {}
+  ~CierreRecordset() {
+    try {
+      if (rs_) rs_->Close();
+    } catch (...) {
+    }
+  }
+  CierreRecordset(const CierreRecordset&) = delete;
+  CierreRecordset& operator=(const CierreRecordset&) = delete;
+
+ private:
+  std::shared_ptr<plataforma::dao::Recordset> rs_;
+};
+
+// Marks a record definition as being loaded for the life of the guard.
+class EnConstruccion {
+ public:
+  EnConstruccion(std::set<std::string>& nombres, const std::string& nombre)
+      : nombres_(nombres), nombre_(plataforma::UCase(nombre)), nuevo_(nombres_.insert(nombre_).second) {}
+  ~EnConstruccion() {
+    if (nuevo_) nombres_.erase(nombre_);
+  }
+  EnConstruccion(const EnConstruccion&) = delete;
+  EnConstruccion& operator=(const EnConstruccion&) = delete;
+
+ private:
+  std::set<std::string>& nombres_;
+  std::string nombre_;
+  bool nuevo_;
+};
+
+uint8_t Digitos(const QZBase::clsColPropiedades& fila, const char* columna) {
+  const int16_t valor = fila.intPropiedad(Variant(columna));
+  if (valor < 0 || valor > 255) plataforma::Raise(plataforma::vbErrDesbordamiento, "ServApp");
+  return static_cast<uint8_t>(valor);
+}
+
+}  // namespace
+
+clsServApp::clsServApp()
+    : objAppBD_(std::make_shared<clsConexionBD>()), objCache_(std::make_unique<interno::clsCacheObjetos>()) {}
+
+clsServApp::~clsServApp() {
+  try {
+    colIdiomas_.reset();
+    objIdioma_.reset();
+    filaIdioma_.reset();
+    colMonedas_.reset();
+    objMoneda_.reset();
+    filaMoneda_.reset();
+    objCache_.reset();
+    CerrarCatalogo();
+    if (objAppBD_) objAppBD_->booCerrar();
+  } catch (...) {
+  }
+}
+
+int32_t clsServApp::lngMaxNumObjetosCache() const { return objCache_->lngMaxNumObjetosCache(); }
+
+void clsServApp::lngMaxNumObjetosCache(const int32_t& p_lngMax) { objCache_->lngMaxNumObjetosCache(p_lngMax); }
+
+template <class T>
+std::shared_ptr<T> clsServApp::objObjetoCache(const std::string& p_strClave) const {
+  return std::dynamic_pointer_cast<T>(objCache_->Objeto(Variant(p_strClave)));
+}
+
+std::shared_ptr<Collection> clsServApp::Vista(const std::string& p_strSQL) const {
+  if (!objAppBD_) plataforma::Raise(plataforma::vbErrObjeto, "ServApp");
+  auto filas = objAppBD_->colSQLCrearVista(p_strSQL);
+  if (!filas) plataforma::Raise(plataforma::vbErrObjeto, "ServApp");
+  return filas;
+}
+
+void clsServApp::TratarError(const std::string& p_strOrigen) {
+  interno::DatosDelErrorActual(lngErrNum_, strErrDes_);
+  strErrOrigen_ = p_strOrigen;
+  try {
+    plataforma::MsgBox("[" + std::to_string(lngErrNum_) + "]:" + strErrDes_, kBotonesError, p_strOrigen);
+  } catch (...) {
+  }
+}
+
+void clsServApp::CerrarCatalogo() {
+  // The catalogue and its types keep each other alive until its Cerrar;
+  // types already handed out keep working with the digits they had.
+  if (objTiposLista_) objTiposLista_->Cerrar();
+  objTiposLista_.reset();
+}
+
+void clsServApp::CargarTipos() {
+  CerrarCatalogo();
+  objTiposLista_ = std::make_shared<clsTiposLista>();
+  auto filas = Vista(Sql::strTipos("TiposBD"));
+  objTiposLista_->booCargarTiposBD(filas);
+  filas = Vista(Sql::strTipos("TiposPrivados"));
+  objTiposLista_->booCargarTiposPrivados(filas);
+  for (const char* tabla : {"TiposTexto", "TiposNumericos", "TiposFecha", "TiposObjeto"}) {
+    filas = Vista(Sql::strTipos(tabla));
+    objTiposLista_->booCargarTiposPublicos(filas);
+  }
+}
+
+std::shared_ptr<Collection> clsServApp::Cargar(const Collection& p_colFilas, const char* p_strColumnaClave) {
+  auto coleccion = std::make_shared<Collection>();
+  QZBase::clsColPropiedades fila;
+  for (const auto& elemento : p_colFilas) {
+    fila.colPropiedades(elemento.valor.Objeto_<Collection>());
+    coleccion->Add(elemento.valor, Variant(fila.strPropiedad(Variant(p_strColumnaClave))));
+  }
+  return coleccion;
+}
+
+void clsServApp::Abrir() {
+  try {
+    CargarTipos();
+    colIdiomas_ = Cargar(*Vista(Sql::strIdiomas()), "idClave");
+    if (!objIdioma_) objIdioma_ = std::make_shared<QZBase::clsColPropiedades>();
+    filaIdioma_ = colIdiomas_->Item(Variant(int32_t{1})).Objeto_<Collection>();
+    objIdioma_->colPropiedades(filaIdioma_);
+    strIdioma(objIdioma_->strPropiedad(Variant("idClave")));
+    colMonedas_ = Cargar(*Vista(Sql::strMonedas()), "moClave");
+    if (!objMoneda_) objMoneda_ = std::make_shared<QZBase::clsColPropiedades>();
+    filaMoneda_ = colMonedas_->Item(Variant(int32_t{1})).Objeto_<Collection>();
+    objMoneda_->colPropiedades(filaMoneda_);
+    strMoneda(objMoneda_->strPropiedad(Variant("moClave")));
+  } catch (...) {
+    TratarError("[ServApp]: Iniciar");
+  }
+}
+
+std::shared_ptr<clsDefRegistro> clsServApp::objGetDefRegistro(const std::string& p_strNombre,
+                                                              bool p_booCargaRecursiva,
+                                                              const std::string& p_strDefRegTabla) {
+  try {
+    const std::string clave = "DefReg$" + p_strNombre;
+    if (auto cacheada = objObjetoCache<clsDefRegistro>(clave)) return cacheada;
+    auto filas = Vista(Sql::strDefinicion(p_strDefRegTabla, "drNombre", p_strNombre, "drPosicion"));
+    auto definicion = Carga::DefRegistro(*filas, objTiposLista_);
+    if (!definicion) return nullptr;
+    objCache_->Add(definicion, clave, kTipoRegistros);
+    if (p_booCargaRecursiva) CargarSubDefiniciones(*definicion, p_strNombre, p_strDefRegTabla);
+    return definicion;
+  } catch (...) {
+    TratarError("[ServApp]: objGetDefRegistro, " + p_strNombre);
+    return nullptr;
+  }
+}
+
+void clsServApp::CargarSubDefiniciones(const clsDefRegistro& p_objDefRegistro, const std::string& p_strNombre,
+                                       const std::string& p_strDefRegTabla) {
+  EnConstruccion marca(enConstruccion_, p_strNombre);
+  for (const auto& sub : Carga::SubDefiniciones(p_objDefRegistro, p_strDefRegTabla)) {
+    // A definition still being loaded further up is left to that load: the
+    // cache may have let it go already, and loading it again would not end.
+    if (enConstruccion_.count(plataforma::UCase(sub.nombre)) != 0) continue;
+    objGetDefRegistro(sub.nombre, true, sub.tabla);
+  }
+}
+
+std::shared_ptr<clsDefAccesoBD> clsServApp::objGetDefAccesoBD(const std::string& p_strNombre,
+                                                              const std::string& p_strDefBDTabla) {
+  try {
+    const std::string clave = "DefAccBD$" + p_strDefBDTabla + p_strNombre;
+    if (auto cacheada = objObjetoCache<clsDefAccesoBD>(clave)) return cacheada;
+    auto filas = Vista(Sql::strDefinicion(p_strDefBDTabla, "daNombre", p_strNombre, "daPosicion"));
+    auto definicion = Carga::DefAccesoBD(*filas, objTiposLista_);
+    objCache_->Add(definicion, clave, kTipoOtros);
+    return definicion;
+  } catch (...) {
+    TratarError("[ServApp]: objGetDefAccesoBD, " + p_strNombre);
+    return nullptr;
+  }
+}
+
+std::shared_ptr<clsListaValores> clsServApp::objGetListaValores(const std::string& p_strNombre,
+                                                                const std::string& p_strListasValoresTabla,
+                                                                const bool& p_booCache) {
+  const std::string clave = "LisVal$" + p_strNombre;
+  if (p_booCache) {
+    if (auto cacheada = objObjetoCache<clsListaValores>(clave)) return cacheada;
+  }
+  auto filas = Vista(Sql::strListaValores(p_strListasValoresTabla, p_strNombre));
+  auto lista = Carga::ListaValores(p_strNombre, *filas, strIdioma());
+  if (!lista) return nullptr;
+  objCache_->Add(lista, clave, kTipoOtros);
+  return lista;
+}
+
+std::shared_ptr<clsListaValores> clsServApp::ListaDeTipo(const std::string& p_strNombre) {
+  return objGetListaValores(p_strNombre, "ListasValores", true);
+}
+
+std::shared_ptr<clsDefPantalla> clsServApp::objGetDefPantalla(const std::string& p_strNombre,
+                                                              const std::string& p_strDefPanTabla) {
+  try {
+    const std::string clave = "DefPan$" + p_strNombre;
+    if (auto cacheada = objObjetoCache<clsDefPantalla>(clave)) return cacheada;
+    auto filas = Vista(Sql::strDefinicion(p_strDefPanTabla, "dpNombre", p_strNombre, "dpPosicion"));
+    auto pantalla = Carga::DefPantalla(*filas, objTiposLista_, strIdioma(),
+                                       [this](const std::string& lista) { return ListaDeTipo(lista); });
+    // Cached before the column definitions are attached: a failure while
+    // attaching leaves the screen cached with what it got so far.
+    objCache_->Add(pantalla, clave, kTipoPantallas);
+    if (pantalla->intCount() > 0) {
+      Carga::AdjuntarDefGrids(*pantalla, [this](Carga::TipoGrid tipo, const std::string& nombre,
+                                                const std::string& tabla) {
+        switch (tipo) {
+          case Carga::TipoGrid::Grid:
+            return objGetDefGrid(nombre, tabla);
+          case Carga::TipoGrid::EGrid:
+            return objGetDefEGrid(nombre, tabla);
+          case Carga::TipoGrid::ListView:
+            break;
+        }
+        return objGetDefListView(nombre, tabla);
+      });
+    }
+    return pantalla;
+  } catch (...) {
+    TratarError("[ServApp]: objGetDefPantalla");
+    return nullptr;
+  }
+}
+
+std::shared_ptr<Collection> clsServApp::objGetDefGrid(const std::string& p_strNombre,
+                                                      const std::string& p_strDefGridTabla) {
+  try {
+    const std::string clave = "DefGrd$" + p_strNombre;
+    if (auto cacheada = objObjetoCache<Collection>(clave)) return cacheada;
+    auto filas = Vista(Sql::strDefinicion(p_strDefGridTabla, "dgNombre", p_strNombre, "dgPosicion"));
+    auto columnas = Carga::DefGrid(Carga::TipoGrid::Grid, *filas, objTiposLista_, strIdioma(), nullptr);
+    objCache_->Add(columnas, clave, kTipoOtros);
+    return columnas;
+  } catch (...) {
+    TratarError("[ServApp]: objGetDefGrid");
+    return nullptr;
+  }
+}
+
+std::shared_ptr<Collection> clsServApp::objGetDefEGrid(const std::string& p_strNombre,
+                                                       const std::string& p_strDefEGridTabla) {
+  try {
+    const std::string clave = "DefEGrd$" + p_strNombre;
+    if (auto cacheada = objObjetoCache<Collection>(clave)) return cacheada;
+    auto filas = Vista(Sql::strDefinicion(p_strDefEGridTabla, "dgNombre", p_strNombre, "dgPosicion"));
+    auto columnas = Carga::DefGrid(Carga::TipoGrid::EGrid, *filas, objTiposLista_, strIdioma(),
+                                   [this](const std::string& lista) { return ListaDeTipo(lista); });
+    objCache_->Add(columnas, clave, kTipoPantallas);
+    return columnas;
+  } catch (...) {
+    TratarError("[ServApp]: objGetDefEGrid");
+    return nullptr;
+  }
+}
+
+std::shared_ptr<Collection> clsServApp::objGetDefListView(const std::string& p_strNombre,
+                                                          const std::string& p_strDefGridTabla) {
+  try {
+    const std::string clave = "DefLsv$" + p_strNombre;
+    if (auto cacheada = objObjetoCache<Collection>(clave)) return cacheada;
+    auto filas = Vista(Sql::strDefinicion(p_strDefGridTabla, "dgNombre", p_strNombre, "dgPosicion"));
+    auto columnas = Carga::DefGrid(Carga::TipoGrid::ListView, *filas, objTiposLista_, strIdioma(), nullptr);
+    objCache_->Add(columnas, clave, kTipoPantallas);
+    return columnas;
+  } catch (...) {
+    TratarError("[ServApp]: objGetDefListView");
+    return nullptr;
+  }
+}
+
+std::shared_ptr<Collection> clsServApp::objGetDefMenu(const std::string& p_strNombre,
+                                                      const std::string& p_strDefMenuTabla) {
+  try {
+    const std::string clave = "DefMenu$" + p_strNombre;
+    if (auto cacheada = objObjetoCache<Collection>(clave)) return cacheada;
+    auto filas = Vista(Sql::strMenu(p_strDefMenuTabla, p_strNombre));
+    auto menus = Carga::DefMenu(*filas, strIdioma());
+    if (menus) objCache_->Add(menus, clave, kTipoOtros);
+    return menus;
+  } catch (...) {
+    TratarError("[ServApp]: objGetDefMenu");
+    return nullptr;
+  }
+}
+
+std::shared_ptr<clstablaValores> clsServApp::objTablaValores(const std::string& p_strNombre) {
+  auto tabla = std::make_shared<clstablaValores>();
+  tabla->strNombre(p_strNombre);
+  tabla->objServApp(shared_from_this());
+  return tabla;
+}
+
+std::string clsServApp::strMensaje(const std::string& p_strBloque, const std::string& p_strCodigo,
+                                   const std::string& p_strIdioma, const std::string& p_strMensajeTabla) {
+  try {
+    const std::string idioma = p_strIdioma.empty() ? strIdioma() : p_strIdioma;
+    const std::string sql = Sql::strMensaje(p_strMensajeTabla, p_strBloque, p_strCodigo, idioma);
+    if (!objAppBD_) return "";
+    auto rs = objAppBD_->rstSQLRecordSet(sql, bdRstUniDireccional);
+    CierreRecordset cierre(rs);
+    if (!rs || rs->Eof()) return "";
+    const Variant& texto = rs->Fields(Sql::strColumnaIdioma("meTexto", idioma))->Value();
+    if (texto.IsNull()) return "";
+    return plataforma::CStr(texto);
+  } catch (...) {
+    return "";
+  }
+}
+
+std::shared_ptr<Collection> clsServApp::colMensajes(const std::string& p_strBloque) {
+  try {
+    const std::string columna = Sql::strColumnaIdioma("meTexto", strIdioma());
+    if (!objAppBD_) return nullptr;
+    auto rs = objAppBD_->rstSQLRecordSet(Sql::strMensajes(p_strBloque, strIdioma()), bdRstUniDireccional);
+    CierreRecordset cierre(rs);
+    if (!rs) return nullptr;
+    auto mensajes = std::make_shared<Collection>();
+    for (; !rs->Eof(); rs->MoveNext()) {
+      mensajes->Add(Variant(plataforma::CStr(rs->Fields(columna)->Value())),
+                    Variant(plataforma::CStr(rs->Fields("meCodigo")->Value())));
+    }
+    if (mensajes->Count() == 0) return nullptr;
+    return mensajes;
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+std::string clsServApp::strMoneda() const {
+  if (!filaMoneda_) plataforma::Raise(plataforma::vbErrObjeto, "ServApp");
+  return objMoneda_->strPropiedad(Variant("moClave"));
+}
+
+void clsServApp::strMoneda(const std::string& p_strMoneda) {
+  try {
+    if (!colMonedas_) plataforma::Raise(plataforma::vbErrObjeto, "ServApp");
+    auto fila = colMonedas_->Item(Variant(p_strMoneda)).Objeto_<Collection>();
+    QZBase::clsColPropiedades lector;
+    lector.colPropiedades(fila);
+    // The digits are read before anything changes, so that a row that cannot
+    // give them leaves the current currency as it was.
+    const uint8_t enteros = Digitos(lector, "moEnteros");
+    const uint8_t decimales = Digitos(lector, "moDecimales");
+    if (!objTiposLista_) plataforma::Raise(plataforma::vbErrObjeto, "ServApp");
+    filaMoneda_ = fila;
+    objMoneda_->colPropiedades(filaMoneda_);
+    objTiposLista_->bytEnterosImporte(enteros);
+    objTiposLista_->bytDecimalesImporte(decimales);
+  } catch (...) {
+  }
+}
+
+std::string clsServApp::strIdioma() const {
+  if (!filaIdioma_) plataforma::Raise(plataforma::vbErrObjeto, "ServApp");
+  return objIdioma_->strPropiedad(Variant("idClave"));
+}
+
+void clsServApp::strIdioma(const std::string& p_strIdioma) {
+  try {
+    if (p_strIdioma == strIdioma()) return;
+    // The code becomes part of column names: only letters are taken.
+    if (!Sql::booCodigoIdioma(p_strIdioma)) return;
+    auto fila = colIdiomas_->Item(Variant(p_strIdioma)).Objeto_<Collection>();
+    filaIdioma_ = fila;
+    objIdioma_->colPropiedades(filaIdioma_);
+    objCache_->Clear();
+  } catch (...) {
+  }
+}
+
+void clsServApp::Cerrar() {
+  try {
+    objCache_->Clear();
+  } catch (...) {
+  }
+  try {
+    if (objTiposLista_) objTiposLista_->Cerrar();
+  } catch (...) {
+  }
+  try {
+    if (objAppBD_) objAppBD_->booCerrar();
+  } catch (...) {
+  }
+}
+
+void clsServApp::ResetErr() {
+  lngErrNum_ = 0;
+  strErrDes_.clear();
+  strErrOrigen_.clear();
+}
+
+}  // namespace QZDatos

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "plataforma/Variant.h"
+
+namespace plataforma::dao {
+class Field;
+class Recordset;
+}  // namespace plataforma::dao
+
+namespace QZDatos {
+class clsAccesoBD;
+class clsDefRegistro;
+class clsRegistro;
+}  // namespace QZDatos
+
+namespace QZDatos::interno {
+
+// The columns of a record set matched once with the fields of a record
+// definition through a query object's items, so that each row is copied
+// without looking names up again. Items whose field the definition lacks
+// are left out; a column the record set lacks is kept as missing.
+class CopiaDeFila {
+ public:
+  CopiaDeFila(const clsDefRegistro* p_objDefinicion, const clsAccesoBD& p_objAccesoBD,
+              const plataforma::dao::Recordset& p_rcsRecordSet);
+
+  // Stores the current row into the record, item after item. A column that
+  // is missing or a value that does not fit its field raises 13 with source
+  // "[ConexionBD]" and description "Error cargando Campo=" name " Field="
+  // column; the later items are then left unloaded.
+  void Copiar(clsRegistro& p_objRegistro) const;
+
+ private:
+  struct Paso {
+    plataforma::Variant posicion;
+    std::string campo;
+    std::string columna;
+    std::shared_ptr<plataforma::dao::Field> field;
+  };
+  std::vector<Paso> pasos_;
+};
+
+}  // namespace QZDatos::interno

@@ -1,0 +1,69 @@
+#include "datos/servidor/interno/SentenciasServidor.h"
+
+#include "datos/servidor/interno/ErrorActual.h"
+#include "plataforma/ErrorVB.h"
+
+namespace QZDatos::interno::SentenciasServidor {
+
+namespace {
+
+bool EsLetra(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool EsDigito(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::string strLiteral(const std::string& valor) { return LiteralTexto(valor); }
+
+const std::string& strTabla(const std::string& tabla) {
+  bool valida = !tabla.empty();
+  for (char c : tabla) valida = valida && (EsLetra(c) || EsDigito(c) || c == '_');
+  if (!valida) plataforma::Raise(plataforma::vbErrLlamadaNoValida, "ServApp");
+  return tabla;
+}
+
+bool booCodigoIdioma(const std::string& idioma) {
+  bool valido = !idioma.empty();
+  for (char c : idioma) valido = valido && EsLetra(c);
+  return valido;
+}
+
+std::string strColumnaIdioma(const std::string& base, const std::string& idioma) {
+  if (!booCodigoIdioma(idioma)) plataforma::Raise(plataforma::vbErrLlamadaNoValida, "ServApp");
+  return base + idioma;
+}
+
+std::string strTipos(const std::string& tabla) {
+  return "SELECT * FROM [" + strTabla(tabla) + "] ORDER BY [INDICE]";
+}
+
+std::string strIdiomas() { return "SELECT * FROM [Idiomas] ORDER BY [idINDICE]"; }
+
+std::string strMonedas() { return "SELECT * FROM [Monedas] ORDER BY [moINDICE]"; }
+
+std::string strDefinicion(const std::string& tabla, const std::string& columna,
+                          const std::string& nombre, const std::string& orden) {
+  return "SELECT * FROM " + strTabla(tabla) + " WHERE " + columna + "=" + strLiteral(nombre) +
+         " ORDER BY " + orden;
+}
+
+std::string strListaValores(const std::string& tabla, const std::string& nombre) {
+  return "SELECT * FROM [" + strTabla(tabla) + "] WHERE [lvClave] =" + strLiteral(nombre) +
+         " ORDER BY [lvIndice]";
+}
+
+std::string strMenu(const std::string& tabla, const std::string& nombre) {
+  return strDefinicion(tabla, "dmNombre", nombre, "dmNivel,dmMenu,dmIndex");
+}
+
+std::string strMensaje(const std::string& tabla, const std::string& bloque, const std::string& codigo,
+                       const std::string& idioma) {
+  return "SELECT [" + strColumnaIdioma("meTexto", idioma) + "] FROM [" + strTabla(tabla) +
+         "] WHERE [meBloque] =" + strLiteral(bloque) + " AND [meCodigo] =" + strLiteral(codigo);
+}
+
+std::string strMensajes(const std::string& bloque, const std::string& idioma) {
+  return "SELECT [meCodigo],[" + strColumnaIdioma("meTexto", idioma) +
+         "] FROM [Mensajes] WHERE [meBloque] =" + strLiteral(bloque) + " ORDER BY [meCodigo]";
+}
+
+}  // namespace QZDatos::interno::SentenciasServidor

@@ -1,0 +1,347 @@
+#include "datos/servidor/interno/clsBaseDatos.h"
+
+#include "base/FuncionesBasicas.h"
+#include <vector>
+
+#include "datos/servidor/interno/ErrorActual.h"
+#include "datos/servidor/interno/Reconstruccion.h"
+#include "plataforma/Cadenas.h"
+#include "plataforma/Conversiones.h"
+#include "plataforma/ErrorVB.h"
+#include "plataforma/Ficheros.h"
+#include "plataforma/MsgBox.h"
+#include "plataforma/dao/DBEngine.h"
+#include "plataforma/dao/Database.h"
+#include "plataforma/dao/ErroresDAO.h"
+#include "plataforma/dao/Recordset.h"
+#include "plataforma/dao/Workspace.h"
+
+namespace QZDatos::interno {
+
+using QZBase::FuncionesBasicas::booStrVacio;
+
+namespace pf = plataforma;
+namespace dao = plataforma::dao;
+
+namespace {
+
+constexpr int32_t kBotonesError = 10;
+const char kTituloExecute[] = "[DAOBaseDatos]: intSQLExecute";
+const char kTituloVista[] = "[DAOBaseDatos]: rcsSQLCrearVista";
+constexpr int16_t kReintentar = 0;
+constexpr int16_t kSaltar = 1;
+constexpr int16_t kAbandonar = -1;
+constexpr int16_t kMaximoReintentos = 5;
+
+bool EsArchivoDanado(int32_t numero) {
+  return numero == 3011 || numero == 3015 || numero == 3197 || numero == dao::daoErrBaseDatosDanada;
+}
+
+}  // namespace
+
+clsBaseDatos::~clsBaseDatos() {
+  try {
+    if (objDatabase_) objDatabase_->Close();
+    if (objWorkspace_ && booWorkspacePropio_ && objWorkspace_->Databases().empty()) objWorkspace_->Close();
+  } catch (...) {
+  }
+}
+
+void clsBaseDatos::strSystemDB(const std::string& valor) { dao::DBEngine::Instancia()->SystemDB(valor); }
+
+void clsBaseDatos::Refrescar() const { dao::DBEngine::Instancia()->Idle(dao::dbRefreshCache); }
+
+// Each step that fails goes to the open-error policy; True from it lets the
+// open go on with the next step, as the system always did.
+bool clsBaseDatos::booAbrirBD(const std::string& p_strWorkspace, const std::string& p_strPath,
+                              bool p_booExclusivo, bool p_booSoloLectura, const std::string& p_strUsuario,
+                              const std::string& p_strPassword, const std::string& p_strSystemDB,
+                              bool p_booMensajes) {
+  auto politica = [&] {
+    int32_t numero = 0;
+    std::string descripcion;
+    DatosDelErrorActual(numero, descripcion);
+    return booTratarErrorApertura(numero, descripcion, p_strPath, p_booMensajes);
+  };
+  try {
+    if (!booStrVacio(pf::Trim(p_strSystemDB))) strSystemDB(p_strSystemDB);
+  } catch (...) {
+    if (!politica()) return false;
+  }
+  try {
+    if (booStrVacio(p_strUsuario)) {
+      objWorkspace_ = dao::DBEngine::Instancia()->Workspaces(0);
+    } else {
+      objWorkspace_ =
+          dao::DBEngine::Instancia()->CreateWorkspace(p_strWorkspace, p_strUsuario, p_strPassword, dao::dbUseJet);
+      booWorkspacePropio_ = true;
+    }
+  } catch (...) {
+    if (!politica()) return false;
+  }
+  return AbrirEnEspacio(p_strPath, p_booExclusivo, p_booSoloLectura, p_booMensajes);
+}
+
+// A file that did not open is never reported as open: going on after the
+// policy's True is right only when the policy repaired the file, and then
+// the file is opened once more (never repaired twice).
+bool clsBaseDatos::AbrirEnEspacio(const std::string& p_strPath, bool p_booExclusivo, bool p_booSoloLectura,
+                                  bool p_booMensajes) {
+  std::shared_ptr<dao::Database> base;
+  try {
+    if (!objWorkspace_) pf::Raise(pf::vbErrObjeto);
+    base = objWorkspace_->OpenDatabase(p_strPath, p_booExclusivo, p_booSoloLectura);
+  } catch (...) {
+    int32_t numero = 0;
+    std::string descripcion;
+    DatosDelErrorActual(numero, descripcion);
+    if (!booTratarErrorApertura(numero, descripcion, p_strPath, p_booMensajes)) return false;
+    if (!EsArchivoDanado(numero)) return false;
+    try {
+      base = objWorkspace_->OpenDatabase(p_strPath, p_booExclusivo, p_booSoloLectura);
+    } catch (...) {
+      return false;
+    }
+  }
+  objDatabase_ = std::move(base);
+  booAbierta_ = true;
+  return true;
+}
+
+bool clsBaseDatos::booTratarErrorApertura(int32_t p_lngNumero, const std::string& p_strDescripcion,
+                                          const std::string& p_strPath, bool p_booMensajes) {
+  if (booTratandoError_) return false;
+  booTratandoError_ = true;
+  bool seguir = false;
+  try {
+    if (EsArchivoDanado(p_lngNumero)) {
+      if (!booRepararBD(p_strPath).IsEmpty()) {
+        seguir = true;
+      } else {
+        std::string texto = "Base de Datos dañada.";
+        if (!booStrVacio(strRutaBackup_)) texto += "\r\nCopias de Seguridad en: " + strRutaBackup_;
+        pf::MsgBox(texto, pf::vbCritical, "Error");
+      }
+    } else if (p_booMensajes) {
+      pf::MsgBox(p_strDescripcion, pf::vbCritical, "Error");
+    } else {
+      seguir = true;
+    }
+  } catch (...) {
+    seguir = false;
+  }
+  booTratandoError_ = false;
+  return seguir;
+}
+
+pf::Variant clsBaseDatos::booCerrarBD() {
+  try {
+    if (!objDatabase_) pf::Raise(pf::vbErrObjeto);
+    objDatabase_->Close();
+    if (objWorkspace_ && booWorkspacePropio_ && objWorkspace_->Databases().empty()) objWorkspace_->Close();
+    booAbierta_ = false;
+    return pf::Variant(true);
+  } catch (...) {
+    return pf::Variant();
+  }
+}
+
+void clsBaseDatos::EscribirLogSQL(const std::string& p_strTexto) const {
+  if (booStrVacio(strLogSQLFile_)) return;
+  try {
+    auto archivo = pf::Archivo::Abrir(strLogSQLFile_, pf::ModoArchivo::Append);
+    archivo->Escribir(pf::AWindows1252(p_strTexto) + "\r\n");
+    archivo->Cerrar();
+  } catch (...) {
+  }
+}
+
+int16_t clsBaseDatos::intTratarErrorSQL(const std::string& p_strTitulo) {
+  int32_t numero = 0;
+  std::string descripcion;
+  DatosDelErrorActual(numero, descripcion);
+  EscribirLogSQL("[Error = " + std::to_string(numero) + "]");
+  if (numero == dao::daoErrClaveDuplicada) return kSaltar;
+  if (numero == dao::daoErrRegistroEliminado) {
+    try {
+      Refrescar();
+    } catch (...) {
+    }
+    ++intReintentos_;
+    return intReintentos_ > kMaximoReintentos ? kSaltar : kReintentar;
+  }
+  try {
+    std::string texto = "[";
+    texto += std::to_string(numero);
+    texto += "]:";
+    texto += descripcion;
+    pf::MsgBox(texto, kBotonesError, p_strTitulo);
+  } catch (...) {
+  }
+  return kAbandonar;
+}
+
+// The three steps (execute, refresh, count) run in order; a retry runs the
+// failed step again and a skip goes on with the next one, so a skipped
+// statement still refreshes and counts 0 rows.
+int16_t clsBaseDatos::intSQLExecute(const std::string& p_strSQL) {
+  intReintentos_ = 0;
+  EscribirLogSQL(p_strSQL);
+  int16_t filas = 0;
+  int paso = 0;
+  while (paso < 3) {
+    try {
+      if (paso == 0) {
+        if (!objDatabase_) pf::Raise(pf::vbErrObjeto);
+        objDatabase_->Execute(p_strSQL, dao::dbFailOnError);
+      } else if (paso == 1) {
+        Refrescar();
+      } else {
+        filas = pf::CInt(pf::Variant(objDatabase_->RecordsAffected()));
+      }
+      ++paso;
+    } catch (...) {
+      const int16_t decision = intTratarErrorSQL(kTituloExecute);
+      if (decision == kAbandonar) return 0;
+      if (decision == kSaltar) ++paso;
+    }
+  }
+  return filas;
+}
+
+std::shared_ptr<dao::Recordset> clsBaseDatos::rcsSQLCrearVista(const std::string& p_strSQL,
+                                                               bdRstTipoLectura p_Tipo) {
+  intReintentos_ = 0;
+  EscribirLogSQL(p_strSQL);
+  const int32_t tipo = p_Tipo == bdRstBiDireccional ? dao::dbOpenSnapshot : dao::dbOpenForwardOnly;
+  int paso = 0;
+  while (true) {
+    try {
+      if (paso == 0) {
+        Refrescar();
+        paso = 1;
+      }
+      if (!objDatabase_) pf::Raise(pf::vbErrObjeto);
+      return objDatabase_->OpenRecordset(p_strSQL, tipo, dao::dbReadOnly);
+    } catch (...) {
+      if (intTratarErrorSQL(kTituloVista) != kReintentar) return nullptr;
+    }
+  }
+}
+
+bool clsBaseDatos::booBeginTrans() {
+  try {
+    if (!objWorkspace_) pf::Raise(pf::vbErrObjeto);
+    objWorkspace_->BeginTrans();
+    Refrescar();
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool clsBaseDatos::booCommitTrans() {
+  try {
+    if (!objWorkspace_) pf::Raise(pf::vbErrObjeto);
+    objWorkspace_->CommitTrans();
+    Refrescar();
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool clsBaseDatos::booRollBack() {
+  try {
+    if (!objWorkspace_) pf::Raise(pf::vbErrObjeto);
+    objWorkspace_->Rollback();
+    Refrescar();
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool clsBaseDatos::booVaciarTablasBD() {
+  std::vector<std::shared_ptr<dao::TableDef>> tablas;
+  try {
+    if (!objDatabase_) pf::Raise(pf::vbErrObjeto);
+    tablas = objDatabase_->TableDefs();
+  } catch (...) {
+    return false;
+  }
+  bool todas = true;
+  for (const auto& tabla : tablas) {
+    try {
+      const std::string& nombre = tabla->Name();
+      // The engine's own tables keep their rows; the test is case-sensitive.
+      if (nombre.compare(0, 4, "MSys") != 0) objDatabase_->Execute("Delete from [" + nombre + "]");
+    } catch (...) {
+      todas = false;
+    }
+  }
+  return todas;
+}
+
+pf::Variant clsBaseDatos::booRepararBD(const std::string& p_strPath) {
+  try {
+    dao::DBEngine::Instancia()->RepairDatabase(p_strPath);
+    return pf::Variant(true);
+  } catch (...) {
+    return pf::Variant();
+  }
+}
+
+pf::Variant clsBaseDatos::booCompactarRepararBD(const std::string& p_strDatos, const std::string& p_strMaestra) {
+  booRepararBD(p_strDatos);
+  if (booReconstruirBD(p_strDatos, p_strMaestra)) return pf::Variant(true);
+  return pf::Variant();
+}
+
+// The data file D is only read: its rows go into NEW, a copy of the master,
+// which takes D's name in one rename once every table is in it and counted.
+// Any failure before that leaves D as it was and removes the working files.
+bool clsBaseDatos::booReconstruirBD(const std::string& p_strDatos, const std::string& p_strMaestra) {
+  const std::string nueva = p_strDatos + "NEW";
+  const std::string maestra = p_strDatos + "BAK";
+  if (pf::ExisteRuta(nueva) || pf::ExisteRuta(maestra)) return false;
+  bool resultado = false;
+  try {
+    if (booAbrirBD("", p_strDatos, true, false, "", "", "", false)) {
+      pf::FileCopy(p_strMaestra, nueva);
+      pf::FileCopy(p_strMaestra, maestra);
+      Reconstruccion reconstruccion(nueva, maestra);
+      reconstruccion.VaciarNueva();
+      if (CopiarTablasDatos(nueva) && reconstruccion.CompletarConMaestra()) {
+        reconstruccion.Cerrar();
+        // D is still held exclusively here, so nobody writes to it between
+        // the last read and the replacement.
+        pf::Reemplazar(nueva, p_strDatos);
+        resultado = true;
+      }
+    }
+  } catch (...) {
+    resultado = false;
+  }
+  if (booAbierta_) booCerrarBD();
+  Reconstruccion::Limpiar(nueva, maestra);
+  return resultado;
+}
+
+// Each table is copied by column names with one statement through the
+// statement policy; the copy counts only when it wrote every row of D's
+// table.
+bool clsBaseDatos::CopiarTablasDatos(const std::string& p_strNueva) {
+  for (const auto& tabla : objDatabase_->TableDefs()) {
+    const std::string& nombre = tabla->Name();
+    if (nombre.compare(0, 4, "MSys") == 0) continue;
+    auto cuenta = objDatabase_->OpenRecordset("SELECT Count(*) FROM [" + nombre + "]", dao::dbOpenForwardOnly);
+    const int32_t filas = pf::CLng(cuenta->Fields(0)->Value());
+    cuenta->Close();
+    intSQLExecute("Insert into [" + nombre + "] in " + LiteralTexto(p_strNueva) + " Select * from [" + nombre + "]");
+    if (objDatabase_->RecordsAffected() != filas) return false;
+  }
+  return true;
+}
+
+}  // namespace QZDatos::interno

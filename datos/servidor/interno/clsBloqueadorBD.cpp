@@ -1,0 +1,181 @@
+#include "datos/servidor/interno/clsBloqueadorBD.h"
+
+#include "base/FuncionesBasicas.h"
+#include "base/clsFicheroUnico.h"
+#include "datos/modelo/interno/MostrarError.h"
+#include "datos/servidor/clsConexionBD.h"
+#include "datos/servidor/interno/ErrorActual.h"
+#include "plataforma/Cadenas.h"
+#include "plataforma/Conversiones.h"
+#include "plataforma/ErrorVB.h"
+#include "plataforma/Ficheros.h"
+#include "plataforma/Sistema.h"
+#include "plataforma/dao/Field.h"
+#include "plataforma/dao/Recordset.h"
+
+namespace QZDatos::interno {
+
+using QZBase::FuncionesBasicas::booStrVacio;
+
+namespace pf = plataforma;
+using pf::Variant;
+
+namespace {
+
+constexpr int16_t kCifrasCodigo = 4;
+constexpr int32_t kPrimerCodigo = 1;
+
+std::string TextoDe(const Variant& valor) {
+  if (valor.IsNull() || valor.IsEmpty()) return "";
+  return pf::CStr(valor);
+}
+
+bool SoloCifras(const std::string& texto) {
+  return !texto.empty() && texto.find_first_not_of("0123456789") == std::string::npos;
+}
+
+std::string CondicionClave(const std::string& entidad, const std::string& clave) {
+  return "[bqEntidad]=" + LiteralTexto(entidad) + " AND [bqClave]=" + LiteralTexto(clave);
+}
+
+}  // namespace
+
+clsBloqueadorBD::clsBloqueadorBD() = default;
+
+clsBloqueadorBD::~clsBloqueadorBD() = default;
+
+void clsBloqueadorBD::Abrir() {
+  fichero_ = std::make_shared<QZBase::clsFicheroUnico>();
+  const auto longitud = static_cast<int16_t>(pf::Len(strPrefijo_) + kCifrasCodigo);
+  fichero_->strCrear(Variant(strPath_), Variant(strPrefijo_), Variant(longitud), Variant("usr"),
+                     Variant(kPrimerCodigo));
+}
+
+Variant clsBloqueadorBD::strCodigo() const {
+  if (!fichero_) return Variant();
+  return Variant(fichero_->strCodigo());
+}
+
+std::string clsBloqueadorBD::CodigoPropio() const {
+  return fichero_ && fichero_->booAbierto() ? fichero_->strCodigo() : "";
+}
+
+void clsBloqueadorBD::Cerrar() {
+  if (fichero_) fichero_->booBorrar();
+  objBD_.reset();
+}
+
+std::string clsBloqueadorBD::RutaUsuario(const std::string& p_strCodigo) const {
+  return fichero_->strPath() + strPrefijo_ + p_strCodigo + ".usr";
+}
+
+bool clsBloqueadorBD::booInsertar(const std::string& p_strEntidad, const std::string& p_strClave,
+                                  const std::string& p_strProceso) {
+  const std::string sql =
+      "INSERT INTO [Bloqueos] ([bqEntidad],[bqClave],[bqProceso],[bqIDUsuario],[bqDesUsuario]) VALUES (" +
+      LiteralTexto(p_strEntidad) + "," + LiteralTexto(p_strClave) + "," + LiteralTexto(p_strProceso) + "," +
+      LiteralTexto(CodigoPropio()) + "," + LiteralTexto(pf::NombreEquipo()) + ")";
+  return objBD_->intSQLEjecutar(sql) >= 1;
+}
+
+void clsBloqueadorBD::strOtroUsuario(const std::string& p_strEntidad, const std::string& p_strClave,
+                                     std::string& p_strCodigo, std::string& p_strDescripcion) {
+  p_strCodigo.clear();
+  p_strDescripcion.clear();
+  try {
+    auto filas = objBD_->rstSQLRecordSet(
+        "SELECT [bqEntidad],[bqClave],[bqIDUsuario],[bqDesUsuario] FROM [Bloqueos] WHERE " +
+        CondicionClave(p_strEntidad, p_strClave));
+    if (!filas) return;
+    if (!filas->Eof()) {
+      p_strCodigo = TextoDe(filas->Fields("bqIDUsuario")->Value());
+      p_strDescripcion = TextoDe(filas->Fields("bqDesUsuario")->Value());
+    }
+    filas->Close();
+  } catch (...) {
+    MostrarErrorActual("[BloqueadorBD]strOtroUsuario");
+    p_strCodigo.clear();
+    p_strDescripcion.clear();
+  }
+}
+
+// A running holder keeps its user file held. A file that nobody holds
+// belongs to an instance that ended; it is held here while its rows are
+// cleared, so that no new instance can take that code in between. A file
+// that cannot be examined or held counts as running: a fault never frees
+// somebody else's locks.
+bool clsBloqueadorBD::booRecogerUsuarioTerminado(const std::string& p_strCodigo) {
+  if (!SoloCifras(p_strCodigo)) return false;
+  const std::string ruta = RutaUsuario(p_strCodigo);
+  if (pf::RetenidoPorOtro(ruta)) return false;
+  std::unique_ptr<pf::Archivo> archivo;
+  try {
+    archivo = pf::Archivo::Abrir(ruta, pf::ModoArchivo::Binary, true);
+  } catch (...) {
+    return false;
+  }
+  intBorrarBloqueos(p_strCodigo);
+  try {
+    archivo->EliminarYCerrar();
+  } catch (...) {
+  }
+  return true;
+}
+
+bool clsBloqueadorBD::booAbrirBloqueo(const std::string& p_strEntidad, const std::string& p_strClave,
+                                      const std::string& p_strProceso) {
+  bool tomado = false;
+  try {
+    strError_.clear();
+    const std::string propio = CodigoPropio();
+    if (propio.empty() || !objBD_) return false;
+    if (booInsertar(p_strEntidad, p_strClave, p_strProceso)) return tomado = true;
+    std::string codigo, descripcion;
+    strOtroUsuario(p_strEntidad, p_strClave, codigo, descripcion);
+    if (codigo == propio) return tomado = true;
+    if (!booStrVacio(codigo) && !booRecogerUsuarioTerminado(codigo)) {
+      strError_ = codigo + " " + descripcion;
+      return false;
+    }
+    tomado = booInsertar(p_strEntidad, p_strClave, p_strProceso);
+    return tomado;
+  } catch (...) {
+    MostrarErrorActual("[BloqueadorBD]booAbrirBloqueo");
+    return tomado;
+  }
+}
+
+int16_t clsBloqueadorBD::intCerrarBloqueo(const std::string& p_strEntidad, const std::string& p_strClave) {
+  try {
+    const std::string propio = CodigoPropio();
+    if (propio.empty() || !objBD_) return 0;
+    return objBD_->intSQLEjecutar("DELETE FROM [Bloqueos] WHERE [bqIDUsuario]=" + LiteralTexto(propio) + " AND " +
+                                  CondicionClave(p_strEntidad, p_strClave));
+  } catch (...) {
+    return 0;
+  }
+}
+
+int16_t clsBloqueadorBD::intCerrarBloqueosProceso(const std::string& p_strProceso) {
+  try {
+    const std::string propio = CodigoPropio();
+    if (propio.empty() || !objBD_) return 0;
+    return objBD_->intSQLEjecutar("DELETE FROM [Bloqueos] WHERE [bqIDUsuario]=" + LiteralTexto(propio) +
+                                  " AND [bqProceso]=" + LiteralTexto(p_strProceso));
+  } catch (...) {
+    return 0;
+  }
+}
+
+int16_t clsBloqueadorBD::intBorrarBloqueos(const std::string& p_strUsuario) {
+  try {
+    const std::string propio = CodigoPropio();
+    if (propio.empty() || !objBD_) return 0;
+    const std::string usuario = booStrVacio(p_strUsuario) ? propio : p_strUsuario;
+    return objBD_->intSQLEjecutar("DELETE FROM [Bloqueos] WHERE [bqIDUsuario]=" + LiteralTexto(usuario));
+  } catch (...) {
+    return 0;
+  }
+}
+
+}  // namespace QZDatos::interno

@@ -1,0 +1,266 @@
+#include "datos/servidor/interno/clsBloqueadorBD.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "datos/servidor/tests/AyudasConexion.h"
+#include "plataforma/Sistema.h"
+
+namespace QZDatos::pruebas {
+namespace {
+
+// Another running instance: a child process with its own connection to the
+// file, which takes CONTROL/CODEXP and then obeys the test: 'r' releases the
+// lock, 'c' closes the connection and ends, 'x' ends without closing.
+class InstanciaHija {
+ public:
+  InstanciaHija(const std::string& ruta, const std::string& carpeta) {
+    int ida[2], vuelta[2];
+    if (::pipe(ida) != 0 || ::pipe(vuelta) != 0) std::abort();
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(ida[1]);
+      ::close(vuelta[0]);
+      Hija(ruta, carpeta, ida[0], vuelta[1]);
+    }
+    ::close(ida[0]);
+    ::close(vuelta[1]);
+    orden_ = ida[1];
+    respuesta_ = vuelta[0];
+    char codigo[5] = {};
+    if (::read(respuesta_, codigo, 4) == 4) codigo_ = codigo;
+  }
+  ~InstanciaHija() {
+    if (pid_ > 0) Ordenar('c');
+  }
+  const std::string& Codigo() const { return codigo_; }
+  // Sends an order and waits for its answer ('x' and 'c' wait for the end).
+  void Ordenar(char orden) {
+    (void)!::write(orden_, &orden, 1);
+    if (orden == 'r') {
+      char ok;
+      (void)!::read(respuesta_, &ok, 1);
+      return;
+    }
+    int estado;
+    ::waitpid(pid_, &estado, 0);
+    ::close(orden_);
+    ::close(respuesta_);
+    pid_ = -1;
+  }
+
+ private:
+  [[noreturn]] static void Hija(const std::string& ruta, const std::string& carpeta, int entrada, int salida) {
+    auto c = std::make_shared<clsConexionBD>();
+    c->strNombre("CONEX");
+    c->strOrigenDatos(ruta);
+    c->strPathDeTrabajo(carpeta);
+    std::string codigo = "----";
+    if (c->booAbrir().Boolean() && c->booBloquear("CONTROL", "CODEXP")) codigo = c->strUsuarioBloqueo();
+    (void)!::write(salida, codigo.data(), 4);
+    char orden;
+    while (::read(entrada, &orden, 1) == 1) {
+      if (orden == 'r') {
+        c->intDesBloquear("CONTROL", "CODEXP");
+        (void)!::write(salida, "k", 1);
+      } else if (orden == 'x') {
+        ::_exit(0);
+      } else {
+        break;
+      }
+    }
+    c->booCerrar();
+    ::_exit(0);
+  }
+
+  pid_t pid_ = -1;
+  int orden_ = -1;
+  int respuesta_ = -1;
+  std::string codigo_;
+};
+
+class clsBloqueadorBDTest : public BaseConexion {
+ protected:
+  void SetUp() override {
+    BaseConexion::SetUp();
+    ruta_ = CrearBase("datos.mdb", {});
+  }
+  std::vector<std::string> Bloqueos() {
+    return Filas(ruta_, "SELECT bqEntidad, bqClave, bqProceso, bqIDUsuario FROM Bloqueos ORDER BY bqEntidad, bqClave");
+  }
+  std::shared_ptr<clsConexionBD> Abierta(const std::string& nombre = "CONEX") {
+    auto c = Conexion(ruta_, nombre);
+    EXPECT_TRUE(c->booAbrir().Boolean());
+    return c;
+  }
+  bool ExisteUsuario(const std::string& codigo) const {
+    return std::filesystem::exists(carpeta_ + "/CONEX" + codigo + ".usr");
+  }
+  std::string ruta_;
+};
+
+TEST_F(clsBloqueadorBDTest, LiveHolderInAnotherProcessKeepsItsLock) {
+  InstanciaHija hija(ruta_, carpeta_);
+  ASSERT_EQ("0001", hija.Codigo());
+  auto c = Abierta();
+  EXPECT_EQ("0002", c->strUsuarioBloqueo());
+  EXPECT_FALSE(c->booBloquear("CONTROL", "CODEXP"));
+  EXPECT_EQ((std::vector<int32_t>{1000, 1000}), esperas_);
+  EXPECT_EQ("0001 " + plataforma::NombreEquipo(), c->strBloqueoCodigoError());
+  EXPECT_TRUE(ExisteUsuario("0001"));
+  EXPECT_EQ((std::vector<std::string>{"CONTROL|CODEXP||0001"}), Bloqueos());
+
+  // Released between two attempts: the next attempt takes it.
+  esperas_.clear();
+  plataforma::EstablecerEspera([&](int32_t ms) {
+    esperas_.push_back(ms);
+    if (esperas_.size() == 1) hija.Ordenar('r');
+  });
+  EXPECT_TRUE(c->booBloquear("CONTROL", "CODEXP", "", 5));
+  EXPECT_EQ(1u, esperas_.size());
+  EXPECT_EQ("", c->strBloqueoCodigoError());
+  EXPECT_EQ((std::vector<std::string>{"CONTROL|CODEXP||0002"}), Bloqueos());
+  EXPECT_TRUE(cajas_->cajas.empty());
+  EXPECT_TRUE(c->booCerrar());
+}
+
+TEST_F(clsBloqueadorBDTest, LocksOfAHolderThatEndedWithoutClosingAreTakenOver) {
+  InstanciaHija hija(ruta_, carpeta_);
+  ASSERT_EQ("0001", hija.Codigo());
+  auto c = Abierta();
+  EXPECT_FALSE(c->booBloquear("CONTROL", "CODEXP", "", 0));
+  EXPECT_TRUE(esperas_.empty());
+  hija.Ordenar('x');
+  EXPECT_TRUE(ExisteUsuario("0001"));
+  EXPECT_TRUE(c->booBloquear("CONTROL", "CODEXP", "", 0));
+  EXPECT_FALSE(ExisteUsuario("0001"));
+  EXPECT_EQ((std::vector<std::string>{"CONTROL|CODEXP||0002"}), Bloqueos());
+  EXPECT_TRUE(c->booCerrar());
+  EXPECT_TRUE(Bloqueos().empty());
+  EXPECT_FALSE(ExisteUsuario("0002"));
+}
+
+TEST_F(clsBloqueadorBDTest, ConnectionsOfOneProcessAreSeparateInstances) {
+  auto a = Abierta();
+  auto b = Abierta();
+  EXPECT_EQ("0001", a->strUsuarioBloqueo());
+  EXPECT_EQ("0002", b->strUsuarioBloqueo());
+  EXPECT_TRUE(a->booBloquear("CONTROL", "O'Brien"));
+  EXPECT_TRUE(a->booBloquear("control", "O'Brien"));
+  EXPECT_FALSE(b->booBloquear("CONTROL", "O'Brien", "", 1));
+  EXPECT_EQ("0001 " + plataforma::NombreEquipo(), b->strBloqueoCodigoError());
+  EXPECT_EQ((std::vector<std::string>{"CONTROL|O'Brien||0001"}), Bloqueos());
+  EXPECT_EQ(1, a->intDesBloquear("CONTROL", "O'Brien"));
+  EXPECT_EQ(0, a->intDesBloquear("CONTROL", "O'Brien"));
+  EXPECT_TRUE(b->booBloquear("CONTROL", "O'Brien"));
+  EXPECT_TRUE(a->booCerrar());
+  EXPECT_TRUE(b->booCerrar());
+  EXPECT_TRUE(Bloqueos().empty());
+  EXPECT_TRUE(cajas_->cajas.empty());
+}
+
+TEST_F(clsBloqueadorBDTest, ProcessTagReleasesOnlyThatTagOfThisInstance) {
+  auto a = Abierta();
+  auto b = Abierta();
+  for (const char* clave : {"1", "2", "3"}) EXPECT_TRUE(a->booBloquear("EXP", clave, "GRABAR"));
+  EXPECT_TRUE(a->booBloquear("EXP", "4"));
+  EXPECT_TRUE(b->booBloquear("EXP", "5", "GRABAR"));
+  EXPECT_EQ(0, a->intDesBloquearProceso(""));
+  EXPECT_EQ(3, a->intDesBloquearProceso("GRABAR"));
+  EXPECT_EQ((std::vector<std::string>{"EXP|4||0001", "EXP|5|GRABAR|0002"}), Bloqueos());
+  EXPECT_TRUE(a->booCerrar());
+  EXPECT_TRUE(b->booCerrar());
+}
+
+TEST_F(clsBloqueadorBDTest, NoLockWithoutABlankFreeKeyOrAWritableConnection) {
+  auto a = Abierta();
+  EXPECT_FALSE(a->booBloquear("CONTROL", " "));
+  EXPECT_FALSE(a->booBloquear("", "CODEXP"));
+  EXPECT_EQ(0, a->intDesBloquear("CONTROL", ""));
+  auto lectura = Conexion(ruta_);
+  lectura->booSoloLectura(true);
+  ASSERT_TRUE(lectura->booAbrir().Boolean());
+  EXPECT_FALSE(lectura->booBloquear("CONTROL", "CODEXP"));
+  EXPECT_EQ(0, lectura->intDesBloquear("CONTROL", "CODEXP"));
+  EXPECT_EQ(0, lectura->intDesBloquearProceso("GRABAR"));
+  EXPECT_EQ("", lectura->strUsuarioBloqueo());
+  EXPECT_EQ("", lectura->strBloqueoCodigoError());
+  EXPECT_TRUE(Bloqueos().empty());
+  EXPECT_TRUE(esperas_.empty());
+  EXPECT_TRUE(a->booCerrar());
+  EXPECT_TRUE(lectura->booCerrar());
+}
+
+// An instance without a user code cannot be told from another one: it must
+// neither take nor clear anything.
+TEST_F(clsBloqueadorBDTest, InstanceWithoutUserCodeRunsNoLockStatement) {
+  auto a = Abierta();
+  ASSERT_TRUE(a->booBloquear("CONTROL", "CODEXP"));
+  auto sinCodigo = Conexion(ruta_);
+  sinCodigo->strPathDeTrabajo("");
+  sinCodigo->strLogSQLFile(Ruta("traza.log"));
+  ASSERT_TRUE(sinCodigo->booAbrir().Boolean());
+  EXPECT_EQ("", sinCodigo->strUsuarioBloqueo());
+  EXPECT_FALSE(sinCodigo->booBloquear("CONTROL", "CODEXP", "", 0));
+  EXPECT_FALSE(sinCodigo->booBloquear("OTRA", "CLAVE", "", 0));
+  EXPECT_EQ(0, sinCodigo->intDesBloquear("CONTROL", "CODEXP"));
+  EXPECT_TRUE(sinCodigo->booCerrar());
+  EXPECT_EQ("", Leer(Ruta("traza.log")));
+  EXPECT_EQ((std::vector<std::string>{"CONTROL|CODEXP||0001"}), Bloqueos());
+  EXPECT_TRUE(a->booCerrar());
+}
+
+// A second open used to leave the first opening's rows and user file behind.
+TEST_F(clsBloqueadorBDTest, SecondOpenReleasesTheLocksOfTheFirst) {
+  auto a = Abierta();
+  ASSERT_TRUE(a->booBloquear("CONTROL", "CODEXP"));
+  ASSERT_TRUE(a->booAbrir().Boolean());
+  EXPECT_TRUE(Bloqueos().empty());
+  EXPECT_EQ("0001", a->strUsuarioBloqueo());
+  EXPECT_TRUE(ExisteUsuario("0001"));
+  EXPECT_FALSE(ExisteUsuario("0002"));
+  EXPECT_TRUE(a->booCerrar());
+  EXPECT_FALSE(ExisteUsuario("0001"));
+}
+
+TEST_F(clsBloqueadorBDTest, ConnectionAndLockManagerEndAfterClose) {
+  std::weak_ptr<clsConexionBD> debil;
+  {
+    auto c = Abierta();
+    ASSERT_TRUE(c->booBloquear("CONTROL", "CODEXP"));
+    debil = c;
+  }
+  ASSERT_FALSE(debil.expired());
+  EXPECT_TRUE(ExisteUsuario("0001"));
+  EXPECT_TRUE(debil.lock()->booCerrar());
+  EXPECT_TRUE(debil.expired());
+  EXPECT_FALSE(ExisteUsuario("0001"));
+  EXPECT_TRUE(Bloqueos().empty());
+}
+
+TEST_F(clsBloqueadorBDTest, RowsLeftUnderAFreeCodeAreClearedAtOpen) {
+  Ejecutar(ruta_, {"INSERT INTO Bloqueos VALUES ('VIEJO', '1', '', '0001', 'otro')"});
+  auto c = Abierta();
+  EXPECT_EQ("0001", c->strUsuarioBloqueo());
+  EXPECT_TRUE(Bloqueos().empty());
+  EXPECT_TRUE(c->booCerrar());
+}
+
+TEST_F(clsBloqueadorBDTest, MissingLockTableIsShownAndNothingIsTaken) {
+  std::string sinTabla = Ruta("sin.mdb");
+  std::ofstream(sinTabla).flush();
+  Ejecutar(sinTabla, {"CREATE TABLE T (N LONG)"});
+  auto c = Conexion(sinTabla);
+  ASSERT_TRUE(c->booAbrir().Boolean());
+  cajas_->cajas.clear();
+  EXPECT_FALSE(c->booBloquear("CONTROL", "CODEXP", "", 0));
+  EXPECT_EQ("", c->strBloqueoCodigoError());
+  ASSERT_EQ(3u, cajas_->cajas.size());
+  EXPECT_EQ("[DAOBaseDatos]: intSQLExecute", cajas_->cajas[0].titulo);
+  EXPECT_EQ("[DAOBaseDatos]: rcsSQLCrearVista", cajas_->cajas[1].titulo);
+  EXPECT_EQ("[DAOBaseDatos]: intSQLExecute", cajas_->cajas[2].titulo);
+  c->booCerrar();
+}
+
+}  // namespace
+}  // namespace QZDatos::pruebas

@@ -1,0 +1,258 @@
+#include "datos/servidor/clsConexionBD.h"
+
+#include "datos/servidor/tests/AyudasRegistros.h"
+
+namespace QZDatos::pruebas {
+namespace {
+
+class clsConexionBDTest : public BaseRegistros {};
+
+TEST_F(clsConexionBDTest, FillsTemplatesWithTheLiteralsOfKeyAndRecord) {
+  auto r = Cliente("R1", "Ana", 30);
+  auto conQuote = Acceso(1, "A'1");
+  auto sinValor = Acceso(1);
+  auto segunda = Acceso(2, "Ana");
+  auto sinClave = Acceso(0);
+  struct {
+    const char* caso;
+    std::string obtenido;
+    std::string esperado;
+  } casos[] = {
+      {"select with a quoted key", conexion_->strSQLSelect(*conQuote, r.get(), ""),
+       "SELECT [CODIGO],[NOMBRE],[EDAD],[SALDO],[NOTAS] FROM [CLIENTES] WHERE [CODIGO] = 'A''1'"},
+      {"select taking the record's key", conexion_->strSQLSelect(*sinValor, r.get(), ""),
+       "SELECT [CODIGO],[NOMBRE],[EDAD],[SALDO],[NOTAS] FROM [CLIENTES] WHERE [CODIGO] = 'R1'"},
+      {"select without record", conexion_->strSQLSelect(*sinValor, nullptr, ""),
+       "SELECT [CODIGO],[NOMBRE],[EDAD],[SALDO],[NOTAS] FROM [CLIENTES] WHERE [CODIGO] = NULL"},
+      {"select without key", conexion_->strSQLSelect(*sinClave, r.get(), ""),
+       "SELECT [CODIGO],[NOMBRE],[EDAD],[SALDO],[NOTAS] FROM [CLIENTES]"},
+      {"insert", conexion_->strSQLInsert(*conQuote, *r, ""),
+       "INSERT INTO [CLIENTES] ([CODIGO],[NOMBRE],[EDAD],[SALDO],[NOTAS]) VALUES ('A''1','Ana',30,0,NULL)"},
+      {"update", conexion_->strSQLUpdate(*segunda, *r, ""),
+       "UPDATE [CLIENTES] SET [CODIGO]='R1',[EDAD]=30,[SALDO]=0,[NOTAS]=NULL WHERE [NOMBRE] = 'Ana'"},
+      {"delete", conexion_->strSQLDelete(conQuote), "DELETE FROM [CLIENTES] WHERE [CODIGO] = 'A''1'"},
+      {"delete without key", conexion_->strSQLDelete(sinClave), ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    EXPECT_EQ(c.esperado, c.obtenido);
+  }
+  EXPECT_TRUE(cajas_->cajas.empty());
+}
+
+// The fill-in used to search the whole statement again for each field, so a
+// value holding another field's marker took that field's value.
+TEST_F(clsConexionBDTest, ValueHoldingAMarkerOrQuotesCannotChangeTheStatement) {
+  const std::string nombre = "x ~V^EDAD~V^ ~C^CODIGO~C^ 'y' \"z\"";
+  auto r = Cliente("M1", nombre, 7);
+  r->strValor("NOTAS", "~V^NOTAS~V^');DELETE FROM CLIENTES;--");
+  auto q = Acceso(1);
+  EXPECT_EQ(
+      "INSERT INTO [CLIENTES] ([CODIGO],[NOMBRE],[EDAD],[SALDO],[NOTAS]) VALUES ('M1','x ~V^EDAD~V^ ~C^CODIGO~C^ "
+      "''y'' \"z\"',7,0,'~V^NOTAS~V^'');DELETE FROM CLIENTES;--')",
+      conexion_->strSQLInsert(*q, *r, ""));
+  ASSERT_EQ(1, conexion_->intSaveRegistro(r, q, accbdInsert));
+  auto leido = defCliente_->objCrearRegistro();
+  leido->strValor("CODIGO", "M1");
+  ASSERT_EQ(1, conexion_->intLoadRegistro(leido, Acceso(1)));
+  EXPECT_EQ(nombre, leido->strValor("NOMBRE"));
+  EXPECT_EQ("~V^NOTAS~V^');DELETE FROM CLIENTES;--", leido->strValor("NOTAS"));
+  EXPECT_EQ(7, leido->lngValor("EDAD"));
+}
+
+TEST_F(clsConexionBDTest, SavesInEveryModeAsTheRowsInTheFileShow) {
+  ASSERT_EQ(1, conexion_->intSaveRegistro(Cliente("A", "Ana", 30), Acceso(1), accbdInsert));
+  EXPECT_EQ(0, conexion_->intSaveRegistro(Cliente("A", "Otra"), Acceso(1), accbdInsert));
+  EXPECT_EQ((std::vector<std::string>{"A|Ana|30"}), Clientes());
+
+  EXPECT_EQ(1, conexion_->intSaveRegistro(Cliente("A", "Ana María", 31), Acceso(1), accbdUpdate));
+  EXPECT_EQ(0, conexion_->intSaveRegistro(Cliente("B", "Nadie"), Acceso(1), accbdUpdate));
+  EXPECT_EQ((std::vector<std::string>{"A|Ana María|31"}), Clientes());
+
+  EXPECT_EQ(1, conexion_->intSaveRegistro(Cliente("A", "Ana", 32), Acceso(1), accbdInsertSinoUpdate));
+  EXPECT_EQ(1, conexion_->intSaveRegistro(Cliente("B", "Bea", 40), Acceso(1), accbdInsertSinoUpdate));
+  EXPECT_EQ((std::vector<std::string>{"A|Ana|32", "B|Bea|40"}), Clientes());
+
+  EXPECT_EQ(1, conexion_->intSaveRegistro(Cliente("B", "Berta"), Acceso(1, "B"), accbdDeleteInsert));
+  EXPECT_EQ((std::vector<std::string>{"A|Ana|32", "B|Berta|0"}), Clientes());
+  EXPECT_TRUE(cajas_->cajas.empty());
+}
+
+// Delete-then-insert used to delete the old row even when the insert failed.
+TEST_F(clsConexionBDTest, DeleteInsertThatFailsToInsertKeepsTheOldRow) {
+  ASSERT_EQ(1, conexion_->intSaveRegistro(Cliente("A", "Ana", 30), Acceso(1), accbdInsert));
+  EXPECT_EQ(0, conexion_->intSaveRegistro(Cliente("A", ""), Acceso(1, "A"), accbdDeleteInsert));
+  EXPECT_EQ((std::vector<std::string>{"A|Ana|30"}), Clientes());
+  ASSERT_EQ(1u, cajas_->cajas.size());
+  EXPECT_EQ("[DAOBaseDatos]: intSQLExecute", cajas_->cajas[0].titulo);
+}
+
+// An UPDATE or DELETE without a key condition used to change every row.
+TEST_F(clsConexionBDTest, StatementWithoutConditionIsNeverRun) {
+  ASSERT_EQ(1, conexion_->intSaveRegistro(Cliente("A", "Ana", 30), Acceso(1), accbdInsert));
+  ASSERT_EQ(1, conexion_->intSaveRegistro(Cliente("B", "Bea", 40), Acceso(1), accbdInsert));
+  auto apagada = Acceso(1);
+  apagada->booItemClaveActivo("CODIGO", false);
+  const std::string texto = "[5]:La sentencia no tiene condición WHERE.";
+  struct {
+    const char* caso;
+    std::function<plataforma::Variant()> llamada;
+    std::string titulo;
+  } casos[] = {
+      {"update without key", [&] { return plataforma::Variant(conexion_->intSaveRegistro(Cliente("A", "X"), Acceso(0), accbdUpdate)); },
+       "[ConexionBD]intSaveRegistro"},
+      {"update with the key switched off",
+       [&] { return plataforma::Variant(conexion_->intSaveRegistro(Cliente("A", "X"), apagada, accbdUpdate)); },
+       "[ConexionBD]intSaveRegistro"},
+      {"delete-insert without key",
+       [&] { return plataforma::Variant(conexion_->intSaveRegistro(Cliente("C", "X"), Acceso(0), accbdDeleteInsert)); },
+       "[ConexionBD]intSaveRegistro"},
+      {"delete without key", [&] { return conexion_->intDeleteRegistros(Acceso(0)); }, "[ConexionBD]intDeleteRegistros"},
+      {"delete with the key switched off", [&] { return conexion_->intDeleteRegistros(apagada); },
+       "[ConexionBD]intDeleteRegistros"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    cajas_->cajas.clear();
+    EXPECT_EQ(0, plataforma::CInt(c.llamada()));
+    ASSERT_EQ(1u, cajas_->cajas.size());
+    EXPECT_EQ(texto, cajas_->cajas[0].texto);
+    EXPECT_EQ(10, cajas_->cajas[0].botones);
+    EXPECT_EQ(c.titulo, cajas_->cajas[0].titulo);
+    EXPECT_EQ((std::vector<std::string>{"A|Ana|30", "B|Bea|40"}), Clientes());
+  }
+}
+
+TEST_F(clsConexionBDTest, LoadsARecordByItsKeyOrByItsOwnFields) {
+  ASSERT_EQ(1, conexion_->intSaveRegistro(Cliente("A", "Ana", 30), Acceso(1), accbdInsert));
+  auto r = defCliente_->objCrearRegistro();
+  r->strValor("NOTAS", "antes");
+  EXPECT_EQ(1, conexion_->intLoadRegistro(r, Acceso(1, "a")));
+  EXPECT_EQ("A", r->strValor("CODIGO"));
+  EXPECT_EQ("Ana", r->strValor("NOMBRE"));
+  EXPECT_EQ(30, r->lngValor("EDAD"));
+  EXPECT_EQ("", r->strValor("NOTAS"));
+
+  auto propio = defCliente_->objCrearRegistro();
+  propio->strValor("NOMBRE", "Ana");
+  EXPECT_EQ(1, conexion_->intLoadRegistro(propio, Acceso(2)));
+  EXPECT_EQ("A", propio->strValor("CODIGO"));
+
+  auto ninguno = Cliente("Z", "sin fila");
+  EXPECT_EQ(0, conexion_->intLoadRegistro(ninguno, Acceso(1)));
+  EXPECT_EQ("sin fila", ninguno->strValor("NOMBRE"));
+  EXPECT_TRUE(cajas_->cajas.empty());
+}
+
+TEST_F(clsConexionBDTest, ValueThatDoesNotFitItsFieldStopsTheRowCopyWithABox) {
+  ASSERT_EQ(1, conexion_->intSaveRegistro(Cliente("A", "Ana", 30), Acceso(1), accbdInsert));
+  ASSERT_EQ(1, conexion_->intSaveRegistro(Cliente("B", "Bea", 40), Acceso(1), accbdInsert));
+  ASSERT_EQ(2, conexion_->intSQLEjecutar("UPDATE CLIENTES SET NOTAS = 'texto'"));
+  auto acceso = DefAcceso("CLIENTES", {{"CODIGO", "CODIGO", "1"}, {"NOMBRE", "NOMBRE"}, {"SOLO", "EDAD", "", "NE"},
+                                       {"EDAD", "NOTAS", "", "NE"}, {"SALDO", "EDAD", "", "ND"}});
+  auto q = acceso->objCrearAccesoBD();
+  q->intClaveActiva(1);
+  q->strValorClave("CODIGO", "A");
+  auto r = defCliente_->objCrearRegistro();
+  EXPECT_EQ(1, conexion_->intLoadRegistro(r, q));
+  EXPECT_EQ("Ana", r->strValor("NOMBRE"));
+  EXPECT_TRUE(r->booVacio("SALDO"));
+  ASSERT_EQ(1u, cajas_->cajas.size());
+  EXPECT_EQ("[13]:Error cargando Campo=EDAD Field=NOTAS", cajas_->cajas[0].texto);
+  EXPECT_EQ("[ConexionBD]LLenarRegistro", cajas_->cajas[0].titulo);
+  EXPECT_EQ(10, cajas_->cajas[0].botones);
+
+  cajas_->cajas.clear();
+  auto lista = defCliente_->objCrearListaRegistros();
+  EXPECT_EQ(2, conexion_->intLoadListaRegistros(lista, acceso->objCrearAccesoBD()));
+  EXPECT_EQ(2u, cajas_->cajas.size());
+  EXPECT_EQ("Bea", lista->strValor(2, "NOMBRE"));
+}
+
+TEST_F(clsConexionBDTest, LoadsListsInOrderAndThroughASecondQueryObject) {
+  for (auto [codigo, nombre, edad] : {std::tuple{"C", "Carla", 20}, {"A", "Ana", 30}, {"B", "Bea", 40}}) {
+    ASSERT_EQ(1, conexion_->intSaveRegistro(Cliente(codigo, nombre, edad), Acceso(1), accbdInsert));
+  }
+  auto lista = defCliente_->objCrearListaRegistros();
+  auto q = Acceso(0);
+  q->booOrderBy("NOMBRE", true);
+  EXPECT_EQ(3, conexion_->intLoadListaRegistros(lista, q));
+  ASSERT_EQ(3, lista->intCount());
+  EXPECT_EQ("A", lista->strValor(1, "CODIGO"));
+  EXPECT_EQ("C", lista->strValor(3, "CODIGO"));
+
+  auto donde = Acceso(2, "B*");
+  donde->SQLOperador("NOMBRE", SQLWhereLike);
+  auto base = Acceso(1, "A");
+  EXPECT_EQ(1, conexion_->intLoadListaRegistros(lista, base, donde));
+  EXPECT_EQ(0, base->intClaveActiva());
+  ASSERT_EQ(1, lista->intCount());
+  EXPECT_EQ("Bea", lista->strValor(1, "NOMBRE"));
+  EXPECT_TRUE(cajas_->cajas.empty());
+}
+
+TEST_F(clsConexionBDTest, SavesListsInOneTransaction) {
+  auto lineas = [&](std::initializer_list<std::pair<int32_t, const char*>> filas) {
+    auto lista = defLinea_->objCrearListaRegistros();
+    for (auto [linea, texto] : filas) {
+      auto r = lista->objAddRegistro(0);
+      r->lngValor("LINEA", linea);
+      r->strValor("DESCRIPCION", texto);
+    }
+    return lista;
+  };
+  auto dePadre = [&](const char* padre) {
+    auto q = accLinea_->objCrearAccesoBD();
+    q->intClaveActiva(1);
+    q->strValorClave("PADRE", padre);
+    return q;
+  };
+  const std::string consulta = "SELECT PADRE, LINEA, DESCRIPCION FROM LINEAS ORDER BY PADRE, LINEA";
+  EXPECT_EQ(2, conexion_->intSaveListaRegistros(lineas({{1, "uno"}, {2, "dos"}}), dePadre("P"), accbdInsert));
+  EXPECT_EQ(1, conexion_->intSaveListaRegistros(lineas({{1, "otro"}}), dePadre("Q"), accbdInsert));
+  EXPECT_EQ(0, conexion_->intSaveListaRegistros(lineas({{3, "tres"}, {4, "cuatro"}, {1, "repetida"}}), dePadre("P"),
+                                                accbdInsert));
+  EXPECT_EQ((std::vector<std::string>{"P|1|uno", "P|2|dos", "Q|1|otro"}), Filas(ruta_, consulta));
+
+  EXPECT_EQ(2, conexion_->intSaveListaRegistros(lineas({{1, "nueva"}, {5, "cinco"}}), dePadre("P"), accbdDeleteInsert));
+  EXPECT_EQ((std::vector<std::string>{"P|1|nueva", "P|5|cinco", "Q|1|otro"}), Filas(ruta_, consulta));
+
+  auto porLinea = accLinea_->objCrearAccesoBD();
+  porLinea->intClaveActiva(2);
+  porLinea->strValorClave("PADRE", "P");
+  EXPECT_EQ(2, conexion_->intSaveListaRegistros(lineas({{5, "CINCO"}, {6, "seis"}}), porLinea, accbdInsertSinoUpdate));
+  EXPECT_EQ((std::vector<std::string>{"P|1|nueva", "P|5|CINCO", "P|6|seis", "Q|1|otro"}), Filas(ruta_, consulta));
+
+  EXPECT_EQ(0, conexion_->intSaveListaRegistros(lineas({}), dePadre("Q"), accbdDeleteInsert));
+  EXPECT_EQ((std::vector<std::string>{"P|1|nueva", "P|5|CINCO", "P|6|seis"}), Filas(ruta_, consulta));
+  EXPECT_TRUE(cajas_->cajas.empty());
+
+  auto cerrada = Conexion(ruta_, "OTRA");
+  EXPECT_EQ(0, cerrada->intSaveListaRegistros(lineas({{9, "nueve"}}), dePadre("R"), accbdInsert));
+  EXPECT_EQ(3u, Filas(ruta_, consulta).size());
+}
+
+TEST_F(clsConexionBDTest, DeletesTheRowsOfTheActiveKey) {
+  for (auto [codigo, nombre] : {std::pair{"A", "Ana"}, {"B", "Ana"}, {"C", "Carla"}}) {
+    ASSERT_EQ(1, conexion_->intSaveRegistro(Cliente(codigo, nombre), Acceso(1), accbdInsert));
+  }
+  auto resultado = conexion_->intDeleteRegistros(Acceso(2, "ana"));
+  EXPECT_EQ(plataforma::VbVarType::vbInteger, resultado.VarType());
+  EXPECT_EQ(2, resultado.Integer());
+  EXPECT_EQ((std::vector<std::string>{"C|Carla|0"}), Clientes());
+}
+
+TEST_F(clsConexionBDTest, RowViewKeysEachColumnByName) {
+  ASSERT_EQ(1, conexion_->intSaveRegistro(Cliente("A", "Ana"), Acceso(1), accbdInsert));
+  auto vista = conexion_->colSQLCrearVista("SELECT CODIGO, NOTAS FROM CLIENTES");
+  ASSERT_EQ(1, vista->Count());
+  auto fila = vista->Item(plataforma::Variant(1)).Objeto_<plataforma::Collection>();
+  ASSERT_NE(nullptr, fila);
+  EXPECT_EQ("A", fila->Item(plataforma::Variant("codigo")).Texto());
+  EXPECT_TRUE(fila->Item(plataforma::Variant("NOTAS")).IsNull());
+  EXPECT_EQ(0, conexion_->colSQLCrearVista("SELECT * FROM CLIENTES WHERE 1 = 0")->Count());
+  EsperarError([&] { conexion_->colSQLCrearVista("SELECT * FROM NOEXISTE"); }, plataforma::vbErrObjeto);
+}
+
+}  // namespace
+}  // namespace QZDatos::pruebas
