@@ -1,6 +1,12 @@
 # Helpers that declare every library and every test executable of the project.
 
 set(QZ_WARNINGS -Wall -Wextra)
+# GCC 12's own std::string code sets off false -Wrestrict warnings in
+# optimised builds (GCC bug 105329); nothing of ours is involved.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND QZ_WARNINGS -Wno-restrict)
+endif()
 if(QZ_SANITIZERS)
   set(QZ_SAN_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_compile_options(${QZ_SAN_FLAGS})

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -135,16 +135,25 @@ TEST(ScriptsBD, EveryScriptRunsOnAFreshDatabase) {
   }
 }
 
+// TEXT, TEXT(n) or one of the other type names of the engine.
+bool EsTipoDelMotor(const std::string& tipo) {
+  static const std::set<std::string> kNombres = {"TEXT",   "LONGTEXT", "LONG",     "SHORT", "BYTE",
+                                                 "DOUBLE", "CURRENCY", "DATETIME", "YESNO"};
+  if (kNombres.count(tipo) != 0) return true;
+  if (tipo.rfind("TEXT(", 0) != 0 || tipo.size() < 7 || tipo.back() != ')') return false;
+  const std::string cifras = tipo.substr(5, tipo.size() - 6);
+  return cifras.find_first_not_of("0123456789") == std::string::npos;
+}
+
 TEST(ScriptsBD, ColumnsAreDeclaredWithEngineTypeNames) {
   // MEMO is left out on purpose: SQLite gives it numeric affinity, which turns
   // a stored text such as 00020 into the number 20.
-  const std::regex tipos("TEXT(\\([0-9]+\\))?|LONGTEXT|LONG|SHORT|BYTE|DOUBLE|CURRENCY|DATETIME|YESNO");
   for (const char* script : kScripts) {
     BaseDesdeScript base(script);
     for (const auto& tabla : base.Tablas()) {
       for (const auto& [columna, tipo] : base.Columnas(tabla)) {
         SCOPED_TRACE(std::string(script) + " " + tabla + "." + columna + " " + tipo);
-        EXPECT_TRUE(std::regex_match(tipo, tipos));
+        EXPECT_TRUE(EsTipoDelMotor(tipo));
       }
     }
   }

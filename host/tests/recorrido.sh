@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# End to end: the example host on fresh default databases walks its whole road.
+set -euo pipefail
+host=$1
+scripts=$2
+carpeta=$(mktemp -d)
+trap 'rm -rf "$carpeta"' EXIT
+for base in aplicacion trabajo envios; do
+  sqlite3 -bail "$carpeta/$base.mdb" < "$scripts/$base.sql"
+done
+salida=$("$host" "$carpeta")
+printf '%s\n' "$salida"
+for linea in \
+  "Application server open: language CAS, currency EUR" \
+  "Loaded office 001: Notaría de ejemplo" \
+  "Message 0GENERAL/00020 in CAS: Falta un dato obligatorio." \
+  "Message 0GENERAL/00020 in EUS: Derrigorrezko datu bat falta da." \
+  "Done."; do
+  if ! grep -qxF "$linea" <<<"$salida"; then
+    echo "missing line: $linea" >&2
+    exit 1
+  fi
+done
