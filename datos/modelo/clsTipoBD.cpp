@@ -1,6 +1,7 @@
 #include "datos/modelo/clsTipoBD.h"
 
 #include "datos/modelo/interno/FormaX.h"
+#include "datos/modelo/interno/LiteralSQL.h"
 #include "base/FuncionesBasicas.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/ErrorVB.h"
@@ -15,7 +16,7 @@ std::string clsTipoBD::strXtoSQLValor(const std::string& p_strXValor) const {
     if (coma != std::string::npos) texto[coma] = '.';
   }
   if (QZBase::FuncionesBasicas::booStrVacio(texto)) return "NULL";
-  if (strClave_ == "TX") return "'" + plataforma::Replace(texto, "'", "''") + "'";
+  if (strClave_ == "TX") return interno::LiteralTexto(texto);
   if (numeroConDecimales || strClave_ == "NE") {
     // Only a number goes into the statement as it stands: anything else
     // would be pasted into the SQL text unquoted.

@@ -9,7 +9,7 @@
 #include "datos/servidor/clsDefPantalla.h"
 #include "datos/servidor/clstablaValores.h"
 #include "datos/servidor/interno/CargaDefiniciones.h"
-#include "datos/servidor/interno/ErrorActual.h"
+#include "datos/modelo/interno/LiteralSQL.h"
 #include "datos/servidor/interno/SentenciasServidor.h"
 #include "datos/servidor/interno/clsCacheObjetos.h"
 #include "plataforma/Cadenas.h"
@@ -109,7 +109,9 @@ std::shared_ptr<Collection> clsServApp::Vista(const std::string& p_strSQL) const
 }
 
 void clsServApp::TratarError(const std::string& p_strOrigen) {
-  interno::DatosDelErrorActual(lngErrNum_, strErrDes_);
+  const plataforma::ErrorVB error = plataforma::ErrorEnCurso();
+  lngErrNum_ = error.Number();
+  strErrDes_ = error.Description();
   strErrOrigen_ = p_strOrigen;
   try {
     plataforma::MsgBox("[" + std::to_string(lngErrNum_) + "]:" + strErrDes_, kBotonesError, p_strOrigen);

@@ -1,6 +1,6 @@
 #include "datos/servidor/interno/Reconstruccion.h"
 
-#include "datos/servidor/interno/ErrorActual.h"
+#include "datos/modelo/interno/LiteralSQL.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Ficheros.h"

@@ -1,6 +1,6 @@
 #include "datos/servidor/interno/SentenciasServidor.h"
 
-#include "datos/servidor/interno/ErrorActual.h"
+#include "datos/modelo/interno/LiteralSQL.h"
 #include "plataforma/ErrorVB.h"
 
 namespace QZDatos::interno::SentenciasServidor {

@@ -3,7 +3,7 @@
 #include "base/FuncionesBasicas.h"
 #include <vector>
 
-#include "datos/servidor/interno/ErrorActual.h"
+#include "datos/modelo/interno/LiteralSQL.h"
 #include "datos/servidor/interno/Reconstruccion.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
@@ -58,9 +58,9 @@ bool clsBaseDatos::booAbrirBD(const std::string& p_strWorkspace, const std::stri
                               const std::string& p_strPassword, const std::string& p_strSystemDB,
                               bool p_booMensajes) {
   auto politica = [&] {
-    int32_t numero = 0;
-    std::string descripcion;
-    DatosDelErrorActual(numero, descripcion);
+    const pf::ErrorVB error = pf::ErrorEnCurso();
+    const int32_t numero = error.Number();
+    const std::string& descripcion = error.Description();
     return booTratarErrorApertura(numero, descripcion, p_strPath, p_booMensajes);
   };
   try {
@@ -92,9 +92,9 @@ bool clsBaseDatos::AbrirEnEspacio(const std::string& p_strPath, bool p_booExclus
     if (!objWorkspace_) pf::Raise(pf::vbErrObjeto);
     base = objWorkspace_->OpenDatabase(p_strPath, p_booExclusivo, p_booSoloLectura);
   } catch (...) {
-    int32_t numero = 0;
-    std::string descripcion;
-    DatosDelErrorActual(numero, descripcion);
+    const pf::ErrorVB error = pf::ErrorEnCurso();
+    const int32_t numero = error.Number();
+    const std::string& descripcion = error.Description();
     if (!booTratarErrorApertura(numero, descripcion, p_strPath, p_booMensajes)) return false;
     if (!EsArchivoDanado(numero)) return false;
     try {
@@ -157,9 +157,9 @@ void clsBaseDatos::EscribirLogSQL(const std::string& p_strTexto) const {
 }
 
 int16_t clsBaseDatos::intTratarErrorSQL(const std::string& p_strTitulo) {
-  int32_t numero = 0;
-  std::string descripcion;
-  DatosDelErrorActual(numero, descripcion);
+  const pf::ErrorVB error = pf::ErrorEnCurso();
+  const int32_t numero = error.Number();
+  const std::string& descripcion = error.Description();
   EscribirLogSQL("[Error = " + std::to_string(numero) + "]");
   if (numero == dao::daoErrClaveDuplicada) return kSaltar;
   if (numero == dao::daoErrRegistroEliminado) {

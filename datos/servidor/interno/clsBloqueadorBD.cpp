@@ -4,7 +4,7 @@
 #include "base/clsFicheroUnico.h"
 #include "datos/modelo/interno/MostrarError.h"
 #include "datos/servidor/clsConexionBD.h"
-#include "datos/servidor/interno/ErrorActual.h"
+#include "datos/modelo/interno/LiteralSQL.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
