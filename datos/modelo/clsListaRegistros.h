@@ -100,6 +100,9 @@ class clsListaRegistros : public plataforma::Objeto {
 
   // Inside QZDatos only: binds the list to a definition (null unbinds it).
   void objDefinicion(std::shared_ptr<clsDefRegistro> definicion);
+  // Inside QZDatos only: makes room for that many records in all, so that a
+  // load of a known number of rows adds them without growing step by step.
+  void Reservar(int32_t p_lngRegistros) { registros_.reserve(static_cast<size_t>(p_lngRegistros)); }
 
  private:
   clsRegistro& Registro(int16_t p_intRegistro) const;

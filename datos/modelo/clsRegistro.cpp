@@ -79,6 +79,11 @@ void clsRegistro::Guardar(const clsDefRegistroItem& item, Variant valor) {
   booChanged_ = true;
 }
 
+void clsRegistro::Copiar(const clsDefRegistroItem& item, const Variant& valor) {
+  Valor(item) = valor;
+  booChanged_ = true;
+}
+
 int16_t clsRegistro::intDefIndice(const Variant& p_varClave) const { return Item(p_varClave).intIndice(); }
 
 void clsRegistro::strValor(const Variant& p_varClave, const std::string& valor) {
@@ -259,19 +264,51 @@ void clsRegistro::SaveToFile(const std::string& p_strFile, const std::string& p_
 
 void clsRegistro::CargarValorBD(const Variant& p_varClave, const Variant& valor) {
   if (valor.IsEmpty() || valor.IsNull()) return;
-  const clsDefRegistroItem& item = Item(p_varClave);
-  switch (Tipo(item).clase()) {
-    case Clase::TX: Guardar(item, Variant(plataforma::CStr(valor))); break;
-    case Clase::NE: Guardar(item, Variant(plataforma::CLng(valor))); break;
+  CargarValorBD(Item(p_varClave), valor);
+}
+
+// A column's value that already has the field's kind is copied into the
+// field as it is, without a converted copy in between; every other one goes
+// through the conversion.
+void clsRegistro::CargarValorBD(const clsDefRegistroItem& p_objItem, const Variant& valor) {
+  if (valor.IsEmpty() || valor.IsNull()) return;
+  using plataforma::VbVarType;
+  switch (Tipo(p_objItem).clase()) {
+    case Clase::TX:
+      if (valor.EsTexto() && !valor.EsTextoAusente()) {
+        Copiar(p_objItem, valor);
+      } else {
+        Guardar(p_objItem, Variant(plataforma::CStr(valor)));
+      }
+      break;
+    case Clase::NE:
+      if (valor.VarType() == VbVarType::vbLong) {
+        Copiar(p_objItem, valor);
+      } else {
+        Guardar(p_objItem, Variant(plataforma::CLng(valor)));
+      }
+      break;
     case Clase::ND:
-    case Clase::IM: Guardar(item, Variant(plataforma::CCur(valor))); break;
-    case Clase::NB: Guardar(item, Variant(plataforma::CDbl(valor))); break;
+    case Clase::IM:
+      if (valor.VarType() == VbVarType::vbCurrency) {
+        Copiar(p_objItem, valor);
+      } else {
+        Guardar(p_objItem, Variant(plataforma::CCur(valor)));
+      }
+      break;
+    case Clase::NB:
+      if (valor.VarType() == VbVarType::vbDouble) {
+        Copiar(p_objItem, valor);
+      } else {
+        Guardar(p_objItem, Variant(plataforma::CDbl(valor)));
+      }
+      break;
     case Clase::FE: {
       const std::string texto = plataforma::CStr(valor);
-      if (!QZBase::FuncionesBasicas::booStrVacio(texto)) Guardar(item, Variant(interno::FechaDePartes(texto)));
+      if (!QZBase::FuncionesBasicas::booStrVacio(texto)) Guardar(p_objItem, Variant(interno::FechaDePartes(texto)));
       break;
     }
-    case Clase::BO: Guardar(item, Variant(plataforma::CStr(valor) == "1")); break;
+    case Clase::BO: Guardar(p_objItem, Variant(plataforma::CStr(valor) == "1")); break;
     default: break;
   }
 }

@@ -95,6 +95,9 @@ class clsRegistro : public plataforma::Objeto {
   // Stores a value read from a database column; empty and null leave the
   // field unchanged.
   void CargarValorBD(const plataforma::Variant& p_varClave, const plataforma::Variant& valor);
+  // The same for the field of an item of this record's definition, found
+  // beforehand.
+  void CargarValorBD(const clsDefRegistroItem& p_objItem, const plataforma::Variant& valor);
   // The value as held, without type check; empty when the key names no field.
   const plataforma::Variant& varValor(const plataforma::Variant& p_varClave) const;
 
@@ -106,6 +109,8 @@ class clsRegistro : public plataforma::Objeto {
   // mask of storage-type kinds); raises 13 otherwise.
   const clsDefRegistroItem& ItemDeClase(const plataforma::Variant& p_varClave, int clases) const;
   void Guardar(const clsDefRegistroItem& item, plataforma::Variant valor);
+  // Stores a copy of a value as it is (no conversion).
+  void Copiar(const clsDefRegistroItem& item, const plataforma::Variant& valor);
 
   std::shared_ptr<clsDefRegistro> objDefinicion_;
   std::shared_ptr<iDefinicion> cuenta_;

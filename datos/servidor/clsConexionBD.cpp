@@ -1,5 +1,7 @@
 #include "datos/servidor/clsConexionBD.h"
 
+#include <algorithm>
+
 #include "base/FuncionesBasicas.h"
 #include "datos/modelo/clsAccesoBD.h"
 #include "datos/modelo/clsDefAccesoBD.h"
@@ -367,6 +369,7 @@ int16_t clsConexionBD::intLoadListaRegistros(const std::shared_ptr<clsListaRegis
   auto filas = rstSQLRecordSet(sql, bdRstUniDireccional);
   if (!filas) return 0;
   const interno::CopiaDeFila copia(p_objLista->objDefinicion().get(), *p_objAccesoBD, *filas);
+  p_objLista->Reservar(std::min<int32_t>(filas->RecordCount(), INT16_MAX));
   int16_t cuenta = 0;
   for (; !filas->Eof(); filas->MoveNext()) {
     // The count is 16-bit: the row after the 32767th is an overflow.

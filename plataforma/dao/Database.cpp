@@ -1,5 +1,7 @@
 #include "plataforma/dao/Database.h"
 
+#include <algorithm>
+
 #include "plataforma/Cadenas.h"
 #include "plataforma/dao/DBEngine.h"
 #include "plataforma/dao/ErroresDAO.h"
@@ -15,6 +17,8 @@ namespace {
 
 constexpr const char* kOrigen = "DAO.Database";
 constexpr const char* kAdjunta = "qz_destino";
+// The most rows taken beforehand for a statement that gave more last time.
+constexpr size_t kMaximoPrevistas = 65536;
 
 // Resets a cached statement when a call leaves it, so that it holds no lock.
 struct Reinicio {
@@ -70,9 +74,13 @@ std::string ColumnasComunes(sqlite3* db, const interno::InsercionEnArchivo& ins)
   return lista;
 }
 
-std::shared_ptr<interno::Filas> LeerFilas(sqlite3* db, sqlite3_stmt* s) {
+// `previstas` is the number of rows the statement gave last time: storage
+// for that many is taken at once, instead of growing (and moving every value
+// read so far) step by step.
+std::shared_ptr<interno::Filas> LeerFilas(sqlite3* db, sqlite3_stmt* s, size_t previstas) {
   auto filas = std::make_shared<interno::Filas>();
   int columnas = sqlite3_column_count(s);
+  filas->valores.reserve(std::min(previstas, kMaximoPrevistas) * static_cast<size_t>(columnas));
   for (int c = 0; c < columnas; ++c) {
     filas->nombres.emplace_back(sqlite3_column_name(s, c));
     filas->tipos.push_back(interno::TipoDeclarado(sqlite3_column_decltype(s, c)));
@@ -189,7 +197,8 @@ std::shared_ptr<Recordset> Database::OpenRecordset(std::string_view sql, int32_t
   if (!sqlite3_stmt_readonly(s) || sqlite3_column_count(s) == 0) {
     interno::RaiseDAO(daoErrOperacionNoValida, kOrigen);
   }
-  auto filas = LeerFilas(c.db(), s);
+  auto filas = LeerFilas(c.db(), s, c.FilasLeidas(s));
+  c.FilasLeidas(s, static_cast<size_t>(filas->filas));
   return std::make_shared<Recordset>(std::move(filas),
                                      tipo == dbOpenForwardOnly ? dbOpenForwardOnly : dbOpenSnapshot);
 }

@@ -13,12 +13,13 @@ namespace QZDatos::interno {
 namespace pf = plataforma;
 
 CopiaDeFila::CopiaDeFila(const clsDefRegistro* p_objDefinicion, const clsAccesoBD& p_objAccesoBD,
-                         const pf::dao::Recordset& p_rcsRecordSet) {
+                         const pf::dao::Recordset& p_rcsRecordSet)
+    : definicion_(p_objDefinicion) {
   if (!p_objAccesoBD.objDefinicion()) pf::Raise(pf::vbErrObjeto);
   for (const auto& item : *p_objAccesoBD.objDefinicion()) {
     const clsDefRegistroItem* campo = p_objDefinicion ? p_objDefinicion->Buscar(pf::Variant(item->strNombre())) : nullptr;
     if (!campo) continue;
-    Paso paso{pf::Variant(campo->intIndice()), item->strNombre(), item->strField(), nullptr};
+    Paso paso{pf::Variant(campo->intIndice()), campo, item->strNombre(), item->strField(), nullptr};
     try {
       paso.field = p_rcsRecordSet.Fields(item->strField());
     } catch (const pf::ErrorVB&) {
@@ -30,11 +31,23 @@ CopiaDeFila::CopiaDeFila(const clsDefRegistro* p_objDefinicion, const clsAccesoB
 void CopiaDeFila::Copiar(clsRegistro& p_objRegistro) const {
   for (const Paso& paso : pasos_) {
     try {
-      if (!paso.field) pf::Raise(pf::vbErrTipos);
-      p_objRegistro.CargarValorBD(paso.posicion, paso.field->Value());
+      CopiarPaso(p_objRegistro, paso);
     } catch (...) {
       pf::Raise(pf::vbErrTipos, "[ConexionBD]", "Error cargando Campo=" + paso.campo + " Field=" + paso.columna);
     }
+  }
+}
+
+// The field found beforehand serves only a record of the definition it was
+// found in; any other record looks its field up by position.
+void CopiaDeFila::CopiarPaso(clsRegistro& p_objRegistro, const Paso& paso) const {
+  if (!paso.field) pf::Raise(pf::vbErrTipos);
+  const pf::Variant& valor = paso.field->Value();
+  if (valor.IsEmpty() || valor.IsNull()) return;
+  if (p_objRegistro.objDefinicion().get() == definicion_) {
+    p_objRegistro.CargarValorBD(*paso.item, valor);
+  } else {
+    p_objRegistro.CargarValorBD(paso.posicion, valor);
   }
 }
 

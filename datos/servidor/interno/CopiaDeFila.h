@@ -14,6 +14,7 @@ class Recordset;
 namespace QZDatos {
 class clsAccesoBD;
 class clsDefRegistro;
+class clsDefRegistroItem;
 class clsRegistro;
 }  // namespace QZDatos
 
@@ -37,10 +38,14 @@ class CopiaDeFila {
  private:
   struct Paso {
     plataforma::Variant posicion;
+    const clsDefRegistroItem* item;
     std::string campo;
     std::string columna;
     std::shared_ptr<plataforma::dao::Field> field;
   };
+  void CopiarPaso(clsRegistro& p_objRegistro, const Paso& paso) const;
+
+  const clsDefRegistro* definicion_;
   std::vector<Paso> pasos_;
 };
 

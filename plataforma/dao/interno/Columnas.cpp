@@ -37,30 +37,31 @@ Variant Entero(int64_t n) {
   return Variant(static_cast<double>(n));
 }
 
-// The value as SQLite holds it.
-Variant Natural(sqlite3_stmt* s, int c) {
-  switch (sqlite3_column_type(s, c)) {
+// The column read as text, whatever SQLite holds it as.
+Variant Texto(sqlite3_stmt* s, int c) {
+  auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+  return Variant(std::string(texto, static_cast<size_t>(sqlite3_column_bytes(s, c))));
+}
+
+// The value as SQLite holds it, in storage class `clase`.
+Variant Natural(sqlite3_stmt* s, int c, int clase) {
+  switch (clase) {
     case SQLITE_INTEGER:
       return Entero(sqlite3_column_int64(s, c));
     case SQLITE_FLOAT:
       return Variant(sqlite3_column_double(s, c));
     case SQLITE_NULL:
       return Variant::Null();
-    default: {
-      auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
-      return Variant(std::string(texto, static_cast<size_t>(sqlite3_column_bytes(s, c))));
-    }
+    default:
+      return Texto(s, c);
   }
 }
 
-bool EsNumerico(sqlite3_stmt* s, int c) {
-  int t = sqlite3_column_type(s, c);
-  return t == SQLITE_INTEGER || t == SQLITE_FLOAT;
-}
+bool EsNumerico(int clase) { return clase == SQLITE_INTEGER || clase == SQLITE_FLOAT; }
 
 // A date held as text ("yyyy-mm-dd[ hh:mm[:ss]]"); the text itself otherwise.
 Variant FechaDeTexto(sqlite3_stmt* s, int c) {
-  Variant natural = Natural(s, c);
+  Variant natural = Texto(s, c);
   int a = 0, m = 0, d = 0, h = 0, n = 0, seg = 0;
   int leidos = std::sscanf(natural.Texto().c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &a, &m, &d, &h, &n, &seg);
   if (leidos < 3 || m < 1 || m > 12 || d < 1 || d > 31) return natural;
@@ -87,9 +88,7 @@ Variant LeerValor(sqlite3_stmt* s, int c, DataTypeEnum tipo) {
   switch (tipo) {
     case dbText:
     case dbMemo:
-      if (clase == SQLITE_TEXT) break;
-      return Variant(std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, c)),
-                                 static_cast<size_t>(sqlite3_column_bytes(s, c))));
+      return Texto(s, c);
     case dbLong:
       if (clase == SQLITE_INTEGER) return Entero(sqlite3_column_int64(s, c));
       break;
@@ -106,7 +105,7 @@ Variant LeerValor(sqlite3_stmt* s, int c, DataTypeEnum tipo) {
       break;
     }
     case dbDouble:
-      if (EsNumerico(s, c)) return Variant(sqlite3_column_double(s, c));
+      if (EsNumerico(clase)) return Variant(sqlite3_column_double(s, c));
       break;
     case dbCurrency:
       if (clase == SQLITE_INTEGER) return Variant(Currency{sqlite3_column_int64(s, c) * Currency::kEscala});
@@ -116,16 +115,16 @@ Variant LeerValor(sqlite3_stmt* s, int c, DataTypeEnum tipo) {
       }
       break;
     case dbDate:
-      if (EsNumerico(s, c)) return Variant(Fecha{sqlite3_column_double(s, c)});
+      if (EsNumerico(clase)) return Variant(Fecha{sqlite3_column_double(s, c)});
       if (clase == SQLITE_TEXT) return FechaDeTexto(s, c);
       break;
     case dbBoolean:
-      if (EsNumerico(s, c)) return Variant(sqlite3_column_double(s, c) != 0.0);
+      if (EsNumerico(clase)) return Variant(sqlite3_column_double(s, c) != 0.0);
       break;
     default:
       break;
   }
-  return Natural(s, c);
+  return Natural(s, c, clase);
 }
 
 }  // namespace plataforma::dao::interno

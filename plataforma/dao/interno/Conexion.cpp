@@ -115,6 +115,7 @@ Conexion::Conexion(const std::string& ruta, bool exclusivo, bool soloLectura, in
 }
 
 Conexion::~Conexion() {
+  filasLeidas_.clear();
   cache_.clear();
   // A pending transaction of a file that closes is undone, as the original
   // engine did; SQLite does this itself on close, said here for the reader.
@@ -130,8 +131,18 @@ sqlite3_stmt* Conexion::SentenciaDe(std::string_view sql, Traduccion& t) {
   t = TraducirSQL(sql);
   if (t.enArchivo) return nullptr;
   Sentencia s = Preparar(db_.get(), t.sql, kOrigen);
-  if (cache_.size() >= kMaximoCache) cache_.clear();
+  if (cache_.size() >= kMaximoCache) {
+    filasLeidas_.clear();
+    cache_.clear();
+  }
   return cache_.emplace(std::string(sql), std::move(s)).first->second.get();
 }
+
+size_t Conexion::FilasLeidas(sqlite3_stmt* s) const {
+  auto it = filasLeidas_.find(s);
+  return it == filasLeidas_.end() ? 0 : it->second;
+}
+
+void Conexion::FilasLeidas(sqlite3_stmt* s, size_t filas) { filasLeidas_[s] = filas; }
 
 }  // namespace plataforma::dao::interno

@@ -57,11 +57,16 @@ class Conexion {
   // another file, which `t` then describes and which is never cached.
   sqlite3_stmt* SentenciaDe(std::string_view sql, Traduccion& t);
   bool EnTransaccion() const { return sqlite3_get_autocommit(db_.get()) == 0; }
+  // The number of rows a cached statement gave the last time it was read
+  // whole (0 when never), and its update; a reader sizes its storage by it.
+  size_t FilasLeidas(sqlite3_stmt* s) const;
+  void FilasLeidas(sqlite3_stmt* s, size_t filas);
 
  private:
   std::unique_ptr<BloqueoArchivo> bloqueo_;
   SQLite db_;
   std::unordered_map<std::string, Sentencia> cache_;
+  std::unordered_map<sqlite3_stmt*, size_t> filasLeidas_;
 };
 
 }  // namespace plataforma::dao::interno

@@ -52,6 +52,27 @@ TEST_F(RecordsetTest, GivesValuesOfTheColumnsDeclaredKind) {
   EXPECT_EQ("TX", r->Fields(0)->Name());
 }
 
+TEST_F(RecordsetTest, ReadsAStatementAgainWithItsRowsOfNow) {
+  auto db = AbrirNumeros(3);
+  struct {
+    const char* cambio;
+    int32_t filas;
+    const char* ultima;
+  } casos[] = {
+      {"", 3, "fila 3"},
+      {"INSERT INTO N VALUES (4, 'fila 4')", 4, "fila 4"},
+      {"DELETE FROM N WHERE I > 1", 1, "fila 1"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.cambio);
+    if (*c.cambio) db->Execute(c.cambio);
+    auto r = db->OpenRecordset("SELECT T FROM N ORDER BY I");
+    EXPECT_EQ(c.filas, r->RecordCount());
+    r->MoveLast();
+    EXPECT_EQ(c.ultima, r->Fields(0)->Value().Texto());
+  }
+}
+
 TEST_F(RecordsetTest, GivesTheKindOfTheValueForExpressions) {
   auto db = AbrirNumeros(3);
   auto r = db->OpenRecordset("SELECT count(*) AS N, max(T) AS M, 1.5 AS D FROM N");
