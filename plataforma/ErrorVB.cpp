@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <new>
+#include <stdexcept>
 #include <utility>
 
 namespace plataforma {
@@ -91,15 +92,36 @@ void Raise(int32_t numero, const std::string& origen, const std::string& descrip
   throw ErrorVB(numero, descripcion.empty() ? DescripcionError(numero) : descripcion, origen);
 }
 
+namespace {
+
+// The error of a standard number; without its text when even that cannot be
+// had (no memory left for it).
+ErrorVB ErrorEstandar(int32_t numero) noexcept {
+  try {
+    return ErrorVB(numero, DescripcionError(numero));
+  } catch (...) {
+    return ErrorVB(numero, std::string());
+  }
+}
+
+}  // namespace
+
 ErrorVB ErrorEnCurso() noexcept {
   try {
     throw;
   } catch (const ErrorVB& e) {
-    return e;
+    try {
+      return e;
+    } catch (...) {
+      return ErrorVB(e.Number(), std::string());
+    }
   } catch (const std::bad_alloc&) {
-    return ErrorVB(vbErrSinMemoria, DescripcionError(vbErrSinMemoria));
+    return ErrorEstandar(vbErrSinMemoria);
+  } catch (const std::length_error&) {
+    // A text or a list that cannot grow is the runtime's "out of memory".
+    return ErrorEstandar(vbErrSinMemoria);
   } catch (...) {
-    return ErrorVB(vbErrLlamadaNoValida, DescripcionError(vbErrLlamadaNoValida));
+    return ErrorEstandar(vbErrLlamadaNoValida);
   }
 }
 

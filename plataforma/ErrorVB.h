@@ -34,9 +34,9 @@ std::string DescripcionError(int32_t numero);
                         const std::string& descripcion = "");
 
 // The run-time error of the exception being handled, as the runtime's error
-// object sees it: an ErrorVB as it is, an exhausted memory as 7 and any other
-// exception as 5, each with its standard text. Call it only inside a catch
-// block.
+// object sees it: an ErrorVB as it is, an exhausted memory (or a text or list
+// that cannot grow) as 7 and any other exception as 5, each with its standard
+// text. Call it only inside a catch block.
 ErrorVB ErrorEnCurso() noexcept;
 
 // The runtime's standard error numbers that the system names.

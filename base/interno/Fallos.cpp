@@ -1,7 +1,5 @@
 #include "base/interno/Fallos.h"
 
-#include <new>
-#include <stdexcept>
 #include <utility>
 
 #include "plataforma/ErrorVB.h"
@@ -15,31 +13,14 @@ FuncionFallo& FalloEnVigor() {
   return funcion;
 }
 
-DatosError ErrorEstandar(int32_t numero) noexcept {
-  try {
-    return {numero, plataforma::DescripcionError(numero)};
-  } catch (...) {
-    return {numero, ""};
-  }
-}
-
 }  // namespace
 
 DatosError ErrorEnCurso() noexcept {
+  const plataforma::ErrorVB error = plataforma::ErrorEnCurso();
   try {
-    throw;
-  } catch (const plataforma::ErrorVB& e) {
-    try {
-      return {e.Number(), e.Description()};
-    } catch (...) {
-      return {e.Number(), ""};
-    }
-  } catch (const std::bad_alloc&) {
-    return ErrorEstandar(plataforma::vbErrSinMemoria);
-  } catch (const std::length_error&) {
-    return ErrorEstandar(plataforma::vbErrSinMemoria);
+    return {error.Number(), error.Description()};
   } catch (...) {
-    return ErrorEstandar(plataforma::vbErrLlamadaNoValida);
+    return {error.Number(), ""};
   }
 }
 

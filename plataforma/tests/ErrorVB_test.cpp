@@ -89,6 +89,7 @@ TEST(ErrorVB, ErrorEnCursoReadsTheExceptionBeingHandled) {
   } casos[] = {
       {[] { Raise(vbErrTipos, "prueba"); }, 13},
       {[] { throw std::bad_alloc(); }, 7},
+      {[] { throw std::length_error("larga"); }, 7},
       {[] { throw std::runtime_error("otra"); }, 5},
       {[] { throw 42; }, 5},
   };
