@@ -3,40 +3,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "plataforma/Collection.h"
 #include "plataforma/Reloj.h"
+#include "plataforma/tests/CarpetaPrueba.h"
 
 namespace QZBase {
 namespace {
 
-namespace fs = std::filesystem;
 using plataforma::Variant;
 
-class CarpetaTemporal {
- public:
-  CarpetaTemporal() {
-    ruta_ = fs::temp_directory_path() / ("qzgeneral_" + std::to_string(::getpid()) + "_" +
-                                         std::to_string(contador_++));
-    fs::create_directories(ruta_);
-  }
-  ~CarpetaTemporal() { fs::remove_all(ruta_); }
-  std::string Ruta(const std::string& nombre) const { return (ruta_ / nombre).string(); }
-
- private:
-  fs::path ruta_;
-  static inline int contador_ = 0;
-};
-
-std::string LeerTodo(const std::string& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using plataforma::pruebas::CarpetaPrueba;
 
 TEST(General, BlankTest) {
   General g;
@@ -165,8 +143,8 @@ TEST(General, ClearsAndReleasesCollections) {
 }
 
 TEST(General, ReadsAndWritesIniFiles) {
-  CarpetaTemporal carpeta;
-  const std::string ini = carpeta.Ruta("prueba.ini");
+  CarpetaPrueba carpeta;
+  const std::string ini = carpeta("prueba.ini");
   {
     std::ofstream f(ini, std::ios::binary);
     f << "; comentario\r\n[Preferencias]\r\nx=1\r\ny=2\r\n[Otra]\r\nz=3\r\n";
@@ -177,7 +155,7 @@ TEST(General, ReadsAndWritesIniFiles) {
   EXPECT_EQ((std::vector<std::string>{"x", "y"}), claves);
   EXPECT_EQ("2", g.INI_strLeerString(ini, "Preferencias", "Y", "def"));
   EXPECT_EQ("def", g.INI_strLeerString(ini, "Preferencias", "falta", "def"));
-  EXPECT_EQ("def", g.INI_strLeerString(carpeta.Ruta("no.ini"), "S", "k", "def"));
+  EXPECT_EQ("def", g.INI_strLeerString(carpeta("no.ini"), "S", "k", "def"));
   std::vector<std::string> nada;
   EXPECT_EQ(0, g.INI_intLeerSeccion(ini, "NoEsta", nada));
 
@@ -188,7 +166,7 @@ TEST(General, ReadsAndWritesIniFiles) {
   EXPECT_NE(0, g.INI_intEscribirString(ini, "Preferencias", "x", std::nullopt));
   EXPECT_EQ("def", g.INI_strLeerString(ini, "Preferencias", "x", "def"));
   EXPECT_EQ(0, g.INI_intEscribirString(ini, "Preferencias", "mal", std::string("a\r\n[Nueva]")));
-  const std::string texto = LeerTodo(ini);
+  const std::string texto = carpeta.Leer("prueba.ini");
   EXPECT_NE(std::string::npos, texto.find("; comentario\r\n"));
   EXPECT_NE(std::string::npos, texto.find("A\xF1o"));  // Windows-1252 on disk
   EXPECT_EQ(std::string::npos, texto.find("[Nueva]"));
@@ -196,20 +174,20 @@ TEST(General, ReadsAndWritesIniFiles) {
 }
 
 TEST(General, CutsLongIniValues) {
-  CarpetaTemporal carpeta;
-  const std::string ini = carpeta.Ruta("largo.ini");
+  CarpetaPrueba carpeta;
+  const std::string ini = carpeta("largo.ini");
   General g;
   ASSERT_NE(0, g.INI_intEscribirString(ini, "S", "k", std::string(300, 'v')));
   EXPECT_EQ(std::string(254, 'v'), g.INI_strLeerString(ini, "S", "k", ""));
 }
 
 TEST(General, AnswersFileAndSystemQuestions) {
-  CarpetaTemporal carpeta;
-  const std::string fichero = carpeta.Ruta("f.txt");
+  CarpetaPrueba carpeta;
+  const std::string fichero = carpeta("f.txt");
   std::ofstream(fichero) << "x";
   General g;
   EXPECT_TRUE(g.booExisteFile(fichero));
-  EXPECT_FALSE(g.booExisteFile(carpeta.Ruta("no.txt")));
+  EXPECT_FALSE(g.booExisteFile(carpeta("no.txt")));
   EXPECT_FALSE(g.booExisteFile("   "));
   EXPECT_EQ(fichero, g.strGetShortFileName(fichero).Texto());
   EXPECT_EQ("c:\\no\\existe.txt", g.strGetShortFileName("c:\\no\\existe.txt").Texto());

@@ -9,6 +9,7 @@
 #include "base/clsFicheroUnico.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Ficheros.h"
+#include "plataforma/tests/CarpetaPrueba.h"
 
 namespace QZBase {
 namespace {
@@ -16,24 +17,10 @@ namespace {
 namespace fs = std::filesystem;
 using plataforma::Variant;
 
-class Carpeta {
- public:
-  Carpeta() {
-    ruta_ = fs::temp_directory_path() / ("qzficheros_" + std::to_string(::getpid()) + "_" +
-                                         std::to_string(contador_++));
-    fs::create_directories(ruta_);
-  }
-  ~Carpeta() { fs::remove_all(ruta_); }
-  std::string Texto() const { return ruta_.string(); }
-  fs::path Ruta(const std::string& nombre) const { return ruta_ / nombre; }
-
- private:
-  fs::path ruta_;
-  static inline int contador_ = 0;
-};
+using Carpeta = plataforma::pruebas::CarpetaPrueba;
 
 std::string Crear(clsFicheroUnico& f, const Carpeta& c) {
-  return f.strCrear(Variant(c.Texto()), Variant("CONEX"), Variant(int16_t{9}), Variant("usr"),
+  return f.strCrear(Variant(c()), Variant("CONEX"), Variant(int16_t{9}), Variant("usr"),
                     Variant(int32_t{1}));
 }
 
@@ -41,19 +28,19 @@ TEST(clsFicheroUnico, HoldsTheFirstFreeCode) {
   Carpeta c;
   clsFicheroUnico primero;
   const std::string nombre = Crear(primero, c);
-  EXPECT_EQ(plataforma::UCase(c.Texto()) + "\\CONEX0001.usr", nombre);
+  EXPECT_EQ(plataforma::UCase(c()) + "\\CONEX0001.usr", nombre);
   EXPECT_EQ("0001", primero.strCodigo());
   EXPECT_EQ("CONEX0001.usr", primero.strFileName());
   EXPECT_TRUE(primero.booAbierto());
-  EXPECT_TRUE(fs::exists(c.Ruta("CONEX0001.usr")));
+  EXPECT_TRUE(fs::exists(fs::path(c("CONEX0001.usr"))));
   {
     clsFicheroUnico segundo;
     Crear(segundo, c);
     EXPECT_EQ("0002", segundo.strCodigo());
   }
-  EXPECT_FALSE(fs::exists(c.Ruta("CONEX0002.usr")));
+  EXPECT_FALSE(fs::exists(fs::path(c("CONEX0002.usr"))));
   // A second search on an object that holds a file changes nothing.
-  EXPECT_EQ("", primero.strCrear(Variant(c.Texto()), Variant("OTRO")));
+  EXPECT_EQ("", primero.strCrear(Variant(c()), Variant("OTRO")));
   EXPECT_EQ("CONEX", primero.strPrefijo());
   EXPECT_EQ("0001", primero.strCodigo());
 }
@@ -64,7 +51,7 @@ TEST(clsFicheroUnico, ReleasedFileIsDeletedAndItsCodeReused) {
     clsFicheroUnico f;
     Crear(f, c);
   }
-  EXPECT_FALSE(fs::exists(c.Ruta("CONEX0001.usr")));
+  EXPECT_FALSE(fs::exists(fs::path(c("CONEX0001.usr"))));
   clsFicheroUnico otro;
   Crear(otro, c);
   EXPECT_EQ("0001", otro.strCodigo());
@@ -72,28 +59,28 @@ TEST(clsFicheroUnico, ReleasedFileIsDeletedAndItsCodeReused) {
 
 TEST(clsFicheroUnico, LeftoverFileNobodyHoldsIsTakenOverAndEmptied) {
   Carpeta c;
-  std::ofstream(c.Ruta("CONEX0001.usr")) << "restos";
+  std::ofstream(fs::path(c("CONEX0001.usr"))) << "restos";
   clsFicheroUnico f;
   Crear(f, c);
   EXPECT_EQ("0001", f.strCodigo());
-  EXPECT_EQ(0u, fs::file_size(c.Ruta("CONEX0001.usr")));
+  EXPECT_EQ(0u, fs::file_size(fs::path(c("CONEX0001.usr"))));
 }
 
 TEST(clsFicheroUnico, RefusesSearchesWithoutDigitsOrFolder) {
   Carpeta c;
   struct { Variant carpeta; Variant prefijo; Variant longitud; Variant ext; } casos[] = {
-      {Variant(c.Texto()), Variant("CONEX"), Variant(int16_t{5}), Variant("usr")},
-      {Variant(c.Texto()), Variant("CONEX"), Variant(int16_t{0}), Variant("usr")},
-      {Variant(c.Texto() + "/no_existe"), Variant("CONEX"), Variant(int16_t{9}), Variant("usr")},
-      {Variant(c.Texto()), Variant("../CON"), Variant(int16_t{9}), Variant("usr")},
-      {Variant(c.Texto()), Variant("a\\b"), Variant(int16_t{9}), Variant("usr")},
+      {Variant(c()), Variant("CONEX"), Variant(int16_t{5}), Variant("usr")},
+      {Variant(c()), Variant("CONEX"), Variant(int16_t{0}), Variant("usr")},
+      {Variant(c() + "/no_existe"), Variant("CONEX"), Variant(int16_t{9}), Variant("usr")},
+      {Variant(c()), Variant("../CON"), Variant(int16_t{9}), Variant("usr")},
+      {Variant(c()), Variant("a\\b"), Variant(int16_t{9}), Variant("usr")},
   };
   for (const auto& caso : casos) {
     clsFicheroUnico f;
     EXPECT_EQ("", f.strCrear(caso.carpeta, caso.prefijo, caso.longitud, caso.ext));
     EXPECT_FALSE(f.booAbierto());
   }
-  EXPECT_TRUE(fs::is_empty(c.Ruta("")));
+  EXPECT_TRUE(fs::is_empty(fs::path(c())));
 }
 
 TEST(clsFicheroUnico, ExtensionAndFolderSetters) {
@@ -120,9 +107,9 @@ TEST(clsFicheroUnico, CloseKeepsNameAndFile) {
   EXPECT_FALSE(f.booCerrar());
   EXPECT_FALSE(f.booAbierto());
   EXPECT_EQ("0001", f.strCodigo());
-  EXPECT_TRUE(fs::exists(c.Ruta("CONEX0001.usr")));
+  EXPECT_TRUE(fs::exists(fs::path(c("CONEX0001.usr"))));
   EXPECT_FALSE(f.booBorrar());
-  EXPECT_FALSE(fs::exists(c.Ruta("CONEX0001.usr")));
+  EXPECT_FALSE(fs::exists(fs::path(c("CONEX0001.usr"))));
 }
 
 // A child process searches the folder, reports its code through a pipe and
@@ -177,7 +164,7 @@ TEST(clsFicheroUnico, TwoProcessesGetDifferentCodesAndEndedHolderIsTakenOver) {
     EXPECT_EQ("0002", f.strCodigo()) << "a code held by a running process is never taken";
   }
   hijo.Terminar();
-  ASSERT_TRUE(fs::exists(c.Ruta("CONEX0001.usr"))) << "the ended holder left its file";
+  ASSERT_TRUE(fs::exists(fs::path(c("CONEX0001.usr")))) << "the ended holder left its file";
   clsFicheroUnico f;
   Crear(f, c);
   EXPECT_EQ("0001", f.strCodigo());
@@ -204,10 +191,10 @@ TEST(clsFicheroTemporal, KeepsTheFolderAlreadySet) {
   Carpeta vieja;
   Carpeta nueva;
   clsFicheroTemporal t;
-  t.strPath(vieja.Texto() + "/");
-  const std::string nombre = t.strCrear(nueva.Texto() + "/", Variant("ABCDEF"));
+  t.strPath(vieja() + "/");
+  const std::string nombre = t.strCrear(nueva() + "/", Variant("ABCDEF"));
   ASSERT_FALSE(nombre.empty());
-  EXPECT_EQ(0u, nombre.find(vieja.Texto()));
+  EXPECT_EQ(0u, nombre.find(vieja()));
   EXPECT_NE(std::string::npos, nombre.find("ABC"));
   EXPECT_EQ(std::string::npos, nombre.find("ABCD"));
   t.Borrar();
@@ -216,7 +203,7 @@ TEST(clsFicheroTemporal, KeepsTheFolderAlreadySet) {
 TEST(clsFicheroTemporal, GivenNumberOnlyBuildsTheName) {
   Carpeta c;
   clsFicheroTemporal t;
-  const std::string nombre = t.strCrear(c.Texto() + "/", Variant("QRT"), Variant(int16_t{0x1A}));
+  const std::string nombre = t.strCrear(c() + "/", Variant("QRT"), Variant(int16_t{0x1A}));
   EXPECT_NE(std::string::npos, nombre.find("QRT1A.TMP"));
   EXPECT_FALSE(plataforma::ExisteRuta(nombre));
 }
