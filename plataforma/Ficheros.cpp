@@ -11,6 +11,7 @@
 #include "plataforma/Rutas.h"
 #include "plataforma/interno/Descriptor.h"
 #include "plataforma/interno/EscrituraAtomica.h"
+#include "plataforma/interno/FallosFicheros.h"
 
 namespace plataforma {
 
@@ -128,12 +129,12 @@ void ComprobarOrigen(const std::string& local) {
 }
 
 void RenombrarSinReemplazar(const std::string& origen, const std::string& destino) {
-  if (::renameat2(AT_FDCWD, origen.c_str(), AT_FDCWD, destino.c_str(), RENAME_NOREPLACE) == 0) return;
+  if (interno::RenombrarSinReemplazoSistema(origen, destino) == 0) return;
   if (errno != EINVAL && errno != ENOSYS) FallaErrno(errno, destino);
   // File systems without RENAME_NOREPLACE: check, then rename.
   struct stat st;
   if (::lstat(destino.c_str(), &st) == 0) Raise(vbErrArchivoExiste);
-  if (::rename(origen.c_str(), destino.c_str()) != 0) FallaErrno(errno, destino);
+  if (interno::RenombrarSistema(origen, destino) != 0) FallaErrno(errno, destino);
 }
 
 bool EsBlanco(std::string_view ruta) { return ruta.find_first_not_of(' ') == std::string_view::npos; }
@@ -224,7 +225,7 @@ void Name(std::string_view antiguo, std::string_view nuevo) {
   if (MismoFichero(origen, destino)) {
     destino = DestinoEscrito(destino, nuevo);
     if (destino == origen) return;
-    if (::rename(origen.c_str(), destino.c_str()) != 0) FallaErrno(errno, destino);
+    if (interno::RenombrarSistema(origen, destino) != 0) FallaErrno(errno, destino);
     return;
   }
   RenombrarSinReemplazar(origen, destino);
@@ -235,7 +236,7 @@ void Reemplazar(std::string_view origen, std::string_view destino) {
   std::string hacia = RutaLocal(destino);
   ComprobarOrigen(desde);
   RechazarRetenido(hacia);
-  if (::rename(desde.c_str(), hacia.c_str()) != 0) FallaErrno(errno, hacia);
+  if (interno::RenombrarSistema(desde, hacia) != 0) FallaErrno(errno, hacia);
 }
 
 void Kill(std::string_view ruta) {
@@ -312,7 +313,7 @@ int DescriptorAbierto(int fd) {
 void Archivo::Escribir(std::string_view bytes) {
   int fd = DescriptorAbierto(fd_);
   while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    ssize_t n = interno::EscribirSistema(fd, bytes.data(), bytes.size(), ruta_);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) Raise(NumeroErrorDeErrno(errno));
     bytes.remove_prefix(static_cast<size_t>(n));

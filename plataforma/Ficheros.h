@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -92,6 +93,15 @@ class Archivo {
 // another open in this one). A missing file is not held. A file that cannot
 // be examined counts as held, so that a fault never reads as "free".
 bool RetenidoPorOtro(std::string_view ruta);
+
+// Fault injection for tests: before each write and each rename the file layer
+// asks the fault source in force with the operation and the path (the target
+// of a rename); a non-zero errno it answers makes that step fail as the
+// system would have, so a test can prove that a failure loses nothing. An
+// empty source (the default) injects nothing. Returns the source it replaces.
+enum class OperacionFichero { Escritura, Renombrado };
+using FuenteFallosFicheros = std::function<int(OperacionFichero, const std::string& ruta)>;
+FuenteFallosFicheros EstablecerFallosFicheros(FuenteFallosFicheros fuente);
 
 // Translates an errno value to the runtime's error number (one switch).
 int32_t NumeroErrorDeErrno(int errno_valor, bool buscandoCarpeta = false);

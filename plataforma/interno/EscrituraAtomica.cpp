@@ -11,6 +11,7 @@
 
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Ficheros.h"
+#include "plataforma/interno/FallosFicheros.h"
 
 namespace plataforma::interno {
 
@@ -74,7 +75,7 @@ EscrituraAtomica::~EscrituraAtomica() {
 
 void EscrituraAtomica::Escribir(std::string_view bytes) {
   while (!bytes.empty()) {
-    ssize_t n = ::write(fd_.get(), bytes.data(), bytes.size());
+    ssize_t n = EscribirSistema(fd_.get(), bytes.data(), bytes.size(), destino_);
     if (n < 0) {
       if (errno == EINTR) continue;
       FallaErrno(errno);
@@ -89,7 +90,7 @@ void EscrituraAtomica::Confirmar() {
   if (::fsync(fd_.get()) != 0) FallaErrno(errno);
   int fd = fd_.Soltar();
   if (::close(fd) != 0) FallaErrno(errno);
-  if (::rename(temporal_.c_str(), destino_.c_str()) != 0) FallaErrno(errno);
+  if (RenombrarSistema(temporal_, destino_) != 0) FallaErrno(errno);
   confirmado_ = true;
   SincronizarCarpeta(Carpeta(destino_));
 }

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
+#include <vector>
 #include <functional>
 
 #include "plataforma/ErrorVB.h"
@@ -295,6 +297,79 @@ TEST(Archivo, ExclusivoRechazaAOtroProcesoHastaQueTermina) {
   EXPECT_FALSE(RetenidoPorOtro(ruta));
   auto tomado = Archivo::Abrir(ruta, ModoArchivo::Output, true);
   EXPECT_EQ(0, tomado->Longitud());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace plataforma;
+using plataforma::pruebas::CarpetaPrueba;
+
+// Makes the n-th operation of one kind fail with an errno for the life of the
+// object, then takes the fault source away.
+class FalloProvocado {
+ public:
+  FalloProvocado(OperacionFichero operacion, int enesima, int error) {
+    anterior_ = EstablecerFallosFicheros([=, cuenta = 0](OperacionFichero op,
+                                                         const std::string&) mutable {
+      return op == operacion && ++cuenta == enesima ? error : 0;
+    });
+  }
+  ~FalloProvocado() { EstablecerFallosFicheros(anterior_); }
+
+ private:
+  FuenteFallosFicheros anterior_;
+};
+
+TEST(Ficheros, FailedWriteOrRenameKeepsTheOldFile) {
+  struct {
+    OperacionFichero operacion;
+    int error;
+    int32_t numero;
+  } casos[] = {
+      {OperacionFichero::Escritura, ENOSPC, 61},
+      {OperacionFichero::Escritura, EIO, 57},
+      {OperacionFichero::Renombrado, EACCES, 70},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.error);
+    CarpetaPrueba t;
+    t.Crear("datos.bin", "contenido antiguo");
+    {
+      FalloProvocado fallo(c.operacion, 1, c.error);
+      try {
+        EscribirBytes(t("datos.bin"), std::string(100000, 'n'));
+        ADD_FAILURE() << "the injected failure must reach the caller";
+      } catch (const ErrorVB& e) {
+        EXPECT_EQ(c.numero, e.Number());
+      }
+    }
+    EXPECT_EQ("contenido antiguo", t.Leer("datos.bin"));
+    EXPECT_EQ(std::vector<std::string>{"datos.bin"}, t.Nombres()) << "no temporary file is left";
+  }
+}
+
+TEST(Ficheros, FailedRenameLeavesTheSourceInPlace) {
+  CarpetaPrueba t;
+  t.Crear("a.txt", "a");
+  {
+    FalloProvocado fallo(OperacionFichero::Renombrado, 1, EIO);
+    EXPECT_THROW(Name(t("a.txt"), t("b.txt")), ErrorVB);
+  }
+  EXPECT_EQ(std::vector<std::string>{"a.txt"}, t.Nombres());
+  Name(t("a.txt"), t("b.txt"));
+  EXPECT_EQ(std::vector<std::string>{"b.txt"}, t.Nombres());
+}
+
+TEST(Ficheros, SecondWriteOfAnOpenFileCanBeMadeToFail) {
+  CarpetaPrueba t;
+  auto f = Archivo::Abrir(t("f.txt"), ModoArchivo::Output);
+  FalloProvocado fallo(OperacionFichero::Escritura, 2, ENOSPC);
+  f->Escribir("uno");
+  EXPECT_THROW(f->Escribir("dos"), ErrorVB);
+  f->Cerrar();
+  EXPECT_EQ("uno", t.Leer("f.txt"));
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "plataforma/Cadenas.h"
+#include "plataforma/Ficheros.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/tests/CarpetaPrueba.h"
 
@@ -213,6 +216,25 @@ TEST(Ini, UnNombreSinCarpetaEstaEnLaCarpetaDeWindows) {
   EXPECT_NE(0, WritePrivateProfileString("S", "k", "v", "QZ.INI"));
   EXPECT_EQ("[S]\r\nk=v\r\n", t.Leer("win/QZ.INI"));
   EXPECT_EQ("v", Leer("qz.ini", "s", "K"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Ini, FailedReplaceLeavesTheFileAsItWas) {
+  plataforma::pruebas::CarpetaPrueba t;
+  const std::string texto = "[S]\r\nk=1\r\n";
+  t.Crear("a.ini", texto);
+  auto anterior = plataforma::EstablecerFallosFicheros(
+      [](plataforma::OperacionFichero op, const std::string&) {
+        return op == plataforma::OperacionFichero::Renombrado ? ENOSPC : 0;
+      });
+  EXPECT_EQ(0, plataforma::WritePrivateProfileString("S", std::string("k"), std::string("2"),
+                                                     t("a.ini")));
+  plataforma::EstablecerFallosFicheros(anterior);
+  EXPECT_EQ(texto, t.Leer("a.ini"));
+  EXPECT_EQ(std::vector<std::string>{"a.ini"}, t.Nombres());
 }
 
 }  // namespace
