@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
@@ -87,23 +85,6 @@ inline void EsperarError(const std::function<void()>& llamada, int32_t numero,
     EXPECT_EQ(origen, e.Source());
   }
 }
-
-// A temporary folder removed at the end of the test.
-class CarpetaTemporal {
- public:
-  CarpetaTemporal() {
-    std::string plantilla = (std::filesystem::temp_directory_path() / "qzdatos-XXXXXX").string();
-    ruta_ = ::mkdtemp(plantilla.data());
-  }
-  ~CarpetaTemporal() {
-    std::error_code ec;
-    std::filesystem::remove_all(ruta_, ec);
-  }
-  std::string Fichero(const std::string& nombre) const { return (ruta_ / nombre).string(); }
-
- private:
-  std::filesystem::path ruta_;
-};
 
 inline std::string LeerFichero(const std::string& ruta) {
   std::ifstream f(ruta, std::ios::binary);

@@ -8,6 +8,7 @@
 #include "datos/modelo/clsDefRegistro.h"
 #include "datos/modelo/clsRegistro.h"
 #include "datos/modelo/tests/Ayudas.h"
+#include "plataforma/tests/CarpetaPrueba.h"
 #include "plataforma/MsgBox.h"
 
 namespace QZDatos {
@@ -185,20 +186,20 @@ TEST(clsListaRegistros, CopyFailureShowsBox) {
 }
 
 TEST(clsListaRegistros, ExportsToIniFile) {
-  pruebas::CarpetaTemporal carpeta;
+  plataforma::pruebas::CarpetaPrueba carpeta;
   auto def = Definicion("DECLARA", {{"CODIGO", "TX"}, {"FECHA", "FE"}, {"NUMERO", "NE"}});
   auto lista = def->objCrearListaRegistros();
-  const std::string xml = carpeta.Fichero("xml.ini");
+  const std::string xml = carpeta("xml.ini");
   lista->SaveToFile(xml, regSaveXML);
   EXPECT_FALSE(std::filesystem::exists(xml));
-  const std::string vacia = carpeta.Fichero("vacia.ini");
+  const std::string vacia = carpeta("vacia.ini");
   lista->SaveToFile(vacia, regSaveINI);
   EXPECT_EQ("[DECLARA]\r\nNUMREGISTROS=0\r\n", pruebas::LeerFichero(vacia));
   auto r1 = lista->objAddRegistro(0);
   r1->strValor(Variant("CODIGO"), "A");
   r1->lngValor(Variant("NUMERO"), 7);
   lista->objAddRegistro(0)->strValor(Variant("CODIGO"), "B");
-  const std::string fichero = carpeta.Fichero("lista.ini");
+  const std::string fichero = carpeta("lista.ini");
   lista->SaveToFile(fichero, regSaveINI);
   EXPECT_EQ(
       "[DECLARA]\r\nNUMREGISTROS=2\r\n"

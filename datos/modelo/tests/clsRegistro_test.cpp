@@ -5,6 +5,7 @@
 #include "datos/modelo/clsDefRegistro.h"
 #include "datos/modelo/clsListaRegistros.h"
 #include "datos/modelo/tests/Ayudas.h"
+#include "plataforma/tests/CarpetaPrueba.h"
 
 namespace QZDatos {
 namespace {
@@ -289,8 +290,8 @@ TEST(clsRegistro, ClearEmptiesValuesAndKeepsFlag) {
 }
 
 TEST(clsRegistro, ExportsFieldsToIniSection) {
-  pruebas::CarpetaTemporal carpeta;
-  const std::string fichero = carpeta.Fichero("registro.ini");
+  plataforma::pruebas::CarpetaPrueba carpeta;
+  const std::string fichero = carpeta("registro.ini");
   auto def = Definicion("D", {{"CODIGO", "TX"}, {"FECHA", "FE"}, {"NOTA", "TX"}, {"NUMERO", "NE"}, {"SI", "BO"}});
   auto r = def->objCrearRegistro();
   r->strValor(Variant("CODIGO"), "A1");
