@@ -1,0 +1,15 @@
+#pragma once
+
+namespace plataforma::qt {
+
+// Makes sure the process has its one Qt application object (widgets and
+// printing), made on first use and kept until the process ends. Without a
+// display (no DISPLAY nor WAYLAND_DISPLAY) and with QT_QPA_PLATFORM unset it
+// runs on Qt's offscreen platform, so windows and printing work the same in
+// tests and on machines with no desktop. Call from the main thread only.
+void AsegurarAplicacion();
+
+// True when windows go to a real display, not to the offscreen platform.
+bool HayPantalla();
+
+}  // namespace plataforma::qt
