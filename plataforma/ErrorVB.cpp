@@ -72,6 +72,8 @@ constexpr TextoError kTextos[] = {
      "devolvió un objeto"},
     {457, "Esta clave ya está asociada con un elemento de esta colección"},
     {458, "La variable utiliza un tipo de automatización no admitido en Visual Basic"},
+    {481, "Imagen no válida"},
+    {482, "Error de impresora"},
 };
 
 constexpr const char* kTextoDesconocido = "Error definido por la aplicación o el objeto";
