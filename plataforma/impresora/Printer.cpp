@@ -217,9 +217,11 @@ void Printer::DeviceName(const std::string& nombre) {
 
 namespace {
 
+// Never destroyed: ending a document from a static destructor would reach
+// Qt after its own statics are gone.
 std::shared_ptr<Printer>& EnVigor() {
-  static std::shared_ptr<Printer> impresora;
-  return impresora;
+  static auto* impresora = new std::shared_ptr<Printer>();
+  return *impresora;
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ TEST(Printer, RecordsEachTextWithPositionFontAndSize) {
   GrabadorImpresora g;
   Printer& p = g.Impresora();
   PonerCourier(p, 12, true);
+  p.FontTransparent(false);
   p.CurrentX(100);
   p.CurrentY(15500);
   p.Print("Pág. 1 / 2");
@@ -77,6 +78,7 @@ TEST(Printer, RecordsEachTextWithPositionFontAndSize) {
   EXPECT_EQ("Courier New", textos[0].fuente);
   EXPECT_EQ(12, textos[0].tamano);
   EXPECT_TRUE(textos[0].negrita);
+  EXPECT_FALSE(textos[0].transparente);
   EXPECT_TRUE(g->documentos[0].terminado);
   EXPECT_EQ(283, g->documentos[0].margen);
 }
