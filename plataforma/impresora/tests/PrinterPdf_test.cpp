@@ -2,7 +2,7 @@
 
 #include "plataforma/App.h"
 #include "plataforma/impresora/Printer.h"
-#include "plataforma/impresora/tests/LecturaPdf.h"
+#include "plataforma/impresora/tests/AyudasImpresion.h"
 #include "plataforma/tests/CarpetaPrueba.h"
 
 namespace plataforma {
@@ -134,12 +134,7 @@ TEST_F(ImpresoraPdf, NeverReplacesAnExistingFile) {
 }
 
 TEST_F(ImpresoraPdf, PageCanBePrintedOverABackgroundPicture) {
-  // A 1 x 1 black BMP stretched over the top half of the printable area.
-  const unsigned char bmp[] = {
-      'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0,
-      24,  0,   0,  0, 0, 0, 4, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-      0,   0,   0,  0};
-  carpeta_.Crear("fondo.bmp", std::string(reinterpret_cast<const char*>(bmp), sizeof bmp));
+  carpeta_.Crear("fondo.bmp", pruebas::BmpNegro());
   impresora_.PaintPicture(carpeta_("fondo.bmp"), 0, 0, 11340, 8000);
   impresora_.CurrentY(9000);
   impresora_.Print("sobre el fondo");

@@ -7,6 +7,7 @@
 #include "plataforma/App.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/impresora/GrabadorImpresora.h"
+#include "plataforma/impresora/tests/AyudasImpresion.h"
 #include "plataforma/tests/CarpetaPrueba.h"
 
 namespace plataforma {
@@ -126,11 +127,14 @@ TEST(Printer, LineThatWouldPassTheBottomStartsANewPage) {
   EXPECT_NEAR(alto, p.CurrentY(), 0.5);
 }
 
-TEST(Printer, FooterStaysOnItsPage) {
+// The report footer: a rule of 118 "_" at 9 points from X 100, then the date
+// 300 twips lower.
+TEST(Printer, FooterStaysOnItsPageWithItsRuleCutAtTheRightEdge) {
   struct {
     int32_t orientacion;
     double y;
-  } casos[] = {{vbPRORPortrait, 15500}, {vbPRORLandscape, 10500}};
+    int visibles;
+  } casos[] = {{vbPRORPortrait, 15500, 105}, {vbPRORLandscape, 10500, 118}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.orientacion);
     GrabadorImpresora g;
@@ -145,24 +149,11 @@ TEST(Printer, FooterStaysOnItsPage) {
     p.Print("26/12/2026");
     p.EndDoc();
     ASSERT_EQ(1u, g->documentos.at(0).paginas.size());
-    EXPECT_EQ(2u, g->documentos[0].paginas[0].textos.size());
-    EXPECT_EQ(c.orientacion, g->documentos[0].paginas[0].orientacion);
-  }
-}
-
-TEST(Printer, TextPastTheRightEdgeIsCutOff) {
-  struct {
-    int32_t orientacion;
-    int visibles;
-  } casos[] = {{vbPRORPortrait, 105}, {vbPRORLandscape, 118}};
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.orientacion);
-    GrabadorImpresora g;
-    Printer& p = g.Impresora();
-    p.Orientation(c.orientacion);
-    PonerCourier(p, 9);
-    p.Print(std::string(118, '_'));
-    EXPECT_EQ(std::string(c.visibles, '_'), g->documentos.at(0).paginas[0].textos.at(0).texto);
+    const auto& pagina = g->documentos[0].paginas[0];
+    EXPECT_EQ(c.orientacion, pagina.orientacion);
+    ASSERT_EQ(2u, pagina.textos.size());
+    EXPECT_EQ(std::string(c.visibles, '_'), pagina.textos[0].texto);
+    EXPECT_EQ("26/12/2026", pagina.textos[1].texto);
   }
 }
 
@@ -284,12 +275,7 @@ TEST(Printer, RecordsPicturesAndRefusesFilesThatAreNotPictures) {
   GrabadorImpresora g;
   Printer& p = g.Impresora();
   EXPECT_EQ(481, NumeroError([&] { p.PaintPicture(carpeta("fondo.txt"), 0, 0, 10, 10); }));
-  // A 1 x 1 black BMP.
-  const unsigned char bmp[] = {
-      'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0,
-      24,  0,   0,  0, 0, 0, 4, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-      0,   0,   0,  0};
-  carpeta.Crear("fondo.bmp", std::string(reinterpret_cast<const char*>(bmp), sizeof bmp));
+  carpeta.Crear("fondo.bmp", pruebas::BmpNegro());
   p.PaintPicture(carpeta("fondo.bmp"), 0, 0, 11340, 16272);
   p.Print("encima");
   p.EndDoc();

@@ -103,4 +103,13 @@ inline Imagen RenderizarPagina(const std::string& pdf, int pagina, const std::st
   return imagen;
 }
 
+// A 1 x 1 black BMP file.
+inline std::string BmpNegro() {
+  const unsigned char bmp[] = {
+      'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0,
+      24,  0,   0,  0, 0, 0, 4, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+      0,   0,   0,  0};
+  return std::string(reinterpret_cast<const char*>(bmp), sizeof bmp);
+}
+
 }  // namespace plataforma::pruebas
