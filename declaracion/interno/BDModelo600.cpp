@@ -72,6 +72,34 @@ std::shared_ptr<clsListaRegistros> LeerConValor(QZDatos::clsConexionBD& conexion
 
 std::string Hoy() { return pf::CStr(Variant(pf::Date())); }
 
+// The row of a record kind whose text key item holds the value; null when
+// none. Raises.
+std::shared_ptr<clsRegistro> LeerPorClave(const char* conexion, const char* registro, const char* campo,
+                                          const std::string& valor) {
+  auto servidor = Modelo600::objServApp();
+  auto bd = Modelo600::objConexion(conexion);
+  auto leido = objNuevoRegistro(*servidor, registro);
+  auto acceso = objNuevoAcceso(*servidor, registro, 1);
+  acceso->strValorClave(Variant(campo), valor);
+  return bd->intLoadRegistro(leido, acceso) == 0 ? nullptr : leido;
+}
+
+// Deletes the rows of a record kind whose text item of the key holds the
+// value; False when the delete failed. Shows no box of its own.
+bool booBorrarPorClave(const char* conexion, const char* registro, int16_t clave, const char* campo,
+                       const std::string& valor) {
+  try {
+    auto servidor = Modelo600::objServApp();
+    auto bd = Modelo600::objConexion(conexion);
+    auto acceso = objNuevoAcceso(*servidor, registro, clave);
+    acceso->strValorClave(Variant(campo), valor);
+    Borrar(*bd, *servidor, registro, acceso);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
 }  // namespace
 
 std::shared_ptr<clsRegistro> BDModelo600::regLeerExpediente(const std::string& p_strCodigo, bool p_booRecursivo) {
@@ -239,12 +267,7 @@ bool BDModelo600::booBorrarExpediente(const std::string& p_strCodigo) {
 
 std::shared_ptr<clsRegistro> BDModelo600::regLeerNotaria(const std::string& p_strCodigo, bool) {
   try {
-    auto servidor = Modelo600::objServApp();
-    auto conexion = Modelo600::objConexion(kTrabajo);
-    auto notaria = objNuevoRegistro(*servidor, "NOTARIA");
-    auto acceso = objNuevoAcceso(*servidor, "NOTARIA", 1);
-    acceso->strValorClave(Variant("CODIGO"), p_strCodigo);
-    return conexion->intLoadRegistro(notaria, acceso) == 0 ? nullptr : notaria;
+    return LeerPorClave(kTrabajo, "NOTARIA", "CODIGO", p_strCodigo);
   } catch (...) {
     Modelo600::MostrarError(std::string(kTitulo) + ":regLeerNotaria");
     return nullptr;
@@ -253,7 +276,7 @@ std::shared_ptr<clsRegistro> BDModelo600::regLeerNotaria(const std::string& p_st
 
 std::shared_ptr<clsRegistro> BDModelo600::regLeerListaNotaria(const std::string& p_strClave, bool p_booRecursivo) {
   try {
-    auto presenta = regLeerPresentaSinCaja(p_strClave);
+    auto presenta = LeerPorClave(kTrabajo, "PRESENTA", "CLAVE", p_strClave);
     if (presenta && p_booRecursivo) presenta->objSubLista(Variant("NOTARIAS"), lregLeerNotarias());
     return presenta;
   } catch (...) {
@@ -271,18 +294,10 @@ std::shared_ptr<clsListaRegistros> BDModelo600::lregLeerNotarias() {
   return lista->objCopia();
 }
 
-std::shared_ptr<clsRegistro> BDModelo600::regLeerPresentaSinCaja(const std::string& p_strClave) {
-  auto servidor = Modelo600::objServApp();
-  auto conexion = Modelo600::objConexion(kTrabajo);
-  auto presenta = objNuevoRegistro(*servidor, "PRESENTA");
-  auto acceso = objNuevoAcceso(*servidor, "PRESENTA", 1);
-  acceso->strValorClave(Variant("CLAVE"), p_strClave);
-  return conexion->intLoadRegistro(presenta, acceso) == 0 ? nullptr : presenta;
-}
 
 std::shared_ptr<clsRegistro> BDModelo600::regLeerPresenta(const std::string& p_strClave, bool) {
   try {
-    return regLeerPresentaSinCaja(p_strClave);
+    return LeerPorClave(kTrabajo, "PRESENTA", "CLAVE", p_strClave);
   } catch (...) {
     Modelo600::MostrarError(std::string(kTitulo) + ":regLeerPresenta");
     return nullptr;
@@ -347,16 +362,7 @@ bool BDModelo600::booGuardarPresenta(const std::shared_ptr<clsRegistro>& p_regDa
 }
 
 bool BDModelo600::booBorrarPresenNotaria(const std::string& p_strCodigo) {
-  try {
-    auto servidor = Modelo600::objServApp();
-    auto conexion = Modelo600::objConexion(kTrabajo);
-    auto acceso = objNuevoAcceso(*servidor, "NOTARIA", 1);
-    acceso->strValorClave(Variant("CODIGO"), p_strCodigo);
-    Borrar(*conexion, *servidor, "NOTARIA", acceso);
-    return true;
-  } catch (...) {
-    return false;
-  }
+  return booBorrarPorClave(kTrabajo, "NOTARIA", 1, "CODIGO", p_strCodigo);
 }
 
 std::shared_ptr<clsListaRegistros> BDModelo600::regLeerListaEnvio(const std::string& p_strCodigo, bool) {
@@ -460,16 +466,7 @@ bool BDModelo600::booGuardarEnvio(const std::shared_ptr<clsRegistro>& p_regDatos
 }
 
 bool BDModelo600::booBorrarFicherosEnvio(const std::string& p_strCodigo) {
-  try {
-    auto servidor = Modelo600::objServApp();
-    auto conexion = Modelo600::objConexion(kEnvios);
-    auto acceso = objNuevoAcceso(*servidor, "ENVIO", 1);
-    acceso->strValorClave(Variant("CODIGOENVIO"), p_strCodigo);
-    Borrar(*conexion, *servidor, "ENVIO", acceso);
-    return true;
-  } catch (...) {
-    return false;
-  }
+  return booBorrarPorClave(kEnvios, "ENVIO", 1, "CODIGOENVIO", p_strCodigo);
 }
 
 bool BDModelo600::booGuardarEnvioGestoria(const std::shared_ptr<clsRegistro>& p_regDatos, bool) {
@@ -538,16 +535,7 @@ std::shared_ptr<clsListaRegistros> BDModelo600::lregExisteBloqueo(const std::str
 }
 
 bool BDModelo600::booBorrarBloqueo(const std::string& p_strIDUsuario) {
-  try {
-    auto servidor = Modelo600::objServApp();
-    auto conexion = Modelo600::objConexion(kEnvios);
-    auto acceso = objNuevoAcceso(*servidor, "BLOQUEO", 3);
-    acceso->strValorClave(Variant("IDUSUARIO"), p_strIDUsuario);
-    Borrar(*conexion, *servidor, "BLOQUEO", acceso);
-    return true;
-  } catch (...) {
-    return false;
-  }
+  return booBorrarPorClave(kEnvios, "BLOQUEO", 3, "IDUSUARIO", p_strIDUsuario);
 }
 
 std::shared_ptr<clsListaRegistros> BDModelo600::lrgListaExpedientes(const std::shared_ptr<clsRegistro>& p_regSeleccion) {

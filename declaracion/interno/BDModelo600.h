@@ -91,7 +91,6 @@ class BDModelo600 {
                     int32_t p_lngNumDec);
   std::shared_ptr<QZDatos::clsListaRegistros> lrgSeleccion(const std::string& p_strDefinicion,
                                                            const std::shared_ptr<QZDatos::clsRegistro>& p_regSeleccion);
-  std::shared_ptr<QZDatos::clsRegistro> regLeerPresentaSinCaja(const std::string& p_strClave);
   void GuardarNotaria(const std::shared_ptr<QZDatos::clsRegistro>& p_regNotaria, QZDatos::accbdModoSave p_Modo);
   void GuardarPresenta(const std::shared_ptr<QZDatos::clsRegistro>& p_regPresenta);
   std::shared_ptr<QZDatos::clsListaRegistros> lregDeHoy(const std::string& p_strRegistro,
