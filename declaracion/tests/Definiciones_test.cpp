@@ -74,6 +74,28 @@ TEST_F(Definiciones, EveryRecordDefinitionLoadsWithItsSubDefinitions) {
   EXPECT_TRUE(Cajas().empty());
 }
 
+TEST_F(Definiciones, MandatoryFieldsAreThoseAUserFillsIn) {
+  struct {
+    const char* registro;
+    std::vector<std::string> campos;
+  } casos[] = {{"EXPEDIENTE", {"CODIGONOTARIA", "CODIGO", "TIPO", "EJERCICIO"}},
+               {"DECLARACION", {"MODALIDAD", "CODOPER", "FECHADEVENGO", "NIF", "NOMBRE", "MONEDA"}},
+               {"TRANSMITENTE", {"NOMBRE"}},
+               {"URBANA", {"MUNICIPIO"}},
+               {"RUSTICA", {"MUNICIPIO"}},
+               {"NOTARIA", {"CODIGO"}},
+               {"PRESENTA", {"NIF", "NOMBRE"}},
+               {"PRESENTACION", {"FECHAPRESENTACION", "CODDESTINO"}}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.registro);
+    auto faltan = std::make_shared<plataforma::Collection>();
+    Registro(c.registro)->booValObligatorios(faltan, true);
+    std::vector<std::string> campos;
+    for (const auto& e : *faltan) campos.push_back(plataforma::CStr(e.valor));
+    EXPECT_EQ(c.campos, campos);
+  }
+}
+
 TEST_F(Definiciones, EveryKeyOfEveryAccessDefinitionRunsOnTheScriptsTables) {
   for (const auto& n : Nombres("SELECT DISTINCT daNombre FROM DefAccesoBD")) {
     SCOPED_TRACE(n);
