@@ -306,13 +306,15 @@ CREATE TABLE DefAccesoBD (
 -- stand at positions 1 to K of each access definition (the statements stop
 -- at the last key item), every key item of key 1 is a NOT NULL key column of
 -- its table. Storage types as the columns keep them: dates (FE) as yyyymmdd
--- text, flags (BO) as 1/0 in SHORT columns, amounts (IM) and percentages
--- (ND) in CURRENCY columns, integers (NE) in LONG columns.
+-- text, flags (BO) as 1/0 in SHORT columns (a record reads a flag from the
+-- text 1, which a YESNO column does not give back), amounts (IM) and
+-- percentages (ND) in CURRENCY columns, integers (NE) in LONG columns.
 --
 -- Where the domain names a field but not its column or kind, the natural one
 -- is used: the dossier's dates FECHA and FECHAENVIO are dates; the selection
 -- items CERRADO and ENVIADO are flags compared with " = ", DESCRIPCION is a
--- text compared with LIKE (the caller appends the wildcard), the ranges
+-- text compared with LIKE (the caller escapes the typed text and appends
+-- the wildcard), the ranges
 -- compare the dossier's columns with " >= " and " <= ". Submission dates
 -- (FECHAENVIO of ENVIO and ENVIOGES) are texts in the short date format, as
 -- the domain compares them.
