@@ -310,7 +310,7 @@ TEST_F(clsServAppTest, LoadsRecordAndAccessDefinitionsFromTheirTables) {
   auto registro = servidor.objGetDefRegistro("NOTARIA");
   ASSERT_NE(nullptr, registro);
   EXPECT_EQ("NOTARIA", registro->strNombre());
-  ASSERT_EQ(2, registro->intCount());
+  ASSERT_EQ(12, registro->intCount());
   auto codigo = registro->objDefItem(Variant("CODIGO"));
   EXPECT_TRUE(codigo->booObligatorio());
   EXPECT_TRUE(codigo->objTipo()->booTexto());
@@ -320,7 +320,7 @@ TEST_F(clsServAppTest, LoadsRecordAndAccessDefinitionsFromTheirTables) {
   ASSERT_NE(nullptr, acceso);
   EXPECT_EQ("NOTARIA", acceso->strNombre());
   EXPECT_EQ("NOTARIAS", acceso->strTabla());
-  ASSERT_EQ(2, acceso->intCount());
+  ASSERT_EQ(12, acceso->intCount());
   EXPECT_TRUE(acceso->objDefItem(Variant("CODIGO"))->booEsClave(1));
   EXPECT_EQ("=", acceso->objDefItem(Variant("CODIGO"))->strOperador());
   EXPECT_FALSE(acceso->objDefItem(Variant("NOMBRE"))->booEsClave(0));
