@@ -107,9 +107,11 @@ int32_t WritePrivateProfileString(const std::string& seccion,
                                   const std::optional<std::string>& clave,
                                   const std::optional<std::string>& valor,
                                   const std::string& fichero) {
-  // A line end inside a name or value would add lines of its own.
+  // A line end inside a name or value would add lines of its own; a key
+  // holding "=" or a section holding "]" would be read back as another name.
   if (fichero.empty() || TieneControl(seccion) || (clave && TieneControl(*clave)) ||
-      (valor && TieneControl(*valor))) {
+      (valor && TieneControl(*valor)) || seccion.find(']') != std::string::npos ||
+      (clave && clave->find('=') != std::string::npos)) {
     return 0;
   }
   try {

@@ -25,7 +25,9 @@ uint32_t GetPrivateProfileString(const std::optional<std::string>& seccion,
 // Writes clave=valor in the section, creating file, section and key as
 // needed and keeping every other line byte for byte. An absent value removes
 // the key; an absent key removes the section. The file is replaced
-// atomically. A section, key or value holding CR, LF or NUL is refused.
+// atomically. A section, key or value holding CR, LF or NUL is refused, and
+// so are a key holding "=" and a section holding "]", which could not be
+// read back.
 // Returns non-zero on success and 0 on failure.
 int32_t WritePrivateProfileString(const std::string& seccion,
                                   const std::optional<std::string>& clave,
