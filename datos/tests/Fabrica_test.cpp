@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "datos/modelo/clsDefRegistro.h"
+#include "datos/modelo/clsDefRegistroItem.h"
+#include "datos/modelo/clsRegIncidencia.h"
+#include "datos/modelo/colRegIncidencias.h"
 #include "datos/servidor/clsConexionBD.h"
 #include "datos/servidor/clsServApp.h"
 
@@ -17,6 +21,23 @@ TEST(QZDatos_CrearObjeto, CreatesTheCreatableClassesByName) {
   EXPECT_FALSE(QZDatos_CrearObjeto("clsRegistro", &objeto));
   EXPECT_EQ(nullptr, objeto);
   EXPECT_FALSE(QZDatos_CrearObjeto(nullptr, &objeto));
+}
+
+// Regression: only the server and the connection could be created.
+TEST(QZDatos_CrearObjeto, CreatesTheModelClassesCallersMayCreate) {
+  std::shared_ptr<plataforma::Objeto> objeto;
+  ASSERT_TRUE(QZDatos_CrearObjeto("colRegIncidencias", &objeto));
+  EXPECT_NE(nullptr, std::dynamic_pointer_cast<QZDatos::colRegIncidencias>(objeto));
+  ASSERT_TRUE(QZDatos_CrearObjeto("clsRegIncidencia", &objeto));
+  EXPECT_NE(nullptr, std::dynamic_pointer_cast<QZDatos::clsRegIncidencia>(objeto));
+  ASSERT_TRUE(QZDatos_CrearObjeto("clsDefRegistro", &objeto));
+  auto definicion = std::dynamic_pointer_cast<QZDatos::clsDefRegistro>(objeto);
+  ASSERT_NE(nullptr, definicion);
+  EXPECT_NE(nullptr, definicion->objCrearRegistro());
+  ASSERT_TRUE(QZDatos_CrearObjeto("clsDefRegistroItem", &objeto));
+  EXPECT_NE(nullptr, std::dynamic_pointer_cast<QZDatos::clsDefRegistroItem>(objeto));
+  ASSERT_TRUE(QZDatos_CrearObjeto("iDefinicion", &objeto));
+  EXPECT_NE(nullptr, std::dynamic_pointer_cast<QZDatos::iDefinicion>(objeto));
 }
 
 }  // namespace
