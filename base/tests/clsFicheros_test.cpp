@@ -254,11 +254,13 @@ TEST(clsFicheroTemporal, KeepsTheFolderAlreadySet) {
   Carpeta nueva;
   clsFicheroTemporal t;
   t.strPath(vieja() + "/");
-  const std::string nombre = t.strCrear(nueva() + "/", Variant("ABCDEF"));
+  // Letters that are no hexadecimal digits, so that the number cannot
+  // continue the prefix.
+  const std::string nombre = t.strCrear(nueva() + "/", Variant("XYZWVU"));
   ASSERT_FALSE(nombre.empty());
   EXPECT_EQ(0u, nombre.find(vieja()));
-  EXPECT_NE(std::string::npos, nombre.find("ABC"));
-  EXPECT_EQ(std::string::npos, nombre.find("ABCD"));
+  EXPECT_NE(std::string::npos, nombre.find("XYZ"));
+  EXPECT_EQ(std::string::npos, nombre.find("XYZW"));
   t.Borrar();
 }
 
