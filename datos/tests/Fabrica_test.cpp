@@ -25,19 +25,25 @@ TEST(QZDatos_CrearObjeto, CreatesTheCreatableClassesByName) {
 
 // Regression: only the server and the connection could be created.
 TEST(QZDatos_CrearObjeto, CreatesTheModelClassesCallersMayCreate) {
+  struct {
+    const char* nombre;
+    bool (*esSuClase)(const std::shared_ptr<plataforma::Objeto>&);
+  } casos[] = {
+      {"colRegIncidencias", [](const auto& o) { return !!std::dynamic_pointer_cast<QZDatos::colRegIncidencias>(o); }},
+      {"clsRegIncidencia", [](const auto& o) { return !!std::dynamic_pointer_cast<QZDatos::clsRegIncidencia>(o); }},
+      {"clsDefRegistro", [](const auto& o) { return !!std::dynamic_pointer_cast<QZDatos::clsDefRegistro>(o); }},
+      {"clsDefRegistroItem", [](const auto& o) { return !!std::dynamic_pointer_cast<QZDatos::clsDefRegistroItem>(o); }},
+      {"iDefinicion", [](const auto& o) { return !!std::dynamic_pointer_cast<QZDatos::iDefinicion>(o); }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::shared_ptr<plataforma::Objeto> objeto;
+    ASSERT_TRUE(QZDatos_CrearObjeto(c.nombre, &objeto));
+    EXPECT_TRUE(c.esSuClase(objeto));
+  }
   std::shared_ptr<plataforma::Objeto> objeto;
-  ASSERT_TRUE(QZDatos_CrearObjeto("colRegIncidencias", &objeto));
-  EXPECT_NE(nullptr, std::dynamic_pointer_cast<QZDatos::colRegIncidencias>(objeto));
-  ASSERT_TRUE(QZDatos_CrearObjeto("clsRegIncidencia", &objeto));
-  EXPECT_NE(nullptr, std::dynamic_pointer_cast<QZDatos::clsRegIncidencia>(objeto));
   ASSERT_TRUE(QZDatos_CrearObjeto("clsDefRegistro", &objeto));
-  auto definicion = std::dynamic_pointer_cast<QZDatos::clsDefRegistro>(objeto);
-  ASSERT_NE(nullptr, definicion);
-  EXPECT_NE(nullptr, definicion->objCrearRegistro());
-  ASSERT_TRUE(QZDatos_CrearObjeto("clsDefRegistroItem", &objeto));
-  EXPECT_NE(nullptr, std::dynamic_pointer_cast<QZDatos::clsDefRegistroItem>(objeto));
-  ASSERT_TRUE(QZDatos_CrearObjeto("iDefinicion", &objeto));
-  EXPECT_NE(nullptr, std::dynamic_pointer_cast<QZDatos::iDefinicion>(objeto));
+  EXPECT_NE(nullptr, std::dynamic_pointer_cast<QZDatos::clsDefRegistro>(objeto)->objCrearRegistro());
 }
 
 }  // namespace

@@ -3,12 +3,7 @@
 # message step fails, so it must end with a failure and never say "Done.".
 set -uo pipefail
 host=$1
-scripts=$2
-carpeta=$(mktemp -d)
-trap 'rm -rf "$carpeta"' EXIT
-for base in aplicacion trabajo envios; do
-  sqlite3 -bail "$carpeta/$base.mdb" < "$scripts/$base.sql" || exit 1
-done
+source "$(dirname "$0")/bases.sh" "$2"
 sqlite3 -bail "$carpeta/aplicacion.mdb" "DELETE FROM Mensajes;" || exit 1
 salida=$("$host" "$carpeta" 2>"$carpeta/errores")
 estado=$?
