@@ -103,6 +103,35 @@ void Retener(int fd) {
   Raise(NumeroErrorDeErrno(errno));
 }
 
+// True while the name still leads to the file open on the descriptor: an
+// opener that got a file just before another deleted or replaced it holds a
+// file that no longer bears the name.
+bool NombreLlevaA(int fd, const std::string& local) {
+  struct stat propio;
+  struct stat actual;
+  return ::fstat(fd, &propio) == 0 && ::stat(local.c_str(), &actual) == 0 &&
+         propio.st_dev == actual.st_dev && propio.st_ino == actual.st_ino;
+}
+
+// Deletes a regular file under a read lock on its first byte: no exclusive
+// opener can take the file between the check and the deletion, and a
+// database engine's byte-range locks (far from byte 0) do not stand in the
+// way. A file that another opener holds, or whose name meanwhile leads to
+// another file, is refused (70).
+void BorrarSinTitular(const std::string& local) {
+  Descriptor fd(::open(local.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) FallaErrno(errno, local);
+    Raise(vbErrPermiso);
+  }
+  struct flock fl = CerrojoCompleto(F_RDLCK);
+  fl.l_len = 1;
+  if (::fcntl(fd.get(), F_OFD_SETLK, &fl) != 0 || !NombreLlevaA(fd.get(), local)) {
+    Raise(vbErrPermiso);
+  }
+  if (::unlink(local.c_str()) != 0) FallaErrno(errno, local);
+}
+
 bool MismoFichero(const std::string& a, const std::string& b) {
   struct stat sa, sb;
   return ::lstat(a.c_str(), &sa) == 0 && ::lstat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
@@ -245,6 +274,10 @@ void Kill(std::string_view ruta) {
   if (::lstat(local.c_str(), &st) != 0) FallaErrno(errno, local);
   // Kill deletes files only; a folder is no file it can find.
   if (S_ISDIR(st.st_mode)) Raise(vbErrArchivoNoEncontrado);
+  if (S_ISREG(st.st_mode)) {
+    BorrarSinTitular(local);
+    return;
+  }
   RechazarRetenido(local);
   if (::unlink(local.c_str()) != 0) FallaErrno(errno, local);
 }
@@ -290,6 +323,9 @@ std::unique_ptr<Archivo> Archivo::Abrir(std::string_view ruta, ModoArchivo modo,
   // A file system without these locks does not stop a plain open.
   if (exclusivo) {
     Retener(fd.get());
+    // The lock may have been won on a file that its holder deleted while
+    // this open waited on it; another opener may hold the name anew.
+    if (!NombreLlevaA(fd.get(), local)) Raise(vbErrPermiso);
   } else if (CerrojoAjeno(fd.get(), false)) {
     Raise(vbErrPermiso);
   }
@@ -373,10 +409,7 @@ void Archivo::EliminarYCerrar() {
   // Only the file this description holds is deleted: a name that now leads
   // to another file is left alone.
   const std::string local = RutaLocal(ruta_);
-  struct stat propio;
-  struct stat actual;
-  const bool mismo = ::fstat(fd_, &propio) == 0 && ::stat(local.c_str(), &actual) == 0 &&
-                     propio.st_dev == actual.st_dev && propio.st_ino == actual.st_ino;
+  const bool mismo = NombreLlevaA(fd_, local);
   const int error = mismo && ::unlink(local.c_str()) != 0 ? errno : 0;
   Cerrar();
   if (error != 0) FallaErrno(error, local);

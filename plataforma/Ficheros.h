@@ -39,6 +39,8 @@ void Name(std::string_view antiguo, std::string_view nuevo);
 // Renames over an existing target in one step (atomic replacement).
 void Reemplazar(std::string_view origen, std::string_view destino);
 // Deletes a file; a file held exclusively by another opener is refused (70).
+// A regular file is held against exclusive openers while it is deleted, so
+// that none can take it in between.
 void Kill(std::string_view ruta);
 void MkDir(std::string_view ruta);
 void RmDir(std::string_view ruta);
@@ -59,7 +61,9 @@ enum class ModoArchivo {
 // An open file, closed when the object ends. Opened with `exclusivo` it holds
 // an open-file-description lock for as long as it is open: no other opener,
 // in this process or another, can open or delete it meanwhile. Any opener is
-// refused (70) while another holds the file exclusively.
+// refused (70) while another holds the file exclusively. An exclusive open
+// whose lock was won on a file that lost its name meanwhile (deleted or
+// replaced by another opener) is refused (70) as well.
 class Archivo {
  public:
   static std::unique_ptr<Archivo> Abrir(std::string_view ruta, ModoArchivo modo,
