@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "copias/clsCompresorPkware.h"
+#include "copias/interno/DialogosPropios.h"
 #include "copias/interno/FormatoCopia.h"
 #include "copias/interno/KMV_FIC.h"
 #include "copias/interno/Temporales.h"
@@ -135,6 +136,7 @@ void clsGestorCopiaSeguridad::EstablecerDialogos(std::shared_ptr<iDialogosCopia>
 }
 
 iDialogosCopia& clsGestorCopiaSeguridad::Dialogos() {
+  if (!dialogos_) dialogos_ = interno::CrearDialogosPropios();
   if (!dialogos_) plataforma::Raise(429);
   return *dialogos_;
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "copias/tests/EntornoCopias.h"
 #include "plataforma/Conversiones.h"
@@ -271,22 +272,30 @@ TEST_F(clsGestorCopiaSeguridadTest, WriteFailureLeavesOldBackupAndEmptiesPath) {
   VariosFicheros();
   Escribir("COPIAS/COPIA.QRT", "copia anterior");
   const auto datos = Foto();
-  for (const char* donde : {"COPIAS", "TMP"}) {
+  // Writing or renaming the backup file failed: the path comes back empty;
+  // compressing failed: it holds the chosen path.
+  using plataforma::OperacionFichero;
+  struct {
+    const char* donde;
+    OperacionFichero operacion;
+    int cual;
+    const char* esperado;
+  } casos[] = {{"COPIAS", OperacionFichero::Escritura, 3, ""},
+               {"TMP", OperacionFichero::Escritura, 3, "C:\\COPIAS\\COPIA.QRT"},
+               {"COPIA.QRT", OperacionFichero::Renombrado, 1, ""}};
+  for (const auto& [donde, operacion, cual, esperado] : casos) {
     SCOPED_TRACE(donde);
-    // The third write into the folder fails: the header or a body of the
-    // new backup in COPIAS, a compressed file in TMP.
     int escrituras = 0;
-    FallosFicheros fallos([&](plataforma::OperacionFichero op, const std::string& ruta) {
-      return op == plataforma::OperacionFichero::Escritura && Contiene(ruta, donde) && ++escrituras == 3
-                 ? EIO
-                 : 0;
+    FallosFicheros fallos([&](OperacionFichero op, const std::string& ruta) {
+      return op == operacion && Contiene(ruta, donde) && ++escrituras == cual ? EIO : 0;
     });
     cajas->respuestas = {plataforma::vbYes};
     dialogos->Aceptar("C:\\COPIAS\\COPIA.QRT");
     std::string fichero;
     bool cancelado = true;
     EXPECT_FALSE(gestor->booSalvar(fichero, cancelado));
-    EXPECT_GE(escrituras, 3);
+    EXPECT_EQ(esperado, fichero);
+    EXPECT_GE(escrituras, cual);
     EXPECT_EQ("copia anterior", Leer("COPIAS/COPIA.QRT"));
     EXPECT_EQ(datos, Foto());
     ComprobarSinTemporales();
@@ -507,6 +516,31 @@ TEST_F(clsGestorCopiaSeguridadTest, FailureInTheMiddleOfRestoreChangesNothing) {
     EXPECT_EQ(antes, Foto(""));
     EXPECT_FALSE(cajas->cajas.empty());
   }
+}
+
+}  // namespace
+}  // namespace QZCopias
+
+namespace QZCopias {
+namespace {
+
+// With every safety-copy number taken the entry fails and its target is not
+// overwritten.
+TEST_F(clsGestorCopiaSeguridadTest, NoSafetyCopyNumberLeftKeepsTarget) {
+  Fichero("", "A.TXT", "guardado");
+  ASSERT_TRUE(Salvar());
+  Escribir("DATOS/A.TXT", "actual");
+  fs::create_directories(Ruta("DATOS/_bak"));
+  for (int n = 1; n <= 32767; ++n) {
+    std::ofstream(Ruta("DATOS/_bak/A" + std::to_string(n) + ".BAK"));
+  }
+  EXPECT_FALSE(Restaurar());
+  EXPECT_EQ("actual", Leer("DATOS/A.TXT"));
+  ASSERT_EQ(1u, cajas->cajas.size());
+  EXPECT_EQ("Desbordamiento", cajas->cajas[0].texto);
+  EXPECT_EQ("Descomprimir fichero", cajas->cajas[0].titulo);
+  EXPECT_EQ(32767u, Nombres("DATOS/_bak").size());
+  ComprobarSinTemporales();
 }
 
 }  // namespace
