@@ -4,7 +4,6 @@
 // benchmark prints "salvar" (save over zip -1), "restaurar" (restore over
 // unzip) and "total" (both over both).
 #include <benchmark/benchmark.h>
-
 #include <stdlib.h>
 
 #include <algorithm>
@@ -54,11 +53,13 @@ struct Escenario {
     ::setenv("TMPDIR", (raiz / "TMP").c_str(), 1);
     gestor->strRuta((raiz / "DATOS").string());
     gestor->strClave("CLAVE");
-    gestor->EstablecerDialogos(std::make_shared<DialogosFijos>((raiz / "COPIAS" / "COPIA.QRT").string()));
+    gestor->EstablecerDialogos(
+        std::make_shared<DialogosFijos>((raiz / "COPIAS" / "COPIA.QRT").string()));
     for (int i = 0; i < kFicheros; ++i) {
       const std::string nombre = "F" + std::to_string(i) + ".DAT";
       std::ofstream(raiz / "DATOS" / nombre, std::ios::binary)
-          << (i % 2 == 0 ? plataforma::prueba::TextoParecido(kTamano, i) : plataforma::prueba::Aleatorio(kTamano, i));
+          << (i % 2 == 0 ? plataforma::prueba::TextoParecido(kTamano, i)
+                         : plataforma::prueba::Aleatorio(kTamano, i));
       std::string sub, n = nombre;
       gestor->booAgregarFichero(sub, n);
     }
@@ -85,8 +86,8 @@ struct Escenario {
     return std::system(orden.c_str()) == 0;
   }
   bool Unzip() {
-    const std::string orden = "unzip -q -o '" + (raiz / "COPIAS" / "COPIA.zip").string() + "' -d '" +
-                              (raiz / "DATOS").string() + "'";
+    const std::string orden = "unzip -q -o '" + (raiz / "COPIAS" / "COPIA.zip").string() +
+                              "' -d '" + (raiz / "DATOS").string() + "'";
     return std::system(orden.c_str()) == 0;
   }
 
@@ -135,12 +136,15 @@ void BM_Ratio(benchmark::State& state) {
     const double restaurar = MejorTiempo([&] { return e.Restaurar(); });
     const double zip = MejorTiempo([&] { return e.Zip(); });
     const double unzip = MejorTiempo([&] { return e.Unzip(); });
-    if (salvar < 0 || restaurar < 0 || zip < 0 || unzip < 0) state.SkipWithError("la operación falló");
+    if (salvar < 0 || restaurar < 0 || zip < 0 || unzip < 0)
+      state.SkipWithError("la operación falló");
     state.counters["salvar"] = salvar / zip;
     state.counters["restaurar"] = restaurar / unzip;
     state.counters["total"] = (salvar + restaurar) / (zip + unzip);
-    state.counters["copia_MB"] = static_cast<double>(fs::file_size(e.raiz / "COPIAS" / "COPIA.QRT")) / 1e6;
-    state.counters["zip_MB"] = static_cast<double>(fs::file_size(e.raiz / "COPIAS" / "COPIA.zip")) / 1e6;
+    state.counters["copia_MB"] =
+        static_cast<double>(fs::file_size(e.raiz / "COPIAS" / "COPIA.QRT")) / 1e6;
+    state.counters["zip_MB"] =
+        static_cast<double>(fs::file_size(e.raiz / "COPIAS" / "COPIA.zip")) / 1e6;
   }
 }
 BENCHMARK(BM_Ratio)->Iterations(1)->Unit(benchmark::kMillisecond);

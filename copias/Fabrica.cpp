@@ -13,7 +13,8 @@ using plataforma::Crear;
 const ClaseCreable kClases[] = {
     {"clsGestorCopiaSeguridad", QZCopias::clsGestorCopiaSeguridad::CLSID,
      Crear<QZCopias::clsGestorCopiaSeguridad>},
-    {"clsCompresorPkware", QZCopias::clsCompresorPkware::CLSID, Crear<QZCopias::clsCompresorPkware>},
+    {"clsCompresorPkware", QZCopias::clsCompresorPkware::CLSID,
+     Crear<QZCopias::clsCompresorPkware>},
     {"clsFicTemporal", QZCopias::clsFicTemporal::CLSID, Crear<QZCopias::clsFicTemporal>},
 };
 

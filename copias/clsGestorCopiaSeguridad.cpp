@@ -67,7 +67,8 @@ bool Ocupada(const std::string& ruta) {
 clsGestorCopiaSeguridad::clsGestorCopiaSeguridad() = default;
 clsGestorCopiaSeguridad::~clsGestorCopiaSeguridad() = default;
 
-bool clsGestorCopiaSeguridad::booAgregarFichero(std::string& p_strSubRuta, std::string& p_strArchivo) {
+bool clsGestorCopiaSeguridad::booAgregarFichero(std::string& p_strSubRuta,
+                                                std::string& p_strArchivo) {
   try {
     colFicheros_.push_back({p_strSubRuta, p_strArchivo});
     return true;
@@ -91,7 +92,8 @@ bool clsGestorCopiaSeguridad::booSalvar(std::string& p_strFichero, bool& p_booCa
       const bool basco = plataforma::UCase(plataforma::Trim(strIdioma_)) == "E";
       if (KMV_FIC::booExisteFichero(p_strFichero) &&
           MsgBox(basco ? textos::kSobreescribirEus : textos::kSobreescribirCas,
-                 plataforma::vbYesNo + plataforma::vbQuestion, textos::kTituloQrt) == plataforma::vbNo) {
+                 plataforma::vbYesNo + plataforma::vbQuestion,
+                 textos::kTituloQrt) == plataforma::vbNo) {
         p_booCancelado = true;
       }
     }
@@ -122,7 +124,8 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado) {
     if (plataforma::Trim(archivo).empty()) return false;
     colCabeceras_.clear();
     int64_t tamanoCabecera = 0;
-    if (!interno::RecuperarCabeceras(archivo, strClave_, colCabeceras_, tamanoCabecera)) return false;
+    if (!interno::RecuperarCabeceras(archivo, strClave_, colCabeceras_, tamanoCabecera))
+      return false;
     IniciarProgreso(2 * colCabeceras_.size());
     return RecomponerFicheros(archivo, tamanoCabecera, Modo::Restaurar, temporales);
   } catch (...) {
@@ -156,7 +159,8 @@ std::string clsGestorCopiaSeguridad::ComponerRuta(const std::string& p_strPrimer
   return ruta;
 }
 
-std::string clsGestorCopiaSeguridad::RutaFichero(const std::string& subruta, const std::string& nombre) {
+std::string clsGestorCopiaSeguridad::RutaFichero(const std::string& subruta,
+                                                 const std::string& nombre) {
   return ComponerRuta(strRuta_, ComponerRuta(subruta, nombre));
 }
 
@@ -170,7 +174,8 @@ bool clsGestorCopiaSeguridad::booExisteRuta(const std::string& ruta) {
 
 // Refuses a path that leaves the base folder, also through a link.
 void clsGestorCopiaSeguridad::ComprobarDestino(const std::string& ruta) {
-  if (!Dentro(Resuelta(ruta), Resuelta(ComponerRuta(strRuta_, "")))) Rechazar(textos::kRutaFuera + ruta);
+  if (!Dentro(Resuelta(ruta), Resuelta(ComponerRuta(strRuta_, ""))))
+    Rechazar(textos::kRutaFuera + ruta);
 }
 
 // Everything that the format could not hold, or that a restore would refuse,
@@ -181,8 +186,10 @@ void clsGestorCopiaSeguridad::ComprobarListaFicheros(const std::string& copia) {
     Rechazar(textos::kDemasiadasEntradas);
   }
   for (const Fichero& f : colFicheros_) {
-    interno::ComprobarCampo(f.SUBRUTINA, interno::kAnchoSubruta, "La carpeta " + plataforma::Trim(f.SUBRUTINA));
-    interno::ComprobarCampo(f.NOMBRE, interno::kAnchoNombre, "El nombre " + plataforma::Trim(f.NOMBRE));
+    interno::ComprobarCampo(f.SUBRUTINA, interno::kAnchoSubruta,
+                            "La carpeta " + plataforma::Trim(f.SUBRUTINA));
+    interno::ComprobarCampo(f.NOMBRE, interno::kAnchoNombre,
+                            "El nombre " + plataforma::Trim(f.NOMBRE));
     interno::ComprobarRutaEntrada(plataforma::Trim(f.SUBRUTINA), plataforma::Trim(f.NOMBRE));
     const std::string ruta = RutaFichero(f.SUBRUTINA, f.NOMBRE);
     ComprobarDestino(ruta);
@@ -191,7 +198,7 @@ void clsGestorCopiaSeguridad::ComprobarListaFicheros(const std::string& copia) {
 }
 
 bool clsGestorCopiaSeguridad::ComprimirFicheros(const std::string& datos,
-                                               interno::Temporales& temporales) {
+                                                interno::Temporales& temporales) {
   for (const Fichero& f : colFicheros_) {
     const std::string ruta = RutaFichero(f.SUBRUTINA, f.NOMBRE);
     const std::string comprimido = temporales.Crear();
@@ -212,8 +219,9 @@ bool clsGestorCopiaSeguridad::ComprimirFicheros(const std::string& datos,
   return true;
 }
 
-bool clsGestorCopiaSeguridad::RellenarCabeceras(const std::string& subruta, const std::string& nombre,
-                                               int64_t tamComp, int64_t tamOrig) {
+bool clsGestorCopiaSeguridad::RellenarCabeceras(const std::string& subruta,
+                                                const std::string& nombre, int64_t tamComp,
+                                                int64_t tamOrig) {
   try {
     // A size of ten digits would be cut, and every body after it lost.
     if (tamComp > interno::kMaximoTamano || tamOrig > interno::kMaximoTamano) {
@@ -231,7 +239,7 @@ bool clsGestorCopiaSeguridad::RellenarCabeceras(const std::string& subruta, cons
 // it in place only once it has been verified, so that a failed save leaves
 // an existing backup as it was.
 bool clsGestorCopiaSeguridad::EscribirCopia(const std::string& datos, std::string& p_strFichero,
-                                           interno::Temporales& temporales) {
+                                            interno::Temporales& temporales) {
   std::string nueva;
   try {
     nueva = temporales.CrearJunto(p_strFichero);
@@ -258,7 +266,7 @@ bool clsGestorCopiaSeguridad::EscribirCopia(const std::string& datos, std::strin
 }
 
 bool clsGestorCopiaSeguridad::ComprobarCopiaSeguridad(const std::string& copia,
-                                                     interno::Temporales& temporales) {
+                                                      interno::Temporales& temporales) {
   try {
     colCabeceras_.clear();
     int64_t tamanoCabecera = 0;
@@ -271,10 +279,11 @@ bool clsGestorCopiaSeguridad::ComprobarCopiaSeguridad(const std::string& copia,
 }
 
 bool clsGestorCopiaSeguridad::RecomponerFicheros(const std::string& copia, int64_t tamanoCabecera,
-                                                Modo modo, interno::Temporales& temporales) {
+                                                 Modo modo, interno::Temporales& temporales) {
   try {
     // Every target is checked before the first one is written beside.
-    for (const interno::Cabecera& c : colCabeceras_) ComprobarDestino(RutaFichero(c.SUBRUTINA, c.NOMBRE));
+    for (const interno::Cabecera& c : colCabeceras_)
+      ComprobarDestino(RutaFichero(c.SUBRUTINA, c.NOMBRE));
     auto entrada = plataforma::Archivo::Abrir(copia, plataforma::ModoArchivo::Input);
     entrada->Posicionar(tamanoCabecera);
     std::vector<Preparado> preparados;
@@ -285,8 +294,8 @@ bool clsGestorCopiaSeguridad::RecomponerFicheros(const std::string& copia, int64
       const bool correcto =
           modo == Modo::Comparar
               ? CompararBD(cortado, destino, temporales)
-              : DescomprimirFichero(destino, cortado, interno::TamanoDeColumna(c.TAMORIG), temporales,
-                                    preparados);
+              : DescomprimirFichero(destino, cortado, interno::TamanoDeColumna(c.TAMORIG),
+                                    temporales, preparados);
       temporales.Borrar(cortado);
       if (!correcto) return false;
       Avanzar();
@@ -300,7 +309,7 @@ bool clsGestorCopiaSeguridad::RecomponerFicheros(const std::string& copia, int64
 }
 
 bool clsGestorCopiaSeguridad::CompararBD(const std::string& cortado, const std::string& destino,
-                                        interno::Temporales& temporales) {
+                                         interno::Temporales& temporales) {
   try {
     const std::string expandido = temporales.Crear();
     clsCompresorPkware compresor;
@@ -316,9 +325,10 @@ bool clsGestorCopiaSeguridad::CompararBD(const std::string& cortado, const std::
 
 // Expands one entry beside its target and checks its length; the target
 // itself is replaced only by SustituirFicheros, once every entry is ready.
-bool clsGestorCopiaSeguridad::DescomprimirFichero(const std::string& destino, const std::string& cortado,
-                                                 int64_t tamOrig, interno::Temporales& temporales,
-                                                 std::vector<Preparado>& preparados) {
+bool clsGestorCopiaSeguridad::DescomprimirFichero(const std::string& destino,
+                                                  const std::string& cortado, int64_t tamOrig,
+                                                  interno::Temporales& temporales,
+                                                  std::vector<Preparado>& preparados) {
   try {
     const std::string temporal = temporales.CrearJunto(destino);
     clsCompresorPkware compresor;
@@ -339,7 +349,7 @@ bool clsGestorCopiaSeguridad::DescomprimirFichero(const std::string& destino, co
 // restored file over its target. Any failure puts back what was replaced,
 // so that the files are either all restored or all as they were.
 bool clsGestorCopiaSeguridad::SustituirFicheros(std::vector<Preparado>& preparados,
-                                               interno::Temporales& temporales) {
+                                                interno::Temporales& temporales) {
   size_t hechos = 0;
   try {
     for (Preparado& p : preparados) {
@@ -410,9 +420,8 @@ void clsGestorCopiaSeguridad::Avanzar() {
 }
 
 void clsGestorCopiaSeguridad::NotificarProgreso() {
-  const int16_t progreso = pasosTotales_ == 0
-                               ? int16_t{100}
-                               : static_cast<int16_t>(100 * pasosHechos_ / pasosTotales_);
+  const int16_t progreso =
+      pasosTotales_ == 0 ? int16_t{100} : static_cast<int16_t>(100 * pasosHechos_ / pasosTotales_);
   if (progreso == ultimoProgreso_ || observadores_.empty()) return;
   ultimoProgreso_ = progreso;
   plataforma::Variant datos(progreso);
@@ -434,7 +443,9 @@ void clsGestorCopiaSeguridad::deleteObserver(std::shared_ptr<QZBase::iObserver> 
 
 void clsGestorCopiaSeguridad::deleteObservers() { observadores_.clear(); }
 
-int16_t clsGestorCopiaSeguridad::countObserver() { return static_cast<int16_t>(observadores_.size()); }
+int16_t clsGestorCopiaSeguridad::countObserver() {
+  return static_cast<int16_t>(observadores_.size());
+}
 
 void clsGestorCopiaSeguridad::setChanged() { cambiado_ = true; }
 

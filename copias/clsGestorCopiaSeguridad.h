@@ -53,8 +53,10 @@ class clsGestorCopiaSeguridad : public QZBase::iObservable {
   bool booRestaurar(bool& p_booCancelado);
 
   // Observers receive the progress as a 16-bit integer from 0 to 100.
-  void addObserver(std::shared_ptr<QZBase::iObserver> p_obs, const std::string& p_strClave) override;
-  void deleteObserver(std::shared_ptr<QZBase::iObserver> p_obj, const std::string& p_strClave) override;
+  void addObserver(std::shared_ptr<QZBase::iObserver> p_obs,
+                   const std::string& p_strClave) override;
+  void deleteObserver(std::shared_ptr<QZBase::iObserver> p_obj,
+                      const std::string& p_strClave) override;
   void deleteObservers() override;
   int16_t countObserver() override;
   void setChanged() override;

@@ -71,7 +71,8 @@ void Anadir(const std::string& destino, const std::string& origen, bool exclusiv
   auto entrada = Archivo::Abrir(origen, ModoArchivo::Input, exclusivo);
   auto salida = Archivo::Abrir(destino, ModoArchivo::Append, exclusivo);
   for (int64_t resto = entrada->Longitud(); resto > 0;) {
-    const std::string bloque = entrada->Leer(static_cast<size_t>(std::min<int64_t>(resto, kBloque)));
+    const std::string bloque =
+        entrada->Leer(static_cast<size_t>(std::min<int64_t>(resto, kBloque)));
     if (bloque.empty()) plataforma::Raise(plataforma::vbErrFinArchivo);
     salida->Escribir(bloque);
     resto -= static_cast<int64_t>(bloque.size());

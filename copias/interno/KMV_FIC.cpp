@@ -112,7 +112,8 @@ bool booCompararFicheros(const std::string& p_strFicheroA, const std::string& p_
       const size_t n = static_cast<size_t>(std::min(resto, kBloqueComparacion));
       const std::string bloqueA = a->Leer(n);
       const std::string bloqueB = b->Leer(n);
-      if (bloqueA.size() != n || bloqueB.size() != n) plataforma::Raise(plataforma::vbErrFinArchivo);
+      if (bloqueA.size() != n || bloqueB.size() != n)
+        plataforma::Raise(plataforma::vbErrFinArchivo);
       iguales = bloqueA == bloqueB;
     }
     b->Cerrar();

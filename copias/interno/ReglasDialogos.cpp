@@ -47,7 +47,8 @@ std::string TextoCancelar(const std::string& strIdioma) {
 FiltroCopia FiltroTodos() { return {"*.*", "Todos los archivos", "Artxivo Guztiak"}; }
 
 std::string EntradaFiltro(const FiltroCopia& filtro, const std::string& strIdioma) {
-  return (Basco(strIdioma) ? filtro.strDes_Eus : filtro.strDes_Cas) + " (" + filtro.strWildCard + ")";
+  return (Basco(strIdioma) ? filtro.strDes_Eus : filtro.strDes_Cas) + " (" + filtro.strWildCard +
+         ")";
 }
 
 std::string PreguntaPerdida(const std::string& strIdioma) {

@@ -2,9 +2,8 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
-
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -26,7 +25,8 @@ mode_t Mascara() {
   std::ifstream estado("/proc/self/status");
   std::string linea;
   while (std::getline(estado, linea)) {
-    if (linea.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::stoul(linea.substr(6), nullptr, 8));
+    if (linea.rfind("Umask:", 0) == 0)
+      return static_cast<mode_t>(std::stoul(linea.substr(6), nullptr, 8));
   }
   return 022;
 }

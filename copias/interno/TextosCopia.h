@@ -12,7 +12,8 @@ inline constexpr const char* kNoDescomprimidoCas = "No se ha podido descomprimir
 inline constexpr const char* kNoDescomprimidoEus = "Fitxategia ezin izan da deskonprimatu";
 
 // The key is never shown: the box only says that it does not match.
-inline constexpr const char* kClaveNoCoincide = "La clave no coincide con la de ésta copia de seguridad";
+inline constexpr const char* kClaveNoCoincide =
+    "La clave no coincide con la de ésta copia de seguridad";
 inline constexpr const char* kTituloClave = "Restaurar copia de seguridad";
 
 // Descriptions of the refusals that guard the files on disk.

@@ -60,8 +60,7 @@ class DialogosPrueba : public iDialogosCopia {
 // of message boxes.
 class EntornoCopias : public ::testing::Test {
  protected:
-  EntornoCopias()
-      : raiz_("QZ_RAIZ_UNIDAD", carpeta_()), tmp_("TMPDIR", carpeta_("TMP")) {
+  EntornoCopias() : raiz_("QZ_RAIZ_UNIDAD", carpeta_()), tmp_("TMPDIR", carpeta_("TMP")) {
     std::filesystem::create_directories(carpeta_("DATOS"));
     std::filesystem::create_directories(carpeta_("TMP"));
     std::filesystem::create_directories(carpeta_("COPIAS"));
@@ -112,11 +111,15 @@ class EntornoCopias : public ::testing::Test {
                                                        : std::vector<std::string>{};
   }
   // Every file under the folder with its bytes, to prove that nothing moved.
-  std::vector<std::pair<std::string, std::string>> Foto(const std::string& relativa = "DATOS") const {
+  std::vector<std::pair<std::string, std::string>> Foto(
+      const std::string& relativa = "DATOS") const {
     std::vector<std::pair<std::string, std::string>> foto;
     for (const auto& e : std::filesystem::recursive_directory_iterator(carpeta_(relativa))) {
-      foto.emplace_back(e.path().string(), e.is_regular_file() ? carpeta_.Leer(
-          std::filesystem::relative(e.path(), carpeta_()).string()) : "<carpeta>");
+      foto.emplace_back(
+          e.path().string(),
+          e.is_regular_file()
+              ? carpeta_.Leer(std::filesystem::relative(e.path(), carpeta_()).string())
+              : "<carpeta>");
     }
     std::sort(foto.begin(), foto.end());
     return foto;

@@ -12,13 +12,15 @@ namespace QZCopias::interno {
 namespace {
 
 std::string Campo(const std::string& texto, size_t ancho) {
-  return texto.size() >= ancho ? texto.substr(0, ancho) : texto + std::string(ancho - texto.size(), ' ');
+  return texto.size() >= ancho ? texto.substr(0, ancho)
+                               : texto + std::string(ancho - texto.size(), ' ');
 }
 
 // Line 1 and the entry lines written by hand from the layout.
-std::string Linea1(const std::string& tamano, const std::string& clave, const std::string& entradas) {
-  return Campo(tamano, 10) + Campo(plataforma::AWindows1252(clave), 40) + Campo("26/12/2026", 12) + Campo("9:05:00", 10) +
-         Campo("Comentario", 40) + Campo(entradas, 6) + "\r\n";
+std::string Linea1(const std::string& tamano, const std::string& clave,
+                   const std::string& entradas) {
+  return Campo(tamano, 10) + Campo(plataforma::AWindows1252(clave), 40) + Campo("26/12/2026", 12) +
+         Campo("9:05:00", 10) + Campo("Comentario", 40) + Campo(entradas, 6) + "\r\n";
 }
 std::string Entrada(const std::string& subruta, const std::string& nombre, const std::string& comp,
                     const std::string& orig) {
@@ -30,8 +32,11 @@ TEST(FormatoCopia, AjustarTrimsPadsAndCuts) {
     const char* texto;
     int32_t ancho;
     const char* resultado;
-  } casos[] = {{"  250 ", 10, "250       "}, {"", 6, "      "}, {"ABCDEFG", 3, "ABC"},
-               {"ñandú", 6, "ñandú "},     {"x", 1, "x"}};
+  } casos[] = {{"  250 ", 10, "250       "},
+               {"", 6, "      "},
+               {"ABCDEFG", 3, "ABC"},
+               {"ñandú", 6, "ñandú "},
+               {"x", 1, "x"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
     EXPECT_EQ(c.resultado, Ajustar(c.texto, c.ancho));
@@ -44,9 +49,9 @@ TEST(FormatoCopia, HeaderHoldsItsOwnSizeAndFixedColumns) {
       {plataforma::DateSerial(2004, 3, 7).serial + plataforma::TimeSerial(9, 5, 3).serial},
       2};
   const ListaCabeceras entradas{{"BD", "CUENTAS.MDB", "1234", "99999"}, {"", "A.INI", "7", "3"}};
-  const std::string esperado = Linea1("250", "Clave", "2").replace(50, 22, Campo("07/03/2004", 12) +
-                                                                               Campo("9:05:03", 10)) +
-                               Entrada("BD", "CUENTAS.MDB", "1234", "99999") + Entrada("", "A.INI", "7", "3");
+  const std::string esperado =
+      Linea1("250", "Clave", "2").replace(50, 22, Campo("07/03/2004", 12) + Campo("9:05:03", 10)) +
+      Entrada("BD", "CUENTAS.MDB", "1234", "99999") + Entrada("", "A.INI", "7", "3");
   EXPECT_EQ(esperado, TextoCabecera(datos, entradas));
   EXPECT_EQ(120u, TextoCabecera({"", {}, 0}, {}).size());
 }
@@ -85,9 +90,14 @@ TEST_F(LecturaCabeceras, ComparesKeysTrimmedAndWithoutCase) {
     std::string clave;
     bool coincide;
   } casos[] = {
-      {"CLAVE", "clave", true},          {"CLAVE", "  CLAVE ", true},  {"CLAVE", "CLAVES", false},
-      {larga, larga + "MAS", true},      {"", "", true},               {"", "   ", true},
-      {"", "X", false},                  {"Ñandú", "ñANDÚ", true},
+      {"CLAVE", "clave", true},
+      {"CLAVE", "  CLAVE ", true},
+      {"CLAVE", "CLAVES", false},
+      {larga, larga + "MAS", true},
+      {"", "", true},
+      {"", "   ", true},
+      {"", "X", false},
+      {"Ñandú", "ñANDÚ", true},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.escrita + " | " + c.clave);
@@ -113,8 +123,10 @@ TEST_F(LecturaCabeceras, RefusesDamagedOrHostileHeaders) {
     std::string bytes;
     std::string texto;
   } casos[] = {
-      {"letters in a size", Linea1("185", "CLAVE", "1") + Entrada("", "A.TXT", "3x", "3") + "abc", danada},
-      {"negative size", Linea1("185", "CLAVE", "1") + Entrada("", "A.TXT", "-3", "3") + "abc", danada},
+      {"letters in a size", Linea1("185", "CLAVE", "1") + Entrada("", "A.TXT", "3x", "3") + "abc",
+       danada},
+      {"negative size", Linea1("185", "CLAVE", "1") + Entrada("", "A.TXT", "-3", "3") + "abc",
+       danada},
       {"blank size", Linea1("185", "CLAVE", "1") + Entrada("", "A.TXT", "", "3") + "abc", danada},
       {"negative count", Linea1("185", "CLAVE", "-1") + uno + "abc", "No coinciden los tipos"},
       {"count past 16 bits", Linea1("185", "CLAVE", "40000") + uno + "abc", "Desbordamiento"},
@@ -122,8 +134,10 @@ TEST_F(LecturaCabeceras, RefusesDamagedOrHostileHeaders) {
       {"header size with a sign", Linea1("+185", "CLAVE", "1") + uno + "abc", danada},
       {"body past the end", Linea1("185", "CLAVE", "1") + uno + "ab", danada},
       {"header cut short", (Linea1("250", "CLAVE", "2") + uno).substr(0, 200), danada},
-      {"entry line without CR LF", Linea1("185", "CLAVE", "1") + uno.substr(0, 63) + "xyabc", danada},
-      {"parent folder", Linea1("185", "CLAVE", "1") + Entrada("A\\..\\..", "A.TXT", "3", "3") + "abc",
+      {"entry line without CR LF", Linea1("185", "CLAVE", "1") + uno.substr(0, 63) + "xyabc",
+       danada},
+      {"parent folder",
+       Linea1("185", "CLAVE", "1") + Entrada("A\\..\\..", "A.TXT", "3", "3") + "abc",
        ruta + "A\\..\\..\\A.TXT"},
       {"absolute folder", Linea1("185", "CLAVE", "1") + Entrada("\\ETC", "A.TXT", "3", "3") + "abc",
        ruta + "\\ETC\\A.TXT"},
@@ -133,10 +147,12 @@ TEST_F(LecturaCabeceras, RefusesDamagedOrHostileHeaders) {
        ruta + "D:\\X\\A.TXT"},
       {"separator in name", Linea1("185", "CLAVE", "1") + Entrada("", "..\\A.TX", "3", "3") + "abc",
        ruta + "..\\A.TX"},
-      {"parent as name", Linea1("185", "CLAVE", "1") + Entrada("X", "..", "3", "3") + "abc", ruta + "X\\.."},
-      {"blank name", Linea1("185", "CLAVE", "1") + Entrada("X", "", "3", "3") + "abc", ruta + "X\\"},
-      {"control character", Linea1("185", "CLAVE", "1") + Entrada("", "A\x01.TXT", "3", "3") + "abc",
-       ruta + "A?.TXT"},
+      {"parent as name", Linea1("185", "CLAVE", "1") + Entrada("X", "..", "3", "3") + "abc",
+       ruta + "X\\.."},
+      {"blank name", Linea1("185", "CLAVE", "1") + Entrada("X", "", "3", "3") + "abc",
+       ruta + "X\\"},
+      {"control character",
+       Linea1("185", "CLAVE", "1") + Entrada("", "A\x01.TXT", "3", "3") + "abc", ruta + "A?.TXT"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -167,8 +183,12 @@ TEST(FormatoCopia, RefusesFieldsTheFormatWouldCut) {
     std::string texto;
     int32_t ancho;
     bool valido;
-  } casos[] = {{"CUENTAS.MDB", 15, true}, {" 123456789012345 ", 15, true}, {"1234567890123456", 15, false},
-               {"Ñandú€", 15, true},      {"Łódź", 15, false},             {"中", 30, false}};
+  } casos[] = {{"CUENTAS.MDB", 15, true},
+               {" 123456789012345 ", 15, true},
+               {"1234567890123456", 15, false},
+               {"Ñandú€", 15, true},
+               {"Łódź", 15, false},
+               {"中", 30, false}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
     bool valido = true;

@@ -16,8 +16,8 @@ TEST(KMV_STR, FindsLastOccurrenceOfFirstCharacter) {
     const char* texto;
     const char* caracter;
     int32_t posicion;
-  } casos[] = {{"A\\B\\C", "\\", 4}, {"A\\B\\C", "", 0}, {"", "\\", 0}, {"ABC", "x", 0},
-               {"aAa", "A", 2},      {"ñaña", "ñ", 3},  {"A.B.MDB", ".Z", 4}};
+  } casos[] = {{"A\\B\\C", "\\", 4}, {"A\\B\\C", "", 0}, {"", "\\", 0},       {"ABC", "x", 0},
+               {"aAa", "A", 2},      {"ñaña", "ñ", 3},   {"A.B.MDB", ".Z", 4}};
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.texto) + " | " + c.caracter);
     EXPECT_EQ(c.posicion, KMV_STR::strBurcarCaracterDesdeElFinal(c.texto, c.caracter));

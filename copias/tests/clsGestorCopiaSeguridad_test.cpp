@@ -56,6 +56,16 @@ class clsGestorCopiaSeguridadTest : public EntornoCopias {
       Fichero(sub, "F" + std::to_string(i) + ".DAT", i == 4 ? "" : datos);
     }
   }
+  // Saves over C:\COPIAS\COPIA.QRT, answering Yes to the overwrite
+  // question; the save is never a cancel.
+  bool SalvarEncima(std::string& fichero) {
+    cajas->respuestas = {plataforma::vbYes};
+    dialogos->Aceptar("C:\\COPIAS\\COPIA.QRT");
+    bool cancelado = true;
+    const bool r = gestor->booSalvar(fichero, cancelado);
+    EXPECT_FALSE(cancelado);
+    return r;
+  }
   void ComprobarSinTemporales() {
     EXPECT_EQ(std::vector<std::string>{}, Nombres("TMP"));
     for (const std::string& n : Nombres("COPIAS")) EXPECT_FALSE(Contiene(n, ".TMP")) << n;
@@ -111,8 +121,9 @@ TEST_F(clsGestorCopiaSeguridadTest, BackupHeaderBytesFollowTheLayout) {
 
 TEST_F(clsGestorCopiaSeguridadTest, RestoresBackupWrittenByHand) {
   std::string uno, dos;
-  ASSERT_EQ(plataforma::ResultadoPkware::Correcto,
-            plataforma::Implode("primer fichero", plataforma::LiteralesPkware::Codificados, 4096, uno));
+  ASSERT_EQ(
+      plataforma::ResultadoPkware::Correcto,
+      plataforma::Implode("primer fichero", plataforma::LiteralesPkware::Codificados, 4096, uno));
   ASSERT_EQ(plataforma::ResultadoPkware::Correcto,
             plataforma::Implode("", plataforma::LiteralesPkware::Binarios, 1024, dos));
   auto campo = [](std::string s, size_t n) { return s.append(n - s.size(), ' '); };
@@ -120,7 +131,8 @@ TEST_F(clsGestorCopiaSeguridadTest, RestoresBackupWrittenByHand) {
       campo("250", 10) + campo("clave", 40) + campo("01/02/2003", 12) + campo("10:11:12", 10) +
       campo("Comentario", 40) + campo("2", 6) + "\r\n" + campo("sub", 30) + campo("uno.txt", 15) +
       campo(std::to_string(uno.size()), 9) + campo("14", 9) + "\r\n" + campo("", 30) +
-      campo("dos.txt", 15) + campo(std::to_string(dos.size()), 9) + campo("0", 9) + "\r\n" + uno + dos;
+      campo("dos.txt", 15) + campo(std::to_string(dos.size()), 9) + campo("0", 9) + "\r\n" + uno +
+      dos;
   Escribir("COPIAS/MANO.QRT", copia);
   Escribir("DATOS/SUB/UNO.TXT", "viejo");
   ASSERT_TRUE(Restaurar("MANO.QRT"));
@@ -190,15 +202,31 @@ TEST_F(clsGestorCopiaSeguridadTest, SaveOutcomesAndOutArguments) {
     const char* vieja;
   } casos[] = {
       {"cancelled", false, "", {}, true, "sin tocar", true, "copia anterior"},
-      {"overwrite refused", true, "C:\\COPIAS\\VIEJA.QRT", {plataforma::vbNo}, true,
-       "C:\\COPIAS\\VIEJA.QRT", true, "copia anterior"},
-      {"written to a missing folder", true, "C:\\NO\\HAY.QRT", {}, false, "", false, "copia anterior"},
+      {"overwrite refused",
+       true,
+       "C:\\COPIAS\\VIEJA.QRT",
+       {plataforma::vbNo},
+       true,
+       "C:\\COPIAS\\VIEJA.QRT",
+       true,
+       "copia anterior"},
+      {"written to a missing folder",
+       true,
+       "C:\\NO\\HAY.QRT",
+       {},
+       false,
+       "",
+       false,
+       "copia anterior"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     cajas->cajas.clear();
     cajas->respuestas = c.respuestas;
-    if (c.acepta) dialogos->Aceptar(c.ruta); else dialogos->Cancelar();
+    if (c.acepta)
+      dialogos->Aceptar(c.ruta);
+    else
+      dialogos->Cancelar();
     std::string fichero = "sin tocar";
     bool cancelado = !c.cancelado;
     EXPECT_EQ(c.resultado, gestor->booSalvar(fichero, cancelado));
@@ -232,13 +260,9 @@ TEST_F(clsGestorCopiaSeguridadTest, MissingFileFailsSaveAndKeepsOldBackup) {
   std::string s = "", n = "FALTA.TXT";
   gestor->booAgregarFichero(s, n);
   Escribir("COPIAS/COPIA.QRT", "copia anterior");
-  cajas->respuestas = {plataforma::vbYes};
-  dialogos->Aceptar("C:\\COPIAS\\COPIA.QRT");
   std::string fichero;
-  bool cancelado = true;
-  EXPECT_FALSE(gestor->booSalvar(fichero, cancelado));
+  EXPECT_FALSE(SalvarEncima(fichero));
   EXPECT_EQ("C:\\COPIAS\\COPIA.QRT", fichero);
-  EXPECT_FALSE(cancelado);
   ASSERT_EQ(2u, cajas->cajas.size());
   EXPECT_EQ("No se ha podido comprimir el fichero", cajas->cajas[1].texto);
   EXPECT_EQ(plataforma::vbInformation, cajas->cajas[1].botones);
@@ -252,18 +276,14 @@ TEST_F(clsGestorCopiaSeguridadTest, MissingFileFailsSaveAndKeepsOldBackup) {
 TEST_F(clsGestorCopiaSeguridadTest, FailedVerificationLeavesOldBackup) {
   VariosFicheros();
   Escribir("COPIAS/COPIA.QRT", "copia anterior");
-  cajas->respuestas = {plataforma::vbYes};
   auto observador = std::make_shared<ObservadorPrueba>();
   observador->accion = [&](int16_t progreso) {
     if (progreso == 50) Escribir("DATOS/BD/2004/F5.DAT", "cambiado a mitad");
   };
   gestor->addObserver(observador, "");
-  dialogos->Aceptar("C:\\COPIAS\\COPIA.QRT");
   std::string fichero;
-  bool cancelado = true;
-  EXPECT_FALSE(gestor->booSalvar(fichero, cancelado));
+  EXPECT_FALSE(SalvarEncima(fichero));
   EXPECT_EQ("C:\\COPIAS\\COPIA.QRT", fichero);
-  EXPECT_FALSE(cancelado);
   EXPECT_EQ("copia anterior", Leer("COPIAS/COPIA.QRT"));
   ComprobarSinTemporales();
 }
@@ -289,11 +309,8 @@ TEST_F(clsGestorCopiaSeguridadTest, WriteFailureLeavesOldBackupAndEmptiesPath) {
     FallosFicheros fallos([&](OperacionFichero op, const std::string& ruta) {
       return op == operacion && Contiene(ruta, donde) && ++escrituras == cual ? EIO : 0;
     });
-    cajas->respuestas = {plataforma::vbYes};
-    dialogos->Aceptar("C:\\COPIAS\\COPIA.QRT");
     std::string fichero;
-    bool cancelado = true;
-    EXPECT_FALSE(gestor->booSalvar(fichero, cancelado));
+    EXPECT_FALSE(SalvarEncima(fichero));
     EXPECT_EQ(esperado, fichero);
     EXPECT_GE(escrituras, cual);
     EXPECT_EQ("copia anterior", Leer("COPIAS/COPIA.QRT"));
@@ -315,7 +332,8 @@ TEST_F(clsGestorCopiaSeguridadTest, RefusesSavesTheFormatCannotHold) {
        "El nombre NOMBRE_LARGO.TXT no cabe en la copia de seguridad"},
       {"long folder", "K", std::string(31, 'S'), "A.TXT", "COPIA.QRT",
        "La carpeta " + std::string(31, 'S') + " no cabe en la copia de seguridad"},
-      {"long key", std::string(41, 'K'), "", "A.TXT", "COPIA.QRT", "La clave no cabe en la copia de seguridad"},
+      {"long key", std::string(41, 'K'), "", "A.TXT", "COPIA.QRT",
+       "La clave no cabe en la copia de seguridad"},
       {"name outside Windows-1252", "K", "", "Łódź.TXT", "COPIA.QRT",
        "El nombre Łódź.TXT tiene caracteres que no se pueden guardar en la copia de seguridad"},
       {"key outside Windows-1252", "clave ő", "", "A.TXT", "COPIA.QRT",
@@ -358,7 +376,8 @@ TEST_F(clsGestorCopiaSeguridadTest, MessagesFollowTheLanguageLetter) {
   } casos[] = {
       {"C", "El Fichero ya existe ¿Desea sobreescribirlo?", "No se ha podido comprimir el fichero"},
       {"c", "El Fichero ya existe ¿Desea sobreescribirlo?", "Fitxategia ezin izan da konprimatu"},
-      {" e ", "Fitxategi hau badago. Gainean idatzi nahi duzu?", "Fitxategia ezin izan da konprimatu"},
+      {" e ", "Fitxategi hau badago. Gainean idatzi nahi duzu?",
+       "Fitxategia ezin izan da konprimatu"},
       {"", "El Fichero ya existe ¿Desea sobreescribirlo?", "Fitxategia ezin izan da konprimatu"},
   };
   std::string s = "", n = "FALTA.TXT";
@@ -421,7 +440,8 @@ TEST_F(clsGestorCopiaSeguridadTest, RestoreOutcomes) {
   EXPECT_FALSE(gestor->booRestaurar(cancelado));
   EXPECT_FALSE(cancelado);
   ASSERT_EQ(2u, cajas->cajas.size());
-  EXPECT_EQ("No se ha indicado la carpeta donde restaurar la copia de seguridad", cajas->cajas[1].texto);
+  EXPECT_EQ("No se ha indicado la carpeta donde restaurar la copia de seguridad",
+            cajas->cajas[1].texto);
   EXPECT_EQ("Restaurar", cajas->cajas[1].titulo);
   EXPECT_EQ(antes, Foto(""));
 }
@@ -462,12 +482,16 @@ TEST_F(clsGestorCopiaSeguridadTest, DamagedBackupsChangeNothing) {
   VariosFicheros();
   ASSERT_TRUE(Salvar());
   const std::string buena = Leer("COPIAS/COPIA.QRT");
-  for (int i = 0; i < 8; ++i) Escribir(Local(i % 3 == 0 ? "" : (i % 3 == 1 ? "BD" : "BD/2004"), "F" + std::to_string(i) + ".DAT"), "actual");
+  for (int i = 0; i < 8; ++i)
+    Escribir(
+        Local(i % 3 == 0 ? "" : (i % 3 == 1 ? "BD" : "BD/2004"), "F" + std::to_string(i) + ".DAT"),
+        "actual");
   const auto antes = Foto("");
   std::string otraLongitud = buena;
   // The recorded size of the last entry is one byte more than its file.
   const size_t orig = 120 + 65 * 7 + 54;
-  otraLongitud.replace(orig, 9, std::to_string(std::stoll(buena.substr(orig, 9)) + 1).append(9, ' ').substr(0, 9));
+  otraLongitud.replace(
+      orig, 9, std::to_string(std::stoll(buena.substr(orig, 9)) + 1).append(9, ' ').substr(0, 9));
   std::string cuerpoDanado = buena;
   cuerpoDanado[cuerpoDanado.size() - 5] ^= 0x5A;
   struct {
@@ -493,7 +517,10 @@ TEST_F(clsGestorCopiaSeguridadTest, FailureInTheMiddleOfRestoreChangesNothing) {
   VariosFicheros();
   ASSERT_TRUE(Salvar());
   ASSERT_TRUE(Restaurar());  // the safety-copy folders now exist
-  for (int i = 0; i < 8; ++i) Escribir(Local(i % 3 == 0 ? "" : (i % 3 == 1 ? "BD" : "BD/2004"), "F" + std::to_string(i) + ".DAT"), "actual " + std::to_string(i));
+  for (int i = 0; i < 8; ++i)
+    Escribir(
+        Local(i % 3 == 0 ? "" : (i % 3 == 1 ? "BD" : "BD/2004"), "F" + std::to_string(i) + ".DAT"),
+        "actual " + std::to_string(i));
   const auto antes = Foto("");
   struct {
     const char* caso;
