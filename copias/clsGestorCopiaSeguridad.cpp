@@ -1,5 +1,8 @@
 #include "copias/clsGestorCopiaSeguridad.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 
@@ -60,6 +63,17 @@ bool Ocupada(const std::string& ruta) {
   std::error_code ec;
   return plataforma::ExisteRuta(ruta) ||
          fs::is_symlink(fs::symlink_status(plataforma::RutaLocal(ruta), ec));
+}
+
+// A target that expanding onto would refuse (read-only, or held by another
+// opener) is refused before any file is replaced.
+bool Sustituible(const std::string& destino) {
+  const std::string local = plataforma::RutaLocal(destino);
+  struct stat st;
+  if (::stat(local.c_str(), &st) != 0) return true;
+  // The owner's write bit is the read-only attribute, for every user.
+  return (st.st_mode & S_IWUSR) != 0 && ::access(local.c_str(), W_OK) == 0 &&
+         !plataforma::RetenidoPorOtro(destino);
 }
 
 }  // namespace
@@ -332,7 +346,8 @@ bool clsGestorCopiaSeguridad::DescomprimirFichero(const std::string& destino,
   try {
     const std::string temporal = temporales.CrearJunto(destino);
     clsCompresorPkware compresor;
-    if (!compresor.bPKWExtract(cortado, temporal) || plataforma::FileLen(temporal) != tamOrig) {
+    if (!Sustituible(destino) || !compresor.bPKWExtract(cortado, temporal) ||
+        plataforma::FileLen(temporal) != tamOrig) {
       MsgBox(strIdioma_ == "C" ? textos::kNoDescomprimidoCas : textos::kNoDescomprimidoEus,
              vbInformation, textos::kTituloQrt);
       return false;

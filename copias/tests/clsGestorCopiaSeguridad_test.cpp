@@ -551,6 +551,33 @@ TEST_F(clsGestorCopiaSeguridadTest, FailureInTheMiddleOfRestoreChangesNothing) {
 namespace QZCopias {
 namespace {
 
+// A read-only target or one held by another opener would refuse the
+// expansion: the restore fails before any file is replaced.
+TEST_F(clsGestorCopiaSeguridadTest, TargetThatCannotBeReplacedChangesNothing) {
+  Fichero("", "A.TXT", "guardado a");
+  Fichero("", "B.TXT", "guardado b");
+  ASSERT_TRUE(Salvar());
+  Escribir("DATOS/A.TXT", "actual a");
+  Escribir("DATOS/B.TXT", "actual b");
+  for (const char* caso : {"read-only", "held"}) {
+    SCOPED_TRACE(caso);
+    std::unique_ptr<plataforma::Archivo> retenido;
+    if (std::string(caso) == "held") {
+      retenido =
+          plataforma::Archivo::Abrir("C:\\DATOS\\B.TXT", plataforma::ModoArchivo::Input, true);
+    } else {
+      fs::permissions(Ruta("DATOS/B.TXT"), fs::perms::owner_read);
+    }
+    const auto antes = Foto("");
+    cajas->cajas.clear();
+    EXPECT_FALSE(Restaurar());
+    EXPECT_EQ(antes, Foto(""));
+    ASSERT_EQ(1u, cajas->cajas.size());
+    EXPECT_EQ("No se ha podido descomprimir el fichero", cajas->cajas[0].texto);
+    fs::permissions(Ruta("DATOS/B.TXT"), fs::perms::owner_read | fs::perms::owner_write);
+  }
+}
+
 // With every safety-copy number taken the entry fails and its target is not
 // overwritten.
 TEST_F(clsGestorCopiaSeguridadTest, NoSafetyCopyNumberLeftKeepsTarget) {
