@@ -1,8 +1,5 @@
 #include "copias/clsGestorCopiaSeguridad.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 
@@ -68,12 +65,19 @@ bool Ocupada(const std::string& ruta) {
 // A target that expanding onto would refuse (read-only, or held by another
 // opener) is refused before any file is replaced.
 bool Sustituible(const std::string& destino) {
-  const std::string local = plataforma::RutaLocal(destino);
-  struct stat st;
-  if (::stat(local.c_str(), &st) != 0) return true;
-  // The owner's write bit is the read-only attribute, for every user.
-  return (st.st_mode & S_IWUSR) != 0 && ::access(local.c_str(), W_OK) == 0 &&
+  if (!plataforma::ExisteRuta(destino)) return true;
+  return (plataforma::GetAttr(destino) & plataforma::vbReadOnly) == 0 &&
          !plataforma::RetenidoPorOtro(destino);
+}
+
+// The safety copy is a second name of the file, made without copying its
+// bytes: the target is renamed over right after, so that name alone keeps
+// the old file. A file system without links gets a plain copy.
+void CopiarRespaldo(const std::string& destino, const std::string& copia) {
+  std::error_code ec;
+  fs::create_hard_link(plataforma::RutaLocal(destino), plataforma::RutaLocal(copia), ec);
+  if (ec == std::errc::file_exists) plataforma::Raise(plataforma::vbErrArchivoExiste);
+  if (ec) plataforma::FileCopy(destino, copia);
 }
 
 }  // namespace
@@ -393,7 +397,7 @@ std::string clsGestorCopiaSeguridad::CopiaDeRespaldo(const std::string& destino)
     const std::string candidata = carpeta + "\\" + nombre + std::to_string(n) + ".BAK";
     if (Ocupada(candidata)) continue;
     ComprobarDestino(candidata);
-    plataforma::FileCopy(destino, candidata);
+    CopiarRespaldo(destino, candidata);
     return candidata;
   }
   plataforma::Raise(plataforma::vbErrDesbordamiento);

@@ -522,27 +522,39 @@ TEST_F(clsGestorCopiaSeguridadTest, FailureInTheMiddleOfRestoreChangesNothing) {
         Local(i % 3 == 0 ? "" : (i % 3 == 1 ? "BD" : "BD/2004"), "F" + std::to_string(i) + ".DAT"),
         "actual " + std::to_string(i));
   const auto antes = Foto("");
+  // Each expansion is renamed into its temporary file beside the target
+  // (renames 1 to 8); renames 9 to 16 put the files in place, so the 11th
+  // fails after two targets were already replaced.
   struct {
     const char* caso;
     plataforma::OperacionFichero operacion;
-    const char* trozo;
+    int cual;
   } casos[] = {
-      {"expansion", plataforma::OperacionFichero::Escritura, "DATOS"},
-      {"safety copy", plataforma::OperacionFichero::Escritura, "_bak"},
-      {"rename", plataforma::OperacionFichero::Renombrado, "DATOS"},
+      {"expansion", plataforma::OperacionFichero::Escritura, 3},
+      {"rename into place", plataforma::OperacionFichero::Renombrado, 11},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     int n = 0;
     FallosFicheros fallos([&](plataforma::OperacionFichero op, const std::string& ruta) {
-      return op == c.operacion && Contiene(ruta, c.trozo) && ++n == 3 ? EIO : 0;
+      return op == c.operacion && Contiene(ruta, "DATOS") && ++n == c.cual ? EIO : 0;
     });
     cajas->cajas.clear();
     EXPECT_FALSE(Restaurar());
-    EXPECT_GE(n, 3);
+    EXPECT_GE(n, c.cual);
     EXPECT_EQ(antes, Foto(""));
     EXPECT_FALSE(cajas->cajas.empty());
   }
+  // A safety copy that cannot be made ("_bak" is a file there) stops the
+  // restore before any target is replaced.
+  fs::remove_all(Ruta("DATOS/BD/_bak"));
+  Escribir("DATOS/BD/_bak", "no es una carpeta");
+  const auto sinCarpeta = Foto("");
+  cajas->cajas.clear();
+  EXPECT_FALSE(Restaurar());
+  EXPECT_EQ(sinCarpeta, Foto(""));
+  ASSERT_EQ(1u, cajas->cajas.size());
+  EXPECT_EQ("Descomprimir fichero", cajas->cajas[0].titulo);
 }
 
 }  // namespace
