@@ -34,12 +34,12 @@ struct Coincidencia {
   int64_t distancia = 0;
 };
 
-// Writes codes into a buffer sized in advance for the worst case.
+// Writes codes into a buffer of fixed size that is handed to the sink
+// whenever it is nearly full.
 class EscritorBits {
  public:
-  explicit EscritorBits(std::string& destino, size_t capacidad) : destino_(destino) {
-    destino_.resize(capacidad);
-  }
+  explicit EscritorBits(const SumideroPkware& sumidero)
+      : sumidero_(sumidero), destino_(kCapacidadSalida + kHolguraSalida, '\0') {}
   void Poner(uint32_t bits, int longitud) {
     acumulador_ |= static_cast<uint64_t>(bits) << cuenta_;
     cuenta_ += longitud;
@@ -49,28 +49,47 @@ class EscritorBits {
       cuenta_ -= 32;
     }
   }
+  // Called once per code group: a literal and a copy together fit in the
+  // slack left above the capacity.
+  void VaciarSiLleno() {
+    if (pos_ >= kCapacidadSalida) Vaciar();
+  }
   void Terminar() {
     while (cuenta_ > 0) {
       destino_[pos_++] = static_cast<char>(acumulador_);
       acumulador_ >>= 8;
       cuenta_ -= 8;
     }
-    destino_.resize(pos_);
+    Vaciar();
   }
   void PonerByte(uint8_t b) { destino_[pos_++] = static_cast<char>(b); }
 
  private:
-  std::string& destino_;
+  static constexpr size_t kCapacidadSalida = size_t{1} << 16;
+  static constexpr size_t kHolguraSalida = 64;
+
+  void Vaciar() {
+    if (pos_ > 0) sumidero_(std::string_view(destino_.data(), pos_));
+    pos_ = 0;
+  }
+
+  const SumideroPkware& sumidero_;
+  std::string destino_;
   size_t pos_ = 0;
   uint64_t acumulador_ = 0;
   int cuenta_ = 0;
 };
 
+// Positions are counted from the start of the input buffer; when the data
+// runs short the buffer slides down, keeping the dictionary behind the
+// current position, and every stored position moves with it.
 class Compresor {
  public:
-  Compresor(std::string_view datos, bool codificados, int bitsDiccionario, std::string& salida)
-      : d_(reinterpret_cast<const uint8_t*>(datos.data())),
-        n_(static_cast<int64_t>(datos.size())),
+  Compresor(const FuentePkware& fuente, bool codificados, int bitsDiccionario,
+            const SumideroPkware& sumidero)
+      : fuente_(fuente),
+        datos_(kBufferPkware),
+        d_(datos_.data()),
         codificados_(codificados),
         bitsDiccionario_(bitsDiccionario),
         diccionario_(int64_t{64} << bitsDiccionario),
@@ -78,41 +97,69 @@ class Compresor {
         cabeza_(size_t{1} << kBitsCabeza, -1),
         enlaces_(kAnilloEnlaces, -1),
         cabezaPar_(size_t{1} << 16, -1),
-        escritor_(salida, 2 + datos.size() * 2 + 16) {
+        escritor_(sumidero) {
     PrepararCostes();
   }
 
   void Comprimir() {
     escritor_.PonerByte(codificados_ ? 1 : 0);
     escritor_.PonerByte(static_cast<uint8_t>(bitsDiccionario_));
-    int64_t i = 0;
-    Coincidencia actual = Buscar(i);
-    while (i < n_) {
-      if (!Conviene(actual, i)) {
-        PonerLiteral(d_[i]);
-        ++i;
-        actual = Buscar(i);
+    Coincidencia actual = Buscar(0);
+    while (i_ < n_) {
+      escritor_.VaciarSiLleno();
+      if (!Conviene(actual, i_)) {
+        PonerLiteral(d_[i_]);
+        ++i_;
+        actual = Buscar(0);
         continue;
       }
-      if (actual.longitud < kLongitudSuficiente && i + 1 < n_) {
-        InsertarHasta(i + 1);
-        const Coincidencia siguiente = Buscar(i + 1);
-        if (siguiente.longitud > actual.longitud && Conviene(siguiente, i + 1)) {
-          PonerLiteral(d_[i]);
-          ++i;
+      if (actual.longitud < kLongitudSuficiente && i_ + 1 < n_) {
+        InsertarHasta(i_ + 1);
+        const Coincidencia siguiente = Buscar(1);
+        if (siguiente.longitud > actual.longitud && Conviene(siguiente, i_ + 1)) {
+          PonerLiteral(d_[i_]);
+          ++i_;
           actual = siguiente;
           continue;
         }
       }
       PonerCopia(actual);
-      i += actual.longitud;
-      actual = Buscar(i);
+      i_ += actual.longitud;
+      actual = Buscar(0);
     }
     PonerLongitud(kLongitudFin);
     escritor_.Terminar();
   }
 
  private:
+  // Keeps the longest copy and the byte after it in the buffer, so that
+  // every search sees what a search over the whole input would see.
+  void Asegurar(int64_t p) {
+    if (fin_ || n_ - p >= kLongitudMaxima + 2) return;
+    Deslizar();
+    while (!fin_ && n_ < static_cast<int64_t>(datos_.size())) {
+      const size_t leidos = fuente_(reinterpret_cast<char*>(datos_.data() + n_),
+                                    datos_.size() - static_cast<size_t>(n_));
+      if (leidos == 0) fin_ = true;
+      n_ += static_cast<int64_t>(leidos);
+    }
+  }
+
+  // Drops the data more than a dictionary behind the current position. The
+  // step is a multiple of the ring of links, so each position keeps its
+  // place in the ring.
+  void Deslizar() {
+    const int64_t paso = (i_ - diccionario_) / kAnilloEnlaces * kAnilloEnlaces;
+    if (paso <= 0) return;
+    std::memmove(datos_.data(), datos_.data() + paso, static_cast<size_t>(n_ - paso));
+    n_ -= paso;
+    i_ -= paso;
+    insertado_ -= paso;
+    for (auto* tabla : {&cabeza_, &enlaces_, &cabezaPar_}) {
+      for (int64_t& p : *tabla) p = p >= paso ? p - paso : -1;
+    }
+  }
+
   void PrepararCostes() {
     for (int c = 0; c < 256; ++c)
       costeLiteral_[c] = codificados_ ? 1 + t_.literales[c].longitud : 9;
@@ -158,9 +205,12 @@ class Compresor {
     return lon;
   }
 
-  // The longest earlier copy of the data at i within the dictionary, the
-  // nearest among equals; a two-byte copy only when no longer one exists.
-  Coincidencia Buscar(int64_t i) {
+  // The longest earlier copy of the data `desplazamiento` bytes after the
+  // current position within the dictionary, the nearest among equals; a
+  // two-byte copy only when no longer one exists.
+  Coincidencia Buscar(int desplazamiento) {
+    Asegurar(i_ + desplazamiento);
+    const int64_t i = i_ + desplazamiento;
     InsertarHasta(i);
     Coincidencia mejor;
     if (i + 1 >= n_) return mejor;
@@ -225,8 +275,12 @@ class Compresor {
                     cod.longitud + bitsBajos);
   }
 
+  const FuentePkware& fuente_;
+  std::vector<uint8_t> datos_;
   const uint8_t* d_;
-  int64_t n_;
+  int64_t n_ = 0;
+  int64_t i_ = 0;
+  bool fin_ = false;
   bool codificados_;
   int bitsDiccionario_;
   int64_t diccionario_;
@@ -243,8 +297,8 @@ class Compresor {
 
 }  // namespace
 
-ResultadoPkware Implode(std::string_view datos, LiteralesPkware literales, uint32_t diccionario,
-                        std::string& comprimido) {
+ResultadoPkware ImplodeFlujo(const FuentePkware& leer, LiteralesPkware literales,
+                             uint32_t diccionario, const SumideroPkware& escribir) {
   int bits = 0;
   switch (diccionario) {
     case 1024: bits = 4; break;
@@ -254,8 +308,24 @@ ResultadoPkware Implode(std::string_view datos, LiteralesPkware literales, uint3
   }
   if (literales != LiteralesPkware::Binarios && literales != LiteralesPkware::Codificados)
     return ResultadoPkware::ModoNoValido;
-  Compresor(datos, literales == LiteralesPkware::Codificados, bits, comprimido).Comprimir();
+  Compresor(leer, literales == LiteralesPkware::Codificados, bits, escribir).Comprimir();
   return ResultadoPkware::Correcto;
+}
+
+ResultadoPkware Implode(std::string_view datos, LiteralesPkware literales, uint32_t diccionario,
+                        std::string& comprimido) {
+  size_t pos = 0;
+  const FuentePkware leer = [&](char* destino, size_t maximo) {
+    const size_t n = std::min(maximo, datos.size() - pos);
+    std::memcpy(destino, datos.data() + pos, n);
+    pos += n;
+    return n;
+  };
+  std::string salida;
+  const SumideroPkware escribir = [&](std::string_view pieza) { salida.append(pieza); };
+  const ResultadoPkware r = ImplodeFlujo(leer, literales, diccionario, escribir);
+  if (r == ResultadoPkware::Correcto) comprimido = std::move(salida);
+  return r;
 }
 
 }  // namespace plataforma

@@ -17,6 +17,7 @@ enum ResultadoZip : int32_t {
   kZipContrasena = 7,        // a password is missing or wrong
   kZipEscritura = 8,         // the archive or an extracted file cannot be written
   kZipIndice = 9,            // no entry at that index
+  kZipContrasenaNoAdmitida = 10,  // the encryption cannot take the password's characters
 };
 
 // How entries are encrypted when a password is given.
