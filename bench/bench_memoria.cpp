@@ -93,49 +93,50 @@ void BM_ComprimirFichero256MiB(benchmark::State& state) {
   fs::remove(Temporal().Ruta("texto.imp"));
 }
 
-void BM_ExpandirPkware1GiB(benchmark::State& state) {
+// Compresses 1 GiB of zeros into `comprimido` with `comprimir`, then
+// measures `expandir`, which must give the 1 GiB file `salida` back.
+void MedirExpansion(benchmark::State& state, const std::string& comprimido,
+                    const std::function<bool(const std::string&)>& comprimir,
+                    const std::function<bool()>& expandir, const std::string& salida) {
   const std::string ceros = FicheroDeCeros("ceros.bin", 1024 * kMiB);
-  const std::string comprimido = Temporal().Ruta("ceros.imp");
-  if (!QZUtiles::clsCompresorPkware().bPKWCompress(ceros, comprimido)) {
+  const bool hecho = comprimir(ceros);
+  fs::remove(ceros);
+  if (!hecho) {
     state.SkipWithError("the input could not be made");
     return;
   }
-  fs::remove(ceros);
   double pico = 0;
   for (auto _ : state) {
-    pico = PicoEnHijo([&] {
-      return QZUtiles::clsCompresorPkware().bPKWExtract(comprimido, Temporal().Ruta("vuelta.bin")) &&
-             fs::file_size(Temporal().Ruta("vuelta.bin")) == 1024 * kMiB;
-    });
+    pico = PicoEnHijo([&] { return expandir() && fs::file_size(salida) == 1024 * kMiB; });
   }
   Informar(state, pico);
   state.counters["comprimido_MiB"] = static_cast<double>(fs::file_size(comprimido)) / kMiB;
   fs::remove(comprimido);
-  fs::remove(Temporal().Ruta("vuelta.bin"));
+  fs::remove(salida);
+}
+
+void BM_ExpandirPkware1GiB(benchmark::State& state) {
+  const std::string comprimido = Temporal().Ruta("ceros.imp");
+  const std::string salida = Temporal().Ruta("vuelta.bin");
+  MedirExpansion(
+      state, comprimido,
+      [&](const std::string& ceros) {
+        return QZUtiles::clsCompresorPkware().bPKWCompress(ceros, comprimido);
+      },
+      [&] { return QZUtiles::clsCompresorPkware().bPKWExtract(comprimido, salida); }, salida);
 }
 
 void BM_ExtraerZip1GiB(benchmark::State& state) {
-  const std::string ceros = FicheroDeCeros("ceros.bin", 1024 * kMiB);
   const std::string archivo = Temporal().Ruta("ceros.zip");
-  QZUtiles::clsCompresorZip zip;
-  zip.AddFile(ceros);
-  if (!zip.booComprimir(archivo)) {
-    state.SkipWithError("the input could not be made");
-    return;
-  }
-  fs::remove(ceros);
-  double pico = 0;
-  for (auto _ : state) {
-    pico = PicoEnHijo([&] {
-      QZUtiles::clsCompresorZip lector;
-      return lector.booDescomprimir(archivo, Temporal().Ruta("destino")) &&
-             fs::file_size(Temporal().Ruta("destino/ceros.bin")) == 1024 * kMiB;
-    });
-  }
-  Informar(state, pico);
-  state.counters["comprimido_MiB"] = static_cast<double>(fs::file_size(archivo)) / kMiB;
-  fs::remove(archivo);
-  fs::remove_all(Temporal().Ruta("destino"));
+  MedirExpansion(
+      state, archivo,
+      [&](const std::string& ceros) {
+        QZUtiles::clsCompresorZip zip;
+        zip.AddFile(ceros);
+        return zip.booComprimir(archivo);
+      },
+      [&] { return QZUtiles::clsCompresorZip().booDescomprimir(archivo, Temporal().Ruta("destino")); },
+      Temporal().Ruta("destino/ceros.bin"));
 }
 
 BENCHMARK(BM_ComprimirFichero256MiB)->Iterations(1)->Unit(benchmark::kMillisecond);

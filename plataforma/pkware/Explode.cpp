@@ -237,17 +237,19 @@ ResultadoPkware ExplodeFlujo(const FuentePkware& leer, const SumideroPkware& esc
   return ResultadoPkware::Correcto;
 }
 
-ResultadoPkware Explode(std::string_view comprimido, std::string& datos) {
-  datos.clear();
-  size_t pos = 0;
-  const FuentePkware leer = [&](char* destino, size_t maximo) {
-    const size_t n = std::min(maximo, comprimido.size() - pos);
-    std::memcpy(destino, comprimido.data() + pos, n);
+FuentePkware FuenteEnMemoria(std::string_view datos, size_t pieza) {
+  return [datos, pieza, pos = size_t{0}](char* destino, size_t maximo) mutable {
+    const size_t n = std::min({maximo, pieza, datos.size() - pos});
+    std::memcpy(destino, datos.data() + pos, n);
     pos += n;
     return n;
   };
+}
+
+ResultadoPkware Explode(std::string_view comprimido, std::string& datos) {
+  datos.clear();
   const SumideroPkware escribir = [&](std::string_view pieza) { datos.append(pieza); };
-  const ResultadoPkware r = ExplodeFlujo(leer, escribir);
+  const ResultadoPkware r = ExplodeFlujo(FuenteEnMemoria(comprimido), escribir);
   if (r != ResultadoPkware::Correcto) datos.clear();
   return r;
 }

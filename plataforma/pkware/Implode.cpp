@@ -314,16 +314,9 @@ ResultadoPkware ImplodeFlujo(const FuentePkware& leer, LiteralesPkware literales
 
 ResultadoPkware Implode(std::string_view datos, LiteralesPkware literales, uint32_t diccionario,
                         std::string& comprimido) {
-  size_t pos = 0;
-  const FuentePkware leer = [&](char* destino, size_t maximo) {
-    const size_t n = std::min(maximo, datos.size() - pos);
-    std::memcpy(destino, datos.data() + pos, n);
-    pos += n;
-    return n;
-  };
   std::string salida;
   const SumideroPkware escribir = [&](std::string_view pieza) { salida.append(pieza); };
-  const ResultadoPkware r = ImplodeFlujo(leer, literales, diccionario, escribir);
+  const ResultadoPkware r = ImplodeFlujo(FuenteEnMemoria(datos), literales, diccionario, escribir);
   if (r == ResultadoPkware::Correcto) comprimido = std::move(salida);
   return r;
 }

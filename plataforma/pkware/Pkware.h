@@ -38,6 +38,10 @@ using FuentePkware = std::function<size_t(char* destino, size_t maximo)>;
 // failure is raised.
 using SumideroPkware = std::function<void(std::string_view pieza)>;
 
+// A source that hands out `datos` (which must outlive it) in pieces of at
+// most `pieza` bytes.
+FuentePkware FuenteEnMemoria(std::string_view datos, size_t pieza = kBufferPkware);
+
 // Compresses everything `leer` gives into `escribir`. An exception of either
 // reaches the caller.
 ResultadoPkware ImplodeFlujo(const FuentePkware& leer, LiteralesPkware literales,

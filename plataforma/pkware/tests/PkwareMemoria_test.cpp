@@ -83,16 +83,9 @@ TEST_F(PkwareMemoria, CompressesAFileThroughBoundedBuffers) {
 // Whatever the expansion, no piece handed to the sink exceeds the buffer.
 TEST_F(PkwareMemoria, HandsOutPiecesNoLargerThanItsBuffer) {
   const std::string c = FlujoDeCeros(8 * kMiB);
-  size_t pos = 0;
-  const FuentePkware leer = [&](char* destino, size_t maximo) {
-    const size_t n = std::min(maximo, c.size() - pos);
-    std::memcpy(destino, c.data() + pos, n);
-    pos += n;
-    return n;
-  };
   size_t mayor = 0;
   uint64_t total = 0;
-  EXPECT_EQ(ResultadoPkware::Correcto, ExplodeFlujo(leer, [&](std::string_view pieza) {
+  EXPECT_EQ(ResultadoPkware::Correcto, ExplodeFlujo(FuenteEnMemoria(c), [&](std::string_view pieza) {
               mayor = std::max(mayor, pieza.size());
               total += pieza.size();
             }));

@@ -86,16 +86,6 @@ TEST(Pkware, RoundTripsEveryModeAndDictionary) {
   }
 }
 
-// A source that hands out `datos` in pieces of at most `pieza` bytes.
-FuentePkware EnPiezas(std::string_view datos, size_t pieza) {
-  return [datos, pieza, pos = size_t{0}](char* destino, size_t maximo) mutable {
-    const size_t n = std::min({maximo, pieza, datos.size() - pos});
-    std::memcpy(destino, datos.data() + pos, n);
-    pos += n;
-    return n;
-  };
-}
-
 // Inputs several times the codec's buffer: the window slides and the input
 // is refilled mid-code; the stream does not depend on how the source splits
 // its data, and it expands to the same bytes.
@@ -110,13 +100,13 @@ TEST(Pkware, StreamsAcrossItsBuffers) {
     std::string c;
     if (pieza > 1) {
       ASSERT_EQ(ResultadoPkware::Correcto,
-                ImplodeFlujo(EnPiezas(datos, pieza), LiteralesPkware::Codificados, 4096,
+                ImplodeFlujo(FuenteEnMemoria(datos, pieza), LiteralesPkware::Codificados, 4096,
                              [&c](std::string_view p) { c.append(p); }));
       EXPECT_EQ(entero, c);
     }
     std::string vuelta;
     ASSERT_EQ(ResultadoPkware::Correcto,
-              ExplodeFlujo(EnPiezas(entero, pieza), [&vuelta](std::string_view p) { vuelta.append(p); }));
+              ExplodeFlujo(FuenteEnMemoria(entero, pieza), [&vuelta](std::string_view p) { vuelta.append(p); }));
     EXPECT_TRUE(vuelta == datos);
   }
 }
