@@ -137,13 +137,20 @@ class Salida {
 
 class Expansor {
  public:
-  Expansor(LectorBits& lector, const SumideroPkware& sumidero, bool codificados,
-           int bitsDiccionario)
-      : lector_(lector),
-        salida_(sumidero),
-        t_(Tablas()),
-        codificados_(codificados),
-        bitsDiccionario_(bitsDiccionario) {}
+  Expansor(const FuentePkware& fuente, const SumideroPkware& sumidero)
+      : lector_(fuente), salida_(sumidero), t_(Tablas()) {}
+
+  // Reads and checks the header.
+  ResultadoPkware Cabecera() {
+    uint8_t modo = 0;
+    uint8_t bits = 0;
+    if (!lector_.Cabecera(modo, bits)) return ResultadoPkware::DatosIncorrectos;
+    if (modo > 1) return ResultadoPkware::ModoNoValido;
+    if (bits < 4 || bits > 6) return ResultadoPkware::DiccionarioNoValido;
+    codificados_ = modo == 1;
+    bitsDiccionario_ = bits;
+    return ResultadoPkware::Correcto;
+  }
 
   bool Expandir() {
     for (;;) {
@@ -215,23 +222,19 @@ class Expansor {
     return true;
   }
 
-  LectorBits& lector_;
+  LectorBits lector_;
   Salida salida_;
   const TablasPkware& t_;
-  bool codificados_;
-  int bitsDiccionario_;
+  bool codificados_ = false;
+  int bitsDiccionario_ = 0;
 };
 
 }  // namespace
 
 ResultadoPkware ExplodeFlujo(const FuentePkware& leer, const SumideroPkware& escribir) {
-  LectorBits lector(leer);
-  uint8_t modo = 0;
-  uint8_t bits = 0;
-  if (!lector.Cabecera(modo, bits)) return ResultadoPkware::DatosIncorrectos;
-  if (modo > 1) return ResultadoPkware::ModoNoValido;
-  if (bits < 4 || bits > 6) return ResultadoPkware::DiccionarioNoValido;
-  Expansor expansor(lector, escribir, modo == 1, bits);
+  Expansor expansor(leer, escribir);
+  const ResultadoPkware cabecera = expansor.Cabecera();
+  if (cabecera != ResultadoPkware::Correcto) return cabecera;
   if (!expansor.Expandir()) return ResultadoPkware::DatosIncorrectos;
   expansor.Terminar();
   return ResultadoPkware::Correcto;
@@ -248,6 +251,7 @@ FuentePkware FuenteEnMemoria(std::string_view datos, size_t pieza) {
 
 ResultadoPkware Explode(std::string_view comprimido, std::string& datos) {
   datos.clear();
+  datos.reserve(comprimido.size() * 4);
   const SumideroPkware escribir = [&](std::string_view pieza) { datos.append(pieza); };
   const ResultadoPkware r = ExplodeFlujo(FuenteEnMemoria(comprimido), escribir);
   if (r != ResultadoPkware::Correcto) datos.clear();

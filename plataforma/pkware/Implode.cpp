@@ -49,11 +49,12 @@ class EscritorBits {
       cuenta_ -= 32;
     }
   }
-  // Called once per code group: a literal and a copy together fit in the
-  // slack left above the capacity.
+  // Hands the buffer out once it is half full.
   void VaciarSiLleno() {
-    if (pos_ >= kCapacidadSalida) Vaciar();
+    if (pos_ >= kCapacidadSalida / 2) Vaciar();
   }
+  // The bytes that can still be written before the capacity is reached.
+  int64_t Libre() const { return static_cast<int64_t>(kCapacidadSalida - pos_); }
   void Terminar() {
     while (cuenta_ > 0) {
       destino_[pos_++] = static_cast<char>(acumulador_);
@@ -104,60 +105,79 @@ class Compresor {
   void Comprimir() {
     escritor_.PonerByte(codificados_ ? 1 : 0);
     escritor_.PonerByte(static_cast<uint8_t>(bitsDiccionario_));
-    Coincidencia actual = Buscar(0);
-    while (i_ < n_) {
+    int64_t i = 0;
+    Asegurar(i);
+    Coincidencia actual = Buscar(i);
+    while (i < n_) {
+      // Each step moves at least one byte on and writes at most
+      // kBytesPorPaso, so the buffers are looked at once per stretch.
+      i -= Asegurar(i);
       escritor_.VaciarSiLleno();
-      if (!Conviene(actual, i_)) {
-        PonerLiteral(d_[i_]);
-        ++i_;
-        actual = Buscar(0);
-        continue;
-      }
-      if (actual.longitud < kLongitudSuficiente && i_ + 1 < n_) {
-        InsertarHasta(i_ + 1);
-        const Coincidencia siguiente = Buscar(1);
-        if (siguiente.longitud > actual.longitud && Conviene(siguiente, i_ + 1)) {
-          PonerLiteral(d_[i_]);
-          ++i_;
-          actual = siguiente;
+      const int64_t datos = fin_ ? n_ - i : n_ - kMargen - i;
+      const int64_t hasta =
+          i + std::max<int64_t>(1, std::min<int64_t>(datos, escritor_.Libre() / kBytesPorPaso));
+      while (i < hasta) {
+        if (!Conviene(actual, i)) {
+          PonerLiteral(d_[i]);
+          ++i;
+          actual = Buscar(i);
           continue;
         }
+        if (actual.longitud < kLongitudSuficiente && i + 1 < n_) {
+          InsertarHasta(i + 1);
+          const Coincidencia siguiente = Buscar(i + 1);
+          if (siguiente.longitud > actual.longitud && Conviene(siguiente, i + 1)) {
+            PonerLiteral(d_[i]);
+            ++i;
+            actual = siguiente;
+            continue;
+          }
+        }
+        PonerCopia(actual);
+        i += actual.longitud;
+        actual = Buscar(i);
       }
-      PonerCopia(actual);
-      i_ += actual.longitud;
-      actual = Buscar(0);
     }
     PonerLongitud(kLongitudFin);
     escritor_.Terminar();
   }
 
  private:
-  // Keeps the longest copy and the byte after it in the buffer, so that
-  // every search sees what a search over the whole input would see.
-  void Asegurar(int64_t p) {
-    if (fin_ || n_ - p >= kLongitudMaxima + 2) return;
-    Deslizar();
+  // Data the searches of one step may look at: the longest copy and the
+  // byte after it, twice (a search one byte ahead, then the search after
+  // the longest copy).
+  static constexpr int64_t kMargen = 2 * (kLongitudMaxima + 2);
+  // A literal and a copy: at most 14 + 30 bits.
+  static constexpr int64_t kBytesPorPaso = 6;
+
+  // Keeps kMargen bytes after position i in the buffer, so that every
+  // search sees what a search over the whole input would see; returns how
+  // far the positions moved down.
+  int64_t Asegurar(int64_t i) {
+    if (fin_ || n_ - i >= kMargen) return 0;
+    const int64_t paso = Deslizar(i);
     while (!fin_ && n_ < static_cast<int64_t>(datos_.size())) {
       const size_t leidos = fuente_(reinterpret_cast<char*>(datos_.data() + n_),
                                     datos_.size() - static_cast<size_t>(n_));
       if (leidos == 0) fin_ = true;
       n_ += static_cast<int64_t>(leidos);
     }
+    return paso;
   }
 
-  // Drops the data more than a dictionary behind the current position. The
-  // step is a multiple of the ring of links, so each position keeps its
-  // place in the ring.
-  void Deslizar() {
-    const int64_t paso = (i_ - diccionario_) / kAnilloEnlaces * kAnilloEnlaces;
-    if (paso <= 0) return;
+  // Drops the data more than a dictionary behind position i. The step is a
+  // multiple of the ring of links, so each position keeps its place in the
+  // ring.
+  int64_t Deslizar(int64_t i) {
+    const int64_t paso = (i - diccionario_) / kAnilloEnlaces * kAnilloEnlaces;
+    if (paso <= 0) return 0;
     std::memmove(datos_.data(), datos_.data() + paso, static_cast<size_t>(n_ - paso));
     n_ -= paso;
-    i_ -= paso;
     insertado_ -= paso;
     for (auto* tabla : {&cabeza_, &enlaces_, &cabezaPar_}) {
       for (int64_t& p : *tabla) p = p >= paso ? p - paso : -1;
     }
+    return paso;
   }
 
   void PrepararCostes() {
@@ -205,12 +225,9 @@ class Compresor {
     return lon;
   }
 
-  // The longest earlier copy of the data `desplazamiento` bytes after the
-  // current position within the dictionary, the nearest among equals; a
-  // two-byte copy only when no longer one exists.
-  Coincidencia Buscar(int desplazamiento) {
-    Asegurar(i_ + desplazamiento);
-    const int64_t i = i_ + desplazamiento;
+  // The longest earlier copy of the data at i within the dictionary, the
+  // nearest among equals; a two-byte copy only when no longer one exists.
+  Coincidencia Buscar(int64_t i) {
     InsertarHasta(i);
     Coincidencia mejor;
     if (i + 1 >= n_) return mejor;
@@ -279,7 +296,6 @@ class Compresor {
   std::vector<uint8_t> datos_;
   const uint8_t* d_;
   int64_t n_ = 0;
-  int64_t i_ = 0;
   bool fin_ = false;
   bool codificados_;
   int bitsDiccionario_;
@@ -315,6 +331,7 @@ ResultadoPkware ImplodeFlujo(const FuentePkware& leer, LiteralesPkware literales
 ResultadoPkware Implode(std::string_view datos, LiteralesPkware literales, uint32_t diccionario,
                         std::string& comprimido) {
   std::string salida;
+  salida.reserve(datos.size() + datos.size() / 2 + 16);
   const SumideroPkware escribir = [&](std::string_view pieza) { salida.append(pieza); };
   const ResultadoPkware r = ImplodeFlujo(FuenteEnMemoria(datos), literales, diccionario, escribir);
   if (r == ResultadoPkware::Correcto) comprimido = std::move(salida);
