@@ -135,7 +135,9 @@ void BM_ExtraerZip1GiB(benchmark::State& state) {
         zip.AddFile(ceros);
         return zip.booComprimir(archivo);
       },
-      [&] { return QZUtiles::clsCompresorZip().booDescomprimir(archivo, Temporal().Ruta("destino")); },
+      [&] {
+        return QZUtiles::clsCompresorZip().booDescomprimir(archivo, Temporal().Ruta("destino"));
+      },
       Temporal().Ruta("destino/ceros.bin"));
 }
 

@@ -136,7 +136,8 @@ bool clsPDF::booCodificarBloques() {
       codificador_->PDFEncode(origen, 0);
       // The count goes into a 16-bit number: one that does not fit is an
       // overflow (a run-time failure), never a count cut to its low bits.
-      const int16_t bloques = plataforma::CInt(plataforma::Variant(codificador_->MPDFQueryBlockCount()));
+      const int16_t bloques =
+          plataforma::CInt(plataforma::Variant(codificador_->MPDFQueryBlockCount()));
       codificador_->PDFAbort(origen);
       if (bloques > intNum_Maximo_Bloques_) {
         intError_ = kErrorDemasiadosBloques;

@@ -94,8 +94,7 @@ int32_t CrearArchivoZip(const std::string& archivo, const std::vector<std::strin
     const int32_t reunidas = ReunirEntradas(rutas, entradas);
     if (reunidas != kZipCorrecto) return reunidas;
     std::string clave;
-    if (!contrasena.empty() &&
-        !BytesContrasena(contrasena, cifrado == CifradoZip::Aes256, clave)) {
+    if (!contrasena.empty() && !BytesContrasena(contrasena, cifrado == CifradoZip::Aes256, clave)) {
       return kZipContrasenaNoAdmitida;
     }
     // libzip writes the archive in place of the empty temporary file; the

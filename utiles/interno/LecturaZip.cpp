@@ -6,8 +6,8 @@
 
 #include <cerrno>
 #include <exception>
-#include <map>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -28,7 +28,6 @@ struct CierreEntrada {
   void operator()(zip_file_t* f) const { zip_fclose(f); }
 };
 using EntradaAbierta = std::unique_ptr<zip_file_t, CierreEntrada>;
-
 
 // One entry to extract: its name split into folder steps, and whether it is
 // a folder.
@@ -190,7 +189,8 @@ class NombresDestino {
     if (DIR* dir = ::opendir(carpeta.c_str())) {
       while (const dirent* e = ::readdir(dir)) {
         const std::string nombre = e->d_name;
-        if (nombre != "." && nombre != "..") it->second[plataforma::UCase(nombre)].push_back(nombre);
+        if (nombre != "." && nombre != "..")
+          it->second[plataforma::UCase(nombre)].push_back(nombre);
       }
       ::closedir(dir);
     }
@@ -299,8 +299,7 @@ int32_t Escribir(zip_t* zip, const std::string& base, const std::vector<Destino>
       CrearCarpetas(base, d.pasos, d.pasos.size(), nombres, creadas);
       continue;
     }
-    const std::string carpeta =
-        CrearCarpetas(base, d.pasos, d.pasos.size() - 1, nombres, creadas);
+    const std::string carpeta = CrearCarpetas(base, d.pasos, d.pasos.size() - 1, nombres, creadas);
     const std::string destino = nombres.Resolver(carpeta, d.pasos.back());
     // A later entry of the same name in other case goes to the same file.
     if (destino == Unir(carpeta, d.pasos.back())) nombres.Anotar(carpeta, d.pasos.back());

@@ -60,7 +60,8 @@ TEST(clsCompresorPkware, RefusesToCompressAFileOntoItself) {
   plataforma::GrabadorMensajes grabador;
   clsCompresorPkware c;
   const std::string origen = carpeta.Escribir("origen.txt", Texto());
-  for (const std::string& destino : {origen, carpeta.Ruta("ORIGEN.TXT"), carpeta.Ruta("./origen.txt")}) {
+  for (const std::string& destino :
+       {origen, carpeta.Ruta("ORIGEN.TXT"), carpeta.Ruta("./origen.txt")}) {
     SCOPED_TRACE(destino);
     EXPECT_FALSE(c.bPKWCompress(origen, destino));
     EXPECT_EQ(Texto(), CarpetaPrueba::Leer(origen));

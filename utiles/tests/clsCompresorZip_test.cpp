@@ -423,8 +423,9 @@ TEST(clsCompresorZip, FailedExtractionReplacesNoExistingFile) {
   carpeta.Escribir("origen/a.txt", "nuevo a");
   carpeta.Escribir("origen/sub/b.txt", "nuevo b");
   carpeta.Escribir("origen/c.txt", "contenido dañado");
-  ASSERT_EQ(0, Ejecutar({"zip", "-q", "-0", carpeta.Ruta("roto.zip"), "a.txt", "sub/b.txt", "c.txt"},
-                        carpeta.Ruta("origen")));
+  ASSERT_EQ(0,
+            Ejecutar({"zip", "-q", "-0", carpeta.Ruta("roto.zip"), "a.txt", "sub/b.txt", "c.txt"},
+                     carpeta.Ruta("origen")));
   // A byte of the third entry's data changes: its CRC no longer matches.
   std::string bytes = CarpetaPrueba::Leer(carpeta.Ruta("roto.zip"));
   const size_t dano = bytes.find("contenido da");

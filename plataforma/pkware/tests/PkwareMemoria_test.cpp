@@ -27,9 +27,10 @@ constexpr size_t kLimite = 6 * kMiB;
 class PkwareMemoria : public ::testing::Test {
  protected:
   void SetUp() override {
-    carpeta_ = fs::temp_directory_path() /
-               ("pkwmem_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                "_" + std::to_string(::getpid()));
+    carpeta_ =
+        fs::temp_directory_path() /
+        ("pkwmem_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "_" + std::to_string(::getpid()));
     fs::remove_all(carpeta_);
     fs::create_directories(carpeta_);
   }
@@ -85,7 +86,8 @@ TEST_F(PkwareMemoria, HandsOutPiecesNoLargerThanItsBuffer) {
   const std::string c = FlujoDeCeros(8 * kMiB);
   size_t mayor = 0;
   uint64_t total = 0;
-  EXPECT_EQ(ResultadoPkware::Correcto, ExplodeFlujo(FuenteEnMemoria(c), [&](std::string_view pieza) {
+  EXPECT_EQ(ResultadoPkware::Correcto,
+            ExplodeFlujo(FuenteEnMemoria(c), [&](std::string_view pieza) {
               mayor = std::max(mayor, pieza.size());
               total += pieza.size();
             }));

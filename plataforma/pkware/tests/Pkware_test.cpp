@@ -106,7 +106,8 @@ TEST(Pkware, StreamsAcrossItsBuffers) {
     }
     std::string vuelta;
     ASSERT_EQ(ResultadoPkware::Correcto,
-              ExplodeFlujo(FuenteEnMemoria(entero, pieza), [&vuelta](std::string_view p) { vuelta.append(p); }));
+              ExplodeFlujo(FuenteEnMemoria(entero, pieza),
+                           [&vuelta](std::string_view p) { vuelta.append(p); }));
     EXPECT_TRUE(vuelta == datos);
   }
 }
