@@ -300,17 +300,28 @@ std::string LeerBytes(std::string_view ruta) {
 }
 
 void EscribirBytes(std::string_view ruta, std::string_view bytes) {
-  std::string local = RutaLocal(ruta);
+  ArchivoSustituto escritura(ruta);
+  escritura.Escribir(bytes);
+  escritura.Confirmar();
+}
+
+ArchivoSustituto::ArchivoSustituto(std::string_view ruta, bool rutaLocal) {
+  std::string local = rutaLocal ? std::string(ruta) : RutaLocal(ruta);
   if (EsCarpetaLocal(local)) Raise(vbErrAccesoRuta);
   RechazarRetenido(local);
   // The rename would replace a read-only file; refuse it as a write would.
   if (::access(local.c_str(), F_OK) == 0 && ::access(local.c_str(), W_OK) != 0) {
     FallaErrno(errno, local);
   }
-  interno::EscrituraAtomica escritura(local);
-  escritura.Escribir(bytes);
-  escritura.Confirmar();
+  escritura_ = std::make_unique<interno::EscrituraAtomica>(local);
 }
+
+ArchivoSustituto::~ArchivoSustituto() = default;
+
+void ArchivoSustituto::Escribir(std::string_view bytes) { escritura_->Escribir(bytes); }
+void ArchivoSustituto::Cerrar() { escritura_->Cerrar(); }
+void ArchivoSustituto::Confirmar() { escritura_->Confirmar(); }
+const std::string& ArchivoSustituto::RutaTemporal() const { return escritura_->Temporal(); }
 
 bool RetenidoPorOtro(std::string_view ruta) { return RetenidoLocal(RutaLocal(ruta)); }
 

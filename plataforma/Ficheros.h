@@ -8,6 +8,10 @@
 
 namespace plataforma {
 
+namespace interno {
+class EscrituraAtomica;
+}
+
 // The runtime's file statements over paths written either way (Rutas.h).
 // Failures raise ErrorVB with the runtime's numbers: 53 file not found,
 // 70 permission denied (also a file held exclusively by another opener),
@@ -49,6 +53,32 @@ void RmDir(std::string_view ruta);
 // atomically (temporary file beside it, then rename).
 std::string LeerBytes(std::string_view ruta);
 void EscribirBytes(std::string_view ruta, std::string_view bytes);
+
+// A file that takes the place of `ruta` in one step, refusing the targets
+// that EscribirBytes refuses: the bytes go to a new temporary file beside
+// it; Cerrar flushes that file to the disk and closes it (so that many can
+// wait at once), and Confirmar gives it the mode of the file it replaces (a
+// new file gets the user's default mode) and renames it over the target.
+// Ending unconfirmed deletes the temporary file. Raises ErrorVB.
+class ArchivoSustituto {
+ public:
+  // With `rutaLocal`, `ruta` is a path of this machine, taken as it is
+  // (no search without regard to case).
+  explicit ArchivoSustituto(std::string_view ruta, bool rutaLocal = false);
+  ~ArchivoSustituto();
+  ArchivoSustituto(const ArchivoSustituto&) = delete;
+  ArchivoSustituto& operator=(const ArchivoSustituto&) = delete;
+
+  void Escribir(std::string_view bytes);
+  void Cerrar();
+  void Confirmar();
+  // The temporary file (a path of this machine), for a library that writes
+  // the file itself between Cerrar and Confirmar.
+  const std::string& RutaTemporal() const;
+
+ private:
+  std::unique_ptr<interno::EscrituraAtomica> escritura_;
+};
 
 // How a file is opened (the runtime's Open ... For).
 enum class ModoArchivo {

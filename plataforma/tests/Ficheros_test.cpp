@@ -158,6 +158,35 @@ TEST(Ficheros, EscribeBytesDeUnaVezSinDejarTemporales) {
   EXPECT_EQ((std::vector<std::string>{"f.bin"}), t.Nombres());
 }
 
+// Many replacements can wait closed at once; only the confirmed ones take
+// their target's place, the others leave nothing behind.
+TEST(ArchivoSustituto, ReplacesOnlyWhenConfirmed) {
+  CarpetaPrueba t;
+  t.Crear("a.txt", "viejo a");
+  t.Crear("b.txt", "viejo b");
+  ::chmod(t("a.txt").c_str(), 0640);
+  {
+    ArchivoSustituto a(t("A.TXT"));
+    ArchivoSustituto b(t("b.txt"));
+    ArchivoSustituto c(t("c.txt"));
+    a.Escribir("nuevo a");
+    b.Escribir("nuevo b");
+    c.Escribir("nuevo c");
+    a.Cerrar();
+    c.Cerrar();
+    EXPECT_EQ("viejo a", t.Leer("a.txt"));
+    a.Confirmar();
+    c.Confirmar();
+  }
+  EXPECT_EQ("nuevo a", t.Leer("a.txt"));
+  EXPECT_EQ("viejo b", t.Leer("b.txt"));
+  EXPECT_EQ("nuevo c", t.Leer("c.txt"));
+  struct stat st;
+  ASSERT_EQ(0, ::stat(t("a.txt").c_str(), &st));
+  EXPECT_EQ(0640u, st.st_mode & 07777);
+  EXPECT_EQ((std::vector<std::string>{"a.txt", "b.txt", "c.txt"}), t.Nombres());
+}
+
 TEST(Archivo, AbreEnCadaModo) {
   CarpetaPrueba t;
   t.Crear("f.txt", "contenido");
