@@ -52,7 +52,8 @@ TEST_F(clsMemoriaTest, EveryEntityHasTheFieldsOfItsKind) {
     }
     EXPECT_TRUE(r.Contiene(t.aleg));
     EXPECT_TRUE(r.Contiene(t.doc));
-    EXPECT_FALSE(r.Contiene("resto") || r.Item(Variant(int32_t{1})).IsEmpty());
+    EXPECT_EQ(static_cast<int32_t>(memoria_.Campos(t.entidad).size()), r.Count());
+    EXPECT_EQ(t.p + std::string("SECUENCIA"), r.begin()->clave);
     EXPECT_EQ("TEXTO", memoria_.strTipoCampo(t.entidad, std::string(t.p) + t.infijo + "CPO"));
     EXPECT_EQ("ENTERO", memoria_.strTipoCampo(t.entidad, std::string(t.p) + "SECUENCIA"));
   }
