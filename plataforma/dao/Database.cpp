@@ -23,7 +23,10 @@ constexpr size_t kMaximoPrevistas = 65536;
 // Resets a cached statement when a call leaves it, so that it holds no lock.
 struct Reinicio {
   sqlite3_stmt* s;
-  ~Reinicio() { sqlite3_reset(s); }
+  ~Reinicio() {
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+  }
 };
 
 // Detaches the other file of a copy on every way out.
@@ -118,17 +121,24 @@ void Database::ComprobarFalloInyectado() const {
   if (DBEngine::Instancia()->ConsumirFallo(numero)) interno::RaiseDAO(numero, kOrigen, nombre_);
 }
 
-void Database::Execute(std::string_view sql, int32_t /*opciones*/) {
+void Database::Execute(std::string_view sql, int32_t opciones) {
+  Execute(sql, std::vector<Variant>{}, opciones);
+}
+
+void Database::Execute(std::string_view sql, const std::vector<Variant>& parametros,
+                       int32_t /*opciones*/) {
   interno::Conexion& c = Abierta();
   registrosAfectados_ = 0;
   ComprobarFalloInyectado();
   interno::Traduccion t;
   sqlite3_stmt* s = c.SentenciaDe(sql, t);
   if (s == nullptr) {
+    if (!parametros.empty()) interno::RaiseDAO(daoErrOperacionNoValida, kOrigen);
     EjecutarEnArchivo(t.insercion);
     return;
   }
   Reinicio reinicio{s};
+  if (!parametros.empty()) interno::EnlazarValores(s, parametros, kOrigen);
   if (sqlite3_stmt_readonly(s) && sqlite3_column_count(s) > 0) {
     interno::RaiseDAO(daoErrEsSeleccion, kOrigen);
   }
@@ -187,13 +197,20 @@ void Database::EjecutarEnArchivo(const interno::InsercionEnArchivo& ins) {
 }
 
 std::shared_ptr<Recordset> Database::OpenRecordset(std::string_view sql, int32_t tipo,
-                                                   int32_t /*opciones*/) {
+                                                   int32_t opciones) {
+  return OpenRecordset(sql, std::vector<Variant>{}, tipo, opciones);
+}
+
+std::shared_ptr<Recordset> Database::OpenRecordset(std::string_view sql,
+                                                   const std::vector<Variant>& parametros,
+                                                   int32_t tipo, int32_t /*opciones*/) {
   interno::Conexion& c = Abierta();
   ComprobarFalloInyectado();
   interno::Traduccion t;
   sqlite3_stmt* s = c.SentenciaDe(sql, t);
   if (s == nullptr) interno::RaiseDAO(daoErrOperacionNoValida, kOrigen);
   Reinicio reinicio{s};
+  if (!parametros.empty()) interno::EnlazarValores(s, parametros, kOrigen);
   if (!sqlite3_stmt_readonly(s) || sqlite3_column_count(s) == 0) {
     interno::RaiseDAO(daoErrOperacionNoValida, kOrigen);
   }

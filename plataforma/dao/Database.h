@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plataforma/Objeto.h"
+#include "plataforma/Variant.h"
 #include "plataforma/dao/Constantes.h"
 #include "plataforma/dao/Recordset.h"
 #include "plataforma/dao/TableDef.h"
@@ -43,6 +44,11 @@ class Database : public Objeto, public std::enable_shared_from_this<Database> {
   // another file ("Insert into T in 'file' Select * from T") attaches that
   // file, matches the columns by name and copies in one transaction.
   void Execute(std::string_view sql, int32_t opciones = 0);
+  // The same with the values of the statement's "?" marks, in order, bound
+  // as parameters so that no value ever becomes SQL text. A count of values
+  // other than the count of marks raises 3061. Not for a copy into another
+  // file.
+  void Execute(std::string_view sql, const std::vector<Variant>& parametros, int32_t opciones = 0);
   // Returns the rows that the last Execute changed; 0 after a failed one.
   int32_t RecordsAffected() const { return registrosAfectados_; }
 
@@ -51,6 +57,10 @@ class Database : public Objeto, public std::enable_shared_from_this<Database> {
   // raises 3219.
   std::shared_ptr<Recordset> OpenRecordset(std::string_view sql, int32_t tipo = dbOpenSnapshot,
                                            int32_t opciones = 0);
+  // The same with the values of the statement's "?" marks bound as
+  // parameters (see Execute).
+  std::shared_ptr<Recordset> OpenRecordset(std::string_view sql, const std::vector<Variant>& parametros,
+                                           int32_t tipo = dbOpenSnapshot, int32_t opciones = 0);
 
   // Returns the tables of the file in name order (SQLite's own tables left out).
   std::vector<std::shared_ptr<TableDef>> TableDefs();

@@ -92,6 +92,8 @@ const char* TextoError(int32_t numero) {
     case daoErrNoSePuedeAbrir:
       return "El motor de base de datos no puede abrir el archivo '|'. Necesita permiso "
              "para abrirlo de este modo.";
+    case daoErrPocosParametros:
+      return "Pocos parámetros.";
     case daoErrEsSeleccion:
       return "No se puede ejecutar una consulta de selección.";
     case daoErrSintaxis:

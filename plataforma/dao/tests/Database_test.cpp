@@ -198,3 +198,23 @@ TEST_F(DatabaseTest, ClosedDatabaseRaises3420) {
 }
 
 }  // namespace
+
+TEST_F(DatabaseTest, BindsValuesAsParameters) {
+  std::string ruta = CrearBase("p.mdb", {"CREATE TABLE T (NIF TEXT(10), N LONG, I CURRENCY, F DATETIME, B YESNO)"});
+  auto db = Espacio()->OpenDatabase(ruta);
+  std::string nif = "1'; DROP TABLE T; --";
+  db->Execute("INSERT INTO T VALUES (?, ?, ?, ?, ?)",
+              {plataforma::Variant(nif), plataforma::Variant(int32_t{7}),
+               plataforma::Variant(plataforma::Currency{12345}), plataforma::Variant(plataforma::Fecha{36526.0}),
+               plataforma::Variant(true)});
+  EXPECT_EQ(1, db->RecordsAffected());
+  auto rs = db->OpenRecordset("SELECT N, I, F, B FROM T WHERE NIF = ?", {plataforma::Variant(nif)});
+  ASSERT_EQ(1, rs->RecordCount());
+  EXPECT_EQ(7, rs->Fields(0)->Value().Long());
+  EXPECT_EQ(12345, rs->Fields(1)->Value().Moneda().valor);
+  EXPECT_EQ(36526.0, rs->Fields(2)->Value().Date().serial);
+  EXPECT_TRUE(rs->Fields(3)->Value().Boolean());
+  EXPECT_EQ(3061, NumeroError([&] { db->OpenRecordset("SELECT N FROM T WHERE NIF = ?", {plataforma::Variant("a"), plataforma::Variant("b")}); }));
+  // A cached statement keeps no value of an earlier call.
+  EXPECT_EQ(0, db->OpenRecordset("SELECT N FROM T WHERE NIF = ?", {plataforma::Variant("x")})->RecordCount());
+}
