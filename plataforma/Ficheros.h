@@ -59,11 +59,16 @@ enum class ModoArchivo {
 // An open file, closed when the object ends. Opened with `exclusivo` it holds
 // an open-file-description lock for as long as it is open: no other opener,
 // in this process or another, can open or delete it meanwhile. Any opener is
-// refused (70) while another holds the file exclusively.
+// refused (70) while another holds the file exclusively. An exclusive open
+// is for the system's own files in shared folders: it never follows a
+// symbolic link in the last name and refuses (75) a file with a second name
+// (a hard link) or that is not a plain file, so it never creates, locks or
+// empties another file through one. With `privado` a file that the open
+// creates is readable and writable by its owner only.
 class Archivo {
  public:
   static std::unique_ptr<Archivo> Abrir(std::string_view ruta, ModoArchivo modo,
-                                        bool exclusivo = false);
+                                        bool exclusivo = false, bool privado = false);
   ~Archivo();
   Archivo(const Archivo&) = delete;
   Archivo& operator=(const Archivo&) = delete;
