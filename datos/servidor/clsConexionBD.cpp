@@ -81,21 +81,29 @@ bool TieneCondicion(const clsAccesoBD& q) {
 
 [[noreturn]] void RaiseSinCondicion() { pf::Raise(pf::vbErrLlamadaNoValida, kOrigen, kSinCondicion); }
 
-// True when the statement has a WHERE keyword, outside texts and bracketed
-// names, followed by a condition.
+// True when the statement has a WHERE keyword, outside texts, bracketed
+// names and comments, followed by a condition.
 bool TieneWhere(const std::string& sql) {
   const auto esNombre = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-  char cierre = 0;
+  std::string cierre;
   for (size_t i = 0; i < sql.size(); ++i) {
     const char c = sql[i];
-    if (cierre != 0) {
-      if (c == cierre) cierre = 0;
+    if (!cierre.empty()) {
+      if (sql.compare(i, cierre.size(), cierre) == 0) {
+        i += cierre.size() - 1;
+        cierre.clear();
+      }
       continue;
     }
     if (c == '\'' || c == '"') {
-      cierre = c;
+      cierre = std::string(1, c);
     } else if (c == '[') {
-      cierre = ']';
+      cierre = "]";
+    } else if (sql.compare(i, 2, "--") == 0) {
+      cierre = "\n";
+    } else if (sql.compare(i, 2, "/*") == 0) {
+      cierre = "*/";
+      ++i;
     } else if ((i == 0 || !esNombre(sql[i - 1])) && i + 5 <= sql.size() &&
                pf::IgualesSinCaso(std::string_view(sql).substr(i, 5), "WHERE") &&
                (i + 5 == sql.size() || !esNombre(sql[i + 5]))) {

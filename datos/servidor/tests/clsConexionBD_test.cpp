@@ -270,6 +270,8 @@ TEST_F(clsConexionBDTest, DeleteTemplateWithoutWhereIsRefused) {
       {"DELETE FROM [CLIENTES] WHERE  ", ""},
       {"DELETE FROM [WHERE] ", ""},
       {"DELETE FROM [CLIENTES] -- 'WHERE [CODIGO] = 1'", ""},
+      {"DELETE FROM [CLIENTES] -- WHERE [CODIGO] = 1", ""},
+      {"DELETE FROM [CLIENTES] /* WHERE [CODIGO] = 1 */", ""},
       {"DELETE FROM [CLIENTES] NOWHERE", ""},
       {"DELETE FROM [CLIENTES] where [CODIGO] = ~C^CODIGO~C^", "DELETE FROM [CLIENTES] where [CODIGO] = 'B'"},
   };
