@@ -1,15 +1,12 @@
 #pragma once
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "datos/servidor/clsConexionBD.h"
 #include "plataforma/MsgBox.h"
+#include "plataforma/tests/ProcesoHijo.h"
 
 namespace QZDatos::pruebas {
 
@@ -26,99 +23,54 @@ class OtraInstanciaConexion {
     int32_t cajas = -1;
   };
 
-  OtraInstanciaConexion(const std::string& carpeta, plataforma::GrabadorMensajes& cajas) {
-    int ida[2], vuelta[2];
-    if (::pipe(ida) != 0 || ::pipe(vuelta) != 0) std::abort();
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(ida[1]);
-      ::close(vuelta[0]);
-      Servir(carpeta, cajas, ida[0], vuelta[1]);
-    }
-    ::close(ida[0]);
-    ::close(vuelta[1]);
-    orden_ = ida[1];
-    respuesta_ = vuelta[0];
-  }
-  ~OtraInstanciaConexion() {
-    ::close(orden_);
-    int estado;
-    ::waitpid(pid_, &estado, 0);
-    ::close(respuesta_);
-  }
-  OtraInstanciaConexion(const OtraInstanciaConexion&) = delete;
-  OtraInstanciaConexion& operator=(const OtraInstanciaConexion&) = delete;
+  OtraInstanciaConexion(const std::string& carpeta, plataforma::GrabadorMensajes& cajas)
+      : hijo_([estado = std::make_shared<Estado>(Estado{carpeta, &cajas, {}})](const std::string& orden) {
+          const size_t antes = (*estado->cajas)->cajas.size();
+          const int32_t resultado = Atender(*estado, orden);
+          return std::to_string(resultado) + " " + std::to_string((*estado->cajas)->cajas.size() - antes);
+        }) {}
 
   Respuesta Ordenar(const std::string& orden) {
-    Escribir(orden_, orden);
-    std::string linea;
+    std::string respuesta = hijo_.Ordenar(orden);
     Respuesta r;
-    if (!Leer(respuesta_, linea)) return r;
-    const size_t espacio = linea.find(' ');
-    r.resultado = std::stoi(linea.substr(0, espacio));
-    r.cajas = std::stoi(linea.substr(espacio + 1));
+    if (respuesta.empty()) return r;
+    r.resultado = std::stoi(plataforma::pruebas::ProcesoHijo::Palabra(respuesta));
+    r.cajas = std::stoi(respuesta);
     return r;
   }
 
  private:
-  static void Escribir(int fd, const std::string& linea) {
-    const std::string texto = linea + "\n";
-    (void)!::write(fd, texto.data(), texto.size());
-  }
-  static bool Leer(int fd, std::string& linea) {
-    linea.clear();
-    char c;
-    while (::read(fd, &c, 1) == 1) {
-      if (c == '\n') return true;
-      linea += c;
-    }
-    return false;
-  }
-  // The first word of `texto`, which loses it and the blank after it.
-  static std::string Palabra(std::string& texto) {
-    const size_t espacio = texto.find(' ');
-    std::string palabra = texto.substr(0, espacio);
-    texto = espacio == std::string::npos ? "" : texto.substr(espacio + 1);
-    return palabra;
-  }
-
-  [[noreturn]] static void Servir(const std::string& carpeta, plataforma::GrabadorMensajes& cajas, int entrada,
-                                  int salida) {
+  struct Estado {
+    std::string carpeta;
+    plataforma::GrabadorMensajes* cajas;
     std::map<std::string, std::shared_ptr<clsConexionBD>> conexiones;
-    std::string orden;
-    while (Leer(entrada, orden)) {
-      const size_t antes = cajas->cajas.size();
-      const std::string verbo = Palabra(orden);
-      const std::string alias = Palabra(orden);
-      int32_t resultado = -1;
-      if (verbo == "abrir") {
-        auto c = std::make_shared<clsConexionBD>();
-        c->strNombre("CONEX");
-        c->strOrigenDatos(orden);
-        c->strPathDeTrabajo(carpeta);
-        resultado = c->booAbrir().Boolean() ? 1 : 0;
-        conexiones[alias] = c;
-      } else if (conexiones.count(alias) != 0) {
-        auto& c = conexiones[alias];
-        if (verbo == "bloquear") {
-          const std::string entidad = Palabra(orden);
-          resultado = c->booBloquear(entidad, orden) ? 1 : 0;
-        } else if (verbo == "sql") {
-          resultado = c->intSQLEjecutar(orden);
-        } else if (verbo == "begin") {
-          resultado = c->booBeginTrans() ? 1 : 0;
-        } else if (verbo == "commit") {
-          resultado = c->booCommitTrans() ? 1 : 0;
-        }
-      }
-      Escribir(salida, std::to_string(resultado) + " " + std::to_string(cajas->cajas.size() - antes));
+  };
+
+  static int32_t Atender(Estado& e, std::string orden) {
+    using plataforma::pruebas::ProcesoHijo;
+    const std::string verbo = ProcesoHijo::Palabra(orden);
+    const std::string alias = ProcesoHijo::Palabra(orden);
+    if (verbo == "abrir") {
+      auto c = std::make_shared<clsConexionBD>();
+      c->strNombre("CONEX");
+      c->strOrigenDatos(orden);
+      c->strPathDeTrabajo(e.carpeta);
+      e.conexiones[alias] = c;
+      return c->booAbrir().Boolean() ? 1 : 0;
     }
-    ::_exit(0);
+    if (e.conexiones.count(alias) == 0) return -1;
+    auto& c = e.conexiones[alias];
+    if (verbo == "bloquear") {
+      const std::string entidad = ProcesoHijo::Palabra(orden);
+      return c->booBloquear(entidad, orden) ? 1 : 0;
+    }
+    if (verbo == "sql") return c->intSQLEjecutar(orden);
+    if (verbo == "begin") return c->booBeginTrans() ? 1 : 0;
+    if (verbo == "commit") return c->booCommitTrans() ? 1 : 0;
+    return -1;
   }
 
-  pid_t pid_ = -1;
-  int orden_ = -1;
-  int respuesta_ = -1;
+  plataforma::pruebas::ProcesoHijo hijo_;
 };
 
 }  // namespace QZDatos::pruebas

@@ -230,9 +230,13 @@ TEST_F(clsConexionBDTest, SavesListsInOneTransaction) {
   EXPECT_EQ((std::vector<std::string>{"P|1|nueva", "P|5|CINCO", "P|6|seis"}), Filas(ruta_, consulta));
   EXPECT_TRUE(cajas_->cajas.empty());
 
+  // A transaction that cannot begin shows why; it used to answer 0 alone.
   auto cerrada = Conexion(ruta_, "OTRA");
   EXPECT_EQ(0, cerrada->intSaveListaRegistros(lineas({{9, "nueve"}}), dePadre("R"), accbdInsert));
   EXPECT_EQ(3u, Filas(ruta_, consulta).size());
+  ASSERT_EQ(1u, cajas_->cajas.size());
+  EXPECT_EQ("[91]:" + plataforma::DescripcionError(91), cajas_->cajas[0].texto);
+  EXPECT_EQ("[ConexionBD]intSaveListaRegistros", cajas_->cajas[0].titulo);
 }
 
 TEST_F(clsConexionBDTest, DeletesTheRowsOfTheActiveKey) {
