@@ -91,7 +91,8 @@ int BanderasDe(ModoArchivo modo, bool exclusivo) {
 // keeps a named pipe in that place from blocking it; the flag is cleared
 // once the file is known to be a plain file.
 int AbrirDescriptor(const std::string& local, ModoArchivo modo, bool exclusivo, bool privado) {
-  const int banderas = BanderasDe(modo, exclusivo) | O_NOCTTY | O_CLOEXEC | (exclusivo ? O_NOFOLLOW | O_NONBLOCK : 0);
+  const int banderas = BanderasDe(modo, exclusivo) | O_NOCTTY | O_CLOEXEC |
+                       (exclusivo ? O_NOFOLLOW | O_NONBLOCK : 0);
   int fd = ::open(local.c_str(), banderas, privado ? 0600 : 0666);
   // As the runtime does, Binary falls back to reading a file it may not write.
   if (fd < 0 && modo == ModoArchivo::Binary && !exclusivo && (errno == EACCES || errno == EROFS)) {
@@ -293,12 +294,14 @@ namespace {
 void ComprobarPropio(int fd, const struct stat& st) {
   if (!S_ISREG(st.st_mode) || st.st_nlink > 1) Raise(vbErrAccesoRuta);
   const int banderas = ::fcntl(fd, F_GETFL);
-  if (banderas < 0 || ::fcntl(fd, F_SETFL, banderas & ~O_NONBLOCK) != 0) Raise(NumeroErrorDeErrno(errno));
+  if (banderas < 0 || ::fcntl(fd, F_SETFL, banderas & ~O_NONBLOCK) != 0)
+    Raise(NumeroErrorDeErrno(errno));
 }
 
 }  // namespace
 
-std::unique_ptr<Archivo> Archivo::Abrir(std::string_view ruta, ModoArchivo modo, bool exclusivo, bool privado) {
+std::unique_ptr<Archivo> Archivo::Abrir(std::string_view ruta, ModoArchivo modo, bool exclusivo,
+                                        bool privado) {
   std::string local = RutaLocal(ruta);
   Descriptor fd(AbrirDescriptor(local, modo, exclusivo, privado));
   struct stat st;

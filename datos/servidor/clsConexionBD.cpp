@@ -84,7 +84,9 @@ bool TieneCondicion(const clsAccesoBD& q) {
 // True when the statement has a WHERE keyword, outside texts, bracketed
 // names and comments, followed by a condition.
 bool TieneWhere(const std::string& sql) {
-  const auto esNombre = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  const auto esNombre = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+  };
   std::string cierre;
   for (size_t i = 0; i < sql.size(); ++i) {
     const char c = sql[i];

@@ -44,10 +44,10 @@ std::string Identificador(std::string_view nombre) {
   return r + "\"";
 }
 
-std::vector<std::string> ColumnasDe(sqlite3* db, const std::string& esquema, const std::string& tabla,
-                                    std::string_view archivo) {
-  interno::Sentencia s =
-      interno::Preparar(db, "SELECT name FROM pragma_table_info(?1, ?2) ORDER BY cid", kOrigen, archivo);
+std::vector<std::string> ColumnasDe(sqlite3* db, const std::string& esquema,
+                                    const std::string& tabla, std::string_view archivo) {
+  interno::Sentencia s = interno::Preparar(
+      db, "SELECT name FROM pragma_table_info(?1, ?2) ORDER BY cid", kOrigen, archivo);
   sqlite3_bind_text(s.get(), 1, tabla.c_str(), -1, SQLITE_TRANSIENT);
   sqlite3_bind_text(s.get(), 2, esquema.c_str(), -1, SQLITE_TRANSIENT);
   std::vector<std::string> nombres;
@@ -62,12 +62,14 @@ std::vector<std::string> ColumnasDe(sqlite3* db, const std::string& esquema, con
 // The columns of the source, quoted and joined, each matched by name with a
 // column of the target. A source column that the target lacks raises 3127
 // naming it, as the original engine did: the copy never drops a column.
-std::string ColumnasComunes(sqlite3* db, const interno::InsercionEnArchivo& ins, const std::string& nombre) {
+std::string ColumnasComunes(sqlite3* db, const interno::InsercionEnArchivo& ins,
+                            const std::string& nombre) {
   auto destino = ColumnasDe(db, kAdjunta, interno::NombreSinCorchetes(ins.tabla), ins.archivo);
   auto origen = ColumnasDe(db, "main", interno::NombreSinCorchetes(ins.origen), nombre);
   std::string lista;
   for (const auto& o : origen) {
-    auto d = std::find_if(destino.begin(), destino.end(), [&](const std::string& n) { return IgualesSinCaso(n, o); });
+    auto d = std::find_if(destino.begin(), destino.end(),
+                          [&](const std::string& n) { return IgualesSinCaso(n, o); });
     if (d == destino.end()) interno::RaiseDAO(daoErrCampoDesconocido, kOrigen, o);
     if (!lista.empty()) lista += ",";
     lista += Identificador(*d);
@@ -102,7 +104,8 @@ std::shared_ptr<interno::Filas> LeerFilas(sqlite3* db, sqlite3_stmt* s, size_t p
 }  // namespace
 
 Database::Database(std::weak_ptr<Workspace> espacio, std::string_view ruta, bool soloLectura,
-                   std::unique_ptr<interno::BloqueoArchivo> bloqueo, std::shared_ptr<interno::Conexion> conexion)
+                   std::unique_ptr<interno::BloqueoArchivo> bloqueo,
+                   std::shared_ptr<interno::Conexion> conexion)
     : espacio_(std::move(espacio)),
       nombre_(ruta),
       soloLectura_(soloLectura),
@@ -160,15 +163,15 @@ void Database::EjecutarEnArchivo(const interno::InsercionEnArchivo& ins) {
   auto bloqueo = interno::BloqueoArchivo::Tomar(archivo, interno::BloqueoArchivo::Modo::Compartido, false);
   if (!bloqueo) interno::RaiseDAO(daoErrArchivoEnUso, kOrigen, ins.archivo);
   {
-    interno::Sentencia adjuntar =
-        interno::Preparar(c.db(), std::string("ATTACH DATABASE ?1 AS ") + kAdjunta, kOrigen, ins.archivo);
+    interno::Sentencia adjuntar = interno::Preparar(
+        c.db(), std::string("ATTACH DATABASE ?1 AS ") + kAdjunta, kOrigen, ins.archivo);
     sqlite3_bind_text(adjuntar.get(), 1, archivo.c_str(), -1, SQLITE_TRANSIENT);
     int rc = sqlite3_step(adjuntar.get());
     if (rc != SQLITE_DONE) interno::RaiseSQLite(c.db(), rc, kOrigen, ins.archivo);
   }
   Separacion separacion{c.db()};
-  interno::Ejecutar(c.db(), std::string("SELECT count(*) FROM ") + kAdjunta + ".sqlite_master", kOrigen,
-                    ins.archivo);
+  interno::Ejecutar(c.db(), std::string("SELECT count(*) FROM ") + kAdjunta + ".sqlite_master",
+                    kOrigen, ins.archivo);
   std::string sql = std::string("INSERT INTO ") + kAdjunta + "." + ins.tabla;
   if (ins.todasLasColumnas) {
     std::string columnas = ColumnasComunes(c.db(), ins, nombre_);

@@ -33,7 +33,8 @@ class Database : public Objeto, public std::enable_shared_from_this<Database> {
  public:
   // Takes the open file from Workspace::OpenDatabase.
   Database(std::weak_ptr<Workspace> espacio, std::string_view ruta, bool soloLectura,
-           std::unique_ptr<interno::BloqueoArchivo> bloqueo, std::shared_ptr<interno::Conexion> conexion);
+           std::unique_ptr<interno::BloqueoArchivo> bloqueo,
+           std::shared_ptr<interno::Conexion> conexion);
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;

@@ -32,12 +32,15 @@ std::shared_ptr<Database> Workspace::OpenDatabase(std::string_view ruta, bool ex
                                                   bool soloLectura, std::string_view connect) {
   const bool sinEnlaces = PideSinEnlaces(connect);
   std::string local = interno::RutaDisco(ruta, kOrigenBase);
-  auto bloqueo = interno::BloqueoArchivo::Tomar(
-      local, exclusivo ? interno::BloqueoArchivo::Modo::Exclusivo : interno::BloqueoArchivo::Modo::Compartido,
-      soloLectura);
+  auto bloqueo =
+      interno::BloqueoArchivo::Tomar(local,
+                                     exclusivo ? interno::BloqueoArchivo::Modo::Exclusivo
+                                               : interno::BloqueoArchivo::Modo::Compartido,
+                                     soloLectura);
   if (!bloqueo) interno::RaiseDAO(daoErrArchivoEnUso, kOrigenBase, ruta);
   auto conexion = ConexionDe(local, ruta, soloLectura, sinEnlaces);
-  auto base = std::make_shared<Database>(weak_from_this(), ruta, soloLectura, std::move(bloqueo), std::move(conexion));
+  auto base = std::make_shared<Database>(weak_from_this(), ruta, soloLectura, std::move(bloqueo),
+                                         std::move(conexion));
   bases_.push_back(base);
   return base;
 }
@@ -45,21 +48,24 @@ std::shared_ptr<Database> Workspace::OpenDatabase(std::string_view ruta, bool ex
 // The databases of this workspace on one file share its connection: two
 // connections of one process to one file would wait on each other's write
 // lock within the transaction that both belong to.
-std::shared_ptr<interno::Conexion> Workspace::ConexionDe(const std::string& local, std::string_view ruta,
-                                                         bool soloLectura, bool sinEnlaces) {
-  struct stat st{};
+std::shared_ptr<interno::Conexion> Workspace::ConexionDe(const std::string& local,
+                                                         std::string_view ruta, bool soloLectura,
+                                                         bool sinEnlaces) {
+  struct stat st {};
   const int rc = sinEnlaces ? ::lstat(local.c_str(), &st) : ::stat(local.c_str(), &st);
   if (rc != 0) interno::RaiseDAO(daoErrArchivoNoEncontrado, kOrigenBase, ruta);
-  if (S_ISLNK(st.st_mode)) interno::RaiseDAO(daoErrNoSePuedeAbrir, kOrigenBase, ruta, "symbolic link");
+  if (S_ISLNK(st.st_mode))
+    interno::RaiseDAO(daoErrNoSePuedeAbrir, kOrigenBase, ruta, "symbolic link");
   std::erase_if(compartidas_, [](const Compartida& c) { return c.conexion.expired(); });
   for (const auto& c : compartidas_) {
     if (c.dispositivo == st.st_dev && c.nodo == st.st_ino && c.soloLectura == soloLectura) {
       if (auto conexion = c.conexion.lock()) return conexion;
     }
   }
-  auto conexion = std::make_shared<interno::Conexion>(local, std::string(ruta), soloLectura,
-                                                      DBEngine::Instancia()->EsperaOcupado(), sinEnlaces);
-  compartidas_.push_back({static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino), soloLectura, conexion});
+  auto conexion = std::make_shared<interno::Conexion>(
+      local, std::string(ruta), soloLectura, DBEngine::Instancia()->EsperaOcupado(), sinEnlaces);
+  compartidas_.push_back(
+      {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino), soloLectura, conexion});
   return conexion;
 }
 
@@ -92,7 +98,8 @@ void Workspace::CommitTrans() {
   auto conexiones = Escribibles();
   size_t confirmadas = 0;
   try {
-    for (; confirmadas < conexiones.size(); ++confirmadas) conexiones[confirmadas]->ConfirmarNivel(nivel_);
+    for (; confirmadas < conexiones.size(); ++confirmadas)
+      conexiones[confirmadas]->ConfirmarNivel(nivel_);
   } catch (...) {
     for (size_t i = confirmadas; i < conexiones.size(); ++i) {
       try {

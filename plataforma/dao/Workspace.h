@@ -63,8 +63,8 @@ class Workspace : public Objeto, public std::enable_shared_from_this<Workspace> 
     bool soloLectura;
     std::weak_ptr<interno::Conexion> conexion;
   };
-  std::shared_ptr<interno::Conexion> ConexionDe(const std::string& local, std::string_view ruta, bool soloLectura,
-                                                bool sinEnlaces);
+  std::shared_ptr<interno::Conexion> ConexionDe(const std::string& local, std::string_view ruta,
+                                                bool soloLectura, bool sinEnlaces);
   void Quitar(const Database* base);
   // The connections of the writable databases, each once, in opening order.
   std::vector<std::shared_ptr<interno::Conexion>> Escribibles();

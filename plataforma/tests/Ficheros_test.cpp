@@ -260,10 +260,11 @@ TEST(Archivo, ExclusivoNuncaPasaPorUnEnlace) {
     const char* nombre;
     ModoArchivo modo;
     int32_t numero;
-  } casos[] = {{"simbolico.usr", ModoArchivo::Output, 75}, {"simbolico.usr", ModoArchivo::Binary, 75},
-               {"colgante.usr", ModoArchivo::Output, 75},  {"colgante.usr", ModoArchivo::Binary, 75},
-               {"duro.usr", ModoArchivo::Output, 75},      {"tuberia.usr", ModoArchivo::Output, 68},
-               {"tuberia.usr", ModoArchivo::Binary, 75}};
+  } casos[] = {
+      {"simbolico.usr", ModoArchivo::Output, 75}, {"simbolico.usr", ModoArchivo::Binary, 75},
+      {"colgante.usr", ModoArchivo::Output, 75},  {"colgante.usr", ModoArchivo::Binary, 75},
+      {"duro.usr", ModoArchivo::Output, 75},      {"tuberia.usr", ModoArchivo::Output, 68},
+      {"tuberia.usr", ModoArchivo::Binary, 75}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     EXPECT_EQ(c.numero, NumeroDe([&] { Archivo::Abrir(t(c.nombre), c.modo, true); }));
@@ -280,7 +281,7 @@ TEST(Archivo, PrivadoCreaElArchivoSoloParaSuDueno) {
   Archivo::Abrir(t("privado.log"), ModoArchivo::Append, false, true)->Cerrar();
   Archivo::Abrir(t("comun.log"), ModoArchivo::Append)->Cerrar();
   ::umask(mascara);
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(0, ::stat(t("privado.log").c_str(), &st));
   EXPECT_EQ(0600u, st.st_mode & 0777u);
   ASSERT_EQ(0, ::stat(t("comun.log").c_str(), &st));

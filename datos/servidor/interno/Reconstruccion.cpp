@@ -41,7 +41,8 @@ struct Columna {
 };
 
 std::vector<Columna> ColumnasDe(dao::Database& base, const std::string& tabla) {
-  auto vacia = base.OpenRecordset("SELECT * FROM [" + tabla + "] WHERE 1 = 0", dao::dbOpenForwardOnly);
+  auto vacia =
+      base.OpenRecordset("SELECT * FROM [" + tabla + "] WHERE 1 = 0", dao::dbOpenForwardOnly);
   std::vector<Columna> columnas;
   for (int32_t c = 0; c < vacia->FieldsCount(); ++c) {
     columnas.push_back({vacia->Fields(c)->Name(), vacia->Fields(c)->Type()});
@@ -106,8 +107,8 @@ void AnadirHuella(std::string& huella, const pf::Variant& valor) {
 
 // Counts the rows of the statement by their values: +1 each with `suma`,
 // -1 each that is still counted without it.
-void ContarFilas(dao::Database& base, const std::string& sql, std::unordered_map<std::string, int64_t>& cuentas,
-                 bool suma) {
+void ContarFilas(dao::Database& base, const std::string& sql,
+                 std::unordered_map<std::string, int64_t>& cuentas, bool suma) {
   auto filas = base.OpenRecordset(sql, dao::dbOpenForwardOnly);
   const int32_t columnas = filas->FieldsCount();
   for (; !filas->Eof(); filas->MoveNext()) {
@@ -125,14 +126,19 @@ void ContarFilas(dao::Database& base, const std::string& sql, std::unordered_map
 std::string SufijoFechado() {
   const pf::Fecha f = pf::Now();
   char texto[40];
-  std::snprintf(texto, sizeof texto, ".anterior-%04d%02d%02d-%02d%02d%02d", pf::Year(f), pf::Month(f), pf::Day(f),
-                pf::Hour(f), pf::Minute(f), pf::Second(f));
+  std::snprintf(texto, sizeof texto, ".anterior-%04d%02d%02d-%02d%02d%02d", pf::Year(f),
+                pf::Month(f), pf::Day(f), pf::Hour(f), pf::Minute(f), pf::Second(f));
   return texto;
 }
 
-std::vector<std::string> ArchivosDeTrabajo(const std::string& p_strNueva, const std::string& p_strMaestra) {
-  return {p_strNueva,          p_strMaestra,          p_strNueva + ".lck",
-          p_strMaestra + ".lck", p_strNueva + "-journal", p_strMaestra + "-journal"};
+std::vector<std::string> ArchivosDeTrabajo(const std::string& p_strNueva,
+                                           const std::string& p_strMaestra) {
+  return {p_strNueva,
+          p_strMaestra,
+          p_strNueva + ".lck",
+          p_strMaestra + ".lck",
+          p_strNueva + "-journal",
+          p_strMaestra + "-journal"};
 }
 
 }  // namespace
@@ -160,7 +166,8 @@ void Reconstruccion::PrepararNueva(dao::Database& p_objDatos) {
     const auto propias = ColumnasDe(*nueva, nombre);
     for (const auto& columna : ColumnasDe(p_objDatos, nombre)) {
       if (TieneColumna(propias, columna.nombre)) continue;
-      nueva->Execute("ALTER TABLE [" + nombre + "] ADD COLUMN [" + columna.nombre + "]" + NombreTipo(columna.tipo));
+      nueva->Execute("ALTER TABLE [" + nombre + "] ADD COLUMN [" + columna.nombre + "]" +
+                     NombreTipo(columna.tipo));
     }
   }
   nueva->Close();
@@ -233,7 +240,8 @@ void Reconstruccion::QuitarRestos(const std::string& p_strNueva, const std::stri
     } catch (const pf::ErrorVB& e) {
       if (e.Number() == pf::vbErrArchivoNoEncontrado) continue;
       pf::Raise(e.Number(), kOrigen,
-                "No se puede borrar '" + ruta + "', que dejó una reconstrucción anterior: " + e.Description());
+                "No se puede borrar '" + ruta +
+                    "', que dejó una reconstrucción anterior: " + e.Description());
     }
   }
 }
@@ -258,7 +266,8 @@ void Reconstruccion::GuardarAnterior(const std::string& p_strDatos) {
 void Reconstruccion::RaiseIncompleta(const std::string& p_strTabla) {
   pf::Raise(pf::vbErrLlamadaNoValida, kOrigen,
             "La tabla '" + p_strTabla +
-                "' no ha pasado entera a la base de datos reconstruida; el archivo de datos queda como estaba.");
+                "' no ha pasado entera a la base de datos reconstruida; el archivo de datos queda "
+                "como estaba.");
 }
 
 }  // namespace QZDatos::interno

@@ -359,7 +359,8 @@ bool clsBaseDatos::CopiarTablasDatos(const std::string& p_strNueva) {
     const auto filas = static_cast<int64_t>(pf::CDbl(cuenta->Fields(0)->Value()));
     cuenta->Close();
     const int32_t copiadas =
-        lngEjecutar("Insert into [" + nombre + "] in " + LiteralTexto(p_strNueva) + " Select * from [" + nombre + "]",
+        lngEjecutar("Insert into [" + nombre + "] in " + LiteralTexto(p_strNueva) +
+                        " Select * from [" + nombre + "]",
                     false);
     if (copiadas < 0) return false;
     if (copiadas != filas) Reconstruccion::RaiseIncompleta(nombre);

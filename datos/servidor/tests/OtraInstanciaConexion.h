@@ -24,10 +24,12 @@ class OtraInstanciaConexion {
   };
 
   OtraInstanciaConexion(const std::string& carpeta, plataforma::GrabadorMensajes& cajas)
-      : hijo_([estado = std::make_shared<Estado>(Estado{carpeta, &cajas, {}})](const std::string& orden) {
+      : hijo_([estado = std::make_shared<Estado>(Estado{carpeta, &cajas, {}})](
+                  const std::string& orden) {
           const size_t antes = (*estado->cajas)->cajas.size();
           const int32_t resultado = Atender(*estado, orden);
-          return std::to_string(resultado) + " " + std::to_string((*estado->cajas)->cajas.size() - antes);
+          return std::to_string(resultado) + " " +
+                 std::to_string((*estado->cajas)->cajas.size() - antes);
         }) {}
 
   Respuesta Ordenar(const std::string& orden) {

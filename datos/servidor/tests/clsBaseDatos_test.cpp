@@ -397,8 +397,8 @@ TEST_F(clsBaseDatosTest, RebuildRemovesWhatAnEarlierOneLeft) {
   EXPECT_FALSE(Conexion(datos)->booConvertirBD(maestra));
   EXPECT_EQ(antes, Leer(datos));
   ASSERT_EQ(1u, cajas_->cajas.size());
-  EXPECT_EQ("[75]:No se puede borrar '" + datos + "NEW', que dejó una reconstrucción anterior: " +
-                plataforma::DescripcionError(75),
+  EXPECT_EQ("[75]:No se puede borrar '" + datos +
+                "NEW', que dejó una reconstrucción anterior: " + plataforma::DescripcionError(75),
             cajas_->cajas[0].texto);
   EXPECT_EQ("[DAOBaseDatos]: booReconstruirBD", cajas_->cajas[0].titulo);
   EXPECT_FALSE(Conexion("")->booConvertirBD(maestra));
@@ -409,18 +409,22 @@ TEST_F(clsBaseDatosTest, RebuildRemovesWhatAnEarlierOneLeft) {
 // kept.
 TEST_F(clsBaseDatosTest, RebuildCarriesOverTheColumnsTheMasterLacksAndKeepsTheOldFile) {
   plataforma::EstablecerReloj([] {
-    return plataforma::Fecha{plataforma::DateSerial(2024, 3, 5).serial + plataforma::TimeSerial(10, 20, 30).serial};
+    return plataforma::Fecha{plataforma::DateSerial(2024, 3, 5).serial +
+                             plataforma::TimeSerial(10, 20, 30).serial};
   });
-  std::string datos = CrearBase("datos.mdb", {"CREATE TABLE T (K LONG PRIMARY KEY, A TEXT(20), X TEXT(10), Y DOUBLE)",
-                                              "INSERT INTO T VALUES (1, 'uno', 'equis', 1.5)",
-                                              "INSERT INTO T VALUES (2, 'dos', NULL, 2.5)"});
-  std::string maestra = CrearBase("maestra.mdb", {"CREATE TABLE T (K LONG PRIMARY KEY, A TEXT(20), B LONG)",
-                                                  "INSERT INTO T (K, A, B) VALUES (9, 'nueve', 9)"});
+  std::string datos = CrearBase(
+      "datos.mdb", {"CREATE TABLE T (K LONG PRIMARY KEY, A TEXT(20), X TEXT(10), Y DOUBLE)",
+                    "INSERT INTO T VALUES (1, 'uno', 'equis', 1.5)",
+                    "INSERT INTO T VALUES (2, 'dos', NULL, 2.5)"});
+  std::string maestra =
+      CrearBase("maestra.mdb", {"CREATE TABLE T (K LONG PRIMARY KEY, A TEXT(20), B LONG)",
+                                "INSERT INTO T (K, A, B) VALUES (9, 'nueve', 9)"});
   const std::string antes = Leer(datos);
   EXPECT_TRUE(Conexion(datos)->booConvertirBD(maestra));
   plataforma::EstablecerReloj(nullptr);
   EXPECT_TRUE(cajas_->cajas.empty());
-  EXPECT_EQ((std::vector<std::string>{"1|uno|<null>|equis|1,5", "2|dos|<null>|<null>|2,5", "9|nueve|9|<null>|<null>"}),
+  EXPECT_EQ((std::vector<std::string>{"1|uno|<null>|equis|1,5", "2|dos|<null>|<null>|2,5",
+                                      "9|nueve|9|<null>|<null>"}),
             Filas(datos, "SELECT K, A, B, X, Y FROM T ORDER BY K"));
   EXPECT_EQ(antes, Leer(datos + ".anterior-20240305-102030"));
 }
@@ -432,23 +436,27 @@ TEST_F(clsBaseDatosTest, RebuildThatWouldChangeOrLoseValuesIsRefused) {
     std::string maestra;
   } casos[] = {
       {"a value the master's type changes", "CREATE TABLE T (K LONG PRIMARY KEY, A LONG)"},
-      {"rows that the master's unique index refuses", "CREATE TABLE T (K LONG PRIMARY KEY, A TEXT(20) UNIQUE)"},
+      {"rows that the master's unique index refuses",
+       "CREATE TABLE T (K LONG PRIMARY KEY, A TEXT(20) UNIQUE)"},
   };
   int n = 0;
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     cajas_->cajas.clear();
     const std::string sufijo = std::to_string(++n);
-    std::string datos = CrearBase("datos" + sufijo + ".mdb", {kTabla, "INSERT INTO T VALUES (1, '007')",
-                                                              "INSERT INTO T VALUES (2, '007')"});
+    std::string datos =
+        CrearBase("datos" + sufijo + ".mdb",
+                  {kTabla, "INSERT INTO T VALUES (1, '007')", "INSERT INTO T VALUES (2, '007')"});
     std::string maestra = CrearBase("maestra" + sufijo + ".mdb", {c.maestra});
     const std::string antes = Leer(datos);
     EXPECT_FALSE(Conexion(datos)->booConvertirBD(maestra));
     EXPECT_EQ(antes, Leer(datos));
     ASSERT_EQ(1u, cajas_->cajas.size());
-    EXPECT_EQ("[5]:La tabla 'T' no ha pasado entera a la base de datos reconstruida; el archivo de datos queda como "
-              "estaba.",
-              cajas_->cajas[0].texto);
+    EXPECT_EQ(
+        "[5]:La tabla 'T' no ha pasado entera a la base de datos reconstruida; el archivo de datos "
+        "queda como "
+        "estaba.",
+        cajas_->cajas[0].texto);
     EXPECT_EQ("[DAOBaseDatos]: booReconstruirBD", cajas_->cajas[0].titulo);
   }
 }
@@ -456,7 +464,8 @@ TEST_F(clsBaseDatosTest, RebuildThatWouldChangeOrLoseValuesIsRefused) {
 // A rebuild of more than 32,767 rows used to show an overflow box.
 TEST_F(clsBaseDatosTest, RebuildOfMoreRowsThanSixteenBitsCount) {
   std::string datos = CrearBase("datos.mdb", {kTabla});
-  Ejecutar(datos, {"INSERT INTO T (K) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+  Ejecutar(datos, {"INSERT INTO T (K) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM "
+                   "n WHERE i < 40000) "
                    "SELECT i FROM n"});
   std::string maestra = CrearBase("maestra.mdb", {kTabla});
   EXPECT_TRUE(Conexion(datos)->booConvertirBD(maestra));
@@ -499,7 +508,8 @@ TEST_F(clsBaseDatosTest, BusyFileBoxNamesTheFile) {
   ASSERT_EQ(1, propia->intSQLEjecutar("INSERT INTO T VALUES (1, 'uno')"));
   EXPECT_EQ(0, ajena->intSQLEjecutar("INSERT INTO T VALUES (2, 'dos')"));
   ASSERT_EQ(1u, cajas_->cajas.size());
-  EXPECT_EQ(0u, cajas_->cajas[0].texto.find("[3045]:No se puede usar '" + ruta + "'; el archivo ya está en uso."))
+  EXPECT_EQ(0u, cajas_->cajas[0].texto.find("[3045]:No se puede usar '" + ruta +
+                                            "'; el archivo ya está en uso."))
       << cajas_->cajas[0].texto;
   EXPECT_TRUE(propia->booCommitTrans());
   EXPECT_TRUE(propia->booCerrar());

@@ -261,7 +261,6 @@ TEST_F(clsConexionBDTest, RowViewKeysEachColumnByName) {
   EsperarError([&] { conexion_->colSQLCrearVista("SELECT * FROM NOEXISTE"); }, plataforma::vbErrObjeto);
 }
 
-
 // A caller's DELETE template without a WHERE clause used to be filled and
 // run, emptying the table.
 TEST_F(clsConexionBDTest, DeleteTemplateWithoutWhereIsRefused) {
@@ -277,7 +276,8 @@ TEST_F(clsConexionBDTest, DeleteTemplateWithoutWhereIsRefused) {
       {"DELETE FROM [CLIENTES] -- WHERE [CODIGO] = 1", ""},
       {"DELETE FROM [CLIENTES] /* WHERE [CODIGO] = 1 */", ""},
       {"DELETE FROM [CLIENTES] NOWHERE", ""},
-      {"DELETE FROM [CLIENTES] where [CODIGO] = ~C^CODIGO~C^", "DELETE FROM [CLIENTES] where [CODIGO] = 'B'"},
+      {"DELETE FROM [CLIENTES] where [CODIGO] = ~C^CODIGO~C^",
+       "DELETE FROM [CLIENTES] where [CODIGO] = 'B'"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.plantilla);
@@ -335,7 +335,8 @@ TEST_F(clsConexionBDTest, SaveSucceedsWhileAnotherInstanceWritesAnotherFile) {
   lista->objAddRegistro(0)->strValor("CODIGO", "B");
   for (const auto& r : *lista) r->strValor("NOMBRE", "lista");
   EXPECT_EQ(2, conexion_->intSaveListaRegistros(lista, Acceso(1), accbdInsert));
-  EXPECT_EQ(1, conexion_->intSaveRegistro(Cliente("A", "Ana", 30), Acceso(1, "A"), accbdDeleteInsert));
+  EXPECT_EQ(1,
+            conexion_->intSaveRegistro(Cliente("A", "Ana", 30), Acceso(1, "A"), accbdDeleteInsert));
   EXPECT_TRUE(cajas_->cajas.empty());
   EXPECT_EQ((std::vector<std::string>{"A|Ana|30", "B|lista|0"}), Clientes());
   EXPECT_EQ(1, otra.Ordenar("commit REBD").resultado);
@@ -373,7 +374,7 @@ TEST_F(clsConexionBDTest, TraceFileIsReadableByItsOwnerOnly) {
   EXPECT_EQ(1, trazada->intSaveRegistro(Cliente("A", "Ana", 30), Acceso(1), accbdInsert));
   EXPECT_TRUE(trazada->booCerrar());
   ::umask(mascara);
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(0, ::stat(Ruta("traza.log").c_str(), &st));
   EXPECT_EQ(0600u, st.st_mode & 0777u);
   EXPECT_NE(std::string::npos, Leer(Ruta("traza.log")).find("'Ana'"));

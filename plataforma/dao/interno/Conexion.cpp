@@ -75,7 +75,8 @@ SQLite AbrirSQLite(const std::string& ruta, bool soloLectura, int esperaMs, cons
   return db;
 }
 
-Sentencia Preparar(sqlite3* db, std::string_view sql, const char* origen, std::string_view archivo) {
+Sentencia Preparar(sqlite3* db, std::string_view sql, const char* origen,
+                   std::string_view archivo) {
   sqlite3_stmt* crudo = nullptr;
   const char* resto = nullptr;
   int rc = sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
@@ -126,15 +127,16 @@ void Conexion::IniciarHasta(int32_t nivel) {
   for (int32_t n = niveles_ + 1; n <= nivel; ++n) {
     // IMMEDIATE: the write lock is taken here, where a busy file can still
     // be reported, rather than halfway through the statement.
-    Ejecutar(db(), n == 1 ? std::string("BEGIN IMMEDIATE") : "SAVEPOINT qz_" + std::to_string(n), kOrigen,
-             nombre_);
+    Ejecutar(db(), n == 1 ? std::string("BEGIN IMMEDIATE") : "SAVEPOINT qz_" + std::to_string(n),
+             kOrigen, nombre_);
     niveles_ = n;
   }
 }
 
 void Conexion::ConfirmarNivel(int32_t nivel) {
   if (niveles_ < nivel) return;
-  Ejecutar(db(), nivel == 1 ? std::string("COMMIT") : "RELEASE qz_" + std::to_string(nivel), kOrigen, nombre_);
+  Ejecutar(db(), nivel == 1 ? std::string("COMMIT") : "RELEASE qz_" + std::to_string(nivel),
+           kOrigen, nombre_);
   niveles_ = nivel - 1;
 }
 

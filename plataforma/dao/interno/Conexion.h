@@ -36,11 +36,13 @@ SQLite AbrirSQLite(const std::string& ruta, bool soloLectura, int esperaMs, cons
 
 // Prepares one statement of SQLite's dialect; raises on failure, naming the
 // file `archivo` in the description.
-Sentencia Preparar(sqlite3* db, std::string_view sql, const char* origen, std::string_view archivo = "");
+Sentencia Preparar(sqlite3* db, std::string_view sql, const char* origen,
+                   std::string_view archivo = "");
 
 // Runs a statement of SQLite's dialect that returns no rows; raises. Control statements (BEGIN,
 // ATTACH...) go here, never through the dialect.
-void Ejecutar(sqlite3* db, const std::string& sql, const char* origen, std::string_view archivo = "");
+void Ejecutar(sqlite3* db, const std::string& sql, const char* origen,
+              std::string_view archivo = "");
 
 // True when PRAGMA integrity_check finds nothing wrong; false when it finds
 // damage or cannot read the file for damage. Any other failure is raised
@@ -56,7 +58,8 @@ bool EsIntegra(sqlite3* db, const char* origen);
 // gave it; failures name it.
 class Conexion {
  public:
-  Conexion(const std::string& ruta, std::string nombre, bool soloLectura, int esperaMs, bool sinEnlaces);
+  Conexion(const std::string& ruta, std::string nombre, bool soloLectura, int esperaMs,
+           bool sinEnlaces);
   ~Conexion();
 
   sqlite3* db() const { return db_.get(); }

@@ -178,8 +178,9 @@ void PonerEnSuLugar(const std::string& ruta, const std::string& nueva) {
 // written to it.
 SQLite AbrirDanada(const std::string& ruta, int esperaMs) {
   sqlite3* crudo = nullptr;
-  int rc = sqlite3_open_v2(ruta.c_str(), &crudo,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
+  int rc =
+      sqlite3_open_v2(ruta.c_str(), &crudo,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
   SQLite db(crudo);
   if (rc != SQLITE_OK) RaiseSQLite(db.get(), rc, kOrigen, ruta);
   sqlite3_busy_timeout(db.get(), esperaMs);

@@ -68,7 +68,8 @@ TEST_F(DBEngineTest, RepairSalvagesADamagedFileAndKeepsTheOriginal) {
   std::string descripcion;
   EXPECT_EQ(3343, NumeroError([&] { LeerTodo(ruta); }, &descripcion));
   // The description used to name an empty file ('').
-  EXPECT_EQ(0u, descripcion.find("No se reconoce el formato de la base de datos '" + ruta + "'")) << descripcion;
+  EXPECT_EQ(0u, descripcion.find("No se reconoce el formato de la base de datos '" + ruta + "'"))
+      << descripcion;
 
   DBEngine::Instancia()->RepairDatabase(ruta);
 

@@ -15,9 +15,10 @@
 // "begin", "commit", "rollback".
 class OtraInstancia {
  public:
-  OtraInstancia() : hijo_([estado = std::make_shared<Estado>()](const std::string& orden) {
-      return std::to_string(Atender(*estado, orden));
-    }) {}
+  OtraInstancia()
+      : hijo_([estado = std::make_shared<Estado>()](const std::string& orden) {
+          return std::to_string(Atender(*estado, orden));
+        }) {}
 
   int32_t Ordenar(const std::string& orden) {
     const std::string respuesta = hijo_.Ordenar(orden);
@@ -33,7 +34,8 @@ class OtraInstancia {
   static int32_t Atender(Estado& e, std::string orden) {
     using plataforma::pruebas::ProcesoHijo;
     try {
-      if (!e.espacio) e.espacio = plataforma::dao::DBEngine::Instancia()->CreateWorkspace("otra", "", "");
+      if (!e.espacio)
+        e.espacio = plataforma::dao::DBEngine::Instancia()->CreateWorkspace("otra", "", "");
       const std::string verbo = ProcesoHijo::Palabra(orden);
       if (verbo == "abrir") {
         e.bases.push_back(e.espacio->OpenDatabase(orden));

@@ -168,7 +168,8 @@ TEST_F(WorkspaceTest, BusyFileIsReportedInUseAfterTheWait) {
   otro->BeginTrans();
   std::string descripcion;
   EXPECT_EQ(3045, NumeroError([&] { b->Execute("INSERT INTO T VALUES (2)"); }, &descripcion));
-  EXPECT_EQ(0u, descripcion.find("No se puede usar '" + ruta + "'; el archivo ya está en uso.")) << descripcion;
+  EXPECT_EQ(0u, descripcion.find("No se puede usar '" + ruta + "'; el archivo ya está en uso."))
+      << descripcion;
   otro->Rollback();
   Espacio()->CommitTrans();
   b->Execute("INSERT INTO T VALUES (2)");
@@ -246,7 +247,9 @@ TEST_F(WorkspaceTest, LockFileThatIsALinkIsNeverFollowed) {
 
   std::string otra = CrearTabla("b.mdb");
   std::filesystem::create_symlink(otra, Ruta("enlace.mdb"));
-  EXPECT_EQ(3051, NumeroError([&] { Espacio()->OpenDatabase(Ruta("enlace.mdb"), true, false, ";NOFOLLOW"); }));
+  EXPECT_EQ(3051, NumeroError([&] {
+              Espacio()->OpenDatabase(Ruta("enlace.mdb"), true, false, ";NOFOLLOW");
+            }));
   EXPECT_NO_THROW(Espacio()->OpenDatabase(Ruta("enlace.mdb"))->Close());
 }
 
