@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/FuncionesBasicas.h"
-
 #include "datos/modelo/interno/LiteralSQL.h"
 #include "datos/modelo/interno/MostrarError.h"
 #include "datos/servidor/interno/Reconstruccion.h"
