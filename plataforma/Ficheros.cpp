@@ -87,8 +87,13 @@ int BanderasDe(ModoArchivo modo, bool exclusivo) {
   return O_RDONLY;
 }
 
-int AbrirDescriptor(const std::string& local, ModoArchivo modo, bool exclusivo) {
-  int fd = ::open(local.c_str(), BanderasDe(modo, exclusivo) | O_NOCTTY | O_CLOEXEC, 0666);
+// An exclusive open never follows a link in the last name, and O_NONBLOCK
+// keeps a named pipe in that place from blocking it; the flag is cleared
+// once the file is known to be a plain file.
+int AbrirDescriptor(const std::string& local, ModoArchivo modo, bool exclusivo, bool privado) {
+  const int banderas = BanderasDe(modo, exclusivo) | O_NOCTTY | O_CLOEXEC |
+                       (exclusivo ? O_NOFOLLOW | O_NONBLOCK : 0);
+  int fd = ::open(local.c_str(), banderas, privado ? 0600 : 0666);
   // As the runtime does, Binary falls back to reading a file it may not write.
   if (fd < 0 && modo == ModoArchivo::Binary && !exclusivo && (errno == EACCES || errno == EROFS)) {
     fd = ::open(local.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
@@ -325,12 +330,28 @@ const std::string& ArchivoSustituto::RutaTemporal() const { return escritura_->T
 
 bool RetenidoPorOtro(std::string_view ruta) { return RetenidoLocal(RutaLocal(ruta)); }
 
-std::unique_ptr<Archivo> Archivo::Abrir(std::string_view ruta, ModoArchivo modo, bool exclusivo) {
+namespace {
+
+// A file held exclusively is a file of the system's own (a user file, a held
+// file): one reached through a second name (a hard link planted beside it)
+// or that is no plain file is refused before it is locked or emptied.
+void ComprobarPropio(int fd, const struct stat& st) {
+  if (!S_ISREG(st.st_mode) || st.st_nlink > 1) Raise(vbErrAccesoRuta);
+  const int banderas = ::fcntl(fd, F_GETFL);
+  if (banderas < 0 || ::fcntl(fd, F_SETFL, banderas & ~O_NONBLOCK) != 0)
+    Raise(NumeroErrorDeErrno(errno));
+}
+
+}  // namespace
+
+std::unique_ptr<Archivo> Archivo::Abrir(std::string_view ruta, ModoArchivo modo, bool exclusivo,
+                                        bool privado) {
   std::string local = RutaLocal(ruta);
-  Descriptor fd(AbrirDescriptor(local, modo, exclusivo));
+  Descriptor fd(AbrirDescriptor(local, modo, exclusivo, privado));
   struct stat st;
   if (::fstat(fd.get(), &st) != 0) Raise(NumeroErrorDeErrno(errno));
   if (S_ISDIR(st.st_mode)) Raise(vbErrAccesoRuta);
+  if (exclusivo) ComprobarPropio(fd.get(), st);
   // A file system without these locks does not stop a plain open.
   if (exclusivo) {
     Retener(fd.get());

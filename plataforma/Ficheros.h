@@ -93,11 +93,16 @@ enum class ModoArchivo {
 // in this process or another, can open or delete it meanwhile. Any opener is
 // refused (70) while another holds the file exclusively. An exclusive open
 // whose lock was won on a file that lost its name meanwhile (deleted or
-// replaced by another opener) is refused (70) as well.
+// replaced by another opener) is refused (70) as well. An exclusive open
+// is for the system's own files in shared folders: it never follows a
+// symbolic link in the last name and refuses (75) a file with a second name
+// (a hard link) or that is not a plain file, so it never creates, locks or
+// empties another file through one. With `privado` a file that the open
+// creates is readable and writable by its owner only.
 class Archivo {
  public:
   static std::unique_ptr<Archivo> Abrir(std::string_view ruta, ModoArchivo modo,
-                                        bool exclusivo = false);
+                                        bool exclusivo = false, bool privado = false);
   ~Archivo();
   Archivo(const Archivo&) = delete;
   Archivo& operator=(const Archivo&) = delete;

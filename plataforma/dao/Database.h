@@ -17,20 +17,25 @@ namespace plataforma::dao {
 class Workspace;
 
 namespace interno {
+class BloqueoArchivo;
 class Conexion;
 struct InsercionEnArchivo;
 }
 
-// One open database file: one SQLite connection to it and the lock on its
+// One open database file: the SQLite connection to it (shared with the
+// other databases of its workspace on the same file) and the lock on its
 // lock file (shared, or exclusive for an exclusive open), held until Close
 // or until the last reference ends. Made by Workspace::OpenDatabase; the
 // workspace refers to it without keeping it alive. Statements are taken in
 // the original engine's dialect. Failures raise plataforma::ErrorVB with the
-// engine's numbers (ErroresDAO.h); use of a closed database raises 3420.
+// engine's numbers (ErroresDAO.h), their descriptions naming the file; use
+// of a closed database raises 3420.
 class Database : public Objeto, public std::enable_shared_from_this<Database> {
  public:
-  // Opens the file (see Workspace::OpenDatabase).
-  Database(std::weak_ptr<Workspace> espacio, std::string_view ruta, bool exclusivo, bool soloLectura);
+  // Takes the open file from Workspace::OpenDatabase.
+  Database(std::weak_ptr<Workspace> espacio, std::string_view ruta, bool soloLectura,
+           std::unique_ptr<interno::BloqueoArchivo> bloqueo,
+           std::shared_ptr<interno::Conexion> conexion);
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
@@ -65,26 +70,26 @@ class Database : public Objeto, public std::enable_shared_from_this<Database> {
   // Returns the tables of the file in name order (SQLite's own tables left out).
   std::vector<std::shared_ptr<TableDef>> TableDefs();
 
-  // Closes the file; a transaction still pending on it is undone. A second
-  // Close does nothing.
+  // Closes the file; a transaction still pending on it is undone once the
+  // last database of the workspace on the file closes. A second Close does
+  // nothing.
   void Close();
 
  private:
   friend class Workspace;
-  // Transaction levels of the workspace on this file (1 = the transaction,
-  // above 1 = savepoints).
-  void IniciarNivel(int32_t nivel);
-  void ConfirmarNivel(int32_t nivel);
-  void DeshacerNivel(int32_t nivel);
 
   interno::Conexion& Abierta() const;
   void ComprobarFalloInyectado() const;
+  // Joins the workspace's transaction, when one is running, before a write.
+  void UnirseATransaccion();
   void EjecutarEnArchivo(const interno::InsercionEnArchivo& insercion);
 
   std::weak_ptr<Workspace> espacio_;
   std::string nombre_;
   bool soloLectura_;
-  std::unique_ptr<interno::Conexion> conexion_;
+  // Declared before the connection, so that the connection ends first.
+  std::unique_ptr<interno::BloqueoArchivo> bloqueo_;
+  std::shared_ptr<interno::Conexion> conexion_;
   int32_t registrosAfectados_ = 0;
 };
 

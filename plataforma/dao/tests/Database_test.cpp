@@ -149,9 +149,11 @@ TEST_F(DatabaseTest, FaultSeamRaisesTheGivenNumberWithoutTouchingTheFile) {
 
 TEST_F(DatabaseTest, CopyIntoAnotherFileMatchesColumnsByName) {
   std::string datos = CrearPersonas();
-  std::string nueva = CrearBase("maestra.mdbNEW", {
-      "CREATE TABLE Personas (EDAD SHORT, NIF TEXT PRIMARY KEY, TELEFONO TEXT)",
-  });
+  std::string nueva = CrearBase(
+      "maestra.mdbNEW",
+      {
+          "CREATE TABLE Personas (EDAD SHORT, NIF TEXT PRIMARY KEY, TELEFONO TEXT, nombre TEXT)",
+      });
   auto db = Espacio()->OpenDatabase(datos, true);
   db->Execute("Insert into Personas in '" + nueva + "' Select * from Personas");
   EXPECT_EQ(3, db->RecordsAffected());
@@ -159,15 +161,37 @@ TEST_F(DatabaseTest, CopyIntoAnotherFileMatchesColumnsByName) {
   auto copia = Espacio()->OpenDatabase(nueva);
   auto r = copia->OpenRecordset("SELECT * FROM Personas WHERE NIF = '2B'");
   EXPECT_EQ(31, r->Fields("EDAD")->Value().Integer());
+  EXPECT_EQ("Pérez", r->Fields("NOMBRE")->Value().Texto());
   EXPECT_TRUE(r->Fields("TELEFONO")->Value().IsNull());
+}
+
+// The copy used to leave out, without a word, the columns that the target
+// lacked, and their values with them.
+TEST_F(DatabaseTest, CopyIntoATableLackingAColumnNamesItAndCopiesNothing) {
+  std::string datos = CrearPersonas();
+  std::string nueva =
+      CrearBase("maestra.mdbNEW", {"CREATE TABLE Personas (EDAD SHORT, NIF TEXT PRIMARY KEY)"});
+  auto db = Espacio()->OpenDatabase(datos, true);
+  std::string descripcion;
+  EXPECT_EQ(
+      3127,
+      NumeroError(
+          [&] { db->Execute("Insert into Personas in '" + nueva + "' Select * from Personas"); },
+          &descripcion));
+  EXPECT_EQ(
+      "La instrucción INSERT INTO contiene el siguiente nombre de campo desconocido: 'NOMBRE'.",
+      descripcion);
+  db->Close();
+  EXPECT_EQ(0, Contar(*Espacio()->OpenDatabase(nueva), "SELECT * FROM Personas"));
 }
 
 TEST_F(DatabaseTest, CopyIntoAnotherFileIsWholeOrAbsent) {
   std::string datos = CrearPersonas();
-  std::string nueva = CrearBase("nueva.mdb", {
-      "CREATE TABLE Personas (NIF TEXT PRIMARY KEY, NOMBRE TEXT)",
-      "INSERT INTO Personas VALUES ('3C', 'ya estaba')",
-  });
+  std::string nueva = CrearBase(
+      "nueva.mdb", {
+                       "CREATE TABLE Personas (NIF TEXT PRIMARY KEY, NOMBRE TEXT, EDAD SHORT)",
+                       "INSERT INTO Personas VALUES ('3C', 'ya estaba', 1)",
+                   });
   auto db = Espacio()->OpenDatabase(datos);
   EXPECT_EQ(3022, NumeroError([&] { db->Execute("Insert into Personas in '" + nueva + "' Select * from Personas"); }));
   EXPECT_EQ(0, db->RecordsAffected());
