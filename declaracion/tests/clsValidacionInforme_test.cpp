@@ -1,1 +1,83 @@
+#include "declaracion/clsValidacionInforme.h"
+
 #include <gtest/gtest.h>
+
+#include "declaracion/clsValidacionNota.h"
+#include "plataforma/ErrorVB.h"
+
+namespace QZDeclaracion {
+namespace {
+
+using plataforma::Variant;
+
+int32_t NumeroError(const std::function<void()>& paso) {
+  try {
+    paso();
+  } catch (const plataforma::ErrorVB& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+TEST(clsValidacionInforme, NewReportIsEmpty) {
+  clsValidacionInforme informe;
+  EXPECT_EQ(0, informe.intCount());
+  EXPECT_TRUE(informe.NewEnum().empty());
+}
+
+TEST(clsValidacionInforme, AddNotaKeepsValuesInCallOrderAndOnlyRealTags) {
+  struct {
+    const char* tag;
+    const char* guardado;
+  } casos[] = {{"", ""}, {"   ", ""}, {" A ", " A "}};
+  clsValidacionInforme informe;
+  for (const auto& c : casos) informe.AddNota("URBANA", 0, "NUMFIJO", "URBANA", "00001", c.tag);
+  informe.AddNota("URBANA", 0, "NUMFIJO", "URBANA", "00001", " A ");
+  ASSERT_EQ(4, informe.intCount());
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const auto nota = informe.Item(Variant(int32_t{i + 1}));
+    EXPECT_EQ("URBANA", nota->strEntidad());
+    EXPECT_EQ(0, nota->intRegistro());
+    EXPECT_EQ("NUMFIJO", nota->strCampo());
+    EXPECT_EQ("URBANA", nota->strBloque());
+    EXPECT_EQ("00001", nota->strCodigo());
+    EXPECT_EQ(casos[i].guardado, nota->strTag());
+  }
+  // Identical calls give two distinct notes.
+  EXPECT_NE(informe.Item(Variant(int32_t{3})), informe.Item(Variant(int32_t{4})));
+}
+
+TEST(clsValidacionInforme, AddFilesTheNoteItselfUnderAnyNonEmptyKey) {
+  clsValidacionInforme informe;
+  auto sinClave = std::make_shared<clsValidacionNota>();
+  auto blanco = std::make_shared<clsValidacionNota>();
+  auto k = std::make_shared<clsValidacionNota>();
+  informe.Add(sinClave, "");
+  informe.Add(blanco, " ");
+  informe.Add(k, "K");
+  EXPECT_EQ(plataforma::vbErrClaveRepetida, NumeroError([&] { informe.Add(sinClave, " "); }));
+  ASSERT_EQ(3, informe.intCount());
+  EXPECT_EQ(blanco, informe.Item(Variant(" ")));
+  EXPECT_EQ(k, informe.Item(Variant("k")));
+  k->strCampo("NIF");
+  EXPECT_EQ("NIF", informe.Item(Variant(int32_t{3}))->strCampo());
+  EXPECT_EQ(std::vector<std::shared_ptr<clsValidacionNota>>({sinClave, blanco, k}), informe.NewEnum());
+}
+
+TEST(clsValidacionInforme, RemoveMovesLaterNotesForwardAndBadIndexesFail) {
+  clsValidacionInforme informe;
+  informe.AddNota("A", 0, "", "", "1");
+  informe.AddNota("B", 0, "", "", "2");
+  informe.AddNota("C", 0, "", "", "3");
+  informe.Remove(Variant(int32_t{1}));
+  ASSERT_EQ(2, informe.intCount());
+  EXPECT_EQ("B", informe.Item(Variant(int32_t{1}))->strEntidad());
+  EXPECT_EQ(plataforma::vbErrSubindice, NumeroError([&] { informe.Item(Variant(int32_t{3})); }));
+  EXPECT_EQ(plataforma::vbErrSubindice, NumeroError([&] { informe.Remove(Variant(int32_t{0})); }));
+  EXPECT_EQ(plataforma::vbErrLlamadaNoValida, NumeroError([&] { informe.Item(Variant("X")); }));
+  EXPECT_EQ(2, informe.intCount());
+}
+
+}  // namespace
+}  // namespace QZDeclaracion
