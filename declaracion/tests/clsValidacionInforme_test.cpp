@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "declaracion/Fabrica.h"
+#include "declaracion/cls600Presenta.h"
 #include "declaracion/clsValidacionNota.h"
 #include "plataforma/ErrorVB.h"
 
@@ -81,3 +83,20 @@ TEST(clsValidacionInforme, RemoveMovesLaterNotesForwardAndBadIndexesFail) {
 
 }  // namespace
 }  // namespace QZDeclaracion
+
+namespace {
+
+TEST(QZDeclaracion_CrearObjeto, CreatesTheReportAndThePresenterRulesByName) {
+  std::shared_ptr<plataforma::Objeto> objeto;
+  ASSERT_TRUE(QZDeclaracion_CrearObjeto("clsValidacionInforme", &objeto));
+  EXPECT_NE(nullptr, std::dynamic_pointer_cast<QZDeclaracion::clsValidacionInforme>(objeto));
+  ASSERT_TRUE(QZDeclaracion_CrearObjeto("CLS600PRESENTA", &objeto));
+  EXPECT_NE(nullptr, std::dynamic_pointer_cast<QZDeclaracion::cls600Presenta>(objeto));
+  objeto.reset();
+  // Notes come only from a report, and the other rules from the controller.
+  EXPECT_FALSE(QZDeclaracion_CrearObjeto("clsValidacionNota", &objeto));
+  EXPECT_FALSE(QZDeclaracion_CrearObjeto("cls600Declaracion", &objeto));
+  EXPECT_EQ(nullptr, objeto);
+}
+
+}  // namespace
