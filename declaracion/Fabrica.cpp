@@ -16,6 +16,7 @@ const ClaseCreable kClases[] = {
 
 }  // namespace
 
-extern "C" bool QZDeclaracion_CrearObjeto(const char* nombre, std::shared_ptr<plataforma::Objeto>* resultado) {
+extern "C" bool QZDeclaracion_CrearObjeto(const char* nombre,
+                                          std::shared_ptr<plataforma::Objeto>* resultado) {
   return plataforma::CrearDeTabla(kClases, nombre, resultado);
 }

@@ -6,4 +6,5 @@
 
 // The factory of QZDeclaracion: creates a public class that the host may
 // create, by its name.
-extern "C" bool QZDeclaracion_CrearObjeto(const char* nombre, std::shared_ptr<plataforma::Objeto>* resultado);
+extern "C" bool QZDeclaracion_CrearObjeto(const char* nombre,
+                                          std::shared_ptr<plataforma::Objeto>* resultado);

@@ -26,14 +26,19 @@ using pf::Variant;
 namespace {
 
 bool booEsCampoDeLiquidacion(const std::string& p_strCampo) {
-  static const char* const kCampos[] = {"BASEIMPONIBLE", "PORREDUC", "IMPREDUC", "BASELIQ",
-                                        "TIPO",          "CUOTA",    "IMPBONIF", "PORBONIF",
-                                        "IMPINGRESAR",   "INTDEMORA", "RESTO",   "TOTINGRESAR"};
-  return std::any_of(std::begin(kCampos), std::end(kCampos), [&](const char* c) { return p_strCampo == c; });
+  static const char* const kCampos[] = {"BASEIMPONIBLE", "PORREDUC",  "IMPREDUC", "BASELIQ",
+                                        "TIPO",          "CUOTA",     "IMPBONIF", "PORBONIF",
+                                        "IMPINGRESAR",   "INTDEMORA", "RESTO",    "TOTINGRESAR"};
+  return std::any_of(std::begin(kCampos), std::end(kCampos),
+                     [&](const char* c) { return p_strCampo == c; });
 }
 
-Currency curImporte(const QZDatos::clsRegistro& r, const char* campo) { return r.impValor(Variant(campo)); }
-Currency curPorcentaje(const QZDatos::clsRegistro& r, const char* campo) { return r.curValor(Variant(campo)); }
+Currency curImporte(const QZDatos::clsRegistro& r, const char* campo) {
+  return r.impValor(Variant(campo));
+}
+Currency curPorcentaje(const QZDatos::clsRegistro& r, const char* campo) {
+  return r.curValor(Variant(campo));
+}
 
 }  // namespace
 
@@ -93,17 +98,21 @@ void cls600Declaracion::Liquidar(const std::shared_ptr<QZDatos::clsRegistro>& p_
 void cls600Declaracion::LiquidarPasos(QZDatos::clsRegistro& r) {
   using interno::curAplicarPorcentaje;
   using interno::curNoNegativo;
-  r.impValor(Variant("IMPREDUC"), curAplicarPorcentaje(curImporte(r, "BASEIMPONIBLE"), curPorcentaje(r, "PORREDUC")));
+  r.impValor(Variant("IMPREDUC"),
+             curAplicarPorcentaje(curImporte(r, "BASEIMPONIBLE"), curPorcentaje(r, "PORREDUC")));
   // The base after reduction takes the unrounded reduction, not IMPREDUC.
   const Currency base = curImporte(r, "BASEIMPONIBLE");
   const Currency reduccion = curAplicarPorcentaje(base, curPorcentaje(r, "PORREDUC"));
   r.impValor(Variant("BASELIQ"), curNoNegativo(interno::curRestar(base, reduccion)));
-  r.impValor(Variant("CUOTA"), curAplicarPorcentaje(curImporte(r, "BASELIQ"), curPorcentaje(r, "TIPO")));
-  r.impValor(Variant("IMPBONIF"), curAplicarPorcentaje(curImporte(r, "CUOTA"), curPorcentaje(r, "PORBONIF")));
+  r.impValor(Variant("CUOTA"),
+             curAplicarPorcentaje(curImporte(r, "BASELIQ"), curPorcentaje(r, "TIPO")));
+  r.impValor(Variant("IMPBONIF"),
+             curAplicarPorcentaje(curImporte(r, "CUOTA"), curPorcentaje(r, "PORBONIF")));
   r.impValor(Variant("IMPINGRESAR"),
              curNoNegativo(interno::curRestar(curImporte(r, "CUOTA"), curImporte(r, "IMPBONIF"))));
-  const Currency total = interno::curSumar(interno::curSumar(curImporte(r, "IMPINGRESAR"), curImporte(r, "INTDEMORA")),
-                                           curImporte(r, "RESTO"));
+  const Currency total =
+      interno::curSumar(interno::curSumar(curImporte(r, "IMPINGRESAR"), curImporte(r, "INTDEMORA")),
+                        curImporte(r, "RESTO"));
   r.impValor(Variant("TOTINGRESAR"), curNoNegativo(total));
 }
 
@@ -113,8 +122,9 @@ bool cls600Declaracion::booCalcularOperacion(QZDatos::clsRegistro& r) {
     r.strValor(Variant("DESOPER"), "");
     return true;
   }
-  const std::string descripcion = pf::CStr(
-      Modelo600::objServApp()->objTablaValores("OPERACION")->strDescripcion(r.strValor(Variant("CODOPER"))));
+  const std::string descripcion = pf::CStr(Modelo600::objServApp()
+                                               ->objTablaValores("OPERACION")
+                                               ->strDescripcion(r.strValor(Variant("CODOPER"))));
   if (pf::Trim(descripcion).empty()) {
     r.strValor(Variant("CODOPER"), "");
     r.strValor(Variant("DESOPER"), "");
@@ -127,7 +137,8 @@ bool cls600Declaracion::booCalcularOperacion(QZDatos::clsRegistro& r) {
 void cls600Declaracion::CalcularExencion(QZDatos::clsRegistro& r) {
   const auto lista = Modelo600::objServApp()->objGetListaValores("EXENCION", "ListasValores", true);
   if (!lista) pf::Raise(pf::vbErrObjeto);
-  r.strValor(Variant("DESEXENCION"), lista->strValorIntToTexto(r.strValor(Variant("CODEXENCION")), ""));
+  r.strValor(Variant("DESEXENCION"),
+             lista->strValorIntToTexto(r.strValor(Variant("CODEXENCION")), ""));
 }
 
 bool cls600Declaracion::booCalcularClase(QZDatos::clsRegistro& r) {
@@ -137,24 +148,32 @@ bool cls600Declaracion::booCalcularClase(QZDatos::clsRegistro& r) {
   return true;
 }
 
-bool cls600Declaracion::booValidarPasos(QZDatos::clsRegistro& r,
-                                        const std::shared_ptr<clsValidacionInforme>& p_objValInforme) {
+bool cls600Declaracion::booValidarPasos(
+    QZDatos::clsRegistro& r, const std::shared_ptr<clsValidacionInforme>& p_objValInforme) {
   // The currency is not the user's to fill: the save supplies it.
   const std::string vacio = interno::strObligatorioVacio(r, "MONEDA");
-  if (!vacio.empty()) return interno::booAnotar(p_objValInforme, "DECLARACION", vacio, "0GENERAL", "00020");
+  if (!vacio.empty())
+    return interno::booAnotar(p_objValInforme, "DECLARACION", vacio, "0GENERAL", "00020");
   if (!booOperacionDeLaModalidad(r)) {
     return interno::booAnotar(p_objValInforme, "DECLARACION", "CODOPER", "DECLARACION", "00007");
   }
-  if (!interno::booNIFAceptado(r)) return interno::booAnotar(p_objValInforme, "DECLARACION", "NIF", "0GENERAL", "00050");
-  if (!r.booVacio(Variant("CLASE")) && r.strValor(Variant("CLASE")) != "N" && r.booVacio(Variant("CODEXENCION"))) {
-    return interno::booAnotar(p_objValInforme, "DECLARACION", "CODEXENCION", "DECLARACION", "00001");
+  if (!interno::booNIFAceptado(r))
+    return interno::booAnotar(p_objValInforme, "DECLARACION", "NIF", "0GENERAL", "00050");
+  if (!r.booVacio(Variant("CLASE")) && r.strValor(Variant("CLASE")) != "N" &&
+      r.booVacio(Variant("CODEXENCION"))) {
+    return interno::booAnotar(p_objValInforme, "DECLARACION", "CODEXENCION", "DECLARACION",
+                              "00001");
   }
   if (!booParticipacionesCompletas(r)) {
-    return interno::booAnotar(p_objValInforme, "DECLARACION", "TRANSMITENTES", "DECLARACION", "00002");
+    return interno::booAnotar(p_objValInforme, "DECLARACION", "TRANSMITENTES", "DECLARACION",
+                              "00002");
   }
   const std::string operacion = r.strValor(Variant("CODOPER"));
-  if ((operacion == "N01" || operacion == "T01") && !booValidarOperacionConPrecio(r, p_objValInforme)) return false;
-  if (r.booVacio(Variant("CLASE")) && r.booVacio(Variant("TOTINGRESAR"))) return !booPreguntaSi("00003");
+  if ((operacion == "N01" || operacion == "T01") &&
+      !booValidarOperacionConPrecio(r, p_objValInforme))
+    return false;
+  if (r.booVacio(Variant("CLASE")) && r.booVacio(Variant("TOTINGRESAR")))
+    return !booPreguntaSi("00003");
   return true;
 }
 
@@ -172,18 +191,21 @@ bool cls600Declaracion::booParticipacionesCompletas(const QZDatos::clsRegistro& 
   const auto transmitentes = r.objSubLista(Variant("TRANSMITENTES"));
   Currency suma;
   for (int32_t i = 1; i <= transmitentes->intCount(); ++i) {
-    suma = interno::curSumar(suma, transmitentes->curValor(static_cast<int16_t>(i), Variant("PARTICIPACION")));
+    suma = interno::curSumar(
+        suma, transmitentes->curValor(static_cast<int16_t>(i), Variant("PARTICIPACION")));
   }
   return suma == Currency{100 * Currency::kEscala};
 }
 
-bool cls600Declaracion::booValidarOperacionConPrecio(QZDatos::clsRegistro& r,
-                                                     const std::shared_ptr<clsValidacionInforme>& p_objValInforme) {
+bool cls600Declaracion::booValidarOperacionConPrecio(
+    QZDatos::clsRegistro& r, const std::shared_ptr<clsValidacionInforme>& p_objValInforme) {
   if (curImporte(r, "PRECIO") == Currency{}) {
-    return interno::booAnotar(p_objValInforme, "EXPEDIENTE", "DECLARACIONES", "DECLARACION", "00004");
+    return interno::booAnotar(p_objValInforme, "EXPEDIENTE", "DECLARACIONES", "DECLARACION",
+                              "00004");
   }
   if (r.booVacio(Variant("TRANSMITENTES"))) {
-    return interno::booAnotar(p_objValInforme, "EXPEDIENTE", "DECLARACIONES", "DECLARACION", "00005");
+    return interno::booAnotar(p_objValInforme, "EXPEDIENTE", "DECLARACIONES", "DECLARACION",
+                              "00005");
   }
   if (r.booVacio(Variant("URBANAS"))) return !booPreguntaSi("00006");
   return true;

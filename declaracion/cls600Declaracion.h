@@ -32,7 +32,8 @@ class cls600Declaracion : public plataforma::Objeto {
   // Recalculates what depends on the field (exact upper-case name); true
   // when the record changed or may have changed. Failures show the error box
   // and give false.
-  bool booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos, const std::string& p_strCampo);
+  bool booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
+                   const std::string& p_strCampo);
   // Works out the reduction, the bases, the tax, the allowance and the
   // amounts to pay from the inputs. A failure shows the error box and leaves
   // the steps already written.
@@ -47,8 +48,9 @@ class cls600Declaracion : public plataforma::Objeto {
                               const std::shared_ptr<clsValidacionInforme>& p_objValInforme);
   static bool booOperacionDeLaModalidad(const QZDatos::clsRegistro& p_regDatos);
   static bool booParticipacionesCompletas(const QZDatos::clsRegistro& p_regDatos);
-  static bool booValidarOperacionConPrecio(QZDatos::clsRegistro& p_regDatos,
-                                           const std::shared_ptr<clsValidacionInforme>& p_objValInforme);
+  static bool booValidarOperacionConPrecio(
+      QZDatos::clsRegistro& p_regDatos,
+      const std::shared_ptr<clsValidacionInforme>& p_objValInforme);
   static bool booPreguntaSi(const std::string& p_strCodigo);
 };
 

@@ -39,7 +39,8 @@ bool cls600Expediente::booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& 
     auto& r = interno::regDatos(p_regDatos);
     if (p_strCampo == "COMPLEMENTARIA") {
       // The year of the complemented dossier goes only with its number.
-      if (r.booValor(Variant("COMPLEMENTARIA")) || r.booVacio(Variant("NUMEXPANTERIOR"))) return false;
+      if (r.booValor(Variant("COMPLEMENTARIA")) || r.booVacio(Variant("NUMEXPANTERIOR")))
+        return false;
       r.strValor(Variant("NUMEXPANTERIOR"), "");
       r.strValor(Variant("ANOCOMPLEM"), "");
       return true;
@@ -57,20 +58,23 @@ bool cls600Expediente::booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& 
 }
 
 // The dossier's notes name the field as the message block.
-bool cls600Expediente::booValidarPasos(QZDatos::clsRegistro& r,
-                                       const std::shared_ptr<clsValidacionInforme>& p_objValInforme) {
+bool cls600Expediente::booValidarPasos(
+    QZDatos::clsRegistro& r, const std::shared_ptr<clsValidacionInforme>& p_objValInforme) {
   const std::string vacio = interno::strObligatorioVacio(r);
-  if (!vacio.empty()) return interno::booAnotar(p_objValInforme, "EXPEDIENTE", vacio, "0GENERAL", "00020");
+  if (!vacio.empty())
+    return interno::booAnotar(p_objValInforme, "EXPEDIENTE", vacio, "0GENERAL", "00020");
   if (r.strValor(Variant("TIPO")) == "1" && r.lngValor(Variant("PROTOCOLO")) == 0) {
     return interno::booAnotar(p_objValInforme, "EXPEDIENTE", "PROTOCOLO", "PROTOCOLO", "00001");
   }
   if (r.booValor(Variant("CERRADO"))) {
     if (const char* codigo = strCodigoFechaCierre(r)) {
-      return interno::booAnotar(p_objValInforme, "EXPEDIENTE", "FECHACIERRE", "FECHACIERRE", codigo);
+      return interno::booAnotar(p_objValInforme, "EXPEDIENTE", "FECHACIERRE", "FECHACIERRE",
+                                codigo);
     }
   }
   if (r.booValor(Variant("COMPLEMENTARIA")) && r.booVacio(Variant("NUMEXPANTERIOR"))) {
-    return interno::booAnotar(p_objValInforme, "EXPEDIENTE", "NUMEXPANTERIOR", "NUMEXPANTERIOR", "00001");
+    return interno::booAnotar(p_objValInforme, "EXPEDIENTE", "NUMEXPANTERIOR", "NUMEXPANTERIOR",
+                              "00001");
   }
   return true;
 }

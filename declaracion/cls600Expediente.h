@@ -29,7 +29,8 @@ class cls600Expediente : public plataforma::Objeto {
   // After "COMPLEMENTARIA" or "CERRADO" was cleared, empties the fields that
   // depend on it; true when it emptied them. Failures show the error box and
   // give false.
-  bool booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos, const std::string& p_strCampo);
+  bool booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
+                   const std::string& p_strCampo);
 
  private:
   static bool booValidarPasos(QZDatos::clsRegistro& p_regDatos,

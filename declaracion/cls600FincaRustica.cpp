@@ -11,7 +11,8 @@ bool cls600FincaRustica::booValidar(const std::shared_ptr<QZDatos::clsRegistro>&
 
 void cls600FincaRustica::Inicializar(const std::shared_ptr<QZDatos::clsRegistro>&) {}
 
-bool cls600FincaRustica::booCalcular(const std::shared_ptr<QZDatos::clsRegistro>&, const std::string&) {
+bool cls600FincaRustica::booCalcular(const std::shared_ptr<QZDatos::clsRegistro>&,
+                                     const std::string&) {
   return false;
 }
 

@@ -24,7 +24,8 @@ class cls600FincaRustica : public plataforma::Objeto {
   // Sets no default.
   void Inicializar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos);
   // Changes nothing: no field of the record depends on another; false.
-  bool booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos, const std::string& p_strCampo);
+  bool booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
+                   const std::string& p_strCampo);
 };
 
 }  // namespace QZDeclaracion

@@ -15,7 +15,8 @@ bool cls600FincaUrbana::booValidar(const std::shared_ptr<QZDatos::clsRegistro>& 
   try {
     auto& r = interno::regDatos(p_regDatos);
     if (!interno::booValidarObligatoriosYNIF(r, p_objValInforme, "URBANA", false)) return false;
-    if (!booNumFijoAceptado(r)) return interno::booAnotar(p_objValInforme, "URBANA", "NUMFIJO", "URBANA", "00001");
+    if (!booNumFijoAceptado(r))
+      return interno::booAnotar(p_objValInforme, "URBANA", "NUMFIJO", "URBANA", "00001");
     if (r.booVacio(Variant("CATASTRO"))) r.strValor(Variant("CATASTRO"), "N");
     return true;
   } catch (...) {
@@ -24,7 +25,8 @@ bool cls600FincaUrbana::booValidar(const std::shared_ptr<QZDatos::clsRegistro>& 
 }
 
 void cls600FincaUrbana::Inicializar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos) {
-  interno::regDatos(p_regDatos).curValor(Variant("PORCENTAJE"), pf::Currency{100 * pf::Currency::kEscala});
+  interno::regDatos(p_regDatos)
+      .curValor(Variant("PORCENTAJE"), pf::Currency{100 * pf::Currency::kEscala});
 }
 
 bool cls600FincaUrbana::booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,

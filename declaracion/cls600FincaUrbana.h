@@ -28,7 +28,8 @@ class cls600FincaUrbana : public plataforma::Objeto {
   // After "SIGLAS" changed, blanks a street type that the table SIGLASCALLE
   // lacks and returns true; false otherwise. Failures show the error box
   // and give false.
-  bool booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos, const std::string& p_strCampo);
+  bool booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
+                   const std::string& p_strCampo);
 
  private:
   static bool booNumFijoAceptado(const QZDatos::clsRegistro& p_regDatos);

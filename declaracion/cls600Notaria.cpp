@@ -44,7 +44,9 @@ void cls600Notaria::Inicializar(const std::shared_ptr<QZDatos::clsRegistro>& p_r
   interno::regDatos(p_regDatos).strValor(Variant("CODIGO"), "");
 }
 
-bool cls600Notaria::booCalcular(const std::shared_ptr<QZDatos::clsRegistro>&, const std::string&) { return false; }
+bool cls600Notaria::booCalcular(const std::shared_ptr<QZDatos::clsRegistro>&, const std::string&) {
+  return false;
+}
 
 bool cls600Notaria::booValidar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
                                const std::shared_ptr<clsValidacionInforme>& p_objValInforme) {

@@ -21,7 +21,8 @@ class cls600Notaria : public plataforma::Objeto {
   // Sets CODIGO to the empty text; raises its failures.
   void Inicializar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos);
   // Changes nothing: no field of the record depends on another; false.
-  bool booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos, const std::string& p_strCampo);
+  bool booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
+                   const std::string& p_strCampo);
   // True when the record passes; false after writing one note into the
   // report (when one is given), or on any failure, without a box. A lookup
   // that fails shows its detail box and refuses the code.

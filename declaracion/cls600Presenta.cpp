@@ -6,7 +6,9 @@ namespace QZDeclaracion {
 
 void cls600Presenta::Inicializar(const std::shared_ptr<QZDatos::clsRegistro>&) {}
 
-bool cls600Presenta::booCalcular(const std::shared_ptr<QZDatos::clsRegistro>&, const std::string&) { return false; }
+bool cls600Presenta::booCalcular(const std::shared_ptr<QZDatos::clsRegistro>&, const std::string&) {
+  return false;
+}
 
 bool cls600Presenta::booValidar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
                                 const std::shared_ptr<clsValidacionInforme>& p_objValInforme) {

@@ -21,7 +21,8 @@ class cls600Presenta : public plataforma::Objeto {
   // Sets no default.
   void Inicializar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos);
   // Changes nothing: no field of the record depends on another; false.
-  bool booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos, const std::string& p_strCampo);
+  bool booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
+                   const std::string& p_strCampo);
   // True when the record passes; false after writing one note into the
   // report (when one is given), or on any failure, without a box.
   bool booValidar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,

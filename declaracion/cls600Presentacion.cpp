@@ -21,9 +21,11 @@ bool cls600Presentacion::booCalcular(const std::shared_ptr<QZDatos::clsRegistro>
   try {
     if (p_strCampo != "CODDESTINO") return false;
     auto& r = interno::regDatos(p_regDatos);
-    const auto destinos = Modelo600::objServApp()->objGetListaValores("DESTINO", "ListasValores", true);
+    const auto destinos =
+        Modelo600::objServApp()->objGetListaValores("DESTINO", "ListasValores", true);
     if (!destinos) pf::Raise(pf::vbErrObjeto);
-    r.strValor(Variant("DESDESTINO"), destinos->strValorIntToTexto(r.strValor(Variant("CODDESTINO")), ""));
+    r.strValor(Variant("DESDESTINO"),
+               destinos->strValorIntToTexto(r.strValor(Variant("CODDESTINO")), ""));
     return true;
   } catch (...) {
     Modelo600::MostrarError("[cls600Presentacion]:booCalcular");
@@ -31,8 +33,9 @@ bool cls600Presentacion::booCalcular(const std::shared_ptr<QZDatos::clsRegistro>
   }
 }
 
-bool cls600Presentacion::booValidar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
-                                    const std::shared_ptr<QZDatos::colRegIncidencias>& p_colIncidencias) {
+bool cls600Presentacion::booValidar(
+    const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
+    const std::shared_ptr<QZDatos::colRegIncidencias>& p_colIncidencias) {
   try {
     const std::string vacio = interno::strObligatorioVacio(interno::regDatos(p_regDatos));
     if (vacio.empty()) return true;

@@ -8,7 +8,7 @@
 namespace QZDatos {
 class clsRegistro;
 class colRegIncidencias;
-}
+}  // namespace QZDatos
 
 namespace QZDeclaracion {
 
@@ -22,7 +22,8 @@ class cls600Presentacion : public plataforma::Objeto {
   // After "CODDESTINO" changed, sets DESDESTINO to its text in the value
   // list "DESTINO" (empty when not listed) and returns true; false for any
   // other field. Failures show the error box and give false.
-  bool booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos, const std::string& p_strCampo);
+  bool booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
+                   const std::string& p_strCampo);
   // True when every mandatory field is filled; otherwise files the first
   // missing one as an incident. Failures (no collection to file into) show
   // the error box and give false.

@@ -23,7 +23,8 @@ class cls600Presentador : public plataforma::Objeto {
   // After "SIGLAS" changed, blanks a street type that the table SIGLASCALLE
   // lacks and returns true; false otherwise. Failures show the error box
   // and give false.
-  bool booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos, const std::string& p_strCampo);
+  bool booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
+                   const std::string& p_strCampo);
   // True when the record passes; false after writing one note into the
   // report (when one is given), or on any failure, without a box.
   bool booValidar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,

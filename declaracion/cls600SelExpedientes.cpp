@@ -35,8 +35,9 @@ bool cls600SelExpedientes::booCalcular(const std::shared_ptr<QZDatos::clsRegistr
 
 // Every check runs, so that the user sees every fault of the selection at
 // once.
-bool cls600SelExpedientes::booValidar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
-                                      const std::shared_ptr<QZDatos::colRegIncidencias>& p_colIncidencias) {
+bool cls600SelExpedientes::booValidar(
+    const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
+    const std::shared_ptr<QZDatos::colRegIncidencias>& p_colIncidencias) {
   try {
     auto& r = interno::regDatos(p_regDatos);
     bool correcto = true;
@@ -49,7 +50,8 @@ bool cls600SelExpedientes::booValidar(const std::shared_ptr<QZDatos::clsRegistro
     if (!vacio.empty()) anotar("EXPSELECCION", vacio, "00020");
     if (!booRangoCorrecto(r, "CODDESDE", "CODHASTA")) anotar("EXPSELECCION", "CODDESDE", "00001");
     if (!booRangoCorrecto(r, "FECDESDE", "FECHASTA")) anotar("0GENERAL", "FECDESDE", "00040");
-    if (!booRangoCorrecto(r, "FECCIERREDESDE", "FECCIERREHASTA")) anotar("0GENERAL", "FECCIERREDESDE", "00040");
+    if (!booRangoCorrecto(r, "FECCIERREDESDE", "FECCIERREHASTA"))
+      anotar("0GENERAL", "FECCIERREDESDE", "00040");
     if (r.booValor(Variant("ENVIADO")) && !booRangoCorrecto(r, "FECENVIODESDE", "FECENVIOHASTA")) {
       anotar("0GENERAL", "FECENVIODESDE", "00040");
     }

@@ -8,7 +8,7 @@
 namespace QZDatos {
 class clsRegistro;
 class colRegIncidencias;
-}
+}  // namespace QZDatos
 
 namespace QZDeclaracion {
 
@@ -22,7 +22,8 @@ class cls600SelExpedientes : public plataforma::Objeto {
   void Inicializar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos);
   // After "ENVIADO" was cleared, empties the dates sent; true when it
   // emptied one. Failures show the error box and give false.
-  bool booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos, const std::string& p_strCampo);
+  bool booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
+                   const std::string& p_strCampo);
   // True when the mandatory fields are filled and every range is in order;
   // each failure is filed as an incident. Any failure gives false, without
   // a box.

@@ -7,8 +7,9 @@
 namespace QZDeclaracion {
 
 void cls600Transmitente::Inicializar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos) {
-  interno::regDatos(p_regDatos).curValor(plataforma::Variant("PARTICIPACION"),
-                                         plataforma::Currency{100 * plataforma::Currency::kEscala});
+  interno::regDatos(p_regDatos)
+      .curValor(plataforma::Variant("PARTICIPACION"),
+                plataforma::Currency{100 * plataforma::Currency::kEscala});
 }
 
 bool cls600Transmitente::booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,

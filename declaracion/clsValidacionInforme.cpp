@@ -8,7 +8,8 @@ namespace QZDeclaracion {
 
 using plataforma::Variant;
 
-void clsValidacionInforme::Add(const std::shared_ptr<clsValidacionNota>& p_objNota, const std::string& p_strKey) {
+void clsValidacionInforme::Add(const std::shared_ptr<clsValidacionNota>& p_objNota,
+                               const std::string& p_strKey) {
   if (p_strKey.empty()) {
     colNotas_.Add(Variant(p_objNota));
   } else {
@@ -33,7 +34,9 @@ std::shared_ptr<clsValidacionNota> clsValidacionInforme::Item(const Variant& p_v
   return colNotas_.Item(p_varIndexKey).Objeto_<clsValidacionNota>();
 }
 
-int16_t clsValidacionInforme::intCount() const { return plataforma::CInt(Variant(colNotas_.Count())); }
+int16_t clsValidacionInforme::intCount() const {
+  return plataforma::CInt(Variant(colNotas_.Count()));
+}
 
 void clsValidacionInforme::Remove(const Variant& p_varIndexKey) { colNotas_.Remove(p_varIndexKey); }
 

@@ -26,8 +26,9 @@ class clsValidacionInforme : public plataforma::Objeto {
   void Add(const std::shared_ptr<clsValidacionNota>& p_objNota, const std::string& p_strKey = "");
   // Creates a note with these values and appends it without a key; the tag
   // is kept, untrimmed, only when it holds more than blanks.
-  void AddNota(const std::string& p_strEntidad, int16_t p_intRegistro, const std::string& p_strCampo,
-               const std::string& p_strBloque, const std::string& p_strCodigo, const std::string& p_strTag = "");
+  void AddNota(const std::string& p_strEntidad, int16_t p_intRegistro,
+               const std::string& p_strCampo, const std::string& p_strBloque,
+               const std::string& p_strCodigo, const std::string& p_strTag = "");
   // Returns the note at a 1-based position (number) or under a key (text).
   std::shared_ptr<clsValidacionNota> Item(const plataforma::Variant& p_varIndexKey) const;
   int16_t intCount() const;

@@ -17,7 +17,8 @@ Currency curAplicarPorcentaje(Currency p_curImporte, Currency p_curPorcentaje) {
   __int128 cociente = producto / kDivisor;
   const __int128 resto = producto % kDivisor;
   const __int128 doble = (resto < 0 ? -resto : resto) * 2;
-  if (doble > kDivisor || (doble == kDivisor && cociente % 2 != 0)) cociente += producto < 0 ? -1 : 1;
+  if (doble > kDivisor || (doble == kDivisor && cociente % 2 != 0))
+    cociente += producto < 0 ? -1 : 1;
   if (cociente > INT64_MAX || cociente < INT64_MIN) pf::Raise(pf::vbErrDesbordamiento);
   return Currency{static_cast<int64_t>(cociente)};
 }
@@ -30,10 +31,13 @@ Currency curSumar(Currency a, Currency b) {
 
 Currency curRestar(Currency a, Currency b) {
   Currency diferencia;
-  if (__builtin_sub_overflow(a.valor, b.valor, &diferencia.valor)) pf::Raise(pf::vbErrDesbordamiento);
+  if (__builtin_sub_overflow(a.valor, b.valor, &diferencia.valor))
+    pf::Raise(pf::vbErrDesbordamiento);
   return diferencia;
 }
 
-Currency curNoNegativo(Currency p_curValor) { return p_curValor.valor < 0 ? Currency{} : p_curValor; }
+Currency curNoNegativo(Currency p_curValor) {
+  return p_curValor.valor < 0 ? Currency{} : p_curValor;
+}
 
 }  // namespace QZDeclaracion::interno

@@ -8,7 +8,8 @@ namespace QZDeclaracion::interno {
 
 // The amount times the percentage divided by 100, to four decimals, ties to
 // even; raises 6 when it does not fit.
-plataforma::Currency curAplicarPorcentaje(plataforma::Currency p_curImporte, plataforma::Currency p_curPorcentaje);
+plataforma::Currency curAplicarPorcentaje(plataforma::Currency p_curImporte,
+                                          plataforma::Currency p_curPorcentaje);
 // Sum and difference; raise 6 when they do not fit.
 plataforma::Currency curSumar(plataforma::Currency a, plataforma::Currency b);
 plataforma::Currency curRestar(plataforma::Currency a, plataforma::Currency b);

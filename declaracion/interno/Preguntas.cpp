@@ -6,8 +6,8 @@ namespace QZDeclaracion::interno {
 
 namespace pf = plataforma;
 
-bool booRespuestaSi(const std::string& p_strTexto, const std::string& p_strTitulo, EstiloPregunta p_Estilo,
-                    BotonPregunta p_Defecto) {
+bool booRespuestaSi(const std::string& p_strTexto, const std::string& p_strTitulo,
+                    EstiloPregunta p_Estilo, BotonPregunta p_Defecto) {
   int32_t botones = pf::vbQuestion;
   switch (p_Estilo) {
     case EstiloPregunta::SiNo:

@@ -33,7 +33,8 @@ bool booNIFCorrecto(const Validador& p_objNIF, bool p_booAdmitirEntidades) {
   });
   if (!especial) return false;
   if (*especial) return true;
-  const bool entidad = p_booAdmitirEntidades && booConsultarNIF([&] { return p_objNIF.booPJ(); }).value_or(false);
+  const bool entidad =
+      p_booAdmitirEntidades && booConsultarNIF([&] { return p_objNIF.booPJ(); }).value_or(false);
   if (!entidad && !booConsultarNIF([&] { return p_objNIF.booPF(); }).value_or(false)) return false;
   return booConsultarNIF([&] { return p_objNIF.booVal_Correcto(); }).value_or(false);
 }

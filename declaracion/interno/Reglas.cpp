@@ -37,15 +37,16 @@ std::string strObligatorioVacio(QZDatos::clsRegistro& p_regDatos, const std::str
 
 bool booBorrarSiglasDesconocidas(QZDatos::clsRegistro& p_regDatos) {
   if (p_regDatos.booVacio(Variant("SIGLAS"))) return false;
-  const Variant existe =
-      Modelo600::objServApp()->objTablaValores("SIGLASCALLE")->booExisteCodigo(p_regDatos.strValor(Variant("SIGLAS")));
+  const Variant existe = Modelo600::objServApp()
+                             ->objTablaValores("SIGLASCALLE")
+                             ->booExisteCodigo(p_regDatos.strValor(Variant("SIGLAS")));
   if (!existe.IsEmpty() && pf::CBool(existe)) return false;
   p_regDatos.strValor(Variant("SIGLAS"), "");
   return true;
 }
 
-bool booCalcularSiglas(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos, const std::string& p_strCampo,
-                       const std::string& p_strTitulo) {
+bool booCalcularSiglas(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
+                       const std::string& p_strCampo, const std::string& p_strTitulo) {
   try {
     return p_strCampo == "SIGLAS" && booBorrarSiglasDesconocidas(regDatos(p_regDatos));
   } catch (...) {
@@ -61,9 +62,11 @@ bool booNIFAceptado(const QZDatos::clsRegistro& p_regDatos) {
   return Modelo600::booNIFCorrecto(nif, true);
 }
 
-bool booAnotar(const std::shared_ptr<clsValidacionInforme>& p_objValInforme, const std::string& p_strEntidad,
-               const std::string& p_strCampo, const std::string& p_strBloque, const std::string& p_strCodigo) {
-  if (p_objValInforme) p_objValInforme->AddNota(p_strEntidad, 0, p_strCampo, p_strBloque, p_strCodigo);
+bool booAnotar(const std::shared_ptr<clsValidacionInforme>& p_objValInforme,
+               const std::string& p_strEntidad, const std::string& p_strCampo,
+               const std::string& p_strBloque, const std::string& p_strCodigo) {
+  if (p_objValInforme)
+    p_objValInforme->AddNota(p_strEntidad, 0, p_strCampo, p_strBloque, p_strCodigo);
   return false;
 }
 
@@ -82,7 +85,8 @@ bool booValidarObligatoriosYNIF(const std::shared_ptr<QZDatos::clsRegistro>& p_r
                                 const std::shared_ptr<clsValidacionInforme>& p_objValInforme,
                                 const std::string& p_strEntidad, bool p_booConNIF) noexcept {
   try {
-    return booValidarObligatoriosYNIF(regDatos(p_regDatos), p_objValInforme, p_strEntidad, p_booConNIF);
+    return booValidarObligatoriosYNIF(regDatos(p_regDatos), p_objValInforme, p_strEntidad,
+                                      p_booConNIF);
   } catch (...) {
     return false;
   }

@@ -18,7 +18,8 @@ inline plataforma::Currency Cur(const std::string& texto) {
   const auto punto = cifras.find('.');
   std::string decimales = punto == std::string::npos ? "" : cifras.substr(punto + 1);
   decimales.resize(4, '0');
-  const int64_t valor = std::stoll(cifras.substr(0, punto)) * plataforma::Currency::kEscala + std::stoll(decimales);
+  const int64_t valor =
+      std::stoll(cifras.substr(0, punto)) * plataforma::Currency::kEscala + std::stoll(decimales);
   return plataforma::Currency{negativo ? -valor : valor};
 }
 
@@ -27,7 +28,8 @@ inline std::string Texto(plataforma::Currency c) {
   const int64_t absoluto = c.valor < 0 ? -c.valor : c.valor;
   std::string decimales = std::to_string(absoluto % plataforma::Currency::kEscala);
   decimales.insert(0, 4 - decimales.size(), '0');
-  return (c.valor < 0 ? "-" : "") + std::to_string(absoluto / plataforma::Currency::kEscala) + "." + decimales;
+  return (c.valor < 0 ? "-" : "") + std::to_string(absoluto / plataforma::Currency::kEscala) + "." +
+         decimales;
 }
 
 // The environment of the domain with helpers to read the boxes and notes

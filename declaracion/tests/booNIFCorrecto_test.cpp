@@ -18,9 +18,9 @@ TEST(booNIFCorrecto, AcceptsByKindAndControlCharacter) {
     bool aceptado;
   } casos[] = {
       {"12345678Z", true, true},   {"12345678A", true, false},  // a person's, wrong letter
-      {"X1234567A", true, true},                                // a foreigner's: the letter is not checked
+      {"X1234567A", true, true},  // a foreigner's: the letter is not checked
       {"K1234567A", true, true},   {"A12345674", true, true},  {"A12345670", true, false},
-      {"A12345674", false, false},                              // an entity's, entities not admitted
+      {"A12345674", false, false},  // an entity's, entities not admitted
       {"12345678Z", false, true},  {"1234567A9", true, false}, {"", true, false},
   };
   plataforma::GrabadorMensajes cajas;
@@ -39,7 +39,8 @@ struct NIFFalso {
   bool formato = true, especial = false, pj = false, pf = true, correcto = true;
 
   bool Leer(const char* nombre, bool valor) const {
-    if (falla == nombre) plataforma::Raise(plataforma::vbErrLlamadaNoValida, "", "Fallo de lectura");
+    if (falla == nombre)
+      plataforma::Raise(plataforma::vbErrLlamadaNoValida, "", "Fallo de lectura");
     return valor;
   }
   bool booFmt_Correcto() const { return Leer("formato", formato); }

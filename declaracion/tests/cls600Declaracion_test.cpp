@@ -36,7 +36,8 @@ class cls600DeclaracionTest : public ReglasModelo600 {
   }
   void Transmitentes(QZDatos::clsRegistro& r, std::initializer_list<const char*> partes) {
     auto lista = Lista("TRANSMITENTE");
-    for (const char* p : partes) lista->objAddRegistro(0)->curValor(Variant("PARTICIPACION"), Cur(p));
+    for (const char* p : partes)
+      lista->objAddRegistro(0)->curValor(Variant("PARTICIPACION"), Cur(p));
     r.objSubLista(Variant("TRANSMITENTES"), lista);
   }
   void Urbana(QZDatos::clsRegistro& r) {
@@ -75,19 +76,22 @@ TEST_F(cls600DeclaracionTest, LiquidatesExactlyToTheCurrencysDecimals) {
       // Negative rates give negative reduction and allowance, not floored.
       {"EUR", {"1000", "-10", "7", "-10", "0", "0", "-100", "1100", "77", "-7.7", "84.7", "84.7"}},
       // Each step takes the rounded amount of the one before, half up.
-      {"EUR", {"1234.56", "0", "7", "33.33", "0", "0", "0", "1234.56", "86.42", "28.8", "57.62", "57.62"}},
+      {"EUR",
+       {"1234.56", "0", "7", "33.33", "0", "0", "0", "1234.56", "86.42", "28.8", "57.62", "57.62"}},
       // The base after reduction takes the unrounded reduction (50.005).
       {"EUR", {"100.01", "50", "10", "0", "0", "0", "50.01", "50.01", "5", "0", "5", "5"}},
       {"EUR", {"0.5", "0", "1", "0", "0", "0", "0", "0.5", "0.01", "0", "0.01", "0.01"}},
       // An allowance above 100 % leaves nothing to pay.
       {"EUR", {"1000", "0", "7", "120", "1", "0", "0", "1000", "70", "84", "0", "1"}},
-      {"PTA", {"1000000", "95", "7", "50", "0", "0", "950000", "50000", "3500", "1750", "1750", "1750"}},
+      {"PTA",
+       {"1000000", "95", "7", "50", "0", "0", "950000", "50000", "3500", "1750", "1750", "1750"}},
       {"PTA", {"12345", "0", "7", "50", "0", "0", "0", "12345", "864", "432", "432", "432"}},
       {"PTA", {"101", "0", "0.5", "50", "10", "-3", "0", "101", "1", "1", "0", "7"}},
       {"PTA", {"1000", "150", "7", "0", "0", "-1", "1500", "0", "0", "0", "0", "0"}},
   };
   for (const auto& [moneda, c] : casos) {
-    SCOPED_TRACE(std::string(moneda) + " " + c.base + " " + c.porreduc + " " + c.tipo + " " + c.porbonif);
+    SCOPED_TRACE(std::string(moneda) + " " + c.base + " " + c.porreduc + " " + c.tipo + " " +
+                 c.porbonif);
     servidor_->strMoneda(moneda);
     auto r = Registro("DECLARACION");
     r->impValor(Variant("BASEIMPONIBLE"), Cur(c.base));
@@ -109,8 +113,9 @@ TEST_F(cls600DeclaracionTest, LiquidatesExactlyToTheCurrencysDecimals) {
 }
 
 TEST_F(cls600DeclaracionTest, EveryLiquidationFieldRecalculatesTheWholeLiquidation) {
-  for (const char* campo : {"BASEIMPONIBLE", "PORREDUC", "IMPREDUC", "BASELIQ", "TIPO", "CUOTA", "IMPBONIF",
-                            "PORBONIF", "IMPINGRESAR", "INTDEMORA", "RESTO", "TOTINGRESAR"}) {
+  for (const char* campo :
+       {"BASEIMPONIBLE", "PORREDUC", "IMPREDUC", "BASELIQ", "TIPO", "CUOTA", "IMPBONIF", "PORBONIF",
+        "IMPINGRESAR", "INTDEMORA", "RESTO", "TOTINGRESAR"}) {
     SCOPED_TRACE(campo);
     auto r = Registro("DECLARACION");
     r->impValor(Variant("BASEIMPONIBLE"), Cur("1000"));
@@ -179,7 +184,8 @@ TEST_F(cls600DeclaracionTest, ExemptionStreetTypeAndClassFollowTheirTables) {
     r->strValor(Variant("DESEXENCION"), "Vivienda de protección oficial");
     EXPECT_EQ(c.resultado, reglas_.booCalcular(r, "CLASE"));
     EXPECT_EQ(c.exencion, r->strValor(Variant("CODEXENCION")));
-    EXPECT_EQ(*c.exencion ? "Vivienda de protección oficial" : "", r->strValor(Variant("DESEXENCION")));
+    EXPECT_EQ(*c.exencion ? "Vivienda de protección oficial" : "",
+              r->strValor(Variant("DESEXENCION")));
   }
   // Already empty: still reported as a change.
   EXPECT_TRUE(reglas_.booCalcular(r, "CLASE"));
@@ -234,7 +240,8 @@ TEST_F(cls600DeclaracionTest, WritesTheNoteOfTheFirstFailingCheckOnly) {
        },
        "DECLARACION|MODALIDAD|0GENERAL|00020"},
       {"missing NIF", texto("NIF", ""), "DECLARACION|NIF|0GENERAL|00020"},
-      {"mode 1 with a lower-case operation", texto("CODOPER", "t01"), "DECLARACION|CODOPER|DECLARACION|00007"},
+      {"mode 1 with a lower-case operation", texto("CODOPER", "t01"),
+       "DECLARACION|CODOPER|DECLARACION|00007"},
       {"mode 3 with a transfer", texto("MODALIDAD", "3"), "DECLARACION|CODOPER|DECLARACION|00007"},
       {"mode 2 with an N operation",
        [](QZDatos::clsRegistro& r) {
@@ -251,16 +258,24 @@ TEST_F(cls600DeclaracionTest, WritesTheNoteOfTheFirstFailingCheckOnly) {
       {"another mode takes any operation", texto("MODALIDAD", "9"), ""},
       {"wrong NIF", texto("NIF", "12345678A"), "DECLARACION|NIF|0GENERAL|00050"},
       {"entity's NIF", texto("NIF", "A12345674"), ""},
-      {"exempt without exemption", texto("CLASE", "E"), "DECLARACION|CODEXENCION|DECLARACION|00001"},
+      {"exempt without exemption", texto("CLASE", "E"),
+       "DECLARACION|CODEXENCION|DECLARACION|00001"},
       {"exempt with exemption",
        [](QZDatos::clsRegistro& r) {
          r.strValor(Variant("CLASE"), "E");
          r.strValor(Variant("CODEXENCION"), "01");
        },
        ""},
-      {"shares of 99.99", [this](QZDatos::clsRegistro& r) { Transmitentes(r, {"33.33", "33.33", "33.33"}); },
+      {"shares of 99.99",
+       [this](QZDatos::clsRegistro& r) {
+         Transmitentes(r, {"33.33", "33.33", "33.33"});
+       },
        "DECLARACION|TRANSMITENTES|DECLARACION|00002"},
-      {"shares of 100", [this](QZDatos::clsRegistro& r) { Transmitentes(r, {"33.33", "33.33", "33.34"}); }, ""},
+      {"shares of 100",
+       [this](QZDatos::clsRegistro& r) {
+         Transmitentes(r, {"33.33", "33.33", "33.34"});
+       },
+       ""},
       {"purchase without price or transferors", texto("CODOPER", "T01"),
        "EXPEDIENTE|DECLARACIONES|DECLARACION|00004"},
       {"purchase without transferors",
@@ -310,7 +325,8 @@ TEST_F(cls600DeclaracionTest, NotesAccumulateAndNoReportMeansNothingWritten) {
 
 TEST_F(cls600DeclaracionTest, AsksAboutAPurchaseWithoutUrbanProperty) {
   const std::string pregunta =
-      "Modelo 600|La declaración no tiene ninguna finca urbana. ¿Desea añadirla antes de continuar?|" +
+      "Modelo 600|La declaración no tiene ninguna finca urbana. ¿Desea añadirla antes de "
+      "continuar?|" +
       std::to_string(kBotonesPregunta);
   struct {
     int32_t respuesta;
@@ -339,7 +355,8 @@ TEST_F(cls600DeclaracionTest, AsksAboutAPurchaseWithoutUrbanProperty) {
 
 TEST_F(cls600DeclaracionTest, AsksAboutADeclarationWithoutClassOrAmountToPay) {
   const std::string pregunta =
-      "Modelo 600|La declaración no tiene importe a ingresar. ¿Desea revisarla antes de continuar?|" +
+      "Modelo 600|La declaración no tiene importe a ingresar. ¿Desea revisarla antes de "
+      "continuar?|" +
       std::to_string(kBotonesPregunta);
   auto r = Valida();
   r->strValor(Variant("CLASE"), "");
@@ -371,9 +388,14 @@ TEST_F(cls600DeclaracionTest, AsksBothQuestionsInOrderInTheCurrentLanguage) {
   EXPECT_TRUE(reglas_.booValidar(r, nullptr));
   ASSERT_EQ(2u, Cajas().size());
   const std::string botones = "|" + std::to_string(kBotonesPregunta);
-  EXPECT_EQ("600 eredua|Aitorpenak ez du hiri-finkarik. Jarraitu aurretik gehitu nahi duzu?" + botones, Caja(0));
-  EXPECT_EQ("600 eredua|Aitorpenak ez du ordaintzeko zenbatekorik. Jarraitu aurretik berrikusi nahi duzu?" + botones,
-            Caja(1));
+  EXPECT_EQ(
+      "600 eredua|Aitorpenak ez du hiri-finkarik. Jarraitu aurretik gehitu nahi duzu?" + botones,
+      Caja(0));
+  EXPECT_EQ(
+      "600 eredua|Aitorpenak ez du ordaintzeko zenbatekorik. Jarraitu aurretik berrikusi nahi "
+      "duzu?" +
+          botones,
+      Caja(1));
 }
 
 }  // namespace

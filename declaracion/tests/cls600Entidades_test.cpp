@@ -34,15 +34,16 @@ class cls600EntidadesTest : public ReglasModelo600 {
   static std::string Notas(const clsValidacionInforme& informe) {
     std::string texto;
     for (const auto& n : informe.NewEnum()) {
-      texto += n->strEntidad() + "|" + n->strCampo() + "|" + n->strBloque() + "|" + n->strCodigo() + ";";
+      texto +=
+          n->strEntidad() + "|" + n->strCampo() + "|" + n->strBloque() + "|" + n->strCodigo() + ";";
     }
     return texto;
   }
   static std::string Incidencias(const QZDatos::colRegIncidencias& incidencias) {
     std::string texto;
     for (const auto& i : incidencias.NewEnum()) {
-      texto += i->strEntidad() + "|" + std::to_string(i->intRegistro()) + "|" + i->strCampo() + "|" +
-               i->strCodigo() + ";";
+      texto += i->strEntidad() + "|" + std::to_string(i->intRegistro()) + "|" + i->strCampo() +
+               "|" + i->strCodigo() + ";";
     }
     return texto;
   }
@@ -86,7 +87,8 @@ TEST_F(cls600EntidadesTest, NewRecordsGetTheirDefaults) {
     SCOPED_TRACE(definicion);
     auto r = Registro(definicion);
     inicializar(r);
-    EXPECT_EQ(r->strXValor(Variant(int32_t{1})), Registro(definicion)->strXValor(Variant(int32_t{1})));
+    EXPECT_EQ(r->strXValor(Variant(int32_t{1})),
+              Registro(definicion)->strXValor(Variant(int32_t{1})));
     for (int32_t i = 1; i <= 5; ++i) EXPECT_TRUE(r->booNulo(Variant(i))) << i;
   }
   EXPECT_TRUE(Cajas().empty());
@@ -169,7 +171,10 @@ TEST_F(cls600EntidadesTest, DossierChecksRunInOrder) {
       {"closed in 1990", cierre(1990, 1, 1), ""},
       {"closed this year", cierre(2026, 12, 31), ""},
       {"an old date while open",
-       [](QZDatos::clsRegistro& r) { r.datValor(Variant("FECHACIERRE"), pf::DateSerial(1980, 1, 1)); }, ""},
+       [](QZDatos::clsRegistro& r) {
+         r.datValor(Variant("FECHACIERRE"), pf::DateSerial(1980, 1, 1));
+       },
+       ""},
       {"complementary without previous number, open",
        [](QZDatos::clsRegistro& r) { r.booValor(Variant("COMPLEMENTARIA"), true); },
        "EXPEDIENTE|NUMEXPANTERIOR|NUMEXPANTERIOR|00001;"},
@@ -197,12 +202,17 @@ TEST_F(cls600EntidadesTest, DossierChecksRunInOrder) {
 }
 
 TEST_F(cls600EntidadesTest, StreetTypeRuleOfEveryAddress) {
-  const std::pair<const char*, std::function<bool(const Registro_t&, const std::string&)>> reglas[] = {
-      {"URBANA", [](const Registro_t& r, const std::string& c) { return cls600FincaUrbana().booCalcular(r, c); }},
-      {"TRANSMITENTE",
-       [](const Registro_t& r, const std::string& c) { return cls600Transmitente().booCalcular(r, c); }},
-      {"PRESENTADOR",
-       [](const Registro_t& r, const std::string& c) { return cls600Presentador().booCalcular(r, c); }}};
+  const std::pair<const char*, std::function<bool(const Registro_t&, const std::string&)>>
+      reglas[] = {
+          {"URBANA", [](const Registro_t& r,
+                        const std::string& c) { return cls600FincaUrbana().booCalcular(r, c); }},
+          {"TRANSMITENTE",
+           [](const Registro_t& r, const std::string& c) {
+             return cls600Transmitente().booCalcular(r, c);
+           }},
+          {"PRESENTADOR", [](const Registro_t& r, const std::string& c) {
+             return cls600Presentador().booCalcular(r, c);
+           }}};
   for (const auto& [definicion, calcular] : reglas) {
     SCOPED_TRACE(definicion);
     auto r = Registro(definicion);
@@ -251,7 +261,8 @@ TEST_F(cls600EntidadesTest, UrbanPropertyChecksItsFixedNumberAndDefaultsTheCadas
   auto r = Registro("URBANA");
   r->strValor(Variant("NUMFIJO"), "1234567A");
   EXPECT_EQ("URBANA|MUNICIPIO|0GENERAL|00020;", Validar(reglas, r));
-  EXPECT_EQ("RUSTICA|MUNICIPIO|0GENERAL|00020;", Validar(*std::make_shared<cls600FincaRustica>(), Registro("RUSTICA")));
+  EXPECT_EQ("RUSTICA|MUNICIPIO|0GENERAL|00020;",
+            Validar(*std::make_shared<cls600FincaRustica>(), Registro("RUSTICA")));
   auto rustica = Registro("RUSTICA");
   rustica->strValor(Variant("MUNICIPIO"), "Getxo");
   cls600FincaRustica rusticas;
@@ -260,9 +271,11 @@ TEST_F(cls600EntidadesTest, UrbanPropertyChecksItsFixedNumberAndDefaultsTheCadas
 }
 
 TEST_F(cls600EntidadesTest, PersonsNeedAnAcceptableTaxNumber) {
-  using Validacion = std::function<bool(const Registro_t&, const std::shared_ptr<clsValidacionInforme>&)>;
+  using Validacion =
+      std::function<bool(const Registro_t&, const std::shared_ptr<clsValidacionInforme>&)>;
   const std::tuple<const char*, bool, Validacion> reglas[] = {
-      {"TRANSMITENTE", false, [](auto& r, auto& i) { return cls600Transmitente().booValidar(r, i); }},
+      {"TRANSMITENTE", false,
+       [](auto& r, auto& i) { return cls600Transmitente().booValidar(r, i); }},
       {"PRESENTADOR", true, [](auto& r, auto& i) { return cls600Presentador().booValidar(r, i); }},
       {"PRESENTA", true, [](auto& r, auto& i) { return cls600Presenta().booValidar(r, i); }}};
   for (const auto& [entidad, nifObligatorio, validar] : reglas) {
@@ -316,9 +329,11 @@ TEST_F(cls600EntidadesTest, AFailingOfficeLookupRefusesTheCodeAfterItsBoxes) {
   // The connection is missing, and the load that needs it fails in turn.
   ASSERT_EQ(2u, Cajas().size());
   EXPECT_EQ("Error|" + pf::DescripcionError(pf::vbErrLlamadaNoValida) +
-                "\r\nen cls600Notaria.booExisteCodNotaria.\r\n|" + std::to_string(pf::vbInformation),
+                "\r\nen cls600Notaria.booExisteCodNotaria.\r\n|" +
+                std::to_string(pf::vbInformation),
             Caja(0));
-  EXPECT_EQ("Error|" + pf::DescripcionError(pf::vbErrObjeto) + "\r\nen cls600Notaria.booExisteCodNotaria.\r\n|" +
+  EXPECT_EQ("Error|" + pf::DescripcionError(pf::vbErrObjeto) +
+                "\r\nen cls600Notaria.booExisteCodNotaria.\r\n|" +
                 std::to_string(pf::vbInformation),
             Caja(1));
 }
@@ -395,10 +410,15 @@ TEST_F(cls600EntidadesTest, SelectionFilesEveryRangeOutOfOrder) {
       {"codes and dates reversed",
        {codigos("0009", "0002"), fechas("FECDESDE", "FECHASTA", 20, 10)},
        "EXPSELECCION|0|CODDESDE|00001;0GENERAL|0|FECDESDE|00040;"},
-      {"codes in order, equal dates", {codigos("0002", "0009"), fechas("FECDESDE", "FECHASTA", 10, 10)}, ""},
+      {"codes in order, equal dates",
+       {codigos("0002", "0009"), fechas("FECDESDE", "FECHASTA", 10, 10)},
+       ""},
       {"codes compared with exact case", {codigos("a", "B")}, "EXPSELECCION|0|CODDESDE|00001;"},
-      {"one bound only", {codigos("0009", ""), fechas("FECCIERREDESDE", "FECCIERREHASTA", 20, 0)}, ""},
-      {"closing dates reversed", {fechas("FECCIERREDESDE", "FECCIERREHASTA", 20, 10)},
+      {"one bound only",
+       {codigos("0009", ""), fechas("FECCIERREDESDE", "FECCIERREHASTA", 20, 0)},
+       ""},
+      {"closing dates reversed",
+       {fechas("FECCIERREDESDE", "FECCIERREHASTA", 20, 10)},
        "0GENERAL|0|FECCIERREDESDE|00040;"},
       {"dates sent reversed, not sent", {fechas("FECENVIODESDE", "FECENVIOHASTA", 20, 10)}, ""},
       {"dates sent reversed, sent",

@@ -64,7 +64,8 @@ TEST(clsValidacionInforme, AddFilesTheNoteItselfUnderAnyNonEmptyKey) {
   EXPECT_EQ(k, informe.Item(Variant("k")));
   k->strCampo("NIF");
   EXPECT_EQ("NIF", informe.Item(Variant(int32_t{3}))->strCampo());
-  EXPECT_EQ(std::vector<std::shared_ptr<clsValidacionNota>>({sinClave, blanco, k}), informe.NewEnum());
+  EXPECT_EQ(std::vector<std::shared_ptr<clsValidacionNota>>({sinClave, blanco, k}),
+            informe.NewEnum());
 }
 
 TEST(clsValidacionInforme, RemoveMovesLaterNotesForwardAndBadIndexesFail) {
