@@ -209,6 +209,23 @@ TEST_F(cls600DeclaracionTest, FailuresShowTheErrorBoxOfTheOperation) {
   for (const auto& c : Cajas()) EXPECT_EQ(pf::kBotonesCajaError, c.botones);
 }
 
+TEST_F(cls600DeclaracionTest, AnOverflowInsideTheLiquidationKeepsTheStepsBefore) {
+  auto r = Registro("DECLARACION");
+  r->impValor(Variant("BASEIMPONIBLE"), Cur("900000000000000"));
+  r->curValor(Variant("PORREDUC"), Cur("10"));
+  r->curValor(Variant("TIPO"), Cur("200"));
+  r->impValor(Variant("TOTINGRESAR"), Cur("5"));
+  EXPECT_TRUE(reglas_.booCalcular(r, "TIPO"));
+  EXPECT_EQ(Cur("90000000000000"), r->impValor(Variant("IMPREDUC")));
+  EXPECT_EQ(Cur("810000000000000"), r->impValor(Variant("BASELIQ")));
+  EXPECT_TRUE(r->booVacio(Variant("CUOTA")));
+  EXPECT_EQ(Cur("5"), r->impValor(Variant("TOTINGRESAR")));
+  ASSERT_EQ(1u, Cajas().size());
+  EXPECT_EQ("[cls600Declaracion]:Liquidar|[6]:" + pf::DescripcionError(pf::vbErrDesbordamiento) +
+                "|" + std::to_string(pf::kBotonesCajaError),
+            Caja(0));
+}
+
 TEST_F(cls600DeclaracionTest, InitialisesCurrencyAndTheModeOfADossiersDeclaration) {
   auto r = Registro("DECLARACION");
   r->strValor(Variant("MONEDA"), "EUR");

@@ -441,5 +441,25 @@ TEST_F(cls600EntidadesTest, SelectionFilesEveryRangeOutOfOrder) {
   EXPECT_TRUE(Cajas().empty());
 }
 
+TEST_F(cls600EntidadesTest, SelectionGoesOnAfterAMissingField) {
+  Ejecutar(
+      "aplicacion",
+      "UPDATE DefRegistros SET drObligatorio = 'S' WHERE drNombre = 'EXPSELECCION' AND drCampo IN "
+      "('CODNOTARIA', 'TIPO');");
+  cls600SelExpedientes reglas;
+  auto r = Registro("EXPSELECCION");
+  r->strValor(Variant("CODDESDE"), "0009");
+  r->strValor(Variant("CODHASTA"), "0002");
+  auto incidencias = std::make_shared<QZDatos::colRegIncidencias>();
+  EXPECT_FALSE(reglas.booValidar(r, incidencias));
+  EXPECT_EQ("EXPSELECCION|0|CODNOTARIA|00020;EXPSELECCION|0|CODDESDE|00001;",
+            Incidencias(*incidencias));
+  r->strValor(Variant("CODNOTARIA"), "001");
+  r->strValor(Variant("TIPO"), "1");
+  r->strValor(Variant("CODHASTA"), "0010");
+  EXPECT_TRUE(reglas.booValidar(r, incidencias));
+  EXPECT_EQ(2, incidencias->intCount());
+}
+
 }  // namespace
 }  // namespace QZDeclaracion::pruebas
