@@ -1,8 +1,10 @@
 #include "declaracion/Modelo600.h"
 
 #include "base/General.h"
+#include "base/clsValNIF.h"
 #include "datos/servidor/clsConexionBD.h"
 #include "datos/servidor/clsServApp.h"
+#include "declaracion/interno/ReglaNIF.h"
 #include "plataforma/Atrapar.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/MsgBox.h"
@@ -56,6 +58,10 @@ void MostrarDetalleError(const std::string& p_strRutina) noexcept {
     pf::MsgBox(error.Description() + "\r\nen " + p_strRutina + ".\r\n", pf::vbInformation, "Error");
   } catch (...) {
   }
+}
+
+bool booNIFCorrecto(const QZBase::clsValNIF& p_objNIF, bool p_booAdmitirEntidades) {
+  return interno::booNIFCorrecto(p_objNIF, p_booAdmitirEntidades);
 }
 
 }  // namespace QZDeclaracion::Modelo600

@@ -7,7 +7,8 @@
 
 namespace QZBase {
 class General;
-}
+class clsValNIF;
+}  // namespace QZBase
 namespace QZDatos {
 class clsConexionBD;
 class clsServApp;
@@ -43,5 +44,13 @@ void MostrarError(const std::string& p_strTitulo) noexcept;
 // routine's name and ".", and a line break, in an information box titled
 // "Error". Call it only inside a catch block; a failure is ignored.
 void MostrarDetalleError(const std::string& p_strRutina) noexcept;
+
+// Decides whether the number already assigned to the validator is
+// acceptable: the right shape, and then either one of the person kinds that
+// carry no control character, or a person's number (or, with the flag, an
+// entity's) with the right control character. A failing query shows the
+// detail box "en booNIFCorrecto." and refuses the number, except a failing
+// entity test, after which the person test decides.
+bool booNIFCorrecto(const QZBase::clsValNIF& p_objNIF, bool p_booAdmitirEntidades);
 
 }  // namespace QZDeclaracion::Modelo600
