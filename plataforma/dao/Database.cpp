@@ -74,6 +74,16 @@ std::string ColumnasComunes(sqlite3* db, const interno::InsercionEnArchivo& ins)
   return lista;
 }
 
+// A column of the current row, read straight into the rows' storage:
+// emplace_back builds the value through this conversion, with no move of a
+// temporary in between.
+struct Lectura {
+  sqlite3_stmt* s;
+  int columna;
+  DataTypeEnum tipo;
+  operator Variant() const { return interno::LeerValor(s, columna, tipo); }
+};
+
 // `previstas` is the number of rows the statement gave last time: storage
 // for that many is taken at once, instead of growing (and moving every value
 // read so far) step by step.
@@ -88,7 +98,7 @@ std::shared_ptr<interno::Filas> LeerFilas(sqlite3* db, sqlite3_stmt* s, size_t p
   int rc;
   while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
     for (int c = 0; c < columnas; ++c) {
-      filas->valores.push_back(interno::LeerValor(s, c, filas->tipos[c]));
+      filas->valores.emplace_back(Lectura{s, c, filas->tipos[c]});
     }
     ++filas->filas;
   }
