@@ -113,6 +113,34 @@ TEST(clsMD5, DigestsFilesWithAndWithoutKey) {
   }
 }
 
+// The file is read in pieces of 64 KiB: lengths on either side of a piece's
+// end, with the last block or the mark in the next piece, digest as any other.
+TEST(clsMD5, DigestsFilesAcrossTheReadPieces) {
+  struct {
+    size_t longitud;
+    const char* sinClave;
+    const char* conClave;
+    const char* conMarca;  // with the key, the last 35 bytes being the mark
+  } casos[] = {
+      {65535, "8143EF073637FFDADFEDBAEB7B593A95", "157ADC5F031812120DCC277CE4990CD9", "42B3FE84C7150434C1DB072DCA032CEB"},
+      {65536, "9310E31D691E5F31987CA5B24EAFFBF5", "35A7C43676450BF2ED6041D1727E38EB", "E22EFDA7A3085C039BE39FEEF48A04EF"},
+      {65537, "8BBE2BA9B420C53493027ED87DBC57C8", "3CC4BA1959693E656F29525ADF6559A3", "4C59A43B2E8125B0BAC775EF7BA0E983"},
+      {65596, "BEC6A70250D22599E5ABDCCBA26DC1D1", "F47A1D42CD5A6C820670302E2BB53E42", "EEE4E33CDF95131C526D5F1379E500F3"},
+      {65600, "643B18313308E077B0A4335E0BB57962", "A765238952438DF2C7EFA0F7168F0BB6", "504B052E0EFEC01A1C0255F136F89C95"},
+      {131137, "2EF5DE0E31F3AFBE30F1A64AA7660B97", "724E40C7003F65475AD44F8C61564B4A", "506E7E3C1BA78F82C5B90C84FD0E9AEF"},
+  };
+  CarpetaPrueba carpeta;
+  clsMD5 md5;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.longitud);
+    const std::string ruta = carpeta.Escribir("datos", Patron(c.longitud));
+    EXPECT_EQ(c.sinClave, md5.DigestFileToHexStr(ruta, 0));
+    EXPECT_EQ(c.conClave, md5.DigestFileToHexStr(ruta, 0, kClave));
+    EXPECT_EQ(c.conMarca, md5.DigestFileToHexStr(ruta, 35, kClave));
+    EXPECT_TRUE(md5.booProcesoOK());
+  }
+}
+
 TEST(clsMD5, LeavesOutTheLastBytesThatItsClosingDrops) {
   CarpetaPrueba carpeta;
   clsMD5 md5;
