@@ -95,13 +95,15 @@ std::shared_ptr<interno::Filas> LeerFilas(sqlite3* db, sqlite3_stmt* s, size_t p
     filas->nombres.emplace_back(sqlite3_column_name(s, c));
     filas->tipos.push_back(interno::TipoDeclarado(sqlite3_column_decltype(s, c)));
   }
+  std::vector<Variant>& valores = filas->valores;
+  const DataTypeEnum* tipos = filas->tipos.data();
+  int64_t leidas = 0;
   int rc;
   while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-    for (int c = 0; c < columnas; ++c) {
-      filas->valores.emplace_back(Lectura{s, c, filas->tipos[c]});
-    }
-    ++filas->filas;
+    for (int c = 0; c < columnas; ++c) valores.emplace_back(Lectura{s, c, tipos[c]});
+    ++leidas;
   }
+  filas->filas = leidas;
   if (rc != SQLITE_DONE) interno::RaiseSQLite(db, rc, kOrigen);
   return filas;
 }
