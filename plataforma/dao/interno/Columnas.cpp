@@ -41,7 +41,7 @@ Variant Entero(int64_t n) {
 Variant Texto(sqlite3_value* v) {
   auto* texto = reinterpret_cast<const char*>(sqlite3_value_text(v));
   if (texto == nullptr) return Variant(std::string());
-  return Variant(std::string(texto, static_cast<size_t>(sqlite3_value_bytes(v))));
+  return Variant(std::string_view(texto, static_cast<size_t>(sqlite3_value_bytes(v))));
 }
 
 // The value as SQLite holds it, in storage class `clase`.
