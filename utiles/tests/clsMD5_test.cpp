@@ -99,6 +99,13 @@ TEST(clsMD5, DigestsFilesWithAndWithoutKey) {
       {128, "16F174C9B6E4C263FEA92A57E5034D00", "BD852608955E73055E18B5420FFD8867", "EBF412B16996D13C8C5549A39798A9B7"},
       {1000, "10046F077F2082AC19676B8079F1CB1A", "7DD7AD8AE2E3DFBE96FA34F7302CB6D8", "CEC2224E6FF9EAB9871B50BF666F6237"},
       {4096, "D85E4538A6EED2944FC299B48C5E7888", "070691EF896AC542DD57F3C3B73A14CC", "1E1B35DB189C139856E77B4CADF20A72"},
+      // The file is read in pieces of 64 KiB: lengths about a piece's end.
+      {65535, "8143EF073637FFDADFEDBAEB7B593A95", "157ADC5F031812120DCC277CE4990CD9", "344DA7F5F03BD16361D0315D7E61B3BD"},
+      {65536, "9310E31D691E5F31987CA5B24EAFFBF5", "35A7C43676450BF2ED6041D1727E38EB", "9F40B870096FED55FFA52CBB10094734"},
+      {65537, "8BBE2BA9B420C53493027ED87DBC57C8", "3CC4BA1959693E656F29525ADF6559A3", "4AA714F00B4AE16E062DB16E17EA4670"},
+      {65596, "BEC6A70250D22599E5ABDCCBA26DC1D1", "F47A1D42CD5A6C820670302E2BB53E42", "C33AB2BCB0158F1749D15F8D29D1239C"},
+      {65600, "643B18313308E077B0A4335E0BB57962", "A765238952438DF2C7EFA0F7168F0BB6", "F536E191C7C625C53A6F0E2F7239D616"},
+      {131137, "2EF5DE0E31F3AFBE30F1A64AA7660B97", "724E40C7003F65475AD44F8C61564B4A", "B83220BA75ADFC855C185B8A2717954D"},
   };
   CarpetaPrueba carpeta;
   clsMD5 md5;
@@ -110,34 +117,6 @@ TEST(clsMD5, DigestsFilesWithAndWithoutKey) {
     EXPECT_EQ(c.claveVacia, md5.DigestFileToHexStr(ruta, 0, ""));
     EXPECT_TRUE(md5.booProcesoOK());
     EXPECT_EQ("", md5.strMarcaFichero());
-  }
-}
-
-// The file is read in pieces of 64 KiB: lengths on either side of a piece's
-// end, with the last block or the mark in the next piece, digest as any other.
-TEST(clsMD5, DigestsFilesAcrossTheReadPieces) {
-  struct {
-    size_t longitud;
-    const char* sinClave;
-    const char* conClave;
-    const char* conMarca;  // with the key, the last 35 bytes being the mark
-  } casos[] = {
-      {65535, "8143EF073637FFDADFEDBAEB7B593A95", "157ADC5F031812120DCC277CE4990CD9", "42B3FE84C7150434C1DB072DCA032CEB"},
-      {65536, "9310E31D691E5F31987CA5B24EAFFBF5", "35A7C43676450BF2ED6041D1727E38EB", "E22EFDA7A3085C039BE39FEEF48A04EF"},
-      {65537, "8BBE2BA9B420C53493027ED87DBC57C8", "3CC4BA1959693E656F29525ADF6559A3", "4C59A43B2E8125B0BAC775EF7BA0E983"},
-      {65596, "BEC6A70250D22599E5ABDCCBA26DC1D1", "F47A1D42CD5A6C820670302E2BB53E42", "EEE4E33CDF95131C526D5F1379E500F3"},
-      {65600, "643B18313308E077B0A4335E0BB57962", "A765238952438DF2C7EFA0F7168F0BB6", "504B052E0EFEC01A1C0255F136F89C95"},
-      {131137, "2EF5DE0E31F3AFBE30F1A64AA7660B97", "724E40C7003F65475AD44F8C61564B4A", "506E7E3C1BA78F82C5B90C84FD0E9AEF"},
-  };
-  CarpetaPrueba carpeta;
-  clsMD5 md5;
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.longitud);
-    const std::string ruta = carpeta.Escribir("datos", Patron(c.longitud));
-    EXPECT_EQ(c.sinClave, md5.DigestFileToHexStr(ruta, 0));
-    EXPECT_EQ(c.conClave, md5.DigestFileToHexStr(ruta, 0, kClave));
-    EXPECT_EQ(c.conMarca, md5.DigestFileToHexStr(ruta, 35, kClave));
-    EXPECT_TRUE(md5.booProcesoOK());
   }
 }
 
@@ -184,6 +163,22 @@ TEST(clsMD5, ReadsTheTrailingMarkBack) {
   EXPECT_EQ("0123456789ABCDEF0123456789ABCDEF", md5.strMarcaFichero());
   md5.DigestFileToHexStr(ruta, 0);
   EXPECT_EQ("", md5.strMarcaFichero());
+}
+
+// The file is read in pieces of 64 KiB; a mark that ends a piece, straddles
+// its end or lies wholly in the next one reads back alike.
+TEST(clsMD5, ReadsTheMarkBackAcrossAReadPiece) {
+  CarpetaPrueba carpeta;
+  clsMD5 md5;
+  const std::string marca = "Z0123456789ABCDEF0123456789ABCDEF\r\n";
+  for (size_t longitud : {65536u - 35u, 65536u - 10u, 65536u}) {
+    SCOPED_TRACE(longitud);
+    const std::string datos = Patron(longitud);
+    const std::string esperado = md5.DigestFileToHexStr(carpeta.Escribir("datos", datos), 0, kClave);
+    EXPECT_EQ(esperado, md5.DigestFileToHexStr(carpeta.Escribir("marcado", datos + marca), 35, kClave));
+    EXPECT_TRUE(md5.booProcesoOK());
+    EXPECT_EQ("0123456789ABCDEF0123456789ABCDEF", md5.strMarcaFichero());
+  }
 }
 
 TEST(clsMD5, ReportsFileFailuresInIntError) {
