@@ -236,6 +236,12 @@ void Form::SiempreEncima() {
   if (visible) impl_->ventana->show();
 }
 
+Form* Form::DeHandle(int32_t handle) {
+  auto& formas = interno::Global().formas;
+  auto it = formas.find(handle);
+  return it == formas.end() ? nullptr : it->second;
+}
+
 void Form::Load() {
   if (cargado_ || cargando_) return;
   cargando_ = true;

@@ -79,6 +79,8 @@ class Form : public Despachable, public std::enable_shared_from_this<Form> {
   int32_t hWnd();
   // The window stays above every window that is not topmost.
   void SiempreEncima();
+  // The form whose window has that handle, or null.
+  static Form* DeHandle(int32_t handle);
 
   bool Loaded() const { return cargado_; }
   // Loads the form (Form_Load) without showing it; nothing when loaded.
