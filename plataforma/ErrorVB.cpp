@@ -82,6 +82,9 @@ constexpr TextoError kTextos[] = {
     {458, "La variable utiliza un tipo de automatización no admitido en Visual Basic"},
     {481, "La imagen no es válida"},
     {730, "No se encontró el control"},
+    {35600, "El índice está fuera de los límites"},
+    {35601, "No se encontró el elemento"},
+    {35602, "La clave no es única en la colección"},
 };
 
 constexpr const char* kTextoDesconocido = "Error definido por la aplicación o el objeto";

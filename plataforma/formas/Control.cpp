@@ -1,5 +1,6 @@
 #include "plataforma/formas/Control.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFont>
 #include <QPalette>
@@ -266,8 +267,9 @@ void Control::MouseIcon(std::shared_ptr<Picture> icono) {
 
 bool Control::PuedeRecibirFoco() const {
   if (!TomaFoco() || !visible_ || !enabled_ || !vista_->widget) return false;
-  for (Control* c = contenedor_; c != nullptr; c = c->contenedor_) {
-    if (!c->visible_ || !c->enabled_) return false;
+  const Control* hijo = this;
+  for (Control* c = contenedor_; c != nullptr; hijo = c, c = c->contenedor_) {
+    if (!c->visible_ || !c->enabled_ || !c->MuestraHijo(*hijo)) return false;
   }
   return true;
 }
@@ -282,7 +284,9 @@ void Control::SetFocus() {
 }
 
 void Control::Refresh() {
-  if (vista_->widget) vista_->widget->repaint();
+  if (!vista_->widget) return;
+  QCoreApplication::sendPostedEvents(vista_->widget);
+  vista_->widget->repaint();
 }
 
 void Control::Clic() {

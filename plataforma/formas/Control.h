@@ -117,6 +117,8 @@ class Control : public Despachable {
   virtual void AccionTecla(int16_t /*codigo*/, int16_t /*shift*/) {}
   virtual void CopiarDe(const Control& modelo);
   virtual void FuenteCambiada() {}
+  // False when the container hides that child (a tab not shown).
+  virtual bool MuestraHijo(const Control& /*hijo*/) const { return true; }
   // Raises the runtime's error when the element may not be unloaded now.
   virtual void AntesDeDescargar() {}
 

@@ -266,6 +266,10 @@ void FlexGrid::AccionTecla(int16_t codigo, int16_t /*shift*/) {
 }
 
 void FlexGrid::Dibujar() {
+  interno::DibujarLuego(vista().widget, pendiente_, [this] { DibujarYa(); });
+}
+
+void FlexGrid::DibujarYa() {
   auto* t = static_cast<QTableWidget*>(vista().widget.data());
   if (t == nullptr || !dibujar_) return;
   dibujando_ = true;

@@ -76,6 +76,8 @@ class FlexGrid : public Control {
   void Columna(int32_t c) const;
   void Seleccionar(int32_t fila, int32_t col, int32_t filaSel, int32_t colSel);
   void Dibujar();
+  void DibujarYa();
+  bool pendiente_ = false;
   void DesdeVista(int fila, int col);
 
   std::vector<std::vector<std::string>> celdas_;

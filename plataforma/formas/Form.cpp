@@ -557,6 +557,7 @@ bool Form::GuardarImagen(const std::string& ruta) {
   Load();
   if (!impl_->colocado) ColocarAlMostrar(nullptr);
   QWidget* v = impl_->ventana;
+  QCoreApplication::sendPostedEvents();
   v->ensurePolished();
   const QPixmap cliente = v->grab();
   // A title bar of our own drawing, so that the picture shows the caption.

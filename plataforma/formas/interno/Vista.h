@@ -6,7 +6,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <QMetaObject>
+
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace plataforma::formas {
@@ -44,6 +47,20 @@ QString QTexto(const std::string& utf8);
 std::string Texto(const QString& texto);
 // A caption as shown: "&" marks the access key, "&&" is one "&".
 QString SinAcceso(const std::string& caption);
+
+// Runs `dibujar` once the pending events are handled, however many changes
+// came before it, so that filling a grid or a list cell by cell stays fast.
+inline void DibujarLuego(QWidget* widget, bool& pendiente, std::function<void()> dibujar) {
+  if (pendiente || widget == nullptr) return;
+  pendiente = true;
+  QMetaObject::invokeMethod(
+      widget,
+      [&pendiente, dibujar = std::move(dibujar)] {
+        pendiente = false;
+        dibujar();
+      },
+      Qt::QueuedConnection);
+}
 
 // Watches a control's widget (and its children): focus, keys and mouse go to
 // the runtime's own paths.
