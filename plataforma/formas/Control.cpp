@@ -99,12 +99,14 @@ void Control::Width(int32_t twips) {
   NoNegativo(twips, Name());
   vista_->width = twips;
   Colocar(*vista_);
+  Redimensionado();
 }
 int32_t Control::Height() const { return vista_->height; }
 void Control::Height(int32_t twips) {
   NoNegativo(twips, Name());
   vista_->height = twips;
   Colocar(*vista_);
+  Redimensionado();
 }
 void Control::Move(int32_t left, int32_t top, int32_t width, int32_t height) {
   NoNegativo(width, Name());
@@ -114,6 +116,7 @@ void Control::Move(int32_t left, int32_t top, int32_t width, int32_t height) {
   vista_->width = width;
   vista_->height = height;
   Colocar(*vista_);
+  Redimensionado();
 }
 
 bool Control::Visible() const { return visible_; }
@@ -289,10 +292,13 @@ void Control::Refresh() {
   vista_->widget->repaint();
 }
 
+bool Control::EnfocarPorClic() {
+  if (!enabled_ || !visible_ || !Parent().Enabled()) return false;
+  return !TomaFoco() || Parent().ActiveControl() == this || Parent().MoverFoco(this);
+}
+
 void Control::Clic() {
-  if (!enabled_ || !visible_ || !Parent().Enabled()) return;
-  if (TomaFoco() && Parent().ActiveControl() != this && !Parent().MoverFoco(this)) return;
-  AccionClic();
+  if (EnfocarPorClic()) AccionClic();
 }
 
 void Control::DobleClic() {

@@ -108,6 +108,9 @@ class Control : public Despachable {
   Eventos& eventos() const;
   int16_t IndiceEvento() const { return indice_; }
   void ReemplazarVista(std::unique_ptr<interno::Vista> vista);
+  // The first part of a click: false when the control is disabled or hidden,
+  // or when the control with the focus refuses to let it go.
+  bool EnfocarPorClic();
 
   // What the kinds change: whether they ever take the focus, what a click
   // and a typed character do, and what they copy to a new array element.
@@ -117,6 +120,11 @@ class Control : public Despachable {
   virtual void AccionTecla(int16_t /*codigo*/, int16_t /*shift*/) {}
   virtual void CopiarDe(const Control& modelo);
   virtual void FuenteCambiada() {}
+  // Called when the control has just taken or lost the focus, after its
+  // GotFocus or LostFocus, and after its size changed.
+  virtual void AlRecibirFoco() {}
+  virtual void AlPerderFoco() {}
+  virtual void Redimensionado() {}
   // False when the container hides that child (a tab not shown).
   virtual bool MuestraHijo(const Control& /*hijo*/) const { return true; }
   // Raises the runtime's error when the element may not be unloaded now.

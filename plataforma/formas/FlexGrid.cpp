@@ -246,8 +246,9 @@ void FlexGrid::Sort(int16_t orden) {
 void FlexGrid::ClicCelda(int32_t fila, int32_t col) {
   Fila(fila);
   Columna(col);
-  Clic();
+  if (!EnfocarPorClic()) return;
   if (fila >= fijasFilas_ && col >= fijasCols_) Seleccionar(fila, col, fila, col);
+  AccionClic();
 }
 
 void FlexGrid::DobleClicCelda(int32_t fila, int32_t col) {

@@ -451,12 +451,21 @@ bool Form::MoverFoco(Control* destino) {
     // A LostFocus handler may move the focus itself; that move stands.
     activo_ = nullptr;
     anterior->eventos().LostFocus(anterior->indice_);
+    anterior->AlPerderFoco();
     if (activo_ != nullptr) return activo_ == destino;
   }
+  // A control of a user control's surface takes the focus for its host.
+  if (destino != nullptr && anfitrion_ != nullptr &&
+      anfitrion_->Parent().ActiveControl() != anfitrion_ &&
+      !anfitrion_->Parent().MoverFoco(anfitrion_)) {
+    return false;
+  }
+  if (destino != nullptr && activo_ == destino) return true;
   activo_ = destino;
   if (destino != nullptr) {
     if (destino->vista().widget) destino->vista().widget->setFocus();
     destino->eventos().GotFocus(destino->indice_);
+    if (activo_ == destino) destino->AlRecibirFoco();
   }
   return true;
 }

@@ -160,6 +160,7 @@ class Form : public Despachable, public std::enable_shared_from_this<Form> {
  private:
   friend class Control;
   friend class MatrizBase;
+  friend class UserControl;
   void RegistrarMatriz(MatrizBase& matriz);
   void RegistrarControl(Control& control);
   void QuitarControl(Control& control);
@@ -177,6 +178,7 @@ class Form : public Despachable, public std::enable_shared_from_this<Form> {
   std::vector<Control*> controles_;
   std::vector<Control*> ordenTab_;
   Control* activo_ = nullptr;
+  Control* anfitrion_ = nullptr;  // the user control this form is the surface of
   std::string tag_;
   std::shared_ptr<Picture> icono_;
   int16_t borde_ = vbSizable;

@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 #include "plataforma/formas/Constantes.h"
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/interno/Vista.h"
@@ -52,7 +54,7 @@ void ListItem::Text(const std::string& t) {
 }
 
 void ListItem::Subindice(int32_t i) const {
-  if (i < 1 || i >= columnas_) Raise(vbErrValorPropiedad, "ListItem");
+  if (i < 1 || i >= (columnas_ ? columnas_() : 1)) Raise(vbErrValorPropiedad, "ListItem");
 }
 
 std::string ListItem::SubItems(int32_t i) const {
@@ -129,6 +131,7 @@ ListView::ListView(MatrizBase& matriz, int16_t indice)
   filas_ = std::make_shared<Coleccion<ListItem>>(cambio, [this](Argumentos& a) {
     ListItem& f = filas_->Add(CLng(Opcional(a, 0, int32_t{0})), CStr(Opcional(a, 1, "")));
     f.alSeleccionar_ = [this](ListItem& elegido) { Seleccionar(elegido); };
+    f.columnas_ = [this] { return std::max(1, columnas_->Count()); };
     f.Text(CStr(Opcional(a, 2, "")));
     return filas_->Compartido(f);
   });
@@ -188,9 +191,10 @@ void ListView::Seleccionar(ListItem& fila) {
 
 void ListView::ClicElemento(int32_t i) {
   ListItem& fila = filas_->Item(i);
-  Clic();
+  if (!EnfocarPorClic()) return;
   fila.Selected(true);
   eventos().ItemClick(IndiceEvento(), i);
+  AccionClic();
 }
 
 void ListView::DobleClicElemento(int32_t i) {
@@ -232,7 +236,6 @@ void ListView::DibujarYa() {
                                       : QAbstractItemView::SelectItems);
   t->clear();
   for (const auto& f : filas_->Elementos()) {
-    f->columnas_ = columnas;
     auto* item = new QTreeWidgetItem(t);
     item->setText(0, interno::QTexto(f->Text()));
     for (int c = 1; c < columnas && static_cast<size_t>(c) <= f->subElementos_.size(); ++c) {

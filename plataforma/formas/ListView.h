@@ -49,7 +49,7 @@ class ListItem : public ElementoColeccion {
   void Subindice(int32_t i) const;
   std::string texto_;
   std::vector<std::string> subElementos_;
-  int32_t columnas_ = 1;
+  std::function<int32_t()> columnas_;
   bool marcado_ = false;
   bool seleccionado_ = false;
   std::function<void(ListItem&)> alSeleccionar_;

@@ -101,9 +101,7 @@ void SSTab::Poner(Control& hijo, int16_t pagina) {
 
 void SSTab::ElegirPestana(int16_t pagina) {
   Pagina_(pagina);
-  if (!paginas_[static_cast<size_t>(pagina)].enabled) return;
-  Clic();
-  Tab(pagina);
+  if (paginas_[static_cast<size_t>(pagina)].enabled && EnfocarPorClic()) Tab(pagina);
 }
 
 bool SSTab::MuestraHijo(const Control& hijo) const {

@@ -67,8 +67,7 @@ void TabStrip::SelectedItem(Tab& tab) {
 
 void TabStrip::ElegirPestana(int32_t i) {
   Tab& t = pestanas_->Item(i);
-  Clic();
-  SelectedItem(t);
+  if (EnfocarPorClic()) SelectedItem(t);
 }
 
 void TabStrip::Dibujar() {
