@@ -1,21 +1,11 @@
 #include "dialogos/clsFormMensajes.h"
 
 #include "dialogos/FormMensajes.h"
+#include "dialogos/interno/Paso.h"
 
 namespace QZDialogos {
 
-namespace {
-
-// Runs one step and ignores its failure, so that the next step still runs.
-template <class F>
-void Paso(F paso) {
-  try {
-    paso();
-  } catch (...) {
-  }
-}
-
-}  // namespace
+using interno::Paso;
 
 clsFormMensajes::clsFormMensajes() : ventana_(std::make_shared<FormMensajes>()) {}
 

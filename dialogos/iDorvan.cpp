@@ -2,24 +2,19 @@
 
 #include "dialogos/clsFormMensajes.h"
 #include "dialogos/iDor.h"
+#include "dialogos/interno/Paso.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/formas/Form.h"
 
 namespace QZDialogos {
+
+using interno::Paso;
 
 namespace {
 
 std::shared_ptr<iDorvan>& EnVigor() {
   static std::shared_ptr<iDorvan> d = std::make_shared<iDorvan>();
   return d;
-}
-
-template <class F>
-void Paso(F paso) {
-  try {
-    paso();
-  } catch (...) {
-  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "plataforma/ErrorVB.h"
 #include "plataforma/formas/Constantes.h"
 #include "plataforma/formas/Matriz.h"
+#include "plataforma/formas/interno/MiembrosLista.h"
 #include "plataforma/formas/interno/Vista.h"
 
 namespace plataforma::formas {
@@ -169,22 +170,8 @@ Variant ComboBox::Invocar(std::string_view miembro, Invocacion tipo, Argumentos&
                    },
                    [](ComboBox& c, Argumentos& a, const Variant& v) {
                      c.ItemData(ArgumentoLong(a, 0), CLng(v));
-                   })
-        .Metodo("AddItem",
-                [](ComboBox& c, Argumentos& a) {
-                  c.AddItem(ArgumentoTexto(a, 0),
-                            a.size() > 1 && !a[1].IsEmpty() ? CLng(a[1]) : -1);
-                  return Variant();
-                })
-        .Metodo("RemoveItem",
-                [](ComboBox& c, Argumentos& a) {
-                  c.RemoveItem(ArgumentoLong(a, 0));
-                  return Variant();
-                })
-        .Metodo("Clear", [](ComboBox& c, Argumentos&) {
-          c.Clear();
-          return Variant();
-        });
+                   });
+    interno::MetodosDeLista(t);
     return t;
   }();
   Variant r;

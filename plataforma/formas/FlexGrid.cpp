@@ -12,6 +12,7 @@
 #include "plataforma/ErrorVB.h"
 #include "plataforma/formas/Constantes.h"
 #include "plataforma/formas/Matriz.h"
+#include "plataforma/formas/interno/MiembrosLista.h"
 #include "plataforma/formas/interno/Vista.h"
 
 namespace plataforma::formas {
@@ -361,21 +362,8 @@ Variant FlexGrid::Invocar(std::string_view miembro, Invocacion tipo, Argumentos&
         .Propiedad("HighLight", [](G& g, Argumentos&) { return Variant(g.HighLight()); },
                    [](G& g, Argumentos&, const Variant& v) { g.HighLight(CInt(v)); })
         .Propiedad("Sort", [](G&, Argumentos&) { return Variant(int16_t{0}); },
-                   [](G& g, Argumentos&, const Variant& v) { g.Sort(CInt(v)); })
-        .Metodo("AddItem",
-                [](G& g, Argumentos& a) {
-                  g.AddItem(ArgumentoTexto(a, 0), a.size() > 1 && !a[1].IsEmpty() ? CLng(a[1]) : -1);
-                  return Variant();
-                })
-        .Metodo("RemoveItem",
-                [](G& g, Argumentos& a) {
-                  g.RemoveItem(ArgumentoLong(a, 0));
-                  return Variant();
-                })
-        .Metodo("Clear", [](G& g, Argumentos&) {
-          g.Clear();
-          return Variant();
-        });
+                   [](G& g, Argumentos&, const Variant& v) { g.Sort(CInt(v)); });
+    interno::MetodosDeLista(t);
     return t;
   }();
   Variant r;

@@ -391,22 +391,9 @@ void Form::SetFocus() {
   Activar();
 }
 
-std::vector<Control*> Form::Controls() const {
-  std::vector<Control*> r;
-  for (MatrizBase* m : matrices_) {
-    for (Control* c : m->Elementos()) {
-      // Elements of the design first, in the form's order; loaded ones last.
-      if (std::find(controles_.begin(), controles_.end(), c) != controles_.end()) r.push_back(c);
-    }
-  }
-  std::stable_sort(r.begin(), r.end(), [this](Control* a, Control* b) {
-    auto pos = [this](Control* c) {
-      return std::find(controles_.begin(), controles_.end(), c) - controles_.begin();
-    };
-    return pos(a) < pos(b);
-  });
-  return r;
-}
+// Controls register as they are made: the design's in the order the form
+// declares them, elements loaded at run time after them.
+std::vector<Control*> Form::Controls() const { return controles_; }
 
 int32_t Form::ControlsCount() const { return static_cast<int32_t>(controles_.size()); }
 

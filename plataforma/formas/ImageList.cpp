@@ -18,19 +18,8 @@ Variant ListImage::Invocar(std::string_view miembro, Invocacion tipo, Argumentos
   RaiseMiembroNoAdmitido(miembro);
 }
 
-namespace {
-
-interno::Vista* VistaVacia() {
-  auto* v = new interno::Vista(new QWidget());
-  v->width = 0;
-  v->height = 0;
-  return v;
-}
-
-}  // namespace
-
 ImageList::ImageList(MatrizBase& matriz, int16_t indice)
-    : Control(matriz, indice, std::unique_ptr<interno::Vista>(VistaVacia())) {
+    : Control(matriz, indice, std::unique_ptr<interno::Vista>(interno::VistaInvisible())) {
   vista().widget->hide();
   imagenes_ = std::make_shared<Coleccion<ListImage>>(nullptr, [this](Argumentos& a) {
     ListImage& i = imagenes_->Add(CLng(Opcional(a, 0, int32_t{0})), CStr(Opcional(a, 1, "")));

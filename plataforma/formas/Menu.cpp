@@ -8,19 +8,8 @@
 
 namespace plataforma::formas {
 
-namespace {
-
-interno::Vista* VistaVacia() {
-  auto* v = new interno::Vista(new QWidget());
-  v->width = 0;
-  v->height = 0;
-  return v;
-}
-
-}  // namespace
-
 Menu::Menu(MatrizBase& matriz, int16_t indice)
-    : Control(matriz, indice, std::unique_ptr<interno::Vista>(VistaVacia())) {
+    : Control(matriz, indice, std::unique_ptr<interno::Vista>(interno::VistaInvisible())) {
   caption_ = matriz.Name();
   vista().widget->hide();
 }

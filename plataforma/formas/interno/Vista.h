@@ -62,6 +62,15 @@ inline void DibujarLuego(QWidget* widget, bool& pendiente, std::function<void()>
       Qt::QueuedConnection);
 }
 
+// A widget never shown, for controls without a picture of their own (menus,
+// image lists).
+inline Vista* VistaInvisible() {
+  auto* v = new Vista(new QWidget());
+  v->width = 0;
+  v->height = 0;
+  return v;
+}
+
 // Watches a control's widget (and its children): focus, keys and mouse go to
 // the runtime's own paths.
 void Vigilar(QWidget* widget, Control& control);
