@@ -111,6 +111,8 @@ class Form : public Despachable, public std::enable_shared_from_this<Form> {
   // and 730 (no such control) as the runtime does.
   Control& Control_(std::string_view nombre, int16_t indice = -1) const;
   Control* ActiveControl() const { return activo_; }
+  // The user control whose children this form holds, or null for a window.
+  Control* Anfitrion() const { return anfitrion_; }
   // Moves the focus to the next (or previous) tab stop, as the Tab key does;
   // this is the runtime's Enter-as-Tab, no key is sent.
   void SiguienteControl(bool atras = false);

@@ -90,20 +90,23 @@ class Vigia : public QObject {
 
  private:
   bool Tecla(QKeyEvent* e) {
+    // A key for a user control's child goes to the user control first, on
+    // the window's form, which passes it on.
+    Control* destino = &control_;
+    while (destino->Parent().Anfitrion() != nullptr) destino = destino->Parent().Anfitrion();
     const int16_t codigo = CodigoTecla(e->key());
     const std::string texto = Texto(e->text());
     const bool caracter = !texto.empty() && static_cast<unsigned char>(texto[0]) >= 32 &&
                           texto != "\x7f";
     if (caracter && codigo != 32) {
-      if (codigo != 0) {
-        int16_t c = codigo;
-        control_.Parent().ProcesarTecla(&control_, c, Mayusculas(e->modifiers()));
+      Form& form = destino->Parent();
+      if (codigo == 0 || form.ProcesarTecla(destino, codigo, Mayusculas(e->modifiers()))) {
+        form.ProcesarCaracter(form.ActiveControl(), static_cast<int16_t>(Asc(texto)));
       }
-      control_.Parent().ProcesarCaracter(&control_, static_cast<int16_t>(Asc(texto)));
       return true;
     }
     if (codigo == 0) return false;
-    control_.PulsarTecla(codigo, Mayusculas(e->modifiers()));
+    destino->PulsarTecla(codigo, Mayusculas(e->modifiers()));
     return true;
   }
 
