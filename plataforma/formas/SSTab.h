@@ -41,6 +41,7 @@ class SSTab : public Control {
  protected:
   bool TomaFoco() const override { return true; }
   bool MuestraHijo(const Control& hijo) const override;
+  void Redimensionado() override { Dibujar(); }
 
  private:
   struct Pagina {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -304,6 +305,40 @@ TEST(ListasFicheros, FoldersAndFilesMatchingThePattern) {
   EXPECT_EQ(1, clics);
   EXPECT_EQ(76, NumeroDeError([&] { f.Carpeta->Path(carpeta("no-existe")); }));
   EXPECT_EQ(380, NumeroDeError([&] { f.Archivo->List(5); }));
+}
+
+}  // namespace
+}  // namespace plataforma::formas
+
+namespace plataforma::formas {
+namespace {
+
+TEST(Form, SavesAPictureOfItsControls) {
+  FormControles f;
+  f.Caption("Controles");
+  f.Move(0, 0, 9000, 5200);
+  f.grd->Move(120, 120, 4200, 1800);
+  f.grd->Cols(3);
+  f.grd->Rows(1);
+  f.grd->TextMatrix(0, 1, "Código");
+  f.grd->TextMatrix(0, 2, "Descripción");
+  f.grd->AddItem("\t01\tÁlava");
+  f.grd->AddItem("\t20\tGipuzkoa");
+  f.lsv->Move(4500, 120, 4300, 1800);
+  f.lsv->View(lvwReport);
+  Argumentos columna{Variant(), Variant(), Variant("Nombre"), Variant(int32_t{2000})};
+  f.lsv->ColumnHeaders().Invocar("Add", Invocacion::Metodo, columna, {});
+  Argumentos fila{Variant(), Variant(), Variant("Primera")};
+  f.lsv->ListItems().Invocar("Add", Invocacion::Metodo, fila, {});
+  f.prg->Move(120, 2100, 4200, 300);
+  f.prg->Value(40);
+  f.cbo->Move(4500, 2100, 2000, 315);
+  f.cbo->AddItem("Castellano");
+  f.cbo->ListIndex(0);
+  f.sst->Move(120, 2600, 8700, 2400);
+  std::filesystem::create_directories("imagenes");
+  EXPECT_TRUE(f.GuardarImagen("imagenes/FormControles.png"));
+  EXPECT_GT(std::filesystem::file_size("imagenes/FormControles.png"), 1000u);
 }
 
 }  // namespace
