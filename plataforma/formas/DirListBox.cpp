@@ -28,10 +28,7 @@ DirListBox::DirListBox(MatrizBase& matriz, int16_t indice)
 }
 
 void DirListBox::Path(const std::string& ruta) {
-  const std::string local = SinSeparadorFinal(RutaLocal(ruta));
-  std::error_code ec;
-  if (local.empty() || !fs::is_directory(local, ec)) Raise(76, Name());
-  const std::string canonica = fs::weakly_canonical(local, ec).string();
+  const std::string canonica = CarpetaExistente(ruta, Name());
   const bool cambia = canonica != ruta_;
   ruta_ = canonica;
   Refresh();

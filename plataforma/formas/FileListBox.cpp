@@ -28,10 +28,7 @@ FileListBox::FileListBox(MatrizBase& matriz, int16_t indice)
 }
 
 void FileListBox::Path(const std::string& ruta) {
-  const std::string local = SinSeparadorFinal(RutaLocal(ruta));
-  std::error_code ec;
-  if (local.empty() || !fs::is_directory(local, ec)) Raise(76, Name());
-  ruta_ = fs::weakly_canonical(local, ec).string();
+  ruta_ = CarpetaExistente(ruta, Name());
   Refresh();
 }
 

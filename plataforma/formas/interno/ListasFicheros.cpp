@@ -49,6 +49,13 @@ std::string SinSeparadorFinal(std::string ruta) {
   return ruta;
 }
 
+std::string CarpetaExistente(const std::string& ruta, const std::string& origen) {
+  const std::string local = SinSeparadorFinal(RutaLocal(ruta));
+  std::error_code ec;
+  if (local.empty() || !fs::is_directory(local, ec)) Raise(76, origen);
+  return fs::weakly_canonical(local, ec).string();
+}
+
 std::string Unir(const std::string& carpeta, const std::string& nombre) {
   return carpeta == "/" ? "/" + nombre : carpeta + "/" + nombre;
 }
