@@ -36,6 +36,7 @@ void CheckBox::Value(int16_t valor) {
   valor_ = valor;
   Mostrar();
   eventos().Click(IndiceEvento());
+  eventos().Change(IndiceEvento());
 }
 
 void CheckBox::AccionClic() { Value(valor_ == vbChecked ? vbUnchecked : vbChecked); }

@@ -7,7 +7,8 @@
 namespace plataforma::formas {
 
 // A check box: Value 0 unchecked, 1 checked, 2 grayed (other values raise
-// 380). Click runs whenever Value changes, clicked or set by code; a click
+// 380). Click, then Change, run whenever Value changes, clicked or set by
+// code; a click
 // or Space checks an unchecked or grayed box and unchecks a checked one.
 class CheckBox : public Control {
  public:

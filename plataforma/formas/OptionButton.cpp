@@ -42,6 +42,7 @@ void OptionButton::Value(bool valor) {
     }
   }
   eventos().Click(IndiceEvento());
+  eventos().Change(IndiceEvento());
 }
 
 void OptionButton::AccionClic() {

@@ -7,7 +7,8 @@
 namespace plataforma::formas {
 
 // An option button: Value True clears the other option buttons of the same
-// container. Click runs when it becomes selected, clicked or set by code.
+// container. Click, then Change, run when it becomes selected, clicked or
+// set by code.
 class OptionButton : public Control {
  public:
   OptionButton(MatrizBase& matriz, int16_t indice);

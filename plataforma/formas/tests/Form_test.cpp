@@ -247,6 +247,8 @@ TEST(Form, CodeChangesRaiseChangeAndClick) {
   f.txt.Change = [&] { e.push_back("Change"); };
   f.chk.Click = [&] { e.push_back("chk " + std::to_string(f.chk->Value())); };
   f.opt.Click = [&](int16_t i) { e.push_back("opt " + std::to_string(i)); };
+  int cambiosOpcion = 0;
+  f.opt.Change = [&] { ++cambiosOpcion; };
   f.txt->Text("a");
   f.txt->Text("a");
   f.chk->Value(vbChecked);
@@ -255,6 +257,7 @@ TEST(Form, CodeChangesRaiseChangeAndClick) {
   f.opt(1).Value(true);
   f.opt(2).Value(true);
   EXPECT_EQ((std::vector<std::string>{"Change", "chk 1", "chk 2", "opt 0", "opt 1", "opt 2"}), e);
+  EXPECT_EQ(3, cambiosOpcion);
   EXPECT_TRUE(f.opt(0).Value());  // another container
   EXPECT_FALSE(f.opt(1).Value());
   try {
@@ -263,6 +266,29 @@ TEST(Form, CodeChangesRaiseChangeAndClick) {
   } catch (const ErrorVB& err) {
     EXPECT_EQ(380, err.Number());
   }
+}
+
+TEST(Form, KeyDownPreviewCanSwallowAKey) {
+  struct Previa : FormPrueba {
+    Previa() { KeyPreview(true); }
+    std::vector<int16_t> teclas;
+    void Form_KeyDown(int16_t& codigo, int16_t shift) override {
+      teclas.push_back(codigo);
+      if (codigo == vbKeyDelete && shift == 0) codigo = 0;
+    }
+  };
+  auto f = std::make_shared<Previa>();
+  std::vector<int16_t> delControl;
+  f->txt.KeyDown = [&](int16_t& codigo, int16_t) { delControl.push_back(codigo); };
+  ConductorPrueba conductor([&](Form& form) {
+    f->txt(0).Text("abc");
+    form.PulsarTecla(vbKeyDelete);
+    form.PulsarTecla(vbKeyF1);
+  });
+  f->Show(vbModal);
+  EXPECT_EQ((std::vector<int16_t>{vbKeyDelete, vbKeyF1}), f->teclas);
+  EXPECT_EQ(std::vector<int16_t>{vbKeyF1}, delControl);
+  EXPECT_EQ("abc", f->txt(0).Text());
 }
 
 TEST(Form, EnterAndEscapeRunTheDefaultAndCancelButtons) {
