@@ -181,12 +181,34 @@ bool booExisteFile(const std::string& p_strFile) {
   }
 }
 
+namespace {
+
+// The key names of a section, each followed by a NUL. The buffer starts at
+// 4,096 characters and grows while the call cuts the list (it then reports
+// two characters less than the buffer), so that a long list never ends in
+// a cut name. Past twice the longest text that can be split it stops: that
+// list is refused by the split anyway.
+uint32_t intLeerNombresIni(const std::string& p_strFichero, const std::string& p_strSeccion,
+                           std::string& p_strNombres) {
+  constexpr uint32_t kTope = 2 * (kMaxEntero16 + 1);
+  uint32_t tamano = 4096;
+  for (;;) {
+    const uint32_t copiados = pf::GetPrivateProfileString(p_strSeccion, std::nullopt, "",
+                                                          p_strNombres, tamano, p_strFichero);
+    if (copiados + 2 < tamano || tamano >= kTope) return copiados;
+    tamano *= 2;
+  }
+}
+
+}  // namespace
+
 int16_t INI_intLeerSeccion(const std::string& p_strFichero, const std::string& p_strSeccion,
                            std::vector<std::string>& p_strEntradas) {
   try {
+    // A missing file or section leaves no entries of an earlier call.
+    p_strEntradas.clear();
     std::string nombres;
-    const uint32_t copiados =
-        pf::GetPrivateProfileString(p_strSeccion, std::nullopt, "", nombres, 4096, p_strFichero);
+    const uint32_t copiados = intLeerNombresIni(p_strFichero, p_strSeccion, nombres);
     if (copiados == 0) return 0;
     return intTrocear(pf::Left(nombres, static_cast<int32_t>(copiados)), std::string(1, '\0'),
                       p_strEntradas);

@@ -1,6 +1,7 @@
 #include "base/clsFicheroTemporal.h"
 
 #include "base/FuncionesBasicas.h"
+#include "base/interno/NombreFichero.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/Ficheros.h"
 #include "plataforma/Sistema.h"
@@ -37,6 +38,8 @@ std::string clsFicheroTemporal::strCrear(const std::string& p_strPath,
   try {
     const std::string prefijo = p_strPrefijo.IsEmpty() ? std::string("_$$") : pf::CStr(p_strPrefijo);
     const int16_t indice = p_intIndice.IsEmpty() ? int16_t{0} : pf::CInt(p_intIndice);
+    // A prefix such as "../" would make the file outside the folder.
+    if (interno::booSaleDeCarpeta(prefijo)) return "";
     if (FuncionesBasicas::booStrVacio(strPath_)) {
       strPath_ = FuncionesBasicas::booStrVacio(p_strPath) ? FuncionesBasicas::strGetTempPath()
                                                           : p_strPath;

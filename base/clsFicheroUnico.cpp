@@ -1,6 +1,7 @@
 #include "base/clsFicheroUnico.h"
 
 #include "base/FuncionesBasicas.h"
+#include "base/interno/NombreFichero.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 
@@ -10,15 +11,13 @@ namespace pf = plataforma;
 
 namespace {
 
-// The highest code is 10^n - 1, kept within the 32-bit code.
-int32_t CodigoMaximo(int32_t cifras) {
-  int64_t maximo = 1;
-  for (int32_t i = 0; i < cifras && maximo <= INT32_MAX; ++i) maximo *= 10;
-  return maximo - 1 > INT32_MAX ? INT32_MAX : static_cast<int32_t>(maximo - 1);
-}
+// The highest code 10^n - 1 must fit the 32-bit code: nine digits at most.
+constexpr int32_t kCifrasMaximas = 9;
 
-bool TieneSeparador(const std::string& texto) {
-  return texto.find_first_of("\\/") != std::string::npos;
+int32_t CodigoMaximo(int32_t cifras) {
+  int32_t maximo = 1;
+  for (int32_t i = 0; i < cifras; ++i) maximo *= 10;
+  return maximo - 1;
 }
 
 }  // namespace
@@ -39,14 +38,14 @@ void clsFicheroUnico::strPath(const std::string& p_strPath) {
   strPath_ = FuncionesBasicas::strAddBS(p_strPath);
 }
 
-// The search needs an existing folder and at least one code digit. A prefix
+// The search needs an existing folder and one to nine code digits. A prefix
 // or an extension holding a path separator would put the file outside the
-// folder, so it gives no search either.
+// folder, and so does a NUL; either gives no search.
 bool clsFicheroUnico::PuedeBuscar(int32_t& cifras) const {
   if (FuncionesBasicas::booStrVacio(strPath_) || !pf::EsCarpeta(strPath_)) return false;
-  if (TieneSeparador(strPrefijo_) || TieneSeparador(strFileExt_)) return false;
+  if (interno::booSaleDeCarpeta(strPrefijo_) || interno::booSaleDeCarpeta(strFileExt_)) return false;
   cifras = intLongitud_ - pf::Len(strPrefijo_);
-  return intLongitud_ != 0 && cifras >= 1;
+  return intLongitud_ != 0 && cifras >= 1 && cifras <= kCifrasMaximas;
 }
 
 // Opens the file of one code exclusively. The lock is taken before the file

@@ -1,8 +1,5 @@
 #include "base/clsValBanco.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "base/interno/Fallos.h"
 #include "base/interno/LectorCaracteres.h"
 #include "plataforma/Cadenas.h"
@@ -15,28 +12,25 @@ constexpr const char* kClase = "clsValBanco";
 
 void Nada() noexcept {}
 
-// The whole number nearest to x (halves away from zero) in decimal digits.
-std::string strEntero(double x) {
-  char texto[400];
-  std::snprintf(texto, sizeof texto, "%.0f", std::fabs(std::round(x)));
-  return texto;
+bool booSoloDigitos(const std::string& p_strParte) {
+  return !p_strParte.empty() && p_strParte.find_first_not_of("0123456789") == std::string::npos;
 }
 
 }  // namespace
 
 clsValBanco::clsValBanco() : bytPesos_{1, 2, 4, 8, 5, 10, 9, 7, 3, 6} {}
 
-// A numeric text becomes its whole number with zeros in front, as the
-// format "0000" writes it; anything else is kept as typed.
+// A part written with decimal digits alone (blanks around them allowed)
+// becomes its number with zeros in front up to the part's length, as the
+// format "0000" writes it. Any other text is kept as typed: a sign, a decimal
+// comma, an exponent or a hexadecimal prefix never reads as a number.
 std::string clsValBanco::strNormalizar(const std::string& p_strParte, int32_t p_intDigitos) {
-  if (plataforma::Trim(p_strParte).empty() ||
-      !plataforma::IsNumeric(plataforma::Variant(p_strParte)))
-    return p_strParte;
-  const double numero = plataforma::CDbl(plataforma::Variant(p_strParte));
-  const std::string digitos = strEntero(numero);
-  const int32_t faltan = p_intDigitos - plataforma::Len(digitos);
-  const std::string relleno = faltan > 0 ? plataforma::String(faltan, "0") : std::string();
-  return (std::round(numero) < 0 ? "-" : "") + relleno + digitos;
+  const std::string digitos = plataforma::Trim(p_strParte);
+  if (!booSoloDigitos(digitos)) return p_strParte;
+  const size_t primera = digitos.find_first_not_of('0');
+  const std::string numero = primera == std::string::npos ? "0" : digitos.substr(primera);
+  const int32_t faltan = p_intDigitos - static_cast<int32_t>(numero.size());
+  return (faltan > 0 ? std::string(static_cast<size_t>(faltan), '0') : std::string()) + numero;
 }
 
 void clsValBanco::strEntidad(const std::string& p_strEntidad) {
@@ -80,12 +74,17 @@ std::string clsValBanco::strCuenta() const {
 }
 
 // Check digits that could not be computed never validate, whatever strDC
-// holds: an empty strDC would otherwise match them.
+// holds: an empty strDC would otherwise match them. Every part must be
+// written with decimal digits alone.
 bool clsValBanco::booValidar() const {
   return interno::Atrapar(
       kClase, "booValidar", false,
       [&] {
         if (plataforma::Val(strEntidad_) == 0 || plataforma::Val(strCuenta_) == 0) return false;
+        // Characters past those the check digits take must be digits too.
+        for (const std::string* parte : {&strEntidad_, &strSucursal_, &strDC_, &strCuenta_}) {
+          if (!booSoloDigitos(*parte)) return false;
+        }
         std::string calculado;
         if (!Calcular_DC(calculado)) return false;
         return calculado == strDC_;

@@ -6,7 +6,6 @@
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/Fechas.h"
-#include "plataforma/Reloj.h"
 
 namespace QZBase {
 namespace {
@@ -17,7 +16,6 @@ constexpr int16_t kAnoMaximo = 2500;
 // One letter per month, January first; "S" marks a month of 31 days.
 constexpr const char* kMeses31 = "SNSNSNSSNSNS";
 // Two-digit years up to this many years after the current one read as 20yy.
-constexpr int32_t kVentanaSiglo = 20;
 
 // The value of at most four digits.
 int16_t intLeerDigitos(const std::string& p_strDigitos) {
@@ -418,8 +416,8 @@ bool clsValFecha::LeerCampo(int16_t& p_intPosicion, int16_t p_intMaxDigitos, Lug
   return true;
 }
 
-// Two-digit years follow a window that moves with the clock: up to the
-// current year's two digits plus 20 they are 20yy, above it 19yy.
+// Two-digit years follow the platform's one century window, the rule that
+// the runtime's date conversions follow as well.
 void clsValFecha::Asignar_Siglo_Ano() {
   Ejecutar("Asignar_Siglo_Ano", "Asignar_Siglo_Ano", [&] {
     const int16_t ano = ano_.intValor;
@@ -430,10 +428,9 @@ void clsValFecha::Asignar_Siglo_Ano() {
         strAno_con_Siglo_ = "200" + digitos;
         break;
       case 2: {
-        const int32_t limite = plataforma::Year(plataforma::Date()) % 100 + kVentanaSiglo;
-        const bool siglo21 = ano <= limite;
-        intAno_con_siglo_ = static_cast<int16_t>((siglo21 ? 2000 : 1900) + ano);
-        strAno_con_Siglo_ = (siglo21 ? "20" : "19") + digitos;
+        const int32_t completo = plataforma::AnoDeDosCifras(ano);
+        intAno_con_siglo_ = static_cast<int16_t>(completo);
+        strAno_con_Siglo_ = std::to_string(completo / 100) + digitos;
         break;
       }
       case 3:

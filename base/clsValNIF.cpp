@@ -200,6 +200,7 @@ void clsValNIF::Asignar_Valor(const std::string& p_strValor, int16_t p_intTipo) 
         if (estado_->booValor_Cambiado() && estado_->booValor_Iniciado()) {
           Limpiar_Resultado();
           if (Analizar(p_intTipo)) Validar(p_intTipo);
+          if (p_intTipo == kSinTipo) LeerWComoEntidad();
           estado_->booValor_Cambiado(false);
         }
       },
@@ -383,6 +384,29 @@ bool clsValNIF::booEsTipo(const std::string& p_strTipo, const std::string& p_str
   const int16_t posicion = intPosicionTipo(p_strTipo, p_strCaracter);
   if (posicion <= 0 || plataforma::Mid(strMarcasTipo_, posicion, 1) != "X") return false;
   return (p_strTipo == "PF" && booPF()) || (p_strTipo == "PJ" && booPJ());
+}
+
+// W is the type letter both of this system's provisional person numbers and
+// of permanent establishments of non-resident entities. A W text whose person
+// check failed is read and checked as an entity; when that check fails too,
+// the person reading stands as it was, so that callers that accept
+// provisional numbers by their kind keep doing so.
+void clsValNIF::LeerWComoEntidad() {
+  if (booDesconocido_ || !booPF_ || estado_->booValor_Correcto()) return;
+  if (plataforma::Left(estado_->strValor(), 1) != "W") return;
+  const interno::clsValidacion estado = *estado_;
+  const std::string letra = strLetra_Control_;
+  const std::string digito = strDigito_Control_;
+  const std::string marcas = strMarcasTipo_;
+  Limpiar_Resultado();
+  estado_->booFormato_Correcto(false);
+  if (Analizar(kEntidad) && Validar(kEntidad)) return;
+  *estado_ = estado;
+  booPF_ = true;
+  booPJ_ = false;
+  strLetra_Control_ = letra;
+  strDigito_Control_ = digito;
+  strMarcasTipo_ = marcas;
 }
 
 void clsValNIF::Limpiar_Resultado() {

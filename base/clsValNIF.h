@@ -79,6 +79,7 @@ class clsValNIF : public plataforma::Objeto {
   bool Validar(int16_t p_intTipo);
   bool AnalizarComoNif();
   bool AnalizarComoCif();
+  void LeerWComoEntidad();
   static std::string strLetrasTipo(const std::string& p_strTipo);
   static std::string strTipoEquivalente(const std::string& p_strTipo,
                                         const std::string& p_strCaracter);

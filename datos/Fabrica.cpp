@@ -1,5 +1,10 @@
 #include "datos/Fabrica.h"
 
+#include "datos/modelo/clsDefRegistro.h"
+#include "datos/modelo/clsDefRegistroItem.h"
+#include "datos/modelo/clsRegIncidencia.h"
+#include "datos/modelo/colRegIncidencias.h"
+#include "datos/modelo/iDefinicion.h"
 #include "datos/servidor/clsConexionBD.h"
 #include "datos/servidor/clsServApp.h"
 #include "plataforma/Fabrica.h"
@@ -9,11 +14,17 @@ namespace {
 using plataforma::ClaseCreable;
 using plataforma::Crear;
 
-// Records, lists, definitions and types come only from the server and the
-// definitions; the host creates the server and its connections.
+// The host creates the server, its connections and the incident lists it
+// hands to the validation rules; callers may also build record definitions
+// of their own. Records, lists and types come only from definitions.
 const ClaseCreable kClases[] = {
     {"clsServApp", nullptr, Crear<QZDatos::clsServApp>},
     {"clsConexionBD", nullptr, Crear<QZDatos::clsConexionBD>},
+    {"colRegIncidencias", nullptr, Crear<QZDatos::colRegIncidencias>},
+    {"clsRegIncidencia", nullptr, Crear<QZDatos::clsRegIncidencia>},
+    {"clsDefRegistro", nullptr, Crear<QZDatos::clsDefRegistro>},
+    {"clsDefRegistroItem", nullptr, Crear<QZDatos::clsDefRegistroItem>},
+    {"iDefinicion", nullptr, Crear<QZDatos::iDefinicion>},
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 // opened on the application database, Abrir), opens the working database,
 // saves a notary office through the server's record and access definitions,
 // reads it back and shows a message in both languages. It prints each step
-// and ends with status 0 when every step worked.
+// and ends with status 0 when every step worked, non-zero when any failed.
 
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +78,22 @@ bool GuardarYLeer(clsServApp& servidor, clsConexionBD& trabajo, const std::strin
   return true;
 }
 
+// Shows message 0GENERAL/00020 in both languages; false, with the language
+// named on standard error, when one of them could not be read.
+bool MostrarMensajes(clsServApp& servidor) {
+  bool leidos = true;
+  for (const char* idioma : {"CAS", "EUS"}) {
+    const std::string texto = servidor.strMensaje("0GENERAL", "00020", idioma);
+    if (texto.empty()) {
+      std::cerr << "qzhost: message 0GENERAL/00020 in " << idioma << " could not be read\n";
+      leidos = false;
+      continue;
+    }
+    std::cout << "Message 0GENERAL/00020 in " << idioma << ": " << texto << "\n";
+  }
+  return leidos;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,12 +114,12 @@ int main(int argc, char** argv) {
   std::string leido;
   const bool guardado = GuardarYLeer(*servidor, *trabajo, "001", nombre, leido);
 
-  std::cout << "Message 0GENERAL/00020 in CAS: " << servidor->strMensaje("0GENERAL", "00020", "CAS") << "\n";
-  std::cout << "Message 0GENERAL/00020 in EUS: " << servidor->strMensaje("0GENERAL", "00020", "EUS") << "\n";
+  const bool mensajes = MostrarMensajes(*servidor);
 
   trabajo->booCerrar();
   servidor->Cerrar();
   if (!guardado || leido != nombre) return Fallo("the office did not come back as it was saved");
+  if (!mensajes) return Fallo("the messages could not be read");
   std::cout << "Done.\n";
   return EXIT_SUCCESS;
 }

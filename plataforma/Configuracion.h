@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace plataforma {
@@ -12,8 +13,10 @@ struct ConfiguracionRegional {
   std::string separadorFecha = "/";
   // Order of the parts of a short date: "DMY", "MDY" or "YMD".
   std::string ordenFecha = "DMY";
-  // Two-digit years up to this value read as 20yy, above it as 19yy.
-  int ultimoAnoSiglo2000 = 29;
+  // Two-digit years up to this value read as 20yy, above it as 19yy. Unset,
+  // the window moves with the clock: up to the current year's two digits
+  // plus 20. Every reading of a two-digit year follows it.
+  std::optional<int> ultimoAnoSiglo2000;
   // The words a boolean is written with (CStr); CBool reads them as well as
   // "True" and "False".
   std::string textoVerdadero = "Verdadero";

@@ -5,6 +5,7 @@
 
 #include "plataforma/Configuracion.h"
 #include "plataforma/ErrorVB.h"
+#include "plataforma/Reloj.h"
 #include "plataforma/interno/Calendario.h"
 
 namespace plataforma {
@@ -33,7 +34,7 @@ bool EsDigito(char c) { return c >= '0' && c <= '9'; }
 
 int64_t AnoConSiglo(int64_t ano) {
   if (ano < 0 || ano > 99) return ano;
-  return ano + (ano <= Regional().ultimoAnoSiglo2000 ? 2000 : 1900);
+  return AnoDeDosCifras(static_cast<int32_t>(ano));
 }
 
 // Day 1 is a Sunday.
@@ -260,6 +261,13 @@ std::vector<std::string_view> PartirBlancos(std::string_view s) {
 }
 
 }  // namespace
+
+int32_t AnoDeDosCifras(int32_t ano) {
+  if (ano < 0 || ano > 99) return ano;
+  const std::optional<int>& fijado = Regional().ultimoAnoSiglo2000;
+  const int32_t ultimo = fijado ? *fijado : Year(Date()) % 100 + 20;
+  return ano + (ano <= ultimo ? 2000 : 1900);
+}
 
 Fecha DateSerial(int32_t ano, int32_t mes, int32_t dia) {
   int64_t total = AnoConSiglo(ano) * 12 + (int64_t{mes} - 1);

@@ -18,6 +18,9 @@ namespace plataforma {
 // century window of Configuracion.h. Raises 5 outside 1 January 100 to
 // 31 December 9999.
 Fecha DateSerial(int32_t ano, int32_t mes, int32_t dia);
+// The year of a two-digit year (0 to 99) by the one rule of the system, the
+// century window of Configuracion.h; any other year is returned as it is.
+int32_t AnoDeDosCifras(int32_t ano);
 Fecha TimeSerial(int32_t hora, int32_t minuto, int32_t segundo);
 
 int32_t Year(Fecha f);

@@ -87,8 +87,13 @@ int BanderasDe(ModoArchivo modo, bool exclusivo) {
   return O_RDONLY;
 }
 
-int AbrirDescriptor(const std::string& local, ModoArchivo modo, bool exclusivo) {
-  int fd = ::open(local.c_str(), BanderasDe(modo, exclusivo) | O_NOCTTY | O_CLOEXEC, 0666);
+// An exclusive open never follows a link in the last name, and O_NONBLOCK
+// keeps a named pipe in that place from blocking it; the flag is cleared
+// once the file is known to be a plain file.
+int AbrirDescriptor(const std::string& local, ModoArchivo modo, bool exclusivo, bool privado) {
+  const int banderas = BanderasDe(modo, exclusivo) | O_NOCTTY | O_CLOEXEC |
+                       (exclusivo ? O_NOFOLLOW | O_NONBLOCK : 0);
+  int fd = ::open(local.c_str(), banderas, privado ? 0600 : 0666);
   // As the runtime does, Binary falls back to reading a file it may not write.
   if (fd < 0 && modo == ModoArchivo::Binary && !exclusivo && (errno == EACCES || errno == EROFS)) {
     fd = ::open(local.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
@@ -101,6 +106,35 @@ void Retener(int fd) {
   struct flock fl = CerrojoCompleto(F_WRLCK);
   if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) return;
   Raise(NumeroErrorDeErrno(errno));
+}
+
+// True while the name still leads to the file open on the descriptor: an
+// opener that got a file just before another deleted or replaced it holds a
+// file that no longer bears the name.
+bool NombreLlevaA(int fd, const std::string& local) {
+  struct stat propio;
+  struct stat actual;
+  return ::fstat(fd, &propio) == 0 && ::stat(local.c_str(), &actual) == 0 &&
+         propio.st_dev == actual.st_dev && propio.st_ino == actual.st_ino;
+}
+
+// Deletes a regular file under a read lock on its first byte: no exclusive
+// opener can take the file between the check and the deletion, and a
+// database engine's byte-range locks (far from byte 0) do not stand in the
+// way. A file that another opener holds, or whose name meanwhile leads to
+// another file, is refused (70).
+void BorrarSinTitular(const std::string& local) {
+  Descriptor fd(::open(local.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) FallaErrno(errno, local);
+    Raise(vbErrPermiso);
+  }
+  struct flock fl = CerrojoCompleto(F_RDLCK);
+  fl.l_len = 1;
+  if (::fcntl(fd.get(), F_OFD_SETLK, &fl) != 0 || !NombreLlevaA(fd.get(), local)) {
+    Raise(vbErrPermiso);
+  }
+  if (::unlink(local.c_str()) != 0) FallaErrno(errno, local);
 }
 
 bool MismoFichero(const std::string& a, const std::string& b) {
@@ -245,6 +279,10 @@ void Kill(std::string_view ruta) {
   if (::lstat(local.c_str(), &st) != 0) FallaErrno(errno, local);
   // Kill deletes files only; a folder is no file it can find.
   if (S_ISDIR(st.st_mode)) Raise(vbErrArchivoNoEncontrado);
+  if (S_ISREG(st.st_mode)) {
+    BorrarSinTitular(local);
+    return;
+  }
   RechazarRetenido(local);
   if (::unlink(local.c_str()) != 0) FallaErrno(errno, local);
 }
@@ -267,29 +305,59 @@ std::string LeerBytes(std::string_view ruta) {
 }
 
 void EscribirBytes(std::string_view ruta, std::string_view bytes) {
-  std::string local = RutaLocal(ruta);
+  ArchivoSustituto escritura(ruta);
+  escritura.Escribir(bytes);
+  escritura.Confirmar();
+}
+
+ArchivoSustituto::ArchivoSustituto(std::string_view ruta, bool rutaLocal) {
+  std::string local = rutaLocal ? std::string(ruta) : RutaLocal(ruta);
   if (EsCarpetaLocal(local)) Raise(vbErrAccesoRuta);
   RechazarRetenido(local);
   // The rename would replace a read-only file; refuse it as a write would.
   if (::access(local.c_str(), F_OK) == 0 && ::access(local.c_str(), W_OK) != 0) {
     FallaErrno(errno, local);
   }
-  interno::EscrituraAtomica escritura(local);
-  escritura.Escribir(bytes);
-  escritura.Confirmar();
+  escritura_ = std::make_unique<interno::EscrituraAtomica>(local);
 }
+
+ArchivoSustituto::~ArchivoSustituto() = default;
+
+void ArchivoSustituto::Escribir(std::string_view bytes) { escritura_->Escribir(bytes); }
+void ArchivoSustituto::Cerrar() { escritura_->Cerrar(); }
+void ArchivoSustituto::Confirmar() { escritura_->Confirmar(); }
+const std::string& ArchivoSustituto::RutaTemporal() const { return escritura_->Temporal(); }
 
 bool RetenidoPorOtro(std::string_view ruta) { return RetenidoLocal(RutaLocal(ruta)); }
 
-std::unique_ptr<Archivo> Archivo::Abrir(std::string_view ruta, ModoArchivo modo, bool exclusivo) {
+namespace {
+
+// A file held exclusively is a file of the system's own (a user file, a held
+// file): one reached through a second name (a hard link planted beside it)
+// or that is no plain file is refused before it is locked or emptied.
+void ComprobarPropio(int fd, const struct stat& st) {
+  if (!S_ISREG(st.st_mode) || st.st_nlink > 1) Raise(vbErrAccesoRuta);
+  const int banderas = ::fcntl(fd, F_GETFL);
+  if (banderas < 0 || ::fcntl(fd, F_SETFL, banderas & ~O_NONBLOCK) != 0)
+    Raise(NumeroErrorDeErrno(errno));
+}
+
+}  // namespace
+
+std::unique_ptr<Archivo> Archivo::Abrir(std::string_view ruta, ModoArchivo modo, bool exclusivo,
+                                        bool privado) {
   std::string local = RutaLocal(ruta);
-  Descriptor fd(AbrirDescriptor(local, modo, exclusivo));
+  Descriptor fd(AbrirDescriptor(local, modo, exclusivo, privado));
   struct stat st;
   if (::fstat(fd.get(), &st) != 0) Raise(NumeroErrorDeErrno(errno));
   if (S_ISDIR(st.st_mode)) Raise(vbErrAccesoRuta);
+  if (exclusivo) ComprobarPropio(fd.get(), st);
   // A file system without these locks does not stop a plain open.
   if (exclusivo) {
     Retener(fd.get());
+    // The lock may have been won on a file that its holder deleted while
+    // this open waited on it; another opener may hold the name anew.
+    if (!NombreLlevaA(fd.get(), local)) Raise(vbErrPermiso);
   } else if (CerrojoAjeno(fd.get(), false)) {
     Raise(vbErrPermiso);
   }
@@ -373,10 +441,7 @@ void Archivo::EliminarYCerrar() {
   // Only the file this description holds is deleted: a name that now leads
   // to another file is left alone.
   const std::string local = RutaLocal(ruta_);
-  struct stat propio;
-  struct stat actual;
-  const bool mismo = ::fstat(fd_, &propio) == 0 && ::stat(local.c_str(), &actual) == 0 &&
-                     propio.st_dev == actual.st_dev && propio.st_ino == actual.st_ino;
+  const bool mismo = NombreLlevaA(fd_, local);
   const int error = mismo && ::unlink(local.c_str()) != 0 ? errno : 0;
   Cerrar();
   if (error != 0) FallaErrno(error, local);

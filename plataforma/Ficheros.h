@@ -8,6 +8,10 @@
 
 namespace plataforma {
 
+namespace interno {
+class EscrituraAtomica;
+}
+
 // The runtime's file statements over paths written either way (Rutas.h).
 // Failures raise ErrorVB with the runtime's numbers: 53 file not found,
 // 70 permission denied (also a file held exclusively by another opener),
@@ -39,6 +43,8 @@ void Name(std::string_view antiguo, std::string_view nuevo);
 // Renames over an existing target in one step (atomic replacement).
 void Reemplazar(std::string_view origen, std::string_view destino);
 // Deletes a file; a file held exclusively by another opener is refused (70).
+// A regular file is held against exclusive openers while it is deleted, so
+// that none can take it in between.
 void Kill(std::string_view ruta);
 void MkDir(std::string_view ruta);
 void RmDir(std::string_view ruta);
@@ -47,6 +53,32 @@ void RmDir(std::string_view ruta);
 // atomically (temporary file beside it, then rename).
 std::string LeerBytes(std::string_view ruta);
 void EscribirBytes(std::string_view ruta, std::string_view bytes);
+
+// A file that takes the place of `ruta` in one step, refusing the targets
+// that EscribirBytes refuses: the bytes go to a new temporary file beside
+// it; Cerrar flushes that file to the disk and closes it (so that many can
+// wait at once), and Confirmar gives it the mode of the file it replaces (a
+// new file gets the user's default mode) and renames it over the target.
+// Ending unconfirmed deletes the temporary file. Raises ErrorVB.
+class ArchivoSustituto {
+ public:
+  // With `rutaLocal`, `ruta` is a path of this machine, taken as it is
+  // (no search without regard to case).
+  explicit ArchivoSustituto(std::string_view ruta, bool rutaLocal = false);
+  ~ArchivoSustituto();
+  ArchivoSustituto(const ArchivoSustituto&) = delete;
+  ArchivoSustituto& operator=(const ArchivoSustituto&) = delete;
+
+  void Escribir(std::string_view bytes);
+  void Cerrar();
+  void Confirmar();
+  // The temporary file (a path of this machine), for a library that writes
+  // the file itself between Cerrar and Confirmar.
+  const std::string& RutaTemporal() const;
+
+ private:
+  std::unique_ptr<interno::EscrituraAtomica> escritura_;
+};
 
 // How a file is opened (the runtime's Open ... For).
 enum class ModoArchivo {
@@ -59,11 +91,18 @@ enum class ModoArchivo {
 // An open file, closed when the object ends. Opened with `exclusivo` it holds
 // an open-file-description lock for as long as it is open: no other opener,
 // in this process or another, can open or delete it meanwhile. Any opener is
-// refused (70) while another holds the file exclusively.
+// refused (70) while another holds the file exclusively. An exclusive open
+// whose lock was won on a file that lost its name meanwhile (deleted or
+// replaced by another opener) is refused (70) as well. An exclusive open
+// is for the system's own files in shared folders: it never follows a
+// symbolic link in the last name and refuses (75) a file with a second name
+// (a hard link) or that is not a plain file, so it never creates, locks or
+// empties another file through one. With `privado` a file that the open
+// creates is readable and writable by its owner only.
 class Archivo {
  public:
   static std::unique_ptr<Archivo> Abrir(std::string_view ruta, ModoArchivo modo,
-                                        bool exclusivo = false);
+                                        bool exclusivo = false, bool privado = false);
   ~Archivo();
   Archivo(const Archivo&) = delete;
   Archivo& operator=(const Archivo&) = delete;

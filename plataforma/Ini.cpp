@@ -49,6 +49,13 @@ bool TieneControl(const std::string& texto) {
   return texto.find_first_of(std::string("\r\n\0", 3)) != std::string::npos;
 }
 
+// A line end inside a name would add lines of its own; a key holding "="
+// or a section holding "]" would be read back as another name.
+bool NombresLegibles(const std::string& seccion, const std::optional<std::string>& clave) {
+  if (TieneControl(seccion) || seccion.find(']') != std::string::npos) return false;
+  return !clave || (!TieneControl(*clave) && clave->find('=') == std::string::npos);
+}
+
 uint32_t CopiarValor(const std::string& valor, std::string& destino, uint32_t tamano) {
   if (tamano == 0) {
     destino.clear();
@@ -107,9 +114,7 @@ int32_t WritePrivateProfileString(const std::string& seccion,
                                   const std::optional<std::string>& clave,
                                   const std::optional<std::string>& valor,
                                   const std::string& fichero) {
-  // A line end inside a name or value would add lines of its own.
-  if (fichero.empty() || TieneControl(seccion) || (clave && TieneControl(*clave)) ||
-      (valor && TieneControl(*valor))) {
+  if (fichero.empty() || !NombresLegibles(seccion, clave) || (valor && TieneControl(*valor))) {
     return 0;
   }
   try {
@@ -123,6 +128,27 @@ int32_t WritePrivateProfileString(const std::string& seccion,
   } catch (...) {
     return 0;
   }
+}
+
+std::vector<EntradaIni> EscribirEntradasIni(const std::vector<EntradaIni>& entradas,
+                                            const std::string& fichero) {
+  if (fichero.empty()) Raise(vbErrLlamadaNoValida);
+  const std::string ruta = RutaIni(fichero);
+  interno::DocumentoIni documento(LeerParaEscribir(ruta));
+  std::vector<EntradaIni> rechazadas;
+  bool cambia = false;
+  for (const EntradaIni& e : entradas) {
+    if (!NombresLegibles(e.seccion, e.clave)) {
+      rechazadas.push_back(e);
+      continue;
+    }
+    const bool valorLegible = !e.valor || !TieneControl(*e.valor);
+    if (!valorLegible) rechazadas.push_back(e);
+    cambia |= !valorLegible || !e.valor ? documento.BorrarClave(e.seccion, e.clave)
+                                        : documento.Escribir(e.seccion, e.clave, *e.valor);
+  }
+  if (cambia) EscribirBytes(ruta, documento.Bytes());
+  return rechazadas;
 }
 
 }  // namespace plataforma

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace plataforma {
 
@@ -25,11 +26,30 @@ uint32_t GetPrivateProfileString(const std::optional<std::string>& seccion,
 // Writes clave=valor in the section, creating file, section and key as
 // needed and keeping every other line byte for byte. An absent value removes
 // the key; an absent key removes the section. The file is replaced
-// atomically. A section, key or value holding CR, LF or NUL is refused.
+// atomically. A section, key or value holding CR, LF or NUL is refused, and
+// so are a key holding "=" and a section holding "]", which could not be
+// read back.
 // Returns non-zero on success and 0 on failure.
 int32_t WritePrivateProfileString(const std::string& seccion,
                                   const std::optional<std::string>& clave,
                                   const std::optional<std::string>& valor,
                                   const std::string& fichero);
+
+// One write of a batch: clave=valor in the section, an absent value
+// removing the key.
+struct EntradaIni {
+  std::string seccion;
+  std::string clave;
+  std::optional<std::string> valor;
+};
+
+// Writes the entries in order with the rules of WritePrivateProfileString,
+// reading the file once and replacing it once. Returns the entries it could
+// not write: names that could not be read back are left out, and a value
+// that could not (CR, LF or NUL) removes its key, so that the file keeps no
+// old value for it. Raises the file's error when the file cannot be read or
+// replaced; the file is then unchanged.
+std::vector<EntradaIni> EscribirEntradasIni(const std::vector<EntradaIni>& entradas,
+                                            const std::string& fichero);
 
 }  // namespace plataforma

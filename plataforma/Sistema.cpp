@@ -1,5 +1,6 @@
 #include "plataforma/Sistema.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "plataforma/Cadenas.h"
@@ -147,6 +149,21 @@ bool ExisteProceso(int32_t pid) {
   // 0 and negative numbers name process groups, never one process.
   if (pid <= 0) return false;
   return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+std::string CarpetaModulo(const void* direccion, const char* ajuste) {
+  std::string carpeta = ajuste != nullptr ? Ajuste(ajuste) : "";
+  if (carpeta.empty()) {
+    Dl_info info{};
+    if (::dladdr(direccion, &info) == 0 || info.dli_fname == nullptr) return "";
+    std::error_code ec;
+    auto fichero = std::filesystem::canonical(info.dli_fname, ec);
+    if (ec) return "";
+    carpeta = fichero.parent_path().string();
+  }
+  std::string sistema = RutaSistema(carpeta);
+  while (sistema.size() > 1 && sistema.back() == '\\') sistema.pop_back();
+  return sistema;
 }
 
 }  // namespace plataforma

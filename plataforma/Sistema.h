@@ -30,6 +30,13 @@ std::string NombreEquipo();
 uint32_t GetTempFileName(std::string_view carpeta, std::string_view prefijo, uint32_t numero,
                          std::string& nombre);
 
+// The folder from which the library (or program) holding the code at
+// `direccion` was loaded, written the system's way without a trailing
+// separator; the setting named `ajuste` replaces it when it is set (tests
+// and installations that keep a library's data elsewhere). "" when neither
+// can be had.
+std::string CarpetaModulo(const void* direccion, const char* ajuste);
+
 // True when a process with that identifier exists (it can be signalled, or
 // the refusal says it exists).
 bool ExisteProceso(int32_t pid);

@@ -13,7 +13,9 @@ namespace QZUtiles {
 // Makes a zip archive from a list of files and extracts an archive into a
 // folder, keeping the extracted entry names so that their full paths can be
 // asked for. With a password the entries are encrypted (traditional PKWARE
-// encryption, or AES-256 when booCifradoAES is set). Failures answer False;
+// encryption, or AES-256 when booCifradoAES is set); a password is used in
+// Windows-1252 when it can be written so, otherwise as UTF-8 with AES, and
+// refused with a box with the traditional encryption. Failures answer False;
 // only strArchivo and the hidden steps show a box for a run-time error.
 class clsCompresorZip : public plataforma::Objeto {
  public:
@@ -31,11 +33,14 @@ class clsCompresorZip : public plataforma::Objeto {
   // Appends a path to colFiles as it is given, without a key.
   plataforma::Variant AddFile(const std::string& p_strFile);
   // Makes the archive p_strFile from the paths in colFiles, which ends empty.
-  // An earlier archive of that name is replaced only by a complete new one.
+  // Each file is found by the name given (without regard to case only when
+  // that name does not exist). An earlier archive of that name is replaced
+  // only by a complete new one, which keeps its mode.
   bool booComprimir(const std::string& p_strFile);
   // Extracts every entry of p_strFileZip into p_strCarpetaDestino; colFiles
   // then holds the entry names in archive order (empty after a failure). An
-  // archive with an unsafe entry name is refused whole, with nothing written.
+  // archive with an unsafe entry name is refused whole, with nothing written;
+  // existing files are replaced only once every entry has proved sound.
   bool booDescomprimir(const std::string& p_strFileZip, const std::string& p_strCarpetaDestino);
   // The full path of extracted entry p_lngNumArchivo (from 1), or "".
   std::string strArchivo(int32_t p_lngNumArchivo);

@@ -142,6 +142,13 @@ std::string clsMD5::DigestFileToHexStr(const std::string& FileName, int32_t p_ln
   int64_t longitud = 0;
   Intentar(intError_, [&] { longitud = Abierto(f).Longitud(); });
   const int64_t datos = longitud - p_lngLongitudMarca;
+  // The closing step cannot count 2^28 bytes or more, so such a file fails
+  // from its length alone, before any of it is read.
+  if (int64_t{contador_} + datos >= kContadorMaximo) {
+    intError_ = static_cast<int16_t>(plataforma::vbErrDesbordamiento);
+    if (f) f->Cerrar();
+    return GetValues();
+  }
   const int64_t resto = datos % 64;
   const int64_t trozos = datos / 64 + (resto > 0 ? 1 : 0);
 

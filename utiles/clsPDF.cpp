@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "plataforma/Cadenas.h"
+#include "plataforma/Conversiones.h"
 #include "plataforma/Ficheros.h"
 #include "plataforma/MsgBox.h"
 #include "utiles/clsCompresorPkware.h"
@@ -133,7 +134,10 @@ bool clsPDF::booCodificarBloques() {
     } else {
       codificador_->MakeFilenameObject(origen, 1, strNF_Comprimido_);
       codificador_->PDFEncode(origen, 0);
-      const auto bloques = static_cast<int16_t>(codificador_->MPDFQueryBlockCount());
+      // The count goes into a 16-bit number: one that does not fit is an
+      // overflow (a run-time failure), never a count cut to its low bits.
+      const int16_t bloques =
+          plataforma::CInt(plataforma::Variant(codificador_->MPDFQueryBlockCount()));
       codificador_->PDFAbort(origen);
       if (bloques > intNum_Maximo_Bloques_) {
         intError_ = kErrorDemasiadosBloques;

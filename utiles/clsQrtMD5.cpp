@@ -116,16 +116,9 @@ bool clsQrtMD5::booCodificarFichero(const std::string& p_strFichero) {
   }
   try {
     ProbarApertura(p_strFichero);
-    strMD5_ = md5_->DigestFileToHexStr(p_strFichero, 0, ClaveDigest());
-    if (!md5_->booProcesoOK()) {
-      intError_ = md5_->intError();
-      return false;
-    }
-    if (booUtilizarTemporal_) {
-      MarcarCopia(p_strFichero);
-    } else {
-      MarcarEnSitio(p_strFichero);
-    }
+    if (booUtilizarTemporal_) return MarcarCopia(p_strFichero);
+    if (!Digerir(p_strFichero)) return false;
+    MarcarEnSitio(p_strFichero);
     return true;
   } catch (const std::exception& e) {
     Fallo(e);
@@ -172,7 +165,9 @@ std::string clsQrtMD5::Linea() const { return "Z" + strMD5_ + "\r\n"; }
 
 // The copy is written into the file that clsFicTemporal created (owner-only,
 // made exclusively), so no other name is ever opened; any failure removes it.
-void clsQrtMD5::MarcarCopia(const std::string& ruta) {
+// The digest is taken of the copy, so the mark matches the bytes it follows
+// even when the source changes meanwhile.
+bool clsQrtMD5::MarcarCopia(const std::string& ruta) {
   const std::string destino = clsFicTemporal().strCrear();
   if (destino.empty()) plataforma::Raise(plataforma::vbErrAccesoRuta, "clsQrtMD5");
   BorrarSiFalla borrar(destino);
@@ -183,13 +178,27 @@ void clsQrtMD5::MarcarCopia(const std::string& ruta) {
          pieza = origen->Leer(kPiezaCopia)) {
       copia->Escribir(pieza);
     }
-    copia->Escribir(Linea());
-    copia->Sincronizar();
     copia->Cerrar();
     origen->Cerrar();
   }
+  if (!Digerir(destino)) return false;
+  {
+    auto copia = plataforma::Archivo::Abrir(destino, plataforma::ModoArchivo::Append);
+    copia->Escribir(Linea());
+    copia->Sincronizar();
+    copia->Cerrar();
+  }
   borrar.Conservar();
   strFicheroCodificado_ = destino;
+  return true;
+}
+
+// Takes the digest of a file into strMD5; false with the digest's error.
+bool clsQrtMD5::Digerir(const std::string& ruta) {
+  strMD5_ = md5_->DigestFileToHexStr(ruta, 0, ClaveDigest());
+  if (md5_->booProcesoOK()) return true;
+  intError_ = md5_->intError();
+  return false;
 }
 
 void clsQrtMD5::MarcarEnSitio(const std::string& ruta) {

@@ -52,7 +52,8 @@ class clsQrtMD5 : public plataforma::Objeto {
  private:
   void ProbarApertura(const std::string& ruta);
   plataforma::Variant ClaveDigest() const;
-  void MarcarCopia(const std::string& ruta);
+  bool MarcarCopia(const std::string& ruta);
+  bool Digerir(const std::string& ruta);
   void MarcarEnSitio(const std::string& ruta);
   std::string Linea() const;
   void Fallo(const std::exception& e);

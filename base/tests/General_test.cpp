@@ -173,6 +173,31 @@ TEST(General, ReadsAndWritesIniFiles) {
   EXPECT_NE(std::string::npos, texto.find("[Otra]\r\nz=3\r\n"));
 }
 
+// Regression: a missing file or section left the caller's old entries, and
+// a list of names longer than 4,096 characters ended in a cut name.
+TEST(General, ReadsEveryKeyNameOfASectionAndOnlyThose) {
+  CarpetaPrueba carpeta;
+  const std::string ini = carpeta("largo.ini");
+  General g;
+  std::string contenido = "[S]\r\n";
+  std::vector<std::string> esperadas;
+  for (int i = 0; i < 600; ++i) {
+    esperadas.push_back("clave_numero_" + std::to_string(i));
+    contenido += esperadas.back() + "=v\r\n";
+  }
+  carpeta.Crear("largo.ini", contenido);
+  std::vector<std::string> claves = {"vieja"};
+  EXPECT_EQ(600, g.INI_intLeerSeccion(ini, "S", claves));
+  EXPECT_EQ(esperadas, claves);
+  for (const std::string& seccion : {std::string("NoEsta"), std::string("S")}) {
+    SCOPED_TRACE(seccion);
+    claves = {"vieja"};
+    const std::string fichero = seccion == "S" ? carpeta("no.ini") : ini;
+    EXPECT_EQ(0, g.INI_intLeerSeccion(fichero, seccion, claves));
+    EXPECT_TRUE(claves.empty());
+  }
+}
+
 TEST(General, CutsLongIniValues) {
   CarpetaPrueba carpeta;
   const std::string ini = carpeta("largo.ini");

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 
@@ -74,6 +76,8 @@ TEST(clsFicheroUnico, RefusesSearchesWithoutDigitsOrFolder) {
       {Variant(c() + "/no_existe"), Variant("CONEX"), Variant(int16_t{9}), Variant("usr")},
       {Variant(c()), Variant("../CON"), Variant(int16_t{9}), Variant("usr")},
       {Variant(c()), Variant("a\\b"), Variant(int16_t{9}), Variant("usr")},
+      {Variant(c()), Variant(std::string("CO\0N", 4)), Variant(int16_t{9}), Variant("usr")},
+      {Variant(c()), Variant("CONEX"), Variant(int16_t{9}), Variant(std::string("u\0sr", 4))},
   };
   for (const auto& caso : casos) {
     clsFicheroUnico f;
@@ -170,6 +174,64 @@ TEST(clsFicheroUnico, TwoProcessesGetDifferentCodesAndEndedHolderIsTakenOver) {
   EXPECT_EQ("0001", f.strCodigo());
 }
 
+// Regression: a searcher that opened a code's file just before its holder
+// deleted it won a lock on the deleted file, and a newcomer then created and
+// held the same code again. Processes race over ten codes; each counts itself
+// in a shared table while it holds a code, so two live holders of one code
+// show as a count above one. Half the releases close first and then delete
+// by name, which had the same gap.
+TEST(clsFicheroUnico, NoTwoLiveProcessesEverHoldTheSameCode) {
+  Carpeta c;
+  constexpr int kProcesos = 4;
+  constexpr int kCiclos = 500;
+  struct Tabla {
+    std::atomic<int> titulares[10];
+    std::atomic<int> repetidos;
+  };
+  void* memoria = ::mmap(nullptr, sizeof(Tabla), PROT_READ | PROT_WRITE,
+                         MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(MAP_FAILED, memoria);
+  auto* tabla = new (memoria) Tabla{};
+  std::vector<pid_t> hijos;
+  for (int p = 0; p < kProcesos; ++p) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      for (int i = 0; i < kCiclos; ++i) {
+        clsFicheroUnico f;
+        f.strCrear(Variant(c()), Variant("U"), Variant(int16_t{2}), Variant("usr"));
+        if (!f.booAbierto()) continue;
+        auto& titulares = tabla->titulares[std::stoi(f.strCodigo())];
+        if (titulares.fetch_add(1) != 0) tabla->repetidos.fetch_add(1);
+        ::usleep(50);
+        titulares.fetch_sub(1);
+        if (i % 2 == 0) f.booCerrar();
+      }
+      ::_exit(0);
+    }
+    hijos.push_back(pid);
+  }
+  for (pid_t pid : hijos) {
+    int estado = 0;
+    ::waitpid(pid, &estado, 0);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+  }
+  EXPECT_EQ(0, tabla->repetidos.load());
+  ::munmap(memoria, sizeof(Tabla));
+}
+
+TEST(clsFicheroUnico, CodeWiderThanTheThirtyTwoBitCodeGivesNothing) {
+  Carpeta c;
+  clsFicheroUnico f;
+  EXPECT_EQ("", f.strCrear(Variant(c()), Variant("U"), Variant(int16_t{11}), Variant("usr"),
+                           Variant(int32_t{INT32_MAX})));
+  EXPECT_FALSE(f.booAbierto());
+  EXPECT_TRUE(fs::is_empty(fs::path(c())));
+  clsFicheroUnico nueve;
+  nueve.strCrear(Variant(c()), Variant("U"), Variant(int16_t{10}), Variant("usr"),
+                 Variant(int32_t{1}));
+  EXPECT_EQ("000000001", nueve.strCodigo());
+}
+
 TEST(clsFicheroTemporal, CreatesNameInTemporaryFolder) {
   clsFicheroTemporal t;
   const std::string nombre = t.strCrear();
@@ -192,11 +254,13 @@ TEST(clsFicheroTemporal, KeepsTheFolderAlreadySet) {
   Carpeta nueva;
   clsFicheroTemporal t;
   t.strPath(vieja() + "/");
-  const std::string nombre = t.strCrear(nueva() + "/", Variant("ABCDEF"));
+  // Letters that are no hexadecimal digits, so that the number cannot
+  // continue the prefix.
+  const std::string nombre = t.strCrear(nueva() + "/", Variant("XYZWVU"));
   ASSERT_FALSE(nombre.empty());
   EXPECT_EQ(0u, nombre.find(vieja()));
-  EXPECT_NE(std::string::npos, nombre.find("ABC"));
-  EXPECT_EQ(std::string::npos, nombre.find("ABCD"));
+  EXPECT_NE(std::string::npos, nombre.find("XYZ"));
+  EXPECT_EQ(std::string::npos, nombre.find("XYZW"));
   t.Borrar();
 }
 
@@ -206,6 +270,20 @@ TEST(clsFicheroTemporal, GivenNumberOnlyBuildsTheName) {
   const std::string nombre = t.strCrear(c() + "/", Variant("QRT"), Variant(int16_t{0x1A}));
   EXPECT_NE(std::string::npos, nombre.find("QRT1A.TMP"));
   EXPECT_FALSE(plataforma::ExisteRuta(nombre));
+}
+
+// Regression: a prefix holding "../" made the file in the parent folder.
+TEST(clsFicheroTemporal, PrefixLeavingTheFolderGivesNoName) {
+  Carpeta c;
+  plataforma::MkDir(c("dentro"));
+  for (const std::string& prefijo : {std::string("../"), std::string("a\\b"), std::string("x\0y", 3)}) {
+    SCOPED_TRACE(prefijo);
+    clsFicheroTemporal t;
+    EXPECT_EQ("", t.strCrear(c("dentro") + "/", Variant(prefijo)));
+    EXPECT_FALSE(t.booCreado());
+  }
+  EXPECT_TRUE(fs::is_empty(fs::path(c("dentro"))));
+  EXPECT_EQ(1, std::distance(fs::directory_iterator(c()), fs::directory_iterator()));
 }
 
 TEST(clsFicheroTemporal, MissingFolderGivesNoName) {

@@ -60,6 +60,28 @@ TEST(clsValBanco, StoresNumbersWithZerosInFront) {
   }
 }
 
+// Regression: parts such as "1,5" or "&H10" were read as numbers, rounded
+// and validated. Only decimal digits make a part.
+TEST(clsValBanco, PartsThatAreNotDigitsAreKeptAndNeverValidate) {
+  struct { const char* entidad; const char* sucursal; const char* dc; const char* cuenta; } casos[] = {
+      {"1234,4", "5678", "06", "1234567890"}, {"1234", "5678,2", "06", "1234567890"},
+      {"1234", "5678", "5,9", "1234567890"},  {"1234", "5678", "06", "1234567890,4"},
+      {"&H4D2", "5678", "06", "1234567890"},  {"1234", "5678", "6e0", "1234567890"},
+      {"1234", "5678", "06", "1.23456789e9"}, {"+1234", "5678", "06", "1234567890"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.entidad) + " " + c.sucursal + " " + c.dc + " " + c.cuenta);
+    const clsValBanco v = Cuenta(c.entidad, c.sucursal, c.dc, c.cuenta);
+    EXPECT_FALSE(v.booValidar());
+  }
+  const clsValBanco v = Cuenta("12,4", "1e1", "&H10", "1,5");
+  EXPECT_EQ("12,4", v.strEntidad());
+  EXPECT_EQ("1e1", v.strSucursal());
+  EXPECT_EQ("&H10", v.strDC());
+  EXPECT_EQ("1,5", v.strCuenta());
+  EXPECT_TRUE(Cuenta(" 1234 ", "5678", "6", "1234567890").booValidar());
+}
+
 TEST(clsValBanco, ChecksTheCheckDigits) {
   struct {
     const char* entidad;

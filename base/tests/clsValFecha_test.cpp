@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "base/tests/FalloProvocado.h"
+#include "plataforma/Configuracion.h"
+#include "plataforma/Conversiones.h"
 #include "plataforma/Fechas.h"
 #include "plataforma/MsgBox.h"
 #include "plataforma/Reloj.h"
@@ -207,6 +210,30 @@ TEST(clsValFecha, ReadsTwoDigitYearsByAWindowThatFollowsTheClock) {
     EXPECT_EQ(c.anoTexto, v.strAno_con_Siglo());
     EXPECT_EQ(c.codigo, v.intError());
   }
+}
+
+// Regression: the validator and the runtime's CDate read two-digit years by
+// two different rules, so that "15/03/30" was 2030 in one and 1930 in the
+// other. Both follow the one setting, by default the clock's window.
+TEST(clsValFecha, ReadsTwoDigitYearsAsTheRuntimeDoes) {
+  const plataforma::ConfiguracionRegional antes = plataforma::Regional();
+  for (const std::optional<int> ultimo : {std::optional<int>(), std::optional<int>(29)}) {
+    SCOPED_TRACE(ultimo ? *ultimo : -1);
+    plataforma::ConfiguracionRegional r = antes;
+    r.ultimoAnoSiglo2000 = ultimo;
+    plataforma::EstablecerRegional(r);
+    RelojFijo reloj(2026, 6, 15);
+    for (const char* texto : {"15/03/30", "15/03/46", "15/03/47", "15/03/29"}) {
+      SCOPED_TRACE(texto);
+      clsValFecha v;
+      v.strValor(texto);
+      EXPECT_EQ(plataforma::Year(plataforma::CDate(plataforma::Variant(texto))), v.intAno_con_siglo());
+    }
+    clsValFecha v;
+    v.strValor("15/03/30");
+    EXPECT_EQ(ultimo ? 1930 : 2030, v.intAno_con_siglo());
+  }
+  plataforma::EstablecerRegional(antes);
 }
 
 TEST(clsValFecha, AnalysesAgainWhenTheOrderChanges) {

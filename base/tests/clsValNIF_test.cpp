@@ -171,6 +171,12 @@ TEST(clsValNIF, ReadsPersonsAndEntities) {
       {"A0000000J", Via::Libre, true, true, 0, false, true, "J", "0", {"booPJSociedadAnonima"}},
       {"A00000000", Via::Libre, true, true, 0, false, true, "J", "0", {"booPJSociedadAnonima"}},
       {"W1234567L", Via::Libre, true, true, 0, true, false, "L", "", {"booPFProvisionalQrt"}},
+      // A W entity number is read as an entity once its person check fails;
+      // when both checks fail the person reading stands.
+      {"W1234567D", Via::Libre, true, true, 0, false, true, "D", "4", {"booPJProvisionalQrt"}},
+      {"W12345674", Via::Libre, true, true, 0, false, true, "D", "4", {"booPJProvisionalQrt"}},
+      {"W1234567A", Via::Libre, true, false, 0, true, false, "L", "", {"booPFProvisionalQrt"}},
+      {"W1234567D", Via::NIF, true, false, 0, true, false, "L", "", {"booPFProvisionalQrt"}},
       {"W1234567L", Via::CIF, true, false, 0, false, true, "D", "4", {"booPJProvisionalQrt"}},
       {"W1234567D", Via::CIF, true, true, 0, false, true, "D", "4", {"booPJProvisionalQrt"}},
       {"W12345674", Via::CIF, true, true, 0, false, true, "D", "4", {"booPJProvisionalQrt"}},

@@ -3,8 +3,8 @@
 #include "datos/modelo/clsDefRegistro.h"
 #include "datos/modelo/clsRegistro.h"
 #include "datos/modelo/clsTipoPrivado.h"
-#include "base/FuncionesBasicas.h"
 #include "datos/modelo/interno/MostrarError.h"
+#include "datos/modelo/interno/ValorIni.h"
 #include "plataforma/ErrorVB.h"
 
 namespace QZDatos {
@@ -180,10 +180,13 @@ void clsListaRegistros::Ordenar(const Variant& p_strClave, bool p_booDescendente
 void clsListaRegistros::SaveToFile(const std::string& p_strFile, regSaveModo p_Modo) const {
   if (p_Modo != regSaveINI) return;
   if (!objDefinicion_) plataforma::Raise(plataforma::vbErrObjeto);
-  QZBase::FuncionesBasicas::INI_intEscribirString(p_strFile, objDefinicion_->strNombre(), "NUMREGISTROS",
-                                 std::to_string(registros_.size()));
+  // One batch, so that the file is read and replaced once however long the
+  // list is.
+  std::vector<plataforma::EntradaIni> entradas = {
+      {objDefinicion_->strNombre(), "NUMREGISTROS", std::to_string(registros_.size())}};
   for (size_t i = 0; i < registros_.size(); ++i)
-    registros_[i]->SaveToFile(p_strFile, "Registro " + std::to_string(i + 1), regSaveINI);
+    registros_[i]->EntradasIni("Registro " + std::to_string(i + 1), entradas);
+  interno::EscribirIni(entradas, p_strFile);
 }
 
 }  // namespace QZDatos

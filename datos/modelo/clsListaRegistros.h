@@ -93,7 +93,8 @@ class clsListaRegistros : public plataforma::Objeto {
   void Ordenar(const plataforma::Variant& p_strClave, bool p_booDescendente);
   // Writes the list to an INI file (regSaveINI only): NUMREGISTROS in the
   // section of the definition's name, then each record in section
-  // "Registro " and its position. Failed writes are not reported.
+  // "Registro " and its position, the file replaced once. Raises as the
+  // record's SaveToFile does.
   void SaveToFile(const std::string& p_strFile, regSaveModo p_Modo) const;
   // Returns the field's position in the definition; raises 91 when none.
   int16_t intDefIndice(const plataforma::Variant& p_varClave) const;

@@ -254,11 +254,17 @@ bool clsRegistro::booValObligatorios(const std::shared_ptr<plataforma::Collectio
 void clsRegistro::SaveToFile(const std::string& p_strFile, const std::string& p_strRegNombre,
                              regSaveModo p_Modo) const {
   if (p_Modo != regSaveINI) return;
+  std::vector<plataforma::EntradaIni> entradas;
+  EntradasIni(p_strRegNombre, entradas);
+  interno::EscribirIni(entradas, p_strFile);
+}
+
+void clsRegistro::EntradasIni(const std::string& p_strSeccion,
+                              std::vector<plataforma::EntradaIni>& p_entradas) const {
   if (!objDefinicion_) plataforma::Raise(plataforma::vbErrObjeto);
   for (const auto& item : *objDefinicion_) {
     const std::optional<std::string> valor = Tipo(*item).strToXValor(Valor(*item));
-    QZBase::FuncionesBasicas::INI_intEscribirString(p_strFile, p_strRegNombre, item->strNombre(),
-                                   interno::ValorIniEnUnaLinea(valor));
+    p_entradas.push_back({p_strSeccion, item->strNombre(), interno::ValorIniEnUnaLinea(valor)});
   }
 }
 

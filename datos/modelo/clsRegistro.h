@@ -7,6 +7,7 @@
 
 #include "datos/modelo/regSaveModo.h"
 #include "plataforma/Collection.h"
+#include "plataforma/Ini.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
 
@@ -84,12 +85,16 @@ class clsRegistro : public plataforma::Objeto {
   bool booValObligatorios(const std::shared_ptr<plataforma::Collection>& p_colCampos,
                           bool p_booValTodos);
   // Writes every field's stored form under its name in section
-  // p_strRegNombre of an INI file (regSaveINI only); absent stored forms
-  // remove the key. Failed writes are not reported.
+  // p_strRegNombre of an INI file (regSaveINI only), the file replaced once;
+  // absent stored forms remove the key. Raises 5 naming the keys the file
+  // could not hold (a value with a NUL: its key is removed), after writing
+  // the rest; raises the file's error when it cannot be written at all.
   void SaveToFile(const std::string& p_strFile, const std::string& p_strRegNombre,
                   regSaveModo p_Modo) const;
 
   // Inside QZDatos only:
+  // Adds the INI entries of every field, in section p_strSeccion.
+  void EntradasIni(const std::string& p_strSeccion, std::vector<plataforma::EntradaIni>& p_entradas) const;
   // Binds the record to a definition (null unbinds it), sizing its values.
   void objDefinicion(std::shared_ptr<clsDefRegistro> definicion);
   // Stores a value read from a database column; empty and null leave the

@@ -1,7 +1,5 @@
 #include "datos/modelo/clsTipoPrivado.h"
 
-#include <cstdio>
-
 #include "datos/modelo/clsTipoBD.h"
 #include "datos/modelo/iDigitosImporte.h"
 #include "datos/modelo/interno/FormaX.h"
@@ -122,12 +120,7 @@ std::optional<std::string> clsTipoPrivado::XValorDeFecha(const Variant& valor) c
   if (valor.IsEmpty() || valor.IsNull()) return std::nullopt;
   const plataforma::Fecha fecha = plataforma::CDate(valor);
   if (fecha.serial == 0) return std::string();
-  int64_t ano = 0, mes = 0, dia = 0;
-  interno::FechaDeSerial(fecha.serial, ano, mes, dia);
-  char texto[32];
-  std::snprintf(texto, sizeof texto, "%04lld%02lld%02lld", static_cast<long long>(ano),
-                static_cast<long long>(mes), static_cast<long long>(dia));
-  return std::string(texto);
+  return interno::TextoFecha(fecha.serial);
 }
 
 std::string clsTipoPrivado::strXtoSQLValor(const std::string& p_strXValor) const {

@@ -1,6 +1,7 @@
 #include "datos/servidor/clsConexionBD.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "base/FuncionesBasicas.h"
 #include "datos/modelo/clsAccesoBD.h"
@@ -15,6 +16,7 @@
 #include "datos/servidor/interno/RellenoSQL.h"
 #include "datos/servidor/interno/clsBaseDatos.h"
 #include "datos/servidor/interno/clsBloqueadorBD.h"
+#include "plataforma/Cadenas.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Reloj.h"
 #include "plataforma/dao/Field.h"
@@ -79,26 +81,69 @@ bool TieneCondicion(const clsAccesoBD& q) {
 
 [[noreturn]] void RaiseSinCondicion() { pf::Raise(pf::vbErrLlamadaNoValida, kOrigen, kSinCondicion); }
 
+// True when the statement has a WHERE keyword, outside texts, bracketed
+// names and comments, followed by a condition.
+bool TieneWhere(const std::string& sql) {
+  const auto esNombre = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+  };
+  std::string cierre;
+  for (size_t i = 0; i < sql.size(); ++i) {
+    const char c = sql[i];
+    if (!cierre.empty()) {
+      if (sql.compare(i, cierre.size(), cierre) == 0) {
+        i += cierre.size() - 1;
+        cierre.clear();
+      }
+      continue;
+    }
+    if (c == '\'' || c == '"') {
+      cierre = std::string(1, c);
+    } else if (c == '[') {
+      cierre = "]";
+    } else if (sql.compare(i, 2, "--") == 0) {
+      cierre = "\n";
+    } else if (sql.compare(i, 2, "/*") == 0) {
+      cierre = "*/";
+      ++i;
+    } else if ((i == 0 || !esNombre(sql[i - 1])) && i + 5 <= sql.size() &&
+               pf::IgualesSinCaso(std::string_view(sql).substr(i, 5), "WHERE") &&
+               (i + 5 == sql.size() || !esNombre(sql[i + 5]))) {
+      return !booStrVacio(sql.substr(i + 5));
+    }
+  }
+  return false;
+}
+
+// Raises the failure of the wrapper's last transaction member.
+[[noreturn]] void RaiseTransaccion(const interno::clsBaseDatos& base) {
+  if (base.errTransaccion()) throw *base.errTransaccion();
+  pf::Raise(pf::vbErrLlamadaNoValida, kOrigen);
+}
+
 // The connection's transaction (a savepoint inside another one), rolled
-// back when it ends without booConfirmar.
+// back when it ends without Confirmar. A begin or a commit that fails
+// raises the engine's error, so that the save shows it.
 class Transaccion {
  public:
-  explicit Transaccion(clsConexionBD& conexion) : conexion_(conexion), abierta_(conexion.booBeginTrans()) {}
+  explicit Transaccion(interno::clsBaseDatos& base) : base_(base) {
+    if (!base_.booBeginTrans()) RaiseTransaccion(base_);
+    abierta_ = true;
+  }
   ~Transaccion() {
-    if (abierta_) conexion_.booRollBack();
+    if (abierta_) base_.booRollBack();
   }
   Transaccion(const Transaccion&) = delete;
   Transaccion& operator=(const Transaccion&) = delete;
-  bool booAbierta() const { return abierta_; }
   // A commit that fails undoes the transaction itself.
-  bool booConfirmar() {
+  void Confirmar() {
     abierta_ = false;
-    return conexion_.booCommitTrans();
+    if (!base_.booCommitTrans()) RaiseTransaccion(base_);
   }
 
  private:
-  clsConexionBD& conexion_;
-  bool abierta_;
+  interno::clsBaseDatos& base_;
+  bool abierta_ = false;
 };
 
 }  // namespace
@@ -278,8 +323,10 @@ std::string clsConexionBD::strSQLDelete(const std::shared_ptr<clsAccesoBD>& p_ob
     const clsAccesoBD& q = *p_objAccesoBD;
     const std::string plantilla =
         booStrVacio(p_strSQLPreDelete) ? q.strSQLPreDelete(kMarcaClave) : p_strSQLPreDelete;
-    // A DELETE without a condition would empty the table: none is handed out.
+    // A DELETE without a condition would empty the table: none is handed
+    // out, also from a caller's template that has lost its WHERE.
     if (!TieneCondicion(q)) return "";
+    if (!TieneWhere(plantilla)) RaiseSinCondicion();
     return RellenarClave(q, nullptr, plantilla);
   } catch (...) {
     MostrarError("strSQLDelete");
@@ -418,11 +465,11 @@ int16_t clsConexionBD::intSaveRegistro(const std::shared_ptr<clsRegistro>& p_obj
     // old row in place.
     const std::string borrado = strSQLDelete(p_objAccesoBD);
     if (booStrVacio(borrado)) RaiseSinCondicion();
-    Transaccion transaccion(*this);
-    if (!transaccion.booAbierta()) return 0;
+    Transaccion transaccion(objBaseDatos());
     intSQLEjecutar(borrado);
     if (!booGuardar(*p_objAccesoBD, *p_objRegistro, p_Modo, "", "")) return 0;
-    return transaccion.booConfirmar() ? 1 : 0;
+    transaccion.Confirmar();
+    return 1;
   } catch (...) {
     MostrarError("intSaveRegistro");
     return 0;
@@ -435,8 +482,7 @@ int16_t clsConexionBD::intSaveListaRegistros(const std::shared_ptr<clsListaRegis
   try {
     if (!p_objLista || !p_objAccesoBD) pf::Raise(pf::vbErrObjeto);
     const clsAccesoBD& q = *p_objAccesoBD;
-    Transaccion transaccion(*this);
-    if (!transaccion.booAbierta()) return 0;
+    Transaccion transaccion(objBaseDatos());
     if (p_Modo == accbdDeleteInsert) {
       const std::string borrado = strSQLDelete(p_objAccesoBD);
       if (booStrVacio(borrado)) RaiseSinCondicion();
@@ -450,7 +496,7 @@ int16_t clsConexionBD::intSaveListaRegistros(const std::shared_ptr<clsListaRegis
     for (const auto& registro : *p_objLista) {
       if (!booGuardar(q, *registro, p_Modo, insercion, actualizacion)) return 0;
     }
-    if (!transaccion.booConfirmar()) return 0;
+    transaccion.Confirmar();
     // The count is 16-bit: a longer list is written but answers 0.
     return p_objLista->intCount() > INT16_MAX ? 0 : static_cast<int16_t>(p_objLista->intCount());
   } catch (...) {

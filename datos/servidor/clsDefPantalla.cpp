@@ -45,6 +45,7 @@ std::shared_ptr<plataforma::Collection> clsDefPantalla::objDefListView(const std
 }
 
 bool clsDefPantalla::booAddDefPantaItem(const std::shared_ptr<clsDefPantaItem>& p_objDefPantaItem) {
+  if (!p_objDefPantaItem) return false;
   clsDefPantaItem& item = *p_objDefPantaItem;
   const std::string clave = QZBase::FuncionesBasicas::booStrVacio(item.strControl())
                                 ? ClaveControl(item.strControlEtiqueta(), item.intIndexEtiqueta())

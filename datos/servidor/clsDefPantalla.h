@@ -35,8 +35,8 @@ class clsDefPantalla : public plataforma::Objeto {
   std::shared_ptr<plataforma::Collection> objDefListView(const std::string& p_strClave) const;
   // Names the item (control and index, or label control and index when the
   // control is blank) and adds it; false, with nothing added, when an item
-  // of that name exists. A second item of one record field is added, but the
-  // index keeps pointing at the first.
+  // of that name exists or when no item is given. A second item of one
+  // record field is added, but the index keeps pointing at the first.
   bool booAddDefPantaItem(const std::shared_ptr<clsDefPantaItem>& p_objDefPantaItem);
   // The item at a 1-based position; null outside 1..intCount.
   std::shared_ptr<clsDefPantaItem> Item(int16_t p_intIndex) const;

@@ -1,5 +1,8 @@
 #include "datos/servidor/clsServApp.h"
 
+#include <set>
+#include <vector>
+
 #include "base/clsColPropiedades.h"
 #include "datos/modelo/clsDefAccesoBD.h"
 #include "datos/modelo/clsDefRegistro.h"
@@ -47,23 +50,6 @@ class CierreRecordset {
 
  private:
   std::shared_ptr<plataforma::dao::Recordset> rs_;
-};
-
-// Marks a record definition as being loaded for the life of the guard.
-class EnConstruccion {
- public:
-  EnConstruccion(std::set<std::string>& nombres, const std::string& nombre)
-      : nombres_(nombres), nombre_(plataforma::UCase(nombre)), nuevo_(nombres_.insert(nombre_).second) {}
-  ~EnConstruccion() {
-    if (nuevo_) nombres_.erase(nombre_);
-  }
-  EnConstruccion(const EnConstruccion&) = delete;
-  EnConstruccion& operator=(const EnConstruccion&) = delete;
-
- private:
-  std::set<std::string>& nombres_;
-  std::string nombre_;
-  bool nuevo_;
 };
 
 uint8_t Digitos(const QZBase::clsColPropiedades& fila, const char* columna) {
@@ -151,10 +137,20 @@ std::shared_ptr<Collection> clsServApp::Cargar(const Collection& p_colFilas, con
 
 void clsServApp::Abrir() {
   try {
+    // Definitions built on the former catalogue would keep its types (an
+    // amount column keeping the decimals of the former currency).
+    objCache_->Clear();
     CargarTipos();
     colIdiomas_ = Cargar(*Vista(Sql::strIdiomas()), "idClave");
     if (!objIdioma_) objIdioma_ = std::make_shared<QZBase::clsColPropiedades>();
-    filaIdioma_ = colIdiomas_->Item(Variant(int32_t{1})).Objeto_<Collection>();
+    auto primera = colIdiomas_->Item(Variant(int32_t{1})).Objeto_<Collection>();
+    // The code becomes part of column names, at start-up as on a change.
+    QZBase::clsColPropiedades lector;
+    lector.colPropiedades(primera);
+    if (!Sql::booCodigoIdioma(lector.strPropiedad(Variant("idClave")))) {
+      plataforma::Raise(plataforma::vbErrLlamadaNoValida, "ServApp");
+    }
+    filaIdioma_ = primera;
     objIdioma_->colPropiedades(filaIdioma_);
     strIdioma(objIdioma_->strPropiedad(Variant("idClave")));
     colMonedas_ = Cargar(*Vista(Sql::strMonedas()), "moClave");
@@ -171,13 +167,9 @@ std::shared_ptr<clsDefRegistro> clsServApp::objGetDefRegistro(const std::string&
                                                               bool p_booCargaRecursiva,
                                                               const std::string& p_strDefRegTabla) {
   try {
-    const std::string clave = "DefReg$" + p_strNombre;
-    if (auto cacheada = objObjetoCache<clsDefRegistro>(clave)) return cacheada;
-    auto filas = Vista(Sql::strDefinicion(p_strDefRegTabla, "drNombre", p_strNombre, "drPosicion"));
-    auto definicion = Carga::DefRegistro(*filas, objTiposLista_);
-    if (!definicion) return nullptr;
-    objCache_->Add(definicion, clave, kTipoRegistros);
-    if (p_booCargaRecursiva) CargarSubDefiniciones(*definicion, p_strNombre, p_strDefRegTabla);
+    if (auto cacheada = objObjetoCache<clsDefRegistro>("DefReg$" + p_strNombre)) return cacheada;
+    auto definicion = LeerDefRegistro(p_strNombre, p_strDefRegTabla);
+    if (definicion && p_booCargaRecursiva) CargarSubDefiniciones(*definicion, p_strNombre, p_strDefRegTabla);
     return definicion;
   } catch (...) {
     TratarError("[ServApp]: objGetDefRegistro, " + p_strNombre);
@@ -185,14 +177,53 @@ std::shared_ptr<clsDefRegistro> clsServApp::objGetDefRegistro(const std::string&
   }
 }
 
+std::shared_ptr<clsDefRegistro> clsServApp::LeerDefRegistro(const std::string& p_strNombre,
+                                                            const std::string& p_strDefRegTabla) {
+  auto filas = Vista(Sql::strDefinicion(p_strDefRegTabla, "drNombre", p_strNombre, "drPosicion"));
+  auto definicion = Carga::DefRegistro(*filas, objTiposLista_);
+  if (definicion) objCache_->Add(definicion, "DefReg$" + p_strNombre, kTipoRegistros);
+  return definicion;
+}
+
+// Walks the chain of sub-definitions depth first, in the order a recursive
+// load would take, on a stack of its own: a chain of thousands of
+// definitions must not exhaust the machine's stack. Each definition is
+// visited once, so definitions that name each other end the walk even when
+// the cache could not keep them.
 void clsServApp::CargarSubDefiniciones(const clsDefRegistro& p_objDefRegistro, const std::string& p_strNombre,
                                        const std::string& p_strDefRegTabla) {
-  EnConstruccion marca(enConstruccion_, p_strNombre);
-  for (const auto& sub : Carga::SubDefiniciones(p_objDefRegistro, p_strDefRegTabla)) {
-    // A definition still being loaded further up is left to that load: the
-    // cache may have let it go already, and loading it again would not end.
-    if (enConstruccion_.count(plataforma::UCase(sub.nombre)) != 0) continue;
-    objGetDefRegistro(sub.nombre, true, sub.tabla);
+  struct Nivel {
+    std::vector<Carga::SubDefinicion> subs;
+    size_t siguiente = 0;
+  };
+  std::set<std::string> vistas = {plataforma::UCase(p_strNombre)};
+  std::vector<Nivel> pila;
+  pila.push_back({Carga::SubDefiniciones(p_objDefRegistro, p_strDefRegTabla)});
+  while (!pila.empty()) {
+    Nivel& nivel = pila.back();
+    if (nivel.siguiente == nivel.subs.size()) {
+      pila.pop_back();
+      continue;
+    }
+    const Carga::SubDefinicion sub = nivel.subs[nivel.siguiente++];
+    if (!vistas.insert(plataforma::UCase(sub.nombre)).second) continue;
+    std::vector<Carga::SubDefinicion> subs = SubDefinicionesNuevas(sub);
+    if (!subs.empty()) pila.push_back({std::move(subs)});
+  }
+}
+
+// Loads one sub-definition and gives the ones it names in turn. A cached one
+// gives none, as its own load took care of them; a failure shows the box
+// under its name and the walk goes on with the next.
+std::vector<Carga::SubDefinicion> clsServApp::SubDefinicionesNuevas(const Carga::SubDefinicion& p_sub) {
+  try {
+    if (objObjetoCache<clsDefRegistro>("DefReg$" + p_sub.nombre)) return {};
+    auto definicion = LeerDefRegistro(p_sub.nombre, p_sub.tabla);
+    if (!definicion) return {};
+    return Carga::SubDefiniciones(*definicion, p_sub.tabla);
+  } catch (...) {
+    TratarError("[ServApp]: objGetDefRegistro, " + p_sub.nombre);
+    return {};
   }
 }
 
@@ -322,11 +353,17 @@ std::shared_ptr<Collection> clsServApp::objGetDefMenu(const std::string& p_strNo
   }
 }
 
-std::shared_ptr<clstablaValores> clsServApp::objTablaValores(const std::string& p_strNombre) {
-  auto tabla = std::make_shared<clstablaValores>();
-  tabla->strNombre(p_strNombre);
-  tabla->objServApp(shared_from_this());
-  return tabla;
+// Never fails: a server that no shared pointer owns gives a table without
+// server, whose look-ups then raise 91 to their caller.
+std::shared_ptr<clstablaValores> clsServApp::objTablaValores(const std::string& p_strNombre) noexcept {
+  try {
+    auto tabla = std::make_shared<clstablaValores>();
+    tabla->strNombre(p_strNombre);
+    tabla->objServApp(weak_from_this().lock());
+    return tabla;
+  } catch (...) {
+    return nullptr;
+  }
 }
 
 std::string clsServApp::strMensaje(const std::string& p_strBloque, const std::string& p_strCodigo,

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
@@ -16,7 +16,10 @@ namespace QZDatos {
 
 namespace interno {
 class clsCacheObjetos;
+namespace CargaDefiniciones {
+struct SubDefinicion;
 }
+}  // namespace interno
 class clsConexionBD;
 class clsDefAccesoBD;
 class clsDefPantalla;
@@ -45,8 +48,10 @@ class clsServApp : public plataforma::Objeto, public std::enable_shared_from_thi
   // The cache limit; 100 while unset.
   int32_t lngMaxNumObjetosCache() const;
   void lngMaxNumObjetosCache(const int32_t& p_lngMax);
-  // Loads the type catalogue, the languages and the currencies from objAppBD
-  // (opened by the host) and makes the first language and currency current.
+  // Empties the cache, loads the type catalogue, the languages and the
+  // currencies from objAppBD (opened by the host) and makes the first
+  // language and currency current. A first language whose code is not made
+  // of letters is refused (error 5 in the box) and not made current.
   void Abrir();
   // The record definition of that name, from the cache or the table; null
   // when the table has no rows for it. With p_booCargaRecursiva the record
@@ -79,8 +84,8 @@ class clsServApp : public plataforma::Objeto, public std::enable_shared_from_thi
   std::shared_ptr<clsListaValores> objGetListaValores(const std::string& p_strNombre,
                                                       const std::string& p_strListasValoresTabla = "ListasValores",
                                                       const bool& p_booCache = true);
-  // A new code table of that name, bound to this server.
-  std::shared_ptr<clstablaValores> objTablaValores(const std::string& p_strNombre);
+  // A new code table of that name, bound to this server. Never fails.
+  std::shared_ptr<clstablaValores> objTablaValores(const std::string& p_strNombre) noexcept;
   // The text of a message in the given language (the current one when
   // empty); "" when there is none or on any failure.
   std::string strMensaje(const std::string& p_strBloque, const std::string& p_strCodigo,
@@ -118,8 +123,12 @@ class clsServApp : public plataforma::Objeto, public std::enable_shared_from_thi
   void CargarTipos();
   static std::shared_ptr<plataforma::Collection> Cargar(const plataforma::Collection& p_colFilas,
                                                         const char* p_strColumnaClave);
+  std::shared_ptr<clsDefRegistro> LeerDefRegistro(const std::string& p_strNombre,
+                                                  const std::string& p_strDefRegTabla);
   void CargarSubDefiniciones(const clsDefRegistro& p_objDefRegistro, const std::string& p_strNombre,
                              const std::string& p_strDefRegTabla);
+  std::vector<interno::CargaDefiniciones::SubDefinicion> SubDefinicionesNuevas(
+      const interno::CargaDefiniciones::SubDefinicion& p_sub);
   std::shared_ptr<clsListaValores> ListaDeTipo(const std::string& p_strNombre);
   void CerrarCatalogo();
 
@@ -132,10 +141,6 @@ class clsServApp : public plataforma::Objeto, public std::enable_shared_from_thi
   std::shared_ptr<plataforma::Collection> colMonedas_;
   std::shared_ptr<QZBase::clsColPropiedades> objMoneda_;
   std::shared_ptr<plataforma::Collection> filaMoneda_;
-  // Upper-cased names of the record definitions whose sub-definitions are
-  // being loaded, so that definitions naming each other end the recursion
-  // even when the cache could not keep them.
-  std::set<std::string> enConstruccion_;
   int32_t lngErrNum_ = 0;
   std::string strErrDes_;
   std::string strErrOrigen_;

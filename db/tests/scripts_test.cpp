@@ -378,7 +378,10 @@ TEST(ScriptsBD, WorkingAndSubmissionsDatabasesHoldTheirTables) {
   struct {
     const char* script;
     std::vector<std::string> tablas;
-  } casos[] = {{"trabajo.sql", {"Bloqueos", "NOTARIAS"}}, {"envios.sql", {"Bloqueos"}}};
+  } casos[] = {{"trabajo.sql",
+                {"Bloqueos", "CONTROL", "DECLARACIONES", "ENVIOSGES", "EXPEDIENTES", "NOTARIAS", "PRESENTA",
+                 "RUSTICAS", "TRANSMITENTES", "URBANAS"}},
+               {"envios.sql", {"BLOQUEOSENVIO", "Bloqueos", "ENVIOS", "PRESENTACIONES"}}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.script);
     BaseDesdeScript base(c.script);
@@ -396,7 +399,8 @@ TEST(ScriptsBD, NotaryOfficeDefinitionsNameTheWorkingTable) {
     SCOPED_TRACE(fila[0]);
     EXPECT_EQ("", trabajo.Ejecutar("SELECT [" + fila[0] + "] FROM NOTARIAS"));
   }
-  EXPECT_EQ((std::vector<Fila>{{"CODIGO"}, {"NOMBRE"}}),
+  EXPECT_EQ((std::vector<Fila>{{"CODIGO"}, {"NOMBRE"}, {"NIF"}, {"NOTARIO"}, {"SIGLAS"}, {"NOMBREVIA"}, {"NUMEROVIA"},
+                               {"PISO"}, {"CODPOSTAL"}, {"MUNICIPIO"}, {"PROVINCIA"}, {"TELEFONO"}}),
             aplicacion.Consultar("SELECT drCampo FROM DefRegistros WHERE drNombre='NOTARIA' AND drPosicion>0 "
                                  "ORDER BY drPosicion"));
 }

@@ -2,12 +2,7 @@
 # End to end: the example host on fresh default databases walks its whole road.
 set -euo pipefail
 host=$1
-scripts=$2
-carpeta=$(mktemp -d)
-trap 'rm -rf "$carpeta"' EXIT
-for base in aplicacion trabajo envios; do
-  sqlite3 -bail "$carpeta/$base.mdb" < "$scripts/$base.sql"
-done
+source "$(dirname "$0")/bases.sh" "$2"
 salida=$("$host" "$carpeta")
 printf '%s\n' "$salida"
 for linea in \

@@ -6,6 +6,7 @@
 #include "plataforma/dao/DBEngine.h"
 #include "plataforma/dao/ErroresDAO.h"
 #include "plataforma/dao/Workspace.h"
+#include "plataforma/dao/interno/BloqueoArchivo.h"
 #include "plataforma/dao/interno/Columnas.h"
 #include "plataforma/dao/interno/Conexion.h"
 #include "plataforma/dao/interno/Fallo.h"
@@ -23,7 +24,10 @@ constexpr size_t kMaximoPrevistas = 65536;
 // Resets a cached statement when a call leaves it, so that it holds no lock.
 struct Reinicio {
   sqlite3_stmt* s;
-  ~Reinicio() { sqlite3_reset(s); }
+  ~Reinicio() {
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+  }
 };
 
 // Detaches the other file of a copy on every way out.
@@ -43,9 +47,10 @@ std::string Identificador(std::string_view nombre) {
   return r + "\"";
 }
 
-std::vector<std::string> ColumnasDe(sqlite3* db, const std::string& esquema, const std::string& tabla) {
-  interno::Sentencia s =
-      interno::Preparar(db, "SELECT name FROM pragma_table_info(?1, ?2) ORDER BY cid", kOrigen);
+std::vector<std::string> ColumnasDe(sqlite3* db, const std::string& esquema,
+                                    const std::string& tabla, std::string_view archivo) {
+  interno::Sentencia s = interno::Preparar(
+      db, "SELECT name FROM pragma_table_info(?1, ?2) ORDER BY cid", kOrigen, archivo);
   sqlite3_bind_text(s.get(), 1, tabla.c_str(), -1, SQLITE_TRANSIENT);
   sqlite3_bind_text(s.get(), 2, esquema.c_str(), -1, SQLITE_TRANSIENT);
   std::vector<std::string> nombres;
@@ -53,31 +58,34 @@ std::vector<std::string> ColumnasDe(sqlite3* db, const std::string& esquema, con
   while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
     nombres.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0)));
   }
-  if (rc != SQLITE_DONE) interno::RaiseSQLite(db, rc, kOrigen);
+  if (rc != SQLITE_DONE) interno::RaiseSQLite(db, rc, kOrigen, archivo);
   return nombres;
 }
 
-// The columns of the target that the source also has, in the target's order,
-// quoted and joined; an empty text when they have none in common.
-std::string ColumnasComunes(sqlite3* db, const interno::InsercionEnArchivo& ins) {
-  auto destino = ColumnasDe(db, kAdjunta, interno::NombreSinCorchetes(ins.tabla));
-  auto origen = ColumnasDe(db, "main", interno::NombreSinCorchetes(ins.origen));
+// The columns of the source, quoted and joined, each matched by name with a
+// column of the target. A source column that the target lacks raises 3127
+// naming it, as the original engine did: the copy never drops a column.
+std::string ColumnasComunes(sqlite3* db, const interno::InsercionEnArchivo& ins,
+                            const std::string& nombre) {
+  auto destino = ColumnasDe(db, kAdjunta, interno::NombreSinCorchetes(ins.tabla), ins.archivo);
+  auto origen = ColumnasDe(db, "main", interno::NombreSinCorchetes(ins.origen), nombre);
   std::string lista;
-  for (const auto& d : destino) {
-    for (const auto& o : origen) {
-      if (!IgualesSinCaso(d, o)) continue;
-      if (!lista.empty()) lista += ",";
-      lista += Identificador(d);
-      break;
-    }
+  for (const auto& o : origen) {
+    auto d = std::find_if(destino.begin(), destino.end(),
+                          [&](const std::string& n) { return IgualesSinCaso(n, o); });
+    if (d == destino.end()) interno::RaiseDAO(daoErrCampoDesconocido, kOrigen, o);
+    if (!lista.empty()) lista += ",";
+    lista += Identificador(*d);
   }
+  if (lista.empty()) interno::RaiseDAO(daoErrCampoDesconocido, kOrigen, ins.origen);
   return lista;
 }
 
 // `previstas` is the number of rows the statement gave last time: storage
 // for that many is taken at once, instead of growing (and moving every value
 // read so far) step by step.
-std::shared_ptr<interno::Filas> LeerFilas(sqlite3* db, sqlite3_stmt* s, size_t previstas) {
+std::shared_ptr<interno::Filas> LeerFilas(sqlite3* db, sqlite3_stmt* s, size_t previstas,
+                                          std::string_view archivo) {
   auto filas = std::make_shared<interno::Filas>();
   int columnas = sqlite3_column_count(s);
   filas->valores.reserve(std::min(previstas, kMaximoPrevistas) * static_cast<size_t>(columnas));
@@ -92,19 +100,20 @@ std::shared_ptr<interno::Filas> LeerFilas(sqlite3* db, sqlite3_stmt* s, size_t p
     }
     ++filas->filas;
   }
-  if (rc != SQLITE_DONE) interno::RaiseSQLite(db, rc, kOrigen);
+  if (rc != SQLITE_DONE) interno::RaiseSQLite(db, rc, kOrigen, archivo);
   return filas;
 }
 
 }  // namespace
 
-Database::Database(std::weak_ptr<Workspace> espacio, std::string_view ruta, bool exclusivo,
-                   bool soloLectura)
-    : espacio_(std::move(espacio)), nombre_(ruta), soloLectura_(soloLectura) {
-  std::string local = interno::RutaDisco(ruta, kOrigen);
-  conexion_ = std::make_unique<interno::Conexion>(local, exclusivo, soloLectura,
-                                                   DBEngine::Instancia()->EsperaOcupado());
-}
+Database::Database(std::weak_ptr<Workspace> espacio, std::string_view ruta, bool soloLectura,
+                   std::unique_ptr<interno::BloqueoArchivo> bloqueo,
+                   std::shared_ptr<interno::Conexion> conexion)
+    : espacio_(std::move(espacio)),
+      nombre_(ruta),
+      soloLectura_(soloLectura),
+      bloqueo_(std::move(bloqueo)),
+      conexion_(std::move(conexion)) {}
 
 Database::~Database() = default;
 
@@ -118,27 +127,41 @@ void Database::ComprobarFalloInyectado() const {
   if (DBEngine::Instancia()->ConsumirFallo(numero)) interno::RaiseDAO(numero, kOrigen, nombre_);
 }
 
-void Database::Execute(std::string_view sql, int32_t /*opciones*/) {
+void Database::UnirseATransaccion() {
+  auto espacio = espacio_.lock();
+  if (espacio && espacio->nivel_ > 0) Abierta().IniciarHasta(espacio->nivel_);
+}
+
+void Database::Execute(std::string_view sql, int32_t opciones) {
+  Execute(sql, std::vector<Variant>{}, opciones);
+}
+
+void Database::Execute(std::string_view sql, const std::vector<Variant>& parametros,
+                       int32_t /*opciones*/) {
   interno::Conexion& c = Abierta();
   registrosAfectados_ = 0;
   ComprobarFalloInyectado();
   interno::Traduccion t;
   sqlite3_stmt* s = c.SentenciaDe(sql, t);
   if (s == nullptr) {
+    if (!parametros.empty()) interno::RaiseDAO(daoErrOperacionNoValida, kOrigen);
     EjecutarEnArchivo(t.insercion);
     return;
   }
   Reinicio reinicio{s};
-  if (sqlite3_stmt_readonly(s) && sqlite3_column_count(s) > 0) {
+  if (!parametros.empty()) interno::EnlazarValores(s, parametros, kOrigen);
+  const bool lectura = sqlite3_stmt_readonly(s) != 0;
+  if (lectura && sqlite3_column_count(s) > 0) {
     interno::RaiseDAO(daoErrEsSeleccion, kOrigen);
   }
+  if (!lectura) UnirseATransaccion();
   // sqlite3_changes keeps the count of the last INSERT, UPDATE or DELETE, so
   // a statement that changes no table (CREATE) must not report it.
   int64_t antes = sqlite3_total_changes64(c.db());
   int rc;
   while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
   }
-  if (rc != SQLITE_DONE) interno::RaiseSQLite(c.db(), rc, kOrigen);
+  if (rc != SQLITE_DONE) interno::RaiseSQLite(c.db(), rc, kOrigen, nombre_);
   if (sqlite3_total_changes64(c.db()) != antes) {
     registrosAfectados_ = static_cast<int32_t>(sqlite3_changes64(c.db()));
   }
@@ -150,35 +173,38 @@ void Database::EjecutarEnArchivo(const interno::InsercionEnArchivo& ins) {
   auto bloqueo = interno::BloqueoArchivo::Tomar(archivo, interno::BloqueoArchivo::Modo::Compartido, false);
   if (!bloqueo) interno::RaiseDAO(daoErrArchivoEnUso, kOrigen, ins.archivo);
   {
-    interno::Sentencia adjuntar =
-        interno::Preparar(c.db(), std::string("ATTACH DATABASE ?1 AS ") + kAdjunta, kOrigen);
+    interno::Sentencia adjuntar = interno::Preparar(
+        c.db(), std::string("ATTACH DATABASE ?1 AS ") + kAdjunta, kOrigen, ins.archivo);
     sqlite3_bind_text(adjuntar.get(), 1, archivo.c_str(), -1, SQLITE_TRANSIENT);
     int rc = sqlite3_step(adjuntar.get());
     if (rc != SQLITE_DONE) interno::RaiseSQLite(c.db(), rc, kOrigen, ins.archivo);
   }
   Separacion separacion{c.db()};
-  interno::Ejecutar(c.db(), std::string("SELECT count(*) FROM ") + kAdjunta + ".sqlite_master", kOrigen);
+  interno::Ejecutar(c.db(), std::string("SELECT count(*) FROM ") + kAdjunta + ".sqlite_master",
+                    kOrigen, ins.archivo);
   std::string sql = std::string("INSERT INTO ") + kAdjunta + "." + ins.tabla;
   if (ins.todasLasColumnas) {
-    std::string columnas = ColumnasComunes(c.db(), ins);
-    if (columnas.empty()) interno::RaiseDAO(daoErrCampoDesconocido, kOrigen);
+    std::string columnas = ColumnasComunes(c.db(), ins, nombre_);
     sql += " (" + columnas + ") SELECT " + columnas + " FROM main." + ins.origen + ins.resto;
   } else {
     sql += " " + ins.columnas + " " + ins.consulta;
   }
-  interno::Sentencia s = interno::Preparar(c.db(), sql, kOrigen);
+  interno::Sentencia s = interno::Preparar(c.db(), sql, kOrigen, nombre_);
   // Both files take part in one transaction: the copy is whole or absent.
-  interno::Ejecutar(c.db(), "BEGIN IMMEDIATE", kOrigen);
+  // Within the workspace's transaction this file joins it first, and the
+  // copy is then refused by SQLite, as it always was.
+  UnirseATransaccion();
+  interno::Ejecutar(c.db(), "BEGIN IMMEDIATE", kOrigen, nombre_);
   int rc = sqlite3_step(s.get());
   if (rc != SQLITE_DONE) {
     s.reset();
     sqlite3_exec(c.db(), "ROLLBACK", nullptr, nullptr, nullptr);
-    interno::RaiseSQLite(c.db(), rc, kOrigen);
+    interno::RaiseSQLite(c.db(), rc, kOrigen, ins.archivo);
   }
   int32_t filas = static_cast<int32_t>(sqlite3_changes64(c.db()));
   s.reset();
   try {
-    interno::Ejecutar(c.db(), "COMMIT", kOrigen);
+    interno::Ejecutar(c.db(), "COMMIT", kOrigen, ins.archivo);
   } catch (...) {
     sqlite3_exec(c.db(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
@@ -187,17 +213,24 @@ void Database::EjecutarEnArchivo(const interno::InsercionEnArchivo& ins) {
 }
 
 std::shared_ptr<Recordset> Database::OpenRecordset(std::string_view sql, int32_t tipo,
-                                                   int32_t /*opciones*/) {
+                                                   int32_t opciones) {
+  return OpenRecordset(sql, std::vector<Variant>{}, tipo, opciones);
+}
+
+std::shared_ptr<Recordset> Database::OpenRecordset(std::string_view sql,
+                                                   const std::vector<Variant>& parametros,
+                                                   int32_t tipo, int32_t /*opciones*/) {
   interno::Conexion& c = Abierta();
   ComprobarFalloInyectado();
   interno::Traduccion t;
   sqlite3_stmt* s = c.SentenciaDe(sql, t);
   if (s == nullptr) interno::RaiseDAO(daoErrOperacionNoValida, kOrigen);
   Reinicio reinicio{s};
+  if (!parametros.empty()) interno::EnlazarValores(s, parametros, kOrigen);
   if (!sqlite3_stmt_readonly(s) || sqlite3_column_count(s) == 0) {
     interno::RaiseDAO(daoErrOperacionNoValida, kOrigen);
   }
-  auto filas = LeerFilas(c.db(), s, c.FilasLeidas(s));
+  auto filas = LeerFilas(c.db(), s, c.FilasLeidas(s), nombre_);
   c.FilasLeidas(s, static_cast<size_t>(filas->filas));
   return std::make_shared<Recordset>(std::move(filas),
                                      tipo == dbOpenForwardOnly ? dbOpenForwardOnly : dbOpenSnapshot);
@@ -209,45 +242,22 @@ std::vector<std::shared_ptr<TableDef>> Database::TableDefs() {
       c.db(),
       "SELECT name FROM sqlite_master WHERE type = 'table' AND substr(name, 1, 7) <> 'sqlite_' "
       "ORDER BY name COLLATE NOCASE",
-      kOrigen);
+      kOrigen, nombre_);
   std::vector<std::shared_ptr<TableDef>> tablas;
   int rc;
   while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
     tablas.push_back(
         std::make_shared<TableDef>(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0))));
   }
-  if (rc != SQLITE_DONE) interno::RaiseSQLite(c.db(), rc, kOrigen);
+  if (rc != SQLITE_DONE) interno::RaiseSQLite(c.db(), rc, kOrigen, nombre_);
   return tablas;
 }
 
 void Database::Close() {
   if (!conexion_) return;
   conexion_.reset();
+  bloqueo_.reset();
   if (auto espacio = espacio_.lock()) espacio->Quitar(this);
-}
-
-void Database::IniciarNivel(int32_t nivel) {
-  interno::Ejecutar(Abierta().db(),
-                    nivel == 1 ? std::string("BEGIN IMMEDIATE") : "SAVEPOINT qz_" + std::to_string(nivel),
-                    kOrigen);
-}
-
-void Database::ConfirmarNivel(int32_t nivel) {
-  interno::Ejecutar(Abierta().db(),
-                    nivel == 1 ? std::string("COMMIT") : "RELEASE qz_" + std::to_string(nivel), kOrigen);
-}
-
-void Database::DeshacerNivel(int32_t nivel) {
-  sqlite3* db = Abierta().db();
-  // SQLite may have undone the transaction itself after a failure (a full
-  // disk, for one); there is nothing left to undo then.
-  if (!Abierta().EnTransaccion()) return;
-  if (nivel == 1) {
-    interno::Ejecutar(db, "ROLLBACK", kOrigen);
-    return;
-  }
-  interno::Ejecutar(db, "ROLLBACK TO qz_" + std::to_string(nivel), kOrigen);
-  interno::Ejecutar(db, "RELEASE qz_" + std::to_string(nivel), kOrigen);
 }
 
 }  // namespace plataforma::dao

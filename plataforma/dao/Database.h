@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plataforma/Objeto.h"
+#include "plataforma/Variant.h"
 #include "plataforma/dao/Constantes.h"
 #include "plataforma/dao/Recordset.h"
 #include "plataforma/dao/TableDef.h"
@@ -16,20 +17,25 @@ namespace plataforma::dao {
 class Workspace;
 
 namespace interno {
+class BloqueoArchivo;
 class Conexion;
 struct InsercionEnArchivo;
 }
 
-// One open database file: one SQLite connection to it and the lock on its
+// One open database file: the SQLite connection to it (shared with the
+// other databases of its workspace on the same file) and the lock on its
 // lock file (shared, or exclusive for an exclusive open), held until Close
 // or until the last reference ends. Made by Workspace::OpenDatabase; the
 // workspace refers to it without keeping it alive. Statements are taken in
 // the original engine's dialect. Failures raise plataforma::ErrorVB with the
-// engine's numbers (ErroresDAO.h); use of a closed database raises 3420.
+// engine's numbers (ErroresDAO.h), their descriptions naming the file; use
+// of a closed database raises 3420.
 class Database : public Objeto, public std::enable_shared_from_this<Database> {
  public:
-  // Opens the file (see Workspace::OpenDatabase).
-  Database(std::weak_ptr<Workspace> espacio, std::string_view ruta, bool exclusivo, bool soloLectura);
+  // Takes the open file from Workspace::OpenDatabase.
+  Database(std::weak_ptr<Workspace> espacio, std::string_view ruta, bool soloLectura,
+           std::unique_ptr<interno::BloqueoArchivo> bloqueo,
+           std::shared_ptr<interno::Conexion> conexion);
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
@@ -43,6 +49,11 @@ class Database : public Objeto, public std::enable_shared_from_this<Database> {
   // another file ("Insert into T in 'file' Select * from T") attaches that
   // file, matches the columns by name and copies in one transaction.
   void Execute(std::string_view sql, int32_t opciones = 0);
+  // The same with the values of the statement's "?" marks, in order, bound
+  // as parameters so that no value ever becomes SQL text. A count of values
+  // other than the count of marks raises 3061. Not for a copy into another
+  // file.
+  void Execute(std::string_view sql, const std::vector<Variant>& parametros, int32_t opciones = 0);
   // Returns the rows that the last Execute changed; 0 after a failed one.
   int32_t RecordsAffected() const { return registrosAfectados_; }
 
@@ -51,30 +62,34 @@ class Database : public Objeto, public std::enable_shared_from_this<Database> {
   // raises 3219.
   std::shared_ptr<Recordset> OpenRecordset(std::string_view sql, int32_t tipo = dbOpenSnapshot,
                                            int32_t opciones = 0);
+  // The same with the values of the statement's "?" marks bound as
+  // parameters (see Execute).
+  std::shared_ptr<Recordset> OpenRecordset(std::string_view sql, const std::vector<Variant>& parametros,
+                                           int32_t tipo = dbOpenSnapshot, int32_t opciones = 0);
 
   // Returns the tables of the file in name order (SQLite's own tables left out).
   std::vector<std::shared_ptr<TableDef>> TableDefs();
 
-  // Closes the file; a transaction still pending on it is undone. A second
-  // Close does nothing.
+  // Closes the file; a transaction still pending on it is undone once the
+  // last database of the workspace on the file closes. A second Close does
+  // nothing.
   void Close();
 
  private:
   friend class Workspace;
-  // Transaction levels of the workspace on this file (1 = the transaction,
-  // above 1 = savepoints).
-  void IniciarNivel(int32_t nivel);
-  void ConfirmarNivel(int32_t nivel);
-  void DeshacerNivel(int32_t nivel);
 
   interno::Conexion& Abierta() const;
   void ComprobarFalloInyectado() const;
+  // Joins the workspace's transaction, when one is running, before a write.
+  void UnirseATransaccion();
   void EjecutarEnArchivo(const interno::InsercionEnArchivo& insercion);
 
   std::weak_ptr<Workspace> espacio_;
   std::string nombre_;
   bool soloLectura_;
-  std::unique_ptr<interno::Conexion> conexion_;
+  // Declared before the connection, so that the connection ends first.
+  std::unique_ptr<interno::BloqueoArchivo> bloqueo_;
+  std::shared_ptr<interno::Conexion> conexion_;
   int32_t registrosAfectados_ = 0;
 };
 

@@ -63,7 +63,7 @@ namespace {
 const char* TextoError(int32_t numero) {
   switch (numero) {
     case daoErrTablaBloqueada:
-      return "La tabla '|' ya está en uso por esta misma conexión.";
+      return "Una tabla de '|' ya está en uso por esta misma conexión.";
     case daoErrNoHayRegistro:
       return "No hay ningún registro activo.";
     case daoErrClaveDuplicada:
@@ -92,12 +92,14 @@ const char* TextoError(int32_t numero) {
     case daoErrNoSePuedeAbrir:
       return "El motor de base de datos no puede abrir el archivo '|'. Necesita permiso "
              "para abrirlo de este modo.";
+    case daoErrPocosParametros:
+      return "Pocos parámetros.";
     case daoErrEsSeleccion:
       return "No se puede ejecutar una consulta de selección.";
     case daoErrSintaxis:
       return "Error de sintaxis en la expresión de consulta '|'.";
     case daoErrCampoDesconocido:
-      return "La instrucción INSERT INTO contiene un nombre de campo desconocido.";
+      return "La instrucción INSERT INTO contiene el siguiente nombre de campo desconocido: '|'.";
     case daoErrSQLNoValida:
       return "Instrucción SQL no válida; se esperaba 'DELETE', 'INSERT', 'PROCEDURE', "
              "'SELECT' o 'UPDATE'.";

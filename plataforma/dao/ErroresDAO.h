@@ -24,9 +24,10 @@ enum ErrorDAO : int32_t {
   daoErrArchivoEnUso = 3045,      // held exclusively, or busy beyond the wait
   daoErrNoEsBaseDatos = 3049,     // a file that is not a database at all
   daoErrNoSePuedeAbrir = 3051,    // no permission to open as asked
+  daoErrPocosParametros = 3061,   // a statement's ? marks and its values differ in number
   daoErrEsSeleccion = 3065,       // Execute given a SELECT
   daoErrSintaxis = 3075,          // a malformed date literal
-  daoErrCampoDesconocido = 3127,  // a copy between files with no common column
+  daoErrCampoDesconocido = 3127,  // a copy between files to a table lacking a column
   daoErrSQLNoValida = 3129,       // blank statement, or SQLite's syntax errors
   daoErrTextoTrasFin = 3142,      // text after the end of the statement
   daoErrCampoPequeno = 3163,

@@ -86,7 +86,8 @@ size_t DocumentoIni::FinSeccion(size_t cabecera) const {
 
 size_t DocumentoIni::BuscarClave(size_t cabecera, const std::string& clave) const {
   std::string buscada = Recortar(clave);
-  for (size_t i = cabecera + 1; i < FinSeccion(cabecera); ++i) {
+  const size_t fin = FinSeccion(cabecera);
+  for (size_t i = cabecera + 1; i < fin; ++i) {
     if (lineas_[i].tipo == Tipo::Clave && IgualesSinCaso(lineas_[i].nombre, buscada)) return i;
   }
   return kNinguna;

@@ -59,6 +59,8 @@ EscrituraAtomica::EscrituraAtomica(const std::string& destino) : destino_(Destin
     if (fd >= 0) {
       temporal_ = nombre;
       fd_.Tomar(fd);
+      struct stat st;
+      modoNuevo_ = ::fstat(fd, &st) == 0 ? st.st_mode & 07777 : 0600;
       return;
     }
     // The temporary file is made in the target's folder: a missing name
@@ -84,12 +86,19 @@ void EscrituraAtomica::Escribir(std::string_view bytes) {
   }
 }
 
-void EscrituraAtomica::Confirmar() {
-  struct stat st;
-  if (::stat(destino_.c_str(), &st) == 0) ::fchmod(fd_.get(), st.st_mode & 07777);
+void EscrituraAtomica::Cerrar() {
+  if (fd_.get() < 0) return;
   if (::fsync(fd_.get()) != 0) FallaErrno(errno);
   int fd = fd_.Soltar();
   if (::close(fd) != 0) FallaErrno(errno);
+}
+
+void EscrituraAtomica::Confirmar() {
+  Cerrar();
+  // By name: a writer of its own (the zip library) may have put another
+  // file in the temporary file's place.
+  struct stat st;
+  ::chmod(temporal_.c_str(), ::stat(destino_.c_str(), &st) == 0 ? st.st_mode & 07777 : modoNuevo_);
   if (RenombrarSistema(temporal_, destino_) != 0) FallaErrno(errno);
   confirmado_ = true;
   SincronizarCarpeta(Carpeta(destino_));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
@@ -20,13 +22,19 @@ class EscrituraAtomica {
   EscrituraAtomica& operator=(const EscrituraAtomica&) = delete;
 
   void Escribir(std::string_view bytes);
-  // Keeps the mode of the file it replaces, flushes and renames.
+  // Flushes the temporary file to the disk and closes it; Confirmar may come
+  // later. Called again, it does nothing.
+  void Cerrar();
+  // Keeps the mode of the file it replaces (a new file keeps the mode it was
+  // created with), flushes and renames.
   void Confirmar();
+  const std::string& Temporal() const { return temporal_; }
 
  private:
   std::string destino_;
   std::string temporal_;
   interno::Descriptor fd_;
+  mode_t modoNuevo_ = 0;
   bool confirmado_ = false;
 };
 

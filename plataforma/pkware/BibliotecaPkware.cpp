@@ -1,5 +1,6 @@
 #include "plataforma/pkware/BibliotecaPkware.h"
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -62,6 +63,15 @@ int32_t Abrir(std::string_view ruta, ModoArchivo modo) {
 
 int32_t Codigo(ResultadoPkware r) { return static_cast<int32_t>(r); }
 
+// The codec's source over an open file, read piece by piece.
+FuentePkware LectorDe(Archivo& archivo) {
+  return [&archivo](char* destino, size_t maximo) {
+    const std::string pieza = archivo.Leer(maximo);
+    std::memcpy(destino, pieza.data(), pieza.size());
+    return pieza.size();
+  };
+}
+
 }  // namespace
 
 int32_t PKCreateFile(std::string_view ruta) { return Abrir(ruta, ModoArchivo::Output); }
@@ -87,12 +97,9 @@ int32_t PKCompressH2H(int32_t origen, int32_t destino, int32_t diccionario, int3
   Archivo* salida = Manejadores().Buscar(destino);
   if (!entrada || !salida) return Codigo(ResultadoPkware::Abortado);
   try {
-    std::string comprimido;
-    const ResultadoPkware r = Implode(entrada->LeerTodo(), static_cast<LiteralesPkware>(modo),
-                                      static_cast<uint32_t>(diccionario), comprimido);
-    if (r != ResultadoPkware::Correcto) return Codigo(r);
-    salida->Escribir(comprimido);
-    return Codigo(ResultadoPkware::Correcto);
+    return Codigo(ImplodeFlujo(LectorDe(*entrada), static_cast<LiteralesPkware>(modo),
+                               static_cast<uint32_t>(diccionario),
+                               [salida](std::string_view pieza) { salida->Escribir(pieza); }));
   } catch (const std::exception&) {
     return Codigo(ResultadoPkware::Abortado);
   }
@@ -101,11 +108,12 @@ int32_t PKCompressH2H(int32_t origen, int32_t destino, int32_t diccionario, int3
 int32_t PKExtractFile2File(std::string_view origen, std::string_view destino, int32_t& reservado) {
   reservado = 0;
   try {
-    std::string datos;
-    const ResultadoPkware r = Explode(LeerBytes(origen), datos);
-    if (r != ResultadoPkware::Correcto) return Codigo(r);
-    EscribirBytes(destino, datos);
-    return Codigo(ResultadoPkware::Correcto);
+    auto entrada = Archivo::Abrir(origen, ModoArchivo::Input);
+    ArchivoSustituto salida(destino);
+    const ResultadoPkware r = ExplodeFlujo(
+        LectorDe(*entrada), [&salida](std::string_view pieza) { salida.Escribir(pieza); });
+    if (r == ResultadoPkware::Correcto) salida.Confirmar();
+    return Codigo(r);
   } catch (const std::exception&) {
     return Codigo(ResultadoPkware::Abortado);
   }

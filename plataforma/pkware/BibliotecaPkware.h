@@ -17,6 +17,7 @@ int32_t PKCreateFile(std::string_view ruta);
 int32_t PKOpenFile(std::string_view ruta);
 // Closes a handle; -1, 0 and handles already closed are ignored.
 void PKCloseFile(int32_t manejador);
+// Both calls stream through the codec's bounded buffers.
 // Compresses the rest of the source into the destination with the dictionary
 // size (1024, 2048, 4096) and the literal mode (0 plain, 1 coded). The two
 // referenced values are set to 0 and otherwise unused. An unknown handle

@@ -1,6 +1,8 @@
 #include "plataforma/pkware/Pkware.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "plataforma/pkware/interno/TablasPkware.h"
 
@@ -17,18 +19,31 @@ using interno::kLongitudMaxima;
 using interno::Tablas;
 using interno::TablasPkware;
 
-// Reads the LSB-first bit stream; every read is checked against what is
-// left, so a truncated stream is seen before any bit past its end is used.
+// Reads the LSB-first bit stream through a buffer that is refilled from the
+// source; every read is checked against what is left, so a truncated stream
+// is seen before any bit past its end is used.
 class LectorBits {
  public:
-  LectorBits(const uint8_t* datos, size_t n) : d_(datos), n_(n) {}
+  explicit LectorBits(const FuentePkware& fuente) : fuente_(fuente), d_(kBufferEntrada) {
+    Rellenar();
+  }
+
+  // Takes the two header bytes; false when the stream is shorter.
+  bool Cabecera(uint8_t& modo, uint8_t& bits) {
+    if (n_ < 2) return false;
+    modo = d_[0];
+    bits = d_[1];
+    pos_ = 2;
+    return true;
+  }
 
   // Keeps at least 32 bits ahead while the input lasts.
   void Cargar() {
     if (cuenta_ >= 32) return;
+    if (pos_ + 8 > n_ && !fin_) Rellenar();
     if (pos_ + 8 <= n_) {
       uint64_t v;
-      std::memcpy(&v, d_ + pos_, 8);
+      std::memcpy(&v, d_.data() + pos_, 8);
       acumulador_ |= v << cuenta_;
       pos_ += static_cast<size_t>((63 - cuenta_) >> 3);
       cuenta_ |= 56;
@@ -47,20 +62,39 @@ class LectorBits {
   }
 
  private:
-  const uint8_t* d_;
-  size_t n_;
+  static constexpr size_t kBufferEntrada = size_t{1} << 16;
+
+  // Moves the unread bytes to the front and reads until the buffer is full
+  // or the source ends.
+  void Rellenar() {
+    std::memmove(d_.data(), d_.data() + pos_, n_ - pos_);
+    n_ -= pos_;
+    pos_ = 0;
+    while (!fin_ && n_ < d_.size()) {
+      const size_t leidos = fuente_(reinterpret_cast<char*>(d_.data() + n_), d_.size() - n_);
+      if (leidos == 0) fin_ = true;
+      n_ += leidos;
+    }
+  }
+
+  const FuentePkware& fuente_;
+  std::vector<uint8_t> d_;
+  size_t n_ = 0;
   size_t pos_ = 0;
+  bool fin_ = false;
   uint64_t acumulador_ = 0;
   int cuenta_ = 0;
 };
 
-// Grows the output in large steps; every write goes through a checked
-// reserve, with room for the longest copy and its eight-byte overrun.
+// The output window: a buffer of fixed size that goes to the sink whenever
+// it fills, keeping the last dictionary's bytes for the copies that follow.
+// Every write goes through a checked reserve, with room for the longest
+// copy and its eight-byte overrun.
 class Salida {
  public:
-  explicit Salida(std::string& s, size_t previsto) : s_(s) { s_.resize(previsto < 65536 ? 65536 : previsto); }
+  explicit Salida(const SumideroPkware& sumidero) : sumidero_(sumidero), s_(kBufferPkware, '\0') {}
   void Reservar(size_t n) {
-    if (pos_ + n > s_.size()) s_.resize((pos_ + n) * 2);
+    if (pos_ + n > s_.size()) Vaciar();
   }
   void Poner(uint8_t c) { s_[pos_++] = static_cast<char>(c); }
   // Copies `lon` bytes from `dist` back; overlapping copies repeat the data.
@@ -74,22 +108,49 @@ class Salida {
     }
     pos_ += static_cast<size_t>(lon);
   }
-  size_t Posicion() const { return pos_; }
-  void Terminar() { s_.resize(pos_); }
+  // The number of bytes produced so far.
+  uint64_t Posicion() const { return base_ + pos_; }
+  void Terminar() {
+    if (pos_ > escrito_) sumidero_(std::string_view(s_.data() + escrito_, pos_ - escrito_));
+    escrito_ = pos_;
+  }
 
  private:
-  std::string& s_;
+  // The largest distance of a copy (dictionary of 4096 bytes).
+  static constexpr size_t kVentana = 4096;
+
+  void Vaciar() {
+    Terminar();
+    const size_t guardar = std::min(pos_, kVentana);
+    std::memmove(s_.data(), s_.data() + pos_ - guardar, guardar);
+    base_ += pos_ - guardar;
+    pos_ = guardar;
+    escrito_ = guardar;
+  }
+
+  const SumideroPkware& sumidero_;
+  std::string s_;
   size_t pos_ = 0;
+  size_t escrito_ = 0;
+  uint64_t base_ = 0;
 };
 
 class Expansor {
  public:
-  Expansor(std::string_view comprimido, std::string& datos)
-      : lector_(reinterpret_cast<const uint8_t*>(comprimido.data()) + 2, comprimido.size() - 2),
-        salida_(datos, comprimido.size() * 4),
-        t_(Tablas()),
-        codificados_(comprimido[0] == 1),
-        bitsDiccionario_(static_cast<uint8_t>(comprimido[1])) {}
+  Expansor(const FuentePkware& fuente, const SumideroPkware& sumidero)
+      : lector_(fuente), salida_(sumidero), t_(Tablas()) {}
+
+  // Reads and checks the header.
+  ResultadoPkware Cabecera() {
+    uint8_t modo = 0;
+    uint8_t bits = 0;
+    if (!lector_.Cabecera(modo, bits)) return ResultadoPkware::DatosIncorrectos;
+    if (modo > 1) return ResultadoPkware::ModoNoValido;
+    if (bits < 4 || bits > 6) return ResultadoPkware::DiccionarioNoValido;
+    codificados_ = modo == 1;
+    bitsDiccionario_ = bits;
+    return ResultadoPkware::Correcto;
+  }
 
   bool Expandir() {
     for (;;) {
@@ -164,26 +225,37 @@ class Expansor {
   LectorBits lector_;
   Salida salida_;
   const TablasPkware& t_;
-  bool codificados_;
-  int bitsDiccionario_;
+  bool codificados_ = false;
+  int bitsDiccionario_ = 0;
 };
 
 }  // namespace
 
-ResultadoPkware Explode(std::string_view comprimido, std::string& datos) {
-  datos.clear();
-  if (comprimido.size() < 2) return ResultadoPkware::DatosIncorrectos;
-  const uint8_t modo = static_cast<uint8_t>(comprimido[0]);
-  const uint8_t bits = static_cast<uint8_t>(comprimido[1]);
-  if (modo > 1) return ResultadoPkware::ModoNoValido;
-  if (bits < 4 || bits > 6) return ResultadoPkware::DiccionarioNoValido;
-  Expansor expansor(comprimido, datos);
-  if (!expansor.Expandir()) {
-    datos.clear();
-    return ResultadoPkware::DatosIncorrectos;
-  }
+ResultadoPkware ExplodeFlujo(const FuentePkware& leer, const SumideroPkware& escribir) {
+  Expansor expansor(leer, escribir);
+  const ResultadoPkware cabecera = expansor.Cabecera();
+  if (cabecera != ResultadoPkware::Correcto) return cabecera;
+  if (!expansor.Expandir()) return ResultadoPkware::DatosIncorrectos;
   expansor.Terminar();
   return ResultadoPkware::Correcto;
+}
+
+FuentePkware FuenteEnMemoria(std::string_view datos, size_t pieza) {
+  return [datos, pieza, pos = size_t{0}](char* destino, size_t maximo) mutable {
+    const size_t n = std::min({maximo, pieza, datos.size() - pos});
+    std::memcpy(destino, datos.data() + pos, n);
+    pos += n;
+    return n;
+  };
+}
+
+ResultadoPkware Explode(std::string_view comprimido, std::string& datos) {
+  datos.clear();
+  datos.reserve(comprimido.size() * 4);
+  const SumideroPkware escribir = [&](std::string_view pieza) { datos.append(pieza); };
+  const ResultadoPkware r = ExplodeFlujo(FuenteEnMemoria(comprimido), escribir);
+  if (r != ResultadoPkware::Correcto) datos.clear();
+  return r;
 }
 
 }  // namespace plataforma

@@ -34,12 +34,12 @@ struct Coincidencia {
   int64_t distancia = 0;
 };
 
-// Writes codes into a buffer sized in advance for the worst case.
+// Writes codes into a buffer of fixed size that is handed to the sink
+// whenever it is nearly full.
 class EscritorBits {
  public:
-  explicit EscritorBits(std::string& destino, size_t capacidad) : destino_(destino) {
-    destino_.resize(capacidad);
-  }
+  explicit EscritorBits(const SumideroPkware& sumidero)
+      : sumidero_(sumidero), destino_(kCapacidadSalida + kHolguraSalida, '\0') {}
   void Poner(uint32_t bits, int longitud) {
     acumulador_ |= static_cast<uint64_t>(bits) << cuenta_;
     cuenta_ += longitud;
@@ -49,28 +49,48 @@ class EscritorBits {
       cuenta_ -= 32;
     }
   }
+  // Hands the buffer out once it is half full.
+  void VaciarSiLleno() {
+    if (pos_ >= kCapacidadSalida / 2) Vaciar();
+  }
+  // The bytes that can still be written before the capacity is reached.
+  int64_t Libre() const { return static_cast<int64_t>(kCapacidadSalida - pos_); }
   void Terminar() {
     while (cuenta_ > 0) {
       destino_[pos_++] = static_cast<char>(acumulador_);
       acumulador_ >>= 8;
       cuenta_ -= 8;
     }
-    destino_.resize(pos_);
+    Vaciar();
   }
   void PonerByte(uint8_t b) { destino_[pos_++] = static_cast<char>(b); }
 
  private:
-  std::string& destino_;
+  static constexpr size_t kCapacidadSalida = size_t{1} << 16;
+  static constexpr size_t kHolguraSalida = 64;
+
+  void Vaciar() {
+    if (pos_ > 0) sumidero_(std::string_view(destino_.data(), pos_));
+    pos_ = 0;
+  }
+
+  const SumideroPkware& sumidero_;
+  std::string destino_;
   size_t pos_ = 0;
   uint64_t acumulador_ = 0;
   int cuenta_ = 0;
 };
 
+// Positions are counted from the start of the input buffer; when the data
+// runs short the buffer slides down, keeping the dictionary behind the
+// current position, and every stored position moves with it.
 class Compresor {
  public:
-  Compresor(std::string_view datos, bool codificados, int bitsDiccionario, std::string& salida)
-      : d_(reinterpret_cast<const uint8_t*>(datos.data())),
-        n_(static_cast<int64_t>(datos.size())),
+  Compresor(const FuentePkware& fuente, bool codificados, int bitsDiccionario,
+            const SumideroPkware& sumidero)
+      : fuente_(fuente),
+        datos_(kBufferPkware),
+        d_(datos_.data()),
         codificados_(codificados),
         bitsDiccionario_(bitsDiccionario),
         diccionario_(int64_t{64} << bitsDiccionario),
@@ -78,7 +98,7 @@ class Compresor {
         cabeza_(size_t{1} << kBitsCabeza, -1),
         enlaces_(kAnilloEnlaces, -1),
         cabezaPar_(size_t{1} << 16, -1),
-        escritor_(salida, 2 + datos.size() * 2 + 16) {
+        escritor_(sumidero) {
     PrepararCostes();
   }
 
@@ -86,33 +106,80 @@ class Compresor {
     escritor_.PonerByte(codificados_ ? 1 : 0);
     escritor_.PonerByte(static_cast<uint8_t>(bitsDiccionario_));
     int64_t i = 0;
+    Asegurar(i);
     Coincidencia actual = Buscar(i);
     while (i < n_) {
-      if (!Conviene(actual, i)) {
-        PonerLiteral(d_[i]);
-        ++i;
-        actual = Buscar(i);
-        continue;
-      }
-      if (actual.longitud < kLongitudSuficiente && i + 1 < n_) {
-        InsertarHasta(i + 1);
-        const Coincidencia siguiente = Buscar(i + 1);
-        if (siguiente.longitud > actual.longitud && Conviene(siguiente, i + 1)) {
+      // Each step moves at least one byte on and writes at most
+      // kBytesPorPaso, so the buffers are looked at once per stretch.
+      i -= Asegurar(i);
+      escritor_.VaciarSiLleno();
+      const int64_t datos = fin_ ? n_ - i : n_ - kMargen - i;
+      const int64_t hasta =
+          i + std::max<int64_t>(1, std::min<int64_t>(datos, escritor_.Libre() / kBytesPorPaso));
+      while (i < hasta) {
+        if (!Conviene(actual, i)) {
           PonerLiteral(d_[i]);
           ++i;
-          actual = siguiente;
+          actual = Buscar(i);
           continue;
         }
+        if (actual.longitud < kLongitudSuficiente && i + 1 < n_) {
+          InsertarHasta(i + 1);
+          const Coincidencia siguiente = Buscar(i + 1);
+          if (siguiente.longitud > actual.longitud && Conviene(siguiente, i + 1)) {
+            PonerLiteral(d_[i]);
+            ++i;
+            actual = siguiente;
+            continue;
+          }
+        }
+        PonerCopia(actual);
+        i += actual.longitud;
+        actual = Buscar(i);
       }
-      PonerCopia(actual);
-      i += actual.longitud;
-      actual = Buscar(i);
     }
     PonerLongitud(kLongitudFin);
     escritor_.Terminar();
   }
 
  private:
+  // Data the searches of one step may look at: the longest copy and the
+  // byte after it, twice (a search one byte ahead, then the search after
+  // the longest copy).
+  static constexpr int64_t kMargen = 2 * (kLongitudMaxima + 2);
+  // A literal and a copy: at most 14 + 30 bits.
+  static constexpr int64_t kBytesPorPaso = 6;
+
+  // Keeps kMargen bytes after position i in the buffer, so that every
+  // search sees what a search over the whole input would see; returns how
+  // far the positions moved down.
+  int64_t Asegurar(int64_t i) {
+    if (fin_ || n_ - i >= kMargen) return 0;
+    const int64_t paso = Deslizar(i);
+    while (!fin_ && n_ < static_cast<int64_t>(datos_.size())) {
+      const size_t leidos = fuente_(reinterpret_cast<char*>(datos_.data() + n_),
+                                    datos_.size() - static_cast<size_t>(n_));
+      if (leidos == 0) fin_ = true;
+      n_ += static_cast<int64_t>(leidos);
+    }
+    return paso;
+  }
+
+  // Drops the data more than a dictionary behind position i. The step is a
+  // multiple of the ring of links, so each position keeps its place in the
+  // ring.
+  int64_t Deslizar(int64_t i) {
+    const int64_t paso = (i - diccionario_) / kAnilloEnlaces * kAnilloEnlaces;
+    if (paso <= 0) return 0;
+    std::memmove(datos_.data(), datos_.data() + paso, static_cast<size_t>(n_ - paso));
+    n_ -= paso;
+    insertado_ -= paso;
+    for (auto* tabla : {&cabeza_, &enlaces_, &cabezaPar_}) {
+      for (int64_t& p : *tabla) p = p >= paso ? p - paso : -1;
+    }
+    return paso;
+  }
+
   void PrepararCostes() {
     for (int c = 0; c < 256; ++c)
       costeLiteral_[c] = codificados_ ? 1 + t_.literales[c].longitud : 9;
@@ -225,8 +292,11 @@ class Compresor {
                     cod.longitud + bitsBajos);
   }
 
+  const FuentePkware& fuente_;
+  std::vector<uint8_t> datos_;
   const uint8_t* d_;
-  int64_t n_;
+  int64_t n_ = 0;
+  bool fin_ = false;
   bool codificados_;
   int bitsDiccionario_;
   int64_t diccionario_;
@@ -243,8 +313,8 @@ class Compresor {
 
 }  // namespace
 
-ResultadoPkware Implode(std::string_view datos, LiteralesPkware literales, uint32_t diccionario,
-                        std::string& comprimido) {
+ResultadoPkware ImplodeFlujo(const FuentePkware& leer, LiteralesPkware literales,
+                             uint32_t diccionario, const SumideroPkware& escribir) {
   int bits = 0;
   switch (diccionario) {
     case 1024: bits = 4; break;
@@ -254,8 +324,18 @@ ResultadoPkware Implode(std::string_view datos, LiteralesPkware literales, uint3
   }
   if (literales != LiteralesPkware::Binarios && literales != LiteralesPkware::Codificados)
     return ResultadoPkware::ModoNoValido;
-  Compresor(datos, literales == LiteralesPkware::Codificados, bits, comprimido).Comprimir();
+  Compresor(leer, literales == LiteralesPkware::Codificados, bits, escribir).Comprimir();
   return ResultadoPkware::Correcto;
+}
+
+ResultadoPkware Implode(std::string_view datos, LiteralesPkware literales, uint32_t diccionario,
+                        std::string& comprimido) {
+  std::string salida;
+  salida.reserve(datos.size() + datos.size() / 2 + 16);
+  const SumideroPkware escribir = [&](std::string_view pieza) { salida.append(pieza); };
+  const ResultadoPkware r = ImplodeFlujo(FuenteEnMemoria(datos), literales, diccionario, escribir);
+  if (r == ResultadoPkware::Correcto) comprimido = std::move(salida);
+  return r;
 }
 
 }  // namespace plataforma

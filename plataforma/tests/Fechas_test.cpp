@@ -7,7 +7,9 @@
 #include <limits>
 
 #include "plataforma/Configuracion.h"
+#include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
+#include "plataforma/Reloj.h"
 
 namespace plataforma {
 namespace {
@@ -72,14 +74,22 @@ TEST(Fechas, DateSerialCarriesMonthsAndDays) {
   }
 }
 
+// By default the window follows the clock: up to the current year's two
+// digits plus 20 a two-digit year is 20yy.
 TEST(Fechas, ReadsTwoDigitYearsByTheCenturyWindow) {
   struct {
-    int32_t ano, esperado;
-  } casos[] = {{0, 2000}, {4, 2004}, {29, 2029}, {30, 1930}, {99, 1999}, {100, 100}, {1999, 1999}};
+    int32_t hoy, ano, esperado;
+  } casos[] = {{2026, 0, 2000},   {2026, 4, 2004},   {2026, 46, 2046},    {2026, 47, 1947},
+               {2026, 99, 1999},  {2026, 100, 100},  {2026, 1999, 1999},  {2085, 99, 2099},
+               {2000, 20, 2020},  {2000, 21, 1921}};
   for (const auto& c : casos) {
-    SCOPED_TRACE(c.ano);
+    SCOPED_TRACE(std::to_string(c.ano) + " in " + std::to_string(c.hoy));
+    EstablecerReloj([hoy = c.hoy] { return DateSerial(hoy, 6, 15); });
     EXPECT_EQ(c.esperado, Year(DateSerial(c.ano, 1, 1)));
+    EXPECT_EQ(c.esperado, AnoDeDosCifras(c.ano));
+    EXPECT_EQ(c.esperado, Year(CDate(Variant("1/1/" + std::to_string(c.ano)))));
   }
+  EstablecerReloj({});
   RestaurarRegional restaurar;
   ConfiguracionRegional r;
   r.ultimoAnoSiglo2000 = 49;

@@ -158,6 +158,35 @@ TEST(Ficheros, EscribeBytesDeUnaVezSinDejarTemporales) {
   EXPECT_EQ((std::vector<std::string>{"f.bin"}), t.Nombres());
 }
 
+// Many replacements can wait closed at once; only the confirmed ones take
+// their target's place, the others leave nothing behind.
+TEST(ArchivoSustituto, ReplacesOnlyWhenConfirmed) {
+  CarpetaPrueba t;
+  t.Crear("a.txt", "viejo a");
+  t.Crear("b.txt", "viejo b");
+  ::chmod(t("a.txt").c_str(), 0640);
+  {
+    ArchivoSustituto a(t("A.TXT"));
+    ArchivoSustituto b(t("b.txt"));
+    ArchivoSustituto c(t("c.txt"));
+    a.Escribir("nuevo a");
+    b.Escribir("nuevo b");
+    c.Escribir("nuevo c");
+    a.Cerrar();
+    c.Cerrar();
+    EXPECT_EQ("viejo a", t.Leer("a.txt"));
+    a.Confirmar();
+    c.Confirmar();
+  }
+  EXPECT_EQ("nuevo a", t.Leer("a.txt"));
+  EXPECT_EQ("viejo b", t.Leer("b.txt"));
+  EXPECT_EQ("nuevo c", t.Leer("c.txt"));
+  struct stat st;
+  ASSERT_EQ(0, ::stat(t("a.txt").c_str(), &st));
+  EXPECT_EQ(0640u, st.st_mode & 07777);
+  EXPECT_EQ((std::vector<std::string>{"a.txt", "b.txt", "c.txt"}), t.Nombres());
+}
+
 TEST(Archivo, AbreEnCadaModo) {
   CarpetaPrueba t;
   t.Crear("f.txt", "contenido");
@@ -243,6 +272,49 @@ TEST(Archivo, ExclusivoRechazaAOtraAperturaDelMismoProceso) {
   EXPECT_FALSE(RetenidoPorOtro(t("conex0001.usr")));
   Kill(t("conex0001.usr"));
   EXPECT_FALSE(ExisteRuta(t("conex0001.usr")));
+}
+
+// An exclusive open used to follow a link in the last name: it created,
+// locked or emptied the file of somebody else's choosing that a link planted
+// in a shared folder led to.
+TEST(Archivo, ExclusivoNuncaPasaPorUnEnlace) {
+  CarpetaPrueba t;
+  t.Crear("ajeno.txt", "importante");
+  ASSERT_EQ(0, ::symlink(t("ajeno.txt").c_str(), t("simbolico.usr").c_str()));
+  ASSERT_EQ(0, ::symlink(t("nuevo.txt").c_str(), t("colgante.usr").c_str()));
+  ASSERT_EQ(0, ::link(t("ajeno.txt").c_str(), t("duro.usr").c_str()));
+  ASSERT_EQ(0, ::mkfifo(t("tuberia.usr").c_str(), 0600));
+  // A named pipe with no reader is refused at once (68) instead of blocking.
+  struct {
+    const char* nombre;
+    ModoArchivo modo;
+    int32_t numero;
+  } casos[] = {
+      {"simbolico.usr", ModoArchivo::Output, 75}, {"simbolico.usr", ModoArchivo::Binary, 75},
+      {"colgante.usr", ModoArchivo::Output, 75},  {"colgante.usr", ModoArchivo::Binary, 75},
+      {"duro.usr", ModoArchivo::Output, 75},      {"tuberia.usr", ModoArchivo::Output, 68},
+      {"tuberia.usr", ModoArchivo::Binary, 75}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EXPECT_EQ(c.numero, NumeroDe([&] { Archivo::Abrir(t(c.nombre), c.modo, true); }));
+  }
+  EXPECT_EQ("importante", t.Leer("ajeno.txt"));
+  EXPECT_FALSE(RetenidoPorOtro(t("ajeno.txt")));
+  EXPECT_FALSE(ExisteRuta(t("nuevo.txt")));
+  EXPECT_NO_THROW(Archivo::Abrir(t("simbolico.usr"), ModoArchivo::Input)->Cerrar());
+}
+
+TEST(Archivo, PrivadoCreaElArchivoSoloParaSuDueno) {
+  CarpetaPrueba t;
+  const mode_t mascara = ::umask(022);
+  Archivo::Abrir(t("privado.log"), ModoArchivo::Append, false, true)->Cerrar();
+  Archivo::Abrir(t("comun.log"), ModoArchivo::Append)->Cerrar();
+  ::umask(mascara);
+  struct stat st {};
+  ASSERT_EQ(0, ::stat(t("privado.log").c_str(), &st));
+  EXPECT_EQ(0600u, st.st_mode & 0777u);
+  ASSERT_EQ(0, ::stat(t("comun.log").c_str(), &st));
+  EXPECT_EQ(0644u, st.st_mode & 0777u);
 }
 
 TEST(Archivo, AperturaSinExclusivoNoRetiene) {

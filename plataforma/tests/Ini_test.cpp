@@ -190,6 +190,9 @@ TEST(Ini, RechazaSaltosDeLineaYNulos) {
       {"clave con CR LF", "General", "a\r\nb", "1"},
       {"sección con LF", "Gen\neral", "k", "1"},
       {"sección con NUL al quitarla", nulo, std::nullopt, std::nullopt},
+      {"clave con =", "General", "a=b", "1"},
+      {"sección con ]", "Gen]eral", "k", "1"},
+      {"sección con ] al quitarla", "Otra]", std::nullopt, std::nullopt},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);

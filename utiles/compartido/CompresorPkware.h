@@ -24,7 +24,8 @@ class CompresorPkware : public plataforma::Objeto {
   // only when the whole stream is sound); True on success.
   bool bPKWExtract(const std::string& sSource, const std::string& sDestiny);
   // Compresses sSource into the new file sDestiny; True on success. A source
-  // that cannot be opened gives False and leaves sDestiny untouched.
+  // that cannot be opened, or a destination that is the source itself, gives
+  // False and leaves both untouched.
   bool bPKWCompress(const std::string& sSource, const std::string& sDestiny);
 
  private:

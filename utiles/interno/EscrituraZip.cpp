@@ -6,10 +6,9 @@
 #include <filesystem>
 #include <utility>
 
-#include "plataforma/Cadenas.h"
 #include "plataforma/Ficheros.h"
 #include "plataforma/Rutas.h"
-#include "plataforma/Sistema.h"
+#include "utiles/interno/ContrasenaZip.h"
 
 namespace QZUtiles::interno {
 
@@ -26,7 +25,8 @@ std::string NombreSinCarpetas(const std::string& local) {
 }
 
 // The files to add, each once; fails when a path is not a regular file or
-// two different files would share one entry name.
+// two different files would share one entry name. Names that differ only
+// in letter case are different entries.
 int32_t ReunirEntradas(const std::vector<std::string>& rutas, std::vector<Entrada>& entradas) {
   for (const std::string& ruta : rutas) {
     Entrada e{plataforma::RutaLocal(ruta), ""};
@@ -35,10 +35,9 @@ int32_t ReunirEntradas(const std::vector<std::string>& rutas, std::vector<Entrad
     e.nombre = NombreSinCarpetas(e.local);
     bool repetida = false;
     for (const Entrada& otra : entradas) {
-      if (!plataforma::IgualesSinCaso(otra.nombre, e.nombre)) continue;
       if (std::filesystem::equivalent(otra.local, e.local, ec)) {
         repetida = true;
-      } else {
+      } else if (otra.nombre == e.nombre) {
         return kZipNombreRepetido;
       }
     }
@@ -86,13 +85,6 @@ int32_t EscribirArchivo(const std::string& temporal, const std::vector<Entrada>&
   return kZipCorrecto;
 }
 
-void BorrarSinErrores(const std::string& ruta) {
-  try {
-    plataforma::Kill(ruta);
-  } catch (const std::exception&) {
-  }
-}
-
 }  // namespace
 
 int32_t CrearArchivoZip(const std::string& archivo, const std::vector<std::string>& rutas,
@@ -101,28 +93,17 @@ int32_t CrearArchivoZip(const std::string& archivo, const std::vector<std::strin
     std::vector<Entrada> entradas;
     const int32_t reunidas = ReunirEntradas(rutas, entradas);
     if (reunidas != kZipCorrecto) return reunidas;
-    const std::string destino = plataforma::RutaLocal(archivo);
-    const std::filesystem::path carpeta = std::filesystem::path(destino).parent_path();
-    std::string temporal;
-    if (plataforma::GetTempFileName(carpeta.empty() ? "." : carpeta.string(), "QRT", 0,
-                                    temporal) == 0) {
-      return kZipEscritura;
+    std::string clave;
+    if (!contrasena.empty() && !BytesContrasena(contrasena, cifrado == CifradoZip::Aes256, clave)) {
+      return kZipContrasenaNoAdmitida;
     }
-    temporal = plataforma::RutaLocal(temporal);
-    // Passwords reach the archive in the system's 8-bit code page, as the
-    // archives this system always made.
-    const int32_t r =
-        EscribirArchivo(temporal, entradas, plataforma::AWindows1252(contrasena), cifrado);
-    if (r != kZipCorrecto) {
-      BorrarSinErrores(temporal);
-      return r;
-    }
-    try {
-      plataforma::Reemplazar(temporal, destino);
-    } catch (const std::exception&) {
-      BorrarSinErrores(temporal);
-      return kZipEscritura;
-    }
+    // libzip writes the archive in place of the empty temporary file; the
+    // new archive then takes the mode of the one it replaces.
+    plataforma::ArchivoSustituto sustituto(archivo);
+    sustituto.Cerrar();
+    const int32_t r = EscribirArchivo(sustituto.RutaTemporal(), entradas, clave, cifrado);
+    if (r != kZipCorrecto) return r;
+    sustituto.Confirmar();
     return kZipCorrecto;
   } catch (const std::exception&) {
     return kZipEscritura;

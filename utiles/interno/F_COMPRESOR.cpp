@@ -3,7 +3,9 @@
 #include <exception>
 
 #include "plataforma/Cadenas.h"
+#include "plataforma/ErrorVB.h"
 #include "plataforma/MsgBox.h"
+#include "utiles/interno/ContrasenaZip.h"
 #include "utiles/interno/EscrituraZip.h"
 
 namespace QZUtiles::interno {
@@ -11,7 +13,9 @@ namespace QZUtiles::interno {
 void F_COMPRESOR::AddFile(const std::string& p_strFile) {
   try {
     std::string ruta = plataforma::Trim(plataforma::UCase(p_strFile));
-    if (!ruta.empty()) m_colFiles.push_back(std::move(ruta));
+    if (ruta.empty()) return;
+    m_colFiles.push_back(std::move(ruta));
+    m_colDados.push_back(plataforma::Trim(p_strFile));
   } catch (const std::exception& e) {
     plataforma::MsgBox(e.what(), plataforma::vbInformation, "AddFile");
   }
@@ -25,11 +29,17 @@ std::string F_COMPRESOR::strListaFiles() const {
   return lista;
 }
 
-// The upper-cased paths reach the files through the file layer, which finds
-// each name without regard to case; the entries keep the names on the disk.
+// The files are found by the names as given, so that of two names that
+// differ only in case the one asked for is taken; the file layer falls back
+// to a search without regard to case only when that name does not exist.
+// The entries keep the names on the disk.
 bool F_COMPRESOR::booComprimir() {
   try {
-    return CrearArchivoZip(strArchivoZip, m_colFiles, strPassword, cifrado) == kZipCorrecto;
+    const int32_t r = CrearArchivoZip(strArchivoZip, m_colDados, strPassword, cifrado);
+    if (r == kZipContrasenaNoAdmitida) {
+      plataforma::Raise(plataforma::vbErrLlamadaNoValida, "", kContrasenaNoAdmitida);
+    }
+    return r == kZipCorrecto;
   } catch (const std::exception& e) {
     plataforma::MsgBox(e.what(), plataforma::vbInformation, "Comprimir");
     return false;

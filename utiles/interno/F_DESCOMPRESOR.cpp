@@ -2,8 +2,9 @@
 
 #include <exception>
 
+#include "plataforma/ErrorVB.h"
 #include "plataforma/MsgBox.h"
-#include "utiles/interno/LecturaZip.h"
+#include "utiles/interno/ContrasenaZip.h"
 
 namespace QZUtiles::interno {
 
@@ -22,7 +23,7 @@ bool F_DESCOMPRESOR::booDescomprimir(plataforma::Collection& p_colFiles) {
 int32_t F_DESCOMPRESOR::lngNumArchivos() {
   try {
     int32_t entradas = 0;
-    if (ContarEntradas(strArchivoZip, entradas) != kZipCorrecto) return -1;
+    if (lector_.ContarEntradas(strArchivoZip, entradas) != kZipCorrecto) return -1;
     return entradas;
   } catch (const std::exception& e) {
     plataforma::MsgBox(e.what(), plataforma::vbInformation, "Obtener número de Archivos");
@@ -32,7 +33,7 @@ int32_t F_DESCOMPRESOR::lngNumArchivos() {
 
 bool F_DESCOMPRESOR::booInfoArchivo(int32_t p_lngIndice) {
   try {
-    return NombreEntrada(strArchivoZip, p_lngIndice, strNombre_) == kZipCorrecto;
+    return lector_.NombreEntrada(strArchivoZip, p_lngIndice, strNombre_) == kZipCorrecto;
   } catch (const std::exception& e) {
     plataforma::MsgBox(e.what(), plataforma::vbInformation, "Información Archivo");
     return false;
@@ -41,7 +42,11 @@ bool F_DESCOMPRESOR::booInfoArchivo(int32_t p_lngIndice) {
 
 bool F_DESCOMPRESOR::booExtraer() {
   try {
-    return ExtraerArchivoZip(strArchivoZip, strPassword, strCarpetaDestino) == kZipCorrecto;
+    const int32_t r = lector_.Extraer(strArchivoZip, strPassword, strCarpetaDestino);
+    if (r == kZipContrasenaNoAdmitida) {
+      plataforma::Raise(plataforma::vbErrLlamadaNoValida, "", kContrasenaNoAdmitida);
+    }
+    return r == kZipCorrecto;
   } catch (const std::exception& e) {
     plataforma::MsgBox(e.what(), plataforma::vbInformation, "Descomprimir");
     return false;

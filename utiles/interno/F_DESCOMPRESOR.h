@@ -4,13 +4,16 @@
 #include <string>
 
 #include "plataforma/Collection.h"
+#include "utiles/interno/LecturaZip.h"
 
 namespace QZUtiles::interno {
 
 // The hidden extract window of the zip facade: lists the entry names of
 // strArchivoZip and extracts them all into strCarpetaDestino. Made for one
-// extraction and dropped after it. Run-time failures are shown in an
-// information box titled after the step and make the step fail.
+// extraction and dropped after it, it opens the archive once for all its
+// steps. Run-time failures, and a password that an entry's encryption
+// cannot take, are shown in an information box titled after the step and
+// make the step fail.
 class F_DESCOMPRESOR {
  public:
   // Fills p_colFiles with the entry names in archive order and extracts the
@@ -29,6 +32,7 @@ class F_DESCOMPRESOR {
   bool booInfoArchivo(int32_t p_lngIndice);
   bool booExtraer();
 
+  LectorZip lector_;
   std::string strNombre_;
 };
 

@@ -1,35 +1,33 @@
 #include "utiles/interno/LecturaZip.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <cerrno>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "plataforma/Cadenas.h"
+#include "plataforma/ErrorVB.h"
 #include "plataforma/Ficheros.h"
 #include "plataforma/Rutas.h"
+#include "utiles/interno/ContrasenaZip.h"
 
 namespace QZUtiles::interno {
 
 namespace {
 
-struct CierreZip {
-  void operator()(zip_t* zip) const { zip_discard(zip); }
-};
-using ZipAbierto = std::unique_ptr<zip_t, CierreZip>;
+// Entries are read and written in pieces of this size.
+constexpr size_t kBloqueLectura = size_t{1} << 16;
 
 struct CierreEntrada {
   void operator()(zip_file_t* f) const { zip_fclose(f); }
 };
 using EntradaAbierta = std::unique_ptr<zip_file_t, CierreEntrada>;
-
-ZipAbierto Abrir(const std::string& archivo) {
-  int error = 0;
-  return ZipAbierto(zip_open(plataforma::RutaLocal(archivo).c_str(), ZIP_RDONLY, &error));
-}
 
 // One entry to extract: its name split into folder steps, and whether it is
 // a folder.
@@ -106,9 +104,27 @@ int32_t ExaminarNombres(zip_t* zip, std::vector<Destino>& destinos) {
   return kZipCorrecto;
 }
 
-EntradaAbierta AbrirEntrada(zip_t* zip, zip_uint64_t indice, const std::string& contrasena) {
-  if (contrasena.empty()) return EntradaAbierta(zip_fopen_index(zip, indice, 0));
-  return EntradaAbierta(zip_fopen_index_encrypted(zip, indice, 0, contrasena.c_str()));
+bool EsAes(zip_uint16_t metodo) {
+  return metodo == ZIP_EM_AES_128 || metodo == ZIP_EM_AES_192 || metodo == ZIP_EM_AES_256;
+}
+
+// Opens an entry for reading, with the password in the bytes its
+// encryption takes; `r` tells why it could not be opened.
+EntradaAbierta AbrirEntrada(zip_t* zip, zip_uint64_t indice, const std::string& contrasena,
+                            int32_t& r) {
+  r = kZipContrasena;
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_stat_index(zip, indice, 0, &st) != 0) return nullptr;
+  const bool cifrada =
+      (st.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && st.encryption_method != ZIP_EM_NONE;
+  if (!cifrada || contrasena.empty()) return EntradaAbierta(zip_fopen_index(zip, indice, 0));
+  std::string clave;
+  if (!BytesContrasena(contrasena, EsAes(st.encryption_method), clave)) {
+    r = kZipContrasenaNoAdmitida;
+    return nullptr;
+  }
+  return EntradaAbierta(zip_fopen_index_encrypted(zip, indice, 0, clave.c_str()));
 }
 
 // Opens every file entry once, so that a missing or wrong password is found
@@ -116,7 +132,8 @@ EntradaAbierta AbrirEntrada(zip_t* zip, zip_uint64_t indice, const std::string& 
 int32_t ProbarContrasena(zip_t* zip, const std::vector<Destino>& destinos,
                          const std::string& contrasena) {
   for (const Destino& d : destinos) {
-    if (!d.carpeta && !AbrirEntrada(zip, d.indice, contrasena)) return kZipContrasena;
+    int32_t r = kZipCorrecto;
+    if (!d.carpeta && !AbrirEntrada(zip, d.indice, contrasena, r)) return r;
   }
   return kZipCorrecto;
 }
@@ -137,9 +154,56 @@ bool PasoValido(const std::string& ruta, bool debeSerCarpeta) {
                         : estado.type() == std::filesystem::file_type::regular;
 }
 
+// Finds the names below the destination as the file layer does (the exact
+// name, else the first name in byte order that is equal without regard to
+// case), but reads each folder once, and remembers the names an extraction
+// makes, so that an archive of many entries costs no scan per entry.
+class NombresDestino {
+ public:
+  // The path of `paso` in `carpeta` (a path of this machine).
+  std::string Resolver(const std::string& carpeta, const std::string& paso) {
+    const std::string exacta = Unir(carpeta, paso);
+    struct stat st;
+    if (::lstat(exacta.c_str(), &st) == 0) return exacta;
+    const Listado& nombres = Leer(carpeta);
+    const auto it = nombres.find(plataforma::UCase(paso));
+    if (it == nombres.end()) return exacta;
+    std::string mejor;
+    for (const std::string& n : it->second) {
+      if ((mejor.empty() || n < mejor) && plataforma::IgualesSinCaso(n, paso)) mejor = n;
+    }
+    return mejor.empty() ? exacta : Unir(carpeta, mejor);
+  }
+  // Notes a name that the extraction makes in `carpeta`.
+  void Anotar(const std::string& carpeta, const std::string& nombre) {
+    Leer(carpeta)[plataforma::UCase(nombre)].push_back(nombre);
+  }
+
+ private:
+  // The names of a folder by their upper-case form.
+  using Listado = std::map<std::string, std::vector<std::string>>;
+
+  Listado& Leer(const std::string& carpeta) {
+    auto [it, nueva] = carpetas_.try_emplace(carpeta);
+    if (!nueva) return it->second;
+    if (DIR* dir = ::opendir(carpeta.c_str())) {
+      while (const dirent* e = ::readdir(dir)) {
+        const std::string nombre = e->d_name;
+        if (nombre != "." && nombre != "..")
+          it->second[plataforma::UCase(nombre)].push_back(nombre);
+      }
+      ::closedir(dir);
+    }
+    return it->second;
+  }
+
+  std::map<std::string, Listado> carpetas_;
+};
+
 // The destination folder itself is the caller's choice and may be reached
 // through a link; only what lies below it is checked.
-int32_t ComprobarDestinos(const std::string& base, const std::vector<Destino>& destinos) {
+int32_t ComprobarDestinos(const std::string& base, const std::vector<Destino>& destinos,
+                          NombresDestino& nombres) {
   std::error_code ec;
   if (std::filesystem::exists(base, ec) && !std::filesystem::is_directory(base, ec)) {
     return kZipEscritura;
@@ -147,7 +211,7 @@ int32_t ComprobarDestinos(const std::string& base, const std::vector<Destino>& d
   for (const Destino& d : destinos) {
     std::string ruta = base;
     for (size_t i = 0; i < d.pasos.size(); ++i) {
-      ruta = plataforma::RutaLocal(Unir(ruta, d.pasos[i]));
+      ruta = nombres.Resolver(ruta, d.pasos[i]);
       const bool ultimoDeFichero = !d.carpeta && i + 1 == d.pasos.size();
       if (!PasoValido(ruta, !ultimoDeFichero)) return kZipEscritura;
     }
@@ -155,92 +219,148 @@ int32_t ComprobarDestinos(const std::string& base, const std::vector<Destino>& d
   return kZipCorrecto;
 }
 
+// The folders an extraction made, removed again (when empty) unless the
+// extraction is kept.
+class CarpetasCreadas {
+ public:
+  ~CarpetasCreadas() {
+    if (conservar_) return;
+    for (auto it = rutas_.rbegin(); it != rutas_.rend(); ++it) {
+      std::error_code ec;
+      std::filesystem::remove(*it, ec);
+    }
+  }
+  // Makes the folder `ruta` (a path of this machine) unless it exists.
+  void Crear(const std::string& ruta) {
+    struct stat st;
+    if (::stat(ruta.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return;
+    if (::mkdir(ruta.c_str(), 0777) != 0) {
+      plataforma::Raise(plataforma::NumeroErrorDeErrno(errno, true));
+    }
+    rutas_.push_back(ruta);
+  }
+  void Conservar() { conservar_ = true; }
+
+ private:
+  std::vector<std::string> rutas_;
+  bool conservar_ = false;
+};
+
 // Creates the folders from `base` down the steps (all of them, or all but
 // the last), and returns the path reached.
 std::string CrearCarpetas(const std::string& base, const std::vector<std::string>& pasos,
-                          size_t cuantos) {
+                          size_t cuantos, NombresDestino& nombres, CarpetasCreadas& creadas) {
   std::string ruta = base;
   for (size_t i = 0; i < cuantos; ++i) {
-    ruta = plataforma::RutaLocal(Unir(ruta, pasos[i]));
-    if (!plataforma::EsCarpeta(ruta)) plataforma::MkDir(ruta);
+    const std::string carpeta = ruta;
+    ruta = nombres.Resolver(carpeta, pasos[i]);
+    if (ruta == Unir(carpeta, pasos[i])) nombres.Anotar(carpeta, pasos[i]);
+    creadas.Crear(ruta);
   }
   return ruta;
 }
 
-void CrearCarpetaBase(const std::string& base) {
+void CrearCarpetaBase(const std::string& base, CarpetasCreadas& creadas) {
   std::filesystem::path p(base);
   std::string ruta = p.root_path().string();
   for (const auto& paso : p.relative_path()) {
     if (paso.empty()) continue;
     ruta = Unir(ruta, paso.string());
-    if (!plataforma::EsCarpeta(ruta)) plataforma::MkDir(ruta);
+    creadas.Crear(ruta);
   }
 }
 
-bool LeerEntrada(zip_t* zip, zip_uint64_t indice, const std::string& contrasena,
-                 std::string& datos) {
-  EntradaAbierta f = AbrirEntrada(zip, indice, contrasena);
+// Expands an entry into its waiting file piece by piece. libzip checks the
+// entry's CRC when the last byte has been read, and answers -1 when it does
+// not match.
+bool VolcarEntrada(zip_t* zip, zip_uint64_t indice, const std::string& contrasena,
+                   plataforma::ArchivoSustituto& fichero) {
+  int32_t r = kZipCorrecto;
+  EntradaAbierta f = AbrirEntrada(zip, indice, contrasena, r);
   if (!f) return false;
-  datos.clear();
-  char bloque[65536];
-  // libzip checks the entry's CRC when the last byte has been read, and
-  // answers -1 here when it does not match.
+  std::vector<char> bloque(kBloqueLectura);
   for (;;) {
-    const zip_int64_t leidos = zip_fread(f.get(), bloque, sizeof bloque);
+    const zip_int64_t leidos = zip_fread(f.get(), bloque.data(), bloque.size());
     if (leidos < 0) return false;
     if (leidos == 0) return true;
-    datos.append(bloque, static_cast<size_t>(leidos));
+    fichero.Escribir(std::string_view(bloque.data(), static_cast<size_t>(leidos)));
   }
 }
 
+// Every entry is expanded and checked into a file beside its target first;
+// the targets are replaced only once the whole archive has proved sound.
 int32_t Escribir(zip_t* zip, const std::string& base, const std::vector<Destino>& destinos,
-                 const std::string& contrasena) {
-  CrearCarpetaBase(base);
+                 const std::string& contrasena, NombresDestino& nombres) {
+  CarpetasCreadas creadas;
+  CrearCarpetaBase(base, creadas);
+  std::vector<std::unique_ptr<plataforma::ArchivoSustituto>> listos;
   for (const Destino& d : destinos) {
     if (d.carpeta) {
-      CrearCarpetas(base, d.pasos, d.pasos.size());
+      CrearCarpetas(base, d.pasos, d.pasos.size(), nombres, creadas);
       continue;
     }
-    std::string datos;
-    if (!LeerEntrada(zip, d.indice, contrasena, datos)) return kZipEntrada;
-    const std::string carpeta = CrearCarpetas(base, d.pasos, d.pasos.size() - 1);
-    plataforma::EscribirBytes(plataforma::RutaLocal(Unir(carpeta, d.pasos.back())), datos);
+    const std::string carpeta = CrearCarpetas(base, d.pasos, d.pasos.size() - 1, nombres, creadas);
+    const std::string destino = nombres.Resolver(carpeta, d.pasos.back());
+    // A later entry of the same name in other case goes to the same file.
+    if (destino == Unir(carpeta, d.pasos.back())) nombres.Anotar(carpeta, d.pasos.back());
+    auto fichero = std::make_unique<plataforma::ArchivoSustituto>(destino, true);
+    if (!VolcarEntrada(zip, d.indice, contrasena, *fichero)) return kZipEntrada;
+    // Closed now, so that an archive of many entries holds no open files.
+    fichero->Cerrar();
+    listos.push_back(std::move(fichero));
   }
+  for (auto& fichero : listos) fichero->Confirmar();
+  creadas.Conservar();
   return kZipCorrecto;
 }
 
 }  // namespace
 
-int32_t ContarEntradas(const std::string& archivo, int32_t& entradas) {
-  ZipAbierto zip = Abrir(archivo);
-  if (!zip) return kZipNoAbre;
-  entradas = static_cast<int32_t>(zip_get_num_entries(zip.get(), 0));
+LectorZip::LectorZip() = default;
+
+LectorZip::~LectorZip() {
+  if (zip_ != nullptr) zip_discard(zip_);
+}
+
+int32_t LectorZip::Abrir(const std::string& archivo) {
+  if (zip_ != nullptr && archivo == archivo_) return kZipCorrecto;
+  if (zip_ != nullptr) zip_discard(zip_);
+  int error = 0;
+  zip_ = zip_open(plataforma::RutaLocal(archivo).c_str(), ZIP_RDONLY, &error);
+  archivo_ = archivo;
+  return zip_ != nullptr ? kZipCorrecto : kZipNoAbre;
+}
+
+int32_t LectorZip::ContarEntradas(const std::string& archivo, int32_t& entradas) {
+  const int32_t r = Abrir(archivo);
+  if (r != kZipCorrecto) return r;
+  entradas = static_cast<int32_t>(zip_get_num_entries(zip_, 0));
   return kZipCorrecto;
 }
 
-int32_t NombreEntrada(const std::string& archivo, int32_t indice, std::string& nombre) {
-  ZipAbierto zip = Abrir(archivo);
-  if (!zip) return kZipNoAbre;
-  if (indice < 0 || indice >= zip_get_num_entries(zip.get(), 0)) return kZipIndice;
-  const char* texto = zip_get_name(zip.get(), static_cast<zip_uint64_t>(indice), ZIP_FL_ENC_GUESS);
+int32_t LectorZip::NombreEntrada(const std::string& archivo, int32_t indice, std::string& nombre) {
+  const int32_t r = Abrir(archivo);
+  if (r != kZipCorrecto) return r;
+  if (indice < 0 || indice >= zip_get_num_entries(zip_, 0)) return kZipIndice;
+  const char* texto = zip_get_name(zip_, static_cast<zip_uint64_t>(indice), ZIP_FL_ENC_GUESS);
   if (texto == nullptr) return kZipEntrada;
   nombre = texto;
   return kZipCorrecto;
 }
 
-int32_t ExtraerArchivoZip(const std::string& archivo, const std::string& contrasena,
-                          const std::string& destino) {
-  ZipAbierto zip = Abrir(archivo);
-  if (!zip) return kZipNoAbre;
-  const std::string clave = plataforma::AWindows1252(contrasena);
+int32_t LectorZip::Extraer(const std::string& archivo, const std::string& contrasena,
+                           const std::string& destino) {
+  const int32_t abierto = Abrir(archivo);
+  if (abierto != kZipCorrecto) return abierto;
   const std::string base = plataforma::RutaLocal(destino);
   std::vector<Destino> destinos;
-  int32_t r = ExaminarNombres(zip.get(), destinos);
-  if (r == kZipCorrecto) r = ProbarContrasena(zip.get(), destinos, clave);
-  if (r == kZipCorrecto) r = ComprobarDestinos(base, destinos);
+  int32_t r = ExaminarNombres(zip_, destinos);
+  if (r == kZipCorrecto) r = ProbarContrasena(zip_, destinos, contrasena);
+  NombresDestino nombres;
+  if (r == kZipCorrecto) r = ComprobarDestinos(base, destinos, nombres);
   if (r != kZipCorrecto) return r;
   try {
-    return Escribir(zip.get(), base, destinos, clave);
+    return Escribir(zip_, base, destinos, contrasena, nombres);
   } catch (const std::exception&) {
     return kZipEscritura;
   }

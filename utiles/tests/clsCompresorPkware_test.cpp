@@ -53,6 +53,22 @@ TEST(clsCompresorPkware, AnswersFalseWithoutABox) {
   EXPECT_TRUE(grabador->cajas.empty());
 }
 
+// Regression: a destination naming the source (also in other letter case,
+// which the file layer resolves to it) emptied the source and answered True.
+TEST(clsCompresorPkware, RefusesToCompressAFileOntoItself) {
+  CarpetaPrueba carpeta;
+  plataforma::GrabadorMensajes grabador;
+  clsCompresorPkware c;
+  const std::string origen = carpeta.Escribir("origen.txt", Texto());
+  for (const std::string& destino :
+       {origen, carpeta.Ruta("ORIGEN.TXT"), carpeta.Ruta("./origen.txt")}) {
+    SCOPED_TRACE(destino);
+    EXPECT_FALSE(c.bPKWCompress(origen, destino));
+    EXPECT_EQ(Texto(), CarpetaPrueba::Leer(origen));
+  }
+  EXPECT_TRUE(grabador->cajas.empty());
+}
+
 // The identity QZCopias gives its own copy; both copies live in one process.
 struct IdentidadOtraBiblioteca {
   static constexpr const char* kClsid = "{8DF4B795-1AE0-4C3E-A6DE-A20FD8A39959}";

@@ -8,6 +8,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -412,6 +413,155 @@ TEST(clsCompresorZip, StrArchivoWithoutAListShowsTheError) {
   EXPECT_EQ(plataforma::DescripcionError(plataforma::vbErrObjeto), grabador->cajas[0].texto);
   EXPECT_EQ(plataforma::vbInformation, grabador->cajas[0].botones);
   EXPECT_EQ("Descomprimir Archivo", grabador->cajas[0].titulo);
+}
+
+// Regression: an extraction that failed at an entry had already replaced the
+// files of the entries before it.
+TEST(clsCompresorZip, FailedExtractionReplacesNoExistingFile) {
+  CarpetaPrueba carpeta;
+  fs::create_directories(carpeta.Ruta("origen/sub"));
+  carpeta.Escribir("origen/a.txt", "nuevo a");
+  carpeta.Escribir("origen/sub/b.txt", "nuevo b");
+  carpeta.Escribir("origen/c.txt", "contenido dañado");
+  ASSERT_EQ(0,
+            Ejecutar({"zip", "-q", "-0", carpeta.Ruta("roto.zip"), "a.txt", "sub/b.txt", "c.txt"},
+                     carpeta.Ruta("origen")));
+  // A byte of the third entry's data changes: its CRC no longer matches.
+  std::string bytes = CarpetaPrueba::Leer(carpeta.Ruta("roto.zip"));
+  const size_t dano = bytes.find("contenido da");
+  ASSERT_NE(std::string::npos, dano);
+  bytes[dano] = 'K';
+  carpeta.Escribir("roto.zip", bytes);
+  fs::create_directories(carpeta.Ruta("destino"));
+  carpeta.Escribir("destino/a.txt", "viejo a");
+  carpeta.Escribir("destino/c.txt", "viejo c");
+
+  plataforma::GrabadorMensajes grabador;
+  clsCompresorZip zip;
+  EXPECT_FALSE(zip.booDescomprimir(carpeta.Ruta("roto.zip"), carpeta.Ruta("destino")));
+  EXPECT_EQ(0, zip.colFiles()->Count());
+  EXPECT_EQ("viejo a", CarpetaPrueba::Leer(carpeta.Ruta("destino/a.txt")));
+  EXPECT_EQ("viejo c", CarpetaPrueba::Leer(carpeta.Ruta("destino/c.txt")));
+  // No waiting file and no folder of the failed extraction is left.
+  EXPECT_EQ(std::vector<std::string>({"a.txt", "c.txt"}), Contenido(carpeta.Ruta("destino")));
+  EXPECT_TRUE(grabador->cajas.empty());
+}
+
+// Regression: the paths were upper-cased before the files were looked for,
+// so of "data.txt" and "DATA.TXT" the upper-case one was always archived,
+// and listing both archived it once.
+TEST(clsCompresorZip, ArchivesTheFileOfTheNameGiven) {
+  CarpetaPrueba carpeta;
+  carpeta.Escribir("data.txt", "minusculas");
+  carpeta.Escribir("DATA.TXT", "MAYUSCULAS");
+  carpeta.Escribir("solo.txt", "solo");
+  struct {
+    const char* caso;
+    std::vector<std::string> nombres;
+    std::map<std::string, std::string> entradas;
+  } casos[] = {
+      {"lower case", {"data.txt"}, {{"data.txt", "minusculas"}}},
+      {"upper case", {"DATA.TXT"}, {{"DATA.TXT", "MAYUSCULAS"}}},
+      {"both", {"data.txt", "DATA.TXT"}, {{"data.txt", "minusculas"}, {"DATA.TXT", "MAYUSCULAS"}}},
+      {"other case only as fallback", {"SOLO.TXT", "solo.txt"}, {{"solo.txt", "solo"}}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    clsCompresorZip zip;
+    for (const std::string& n : c.nombres) zip.AddFile(carpeta.Ruta(n));
+    ASSERT_TRUE(zip.booComprimir(carpeta.Ruta("s.zip")));
+    std::map<std::string, std::string> leidas;
+    for (const auto& [nombre, e] : LeerConLibzip(carpeta.Ruta("s.zip"))) leidas[nombre] = e.datos;
+    EXPECT_EQ(c.entradas, leidas);
+  }
+}
+
+// Regression: a password that Windows-1252 cannot write became "?"
+// characters, so "密码保护" opened with "????".
+TEST(clsCompresorZip, NeverWeakensAPassword) {
+  CarpetaPrueba carpeta;
+  const std::string a = carpeta.Escribir("a.txt", "secreto");
+  carpeta.Escribir("viejo.zip", "archivo anterior");
+  const std::string clave = "密码保护";
+  const std::string texto =
+      "La contraseña tiene caracteres que el cifrado tradicional del zip no admite.";
+  {
+    plataforma::GrabadorMensajes grabador;
+    clsCompresorZip zip;
+    zip.strPassword(clave);
+    zip.AddFile(a);
+    EXPECT_FALSE(zip.booComprimir(carpeta.Ruta("viejo.zip")));
+    EXPECT_EQ("archivo anterior", CarpetaPrueba::Leer(carpeta.Ruta("viejo.zip")));
+    ASSERT_EQ(1u, grabador->cajas.size());
+    EXPECT_EQ(texto, grabador->cajas[0].texto);
+    EXPECT_EQ(plataforma::vbInformation, grabador->cajas[0].botones);
+    EXPECT_EQ("Comprimir", grabador->cajas[0].titulo);
+  }
+  {
+    clsCompresorZip zip;
+    zip.strPassword(clave);
+    zip.booCifradoAES(true);
+    zip.AddFile(a);
+    ASSERT_TRUE(zip.booComprimir(carpeta.Ruta("aes.zip")));
+    EXPECT_EQ("secreto", LeerConLibzip(carpeta.Ruta("aes.zip"), clave)["a.txt"].datos);
+    EXPECT_NE("secreto", LeerConLibzip(carpeta.Ruta("aes.zip"), "????")["a.txt"].datos);
+    zip.strPassword(clave);
+    ASSERT_TRUE(zip.booDescomprimir(carpeta.Ruta("aes.zip"), carpeta.Ruta("aes")));
+    EXPECT_EQ("secreto", CarpetaPrueba::Leer(carpeta.Ruta("aes/a.txt")));
+  }
+  {
+    // What the weakened password made: a traditional archive under "????".
+    int error = 0;
+    zip_t* z = zip_open(carpeta.Ruta("debil.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(nullptr, z);
+    const std::string datos = "secreto";
+    const zip_int64_t i =
+        zip_file_add(z, "a.txt", zip_source_buffer(z, datos.data(), datos.size(), 0), 0);
+    zip_file_set_encryption(z, i, ZIP_EM_TRAD_PKWARE, "????");
+    ASSERT_EQ(0, zip_close(z));
+    plataforma::GrabadorMensajes grabador;
+    clsCompresorZip zip;
+    zip.strPassword(clave);
+    EXPECT_FALSE(zip.booDescomprimir(carpeta.Ruta("debil.zip"), carpeta.Ruta("debil")));
+    EXPECT_TRUE(Vacia(carpeta.Ruta("debil")));
+    ASSERT_EQ(1u, grabador->cajas.size());
+    EXPECT_EQ(texto, grabador->cajas[0].texto);
+    EXPECT_EQ("Descomprimir", grabador->cajas[0].titulo);
+  }
+}
+
+// Regression: the listing reopened the archive for every entry, so an
+// archive of thousands of entries took minutes.
+TEST(clsCompresorZip, ListsALargeArchiveInOnePass) {
+  CarpetaPrueba carpeta;
+  std::vector<std::pair<std::string, std::string>> entradas;
+  for (int i = 0; i < 4000; ++i) entradas.push_back({"c" + std::to_string(i) + "/", ""});
+  CrearConLibzip(carpeta.Ruta("muchas.zip"), entradas);
+  clsCompresorZip zip;
+  const auto inicio = std::chrono::steady_clock::now();
+  ASSERT_TRUE(zip.booDescomprimir(carpeta.Ruta("muchas.zip"), carpeta.Ruta("destino")));
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(3));
+  EXPECT_EQ(4000, zip.colFiles()->Count());
+  EXPECT_EQ("c3999/", zip.colFiles()->Item(plataforma::Variant(int32_t{4000})).Texto());
+}
+
+// Regression: a replaced archive took the owner-only mode of the temporary
+// file it was written in.
+TEST(clsCompresorZip, ReplacedArchiveKeepsItsModeAndANewOneGetsTheDefault) {
+  CarpetaPrueba carpeta;
+  const mode_t mascara = ::umask(022);
+  const std::string a = carpeta.Escribir("a.txt", "a");
+  carpeta.Escribir("viejo.zip", "archivo anterior");
+  fs::permissions(carpeta.Ruta("viejo.zip"), fs::perms(0640));
+  clsCompresorZip zip;
+  zip.AddFile(a);
+  EXPECT_TRUE(zip.booComprimir(carpeta.Ruta("viejo.zip")));
+  zip.AddFile(a);
+  EXPECT_TRUE(zip.booComprimir(carpeta.Ruta("nuevo.zip")));
+  ::umask(mascara);
+  EXPECT_EQ(fs::perms(0640), fs::status(carpeta.Ruta("viejo.zip")).permissions());
+  EXPECT_EQ(fs::perms(0644), fs::status(carpeta.Ruta("nuevo.zip")).permissions());
+  EXPECT_EQ("a", LeerConLibzip(carpeta.Ruta("viejo.zip"))["a.txt"].datos);
 }
 
 TEST(F_COMPRESOR, ListsEachPathTrimmedUpperCasedAndQuoted) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
 #include "plataforma/ErrorVB.h"
 #include "utiles/tests/CarpetaPrueba.h"
 
@@ -184,6 +188,36 @@ TEST(clsMD5, ReportsFileFailuresInIntError) {
   md5.DigestFileToHexStr(normal, 0);
   EXPECT_EQ(0, md5.intError());
   EXPECT_EQ("", md5.strError());
+}
+
+// Regression: a file too long for the closing step to count was read to its
+// end (a minute for 3 GiB) before failing; its length alone decides it.
+TEST(clsMD5, RefusesATooLongFileFromItsLength) {
+  CarpetaPrueba carpeta;
+  struct {
+    const char* nombre;
+    int64_t longitud;
+    bool clave;
+  } casos[] = {
+      {"3 GiB", int64_t{3} << 30, false},
+      {"2^28 bytes with the key block", (int64_t{1} << 28) - 64, true},
+  };
+  clsMD5 md5;
+  const auto inicio = std::chrono::steady_clock::now();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const std::string ruta = carpeta.Ruta(c.nombre);
+    std::ofstream(ruta, std::ios::binary).close();
+    std::filesystem::resize_file(ruta, static_cast<uintmax_t>(c.longitud));  // sparse
+    if (c.clave) {
+      md5.DigestFileToHexStr(ruta, 0, plataforma::Variant(std::string("clave")));
+    } else {
+      md5.DigestFileToHexStr(ruta, 0);
+    }
+    EXPECT_EQ(plataforma::vbErrDesbordamiento, md5.intError());
+    EXPECT_EQ("Desbordamiento", md5.strError());
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2));
 }
 
 TEST(clsMD5, BuildsADigestStepByStep) {

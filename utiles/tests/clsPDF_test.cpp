@@ -234,6 +234,23 @@ TEST(clsPDF, FileNeedingMoreBlocksThanTheLimitGivesCode30AndNoImage) {
   EXPECT_EQ(30, pdf.intError());
 }
 
+// Regression: the symbol count was cut to 16 bits, so a file needing more
+// symbols than a 16-bit number holds read as a small (or negative) count and
+// was encoded wrongly. The count overflows instead: False with code 200.
+TEST(clsPDF, SymbolCountBeyond16BitsFailsAsAnOverflow) {
+  EntornoPdf entorno;
+  plataforma::GrabadorMensajes grabador;
+  clsPDF pdf;
+  pdf.intFormato(3);  // three rows: some 80 bytes a symbol, 40,000 symbols
+  pdf.intNum_Maximo_Bloques(32767);
+  pdf.strNF_Origen(entorno.Origen(Aleatorios(2400000)));
+  EXPECT_FALSE(pdf.booGenerar());
+  EXPECT_EQ(200, pdf.intError());
+  EXPECT_EQ(0, pdf.intNum_Bloques());
+  EXPECT_TRUE(entorno.Temporales().empty());
+  EXPECT_TRUE(grabador->cajas.empty());
+}
+
 TEST(clsPDF, RefusedSettingsGiveTheirCode) {
   struct {
     int16_t formato;

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Ficheros.h"
@@ -296,6 +297,34 @@ TEST_F(clsQrtMD5, KeepsTheFileLengthWhenTheAppendFails) {
   EXPECT_GT(q->intError(), 0);
   EXPECT_EQ("", q->strFicheroCodificado());
   EXPECT_EQ(Patron(990), CarpetaPrueba::Leer(origen));
+}
+
+// Regression: the digest was taken from the source and the copy read the
+// source again, so a source that changed in between got a mark that did
+// not match the copy it was written into.
+TEST_F(clsQrtMD5, MarksTheBytesItCopied) {
+  const std::string origen = carpeta_.Escribir("origen", Patron(200000));
+  auto q = ConClave();
+  bool cambiado = false;
+  // Before the first piece of the copy is written, a later part of the
+  // source changes.
+  auto anterior = plataforma::EstablecerFallosFicheros(
+      [&](plataforma::OperacionFichero op, const std::string&) {
+        if (!cambiado && op == plataforma::OperacionFichero::Escritura) {
+          std::fstream f(origen, std::ios::in | std::ios::out | std::ios::binary);
+          f.seekp(150000);
+          f << "cambio";
+          cambiado = true;
+        }
+        return 0;
+      });
+  const bool marcado = q->booCodificarFichero(origen);
+  plataforma::EstablecerFallosFicheros(anterior);
+  ASSERT_TRUE(cambiado);
+  ASSERT_TRUE(marcado);
+  const std::string copia = plataforma::LeerBytes(q->strFicheroCodificado());
+  EXPECT_EQ("cambio", copia.substr(150000, 6));
+  EXPECT_TRUE(ConClave()->booDeCodificarFichero(q->strFicheroCodificado()));
 }
 
 TEST_F(clsQrtMD5, FailsWhenNoTemporaryFileCanBeMade) {

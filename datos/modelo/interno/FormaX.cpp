@@ -1,5 +1,6 @@
 #include "datos/modelo/interno/FormaX.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -48,10 +49,12 @@ std::string TextoMoneda(plataforma::Currency c) {
   return texto.empty() ? "0" : texto;
 }
 
-std::string TextoDoble(double d) {
-  if (d == 0 || !std::isfinite(d)) return "0";
+namespace {
+
+// Writes d with the given number of significant digits (at most 17).
+std::string TextoDobleConCifras(double d, int cifrasSignificativas) {
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.14e", d);
+  std::snprintf(buf, sizeof buf, "%.*e", cifrasSignificativas - 1, d);
   const std::string s(buf);
   const size_t posE = s.find('e');
   const bool negativo = s[0] == '-';
@@ -75,6 +78,30 @@ std::string TextoDoble(double d) {
   const size_t enteras = static_cast<size_t>(exponente) + 1;
   if (cifras.size() <= enteras) return texto + cifras + std::string(enteras - cifras.size(), '0');
   return texto + cifras.substr(0, enteras) + "." + cifras.substr(enteras);
+}
+
+// True when the text reads as a finite double (no overflow), whatever the
+// process's locale.
+bool SeLeeFinito(const std::string& texto) {
+  double valor = 0;
+  const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+  return r.ec == std::errc() && std::isfinite(valor);
+}
+
+}  // namespace
+
+// Fifteen digits as a rule. Next to the largest double, fifteen digits round
+// up past it and the text would read as an overflow: more digits are taken
+// until it reads back. A value that is not a number, or infinite, has no
+// stored form.
+std::string TextoDoble(double d) {
+  if (!std::isfinite(d)) plataforma::Raise(plataforma::vbErrDesbordamiento);
+  if (d == 0) return "0";
+  std::string texto = TextoDobleConCifras(d, 15);
+  for (int cifras = 16; cifras <= 17 && !SeLeeFinito(texto); ++cifras) {
+    texto = TextoDobleConCifras(d, cifras);
+  }
+  return texto;
 }
 
 bool EsNumeroSQL(std::string_view t) {
@@ -106,6 +133,20 @@ double SerialDeFecha(int64_t ano, int64_t mes, int64_t dia) {
   const int64_t anoFinal = ano + DivisionPorDefecto(mes - 1, 12);
   const int64_t mesFinal = (mes - 1) - DivisionPorDefecto(mes - 1, 12) * 12 + 1;
   return static_cast<double>(DiasDesde1970(anoFinal, mesFinal, 1) + (dia - 1) + kDias1970DesdeSerial0);
+}
+
+std::string TextoFecha(double serial) {
+  static const double kPrimero = SerialDeFecha(1, 1, 1);
+  static const double kUltimo = SerialDeFecha(9999, 12, 31);
+  if (!std::isfinite(serial) || std::trunc(serial) < kPrimero || std::trunc(serial) > kUltimo) {
+    plataforma::Raise(plataforma::vbErrDesbordamiento);
+  }
+  int64_t ano = 0, mes = 0, dia = 0;
+  FechaDeSerial(serial, ano, mes, dia);
+  char texto[32];
+  std::snprintf(texto, sizeof texto, "%04lld%02lld%02lld", static_cast<long long>(ano),
+                static_cast<long long>(mes), static_cast<long long>(dia));
+  return texto;
 }
 
 void FechaDeSerial(double serial, int64_t& ano, int64_t& mes, int64_t& dia) {

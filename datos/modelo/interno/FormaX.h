@@ -13,8 +13,9 @@ namespace QZDatos::interno {
 // a negative one (-.5).
 std::string TextoMoneda(plataforma::Currency c);
 
-// Writes a double with at most 15 significant digits; large and small
-// magnitudes in exponent notation (1.5E-07, 1E+15).
+// Writes a double with 15 significant digits (up to 17 next to the largest
+// doubles, so that the text reads back); large and small magnitudes in
+// exponent notation (1.5E-07, 1E+15). Raises 6 for NaN and infinities.
 std::string TextoDoble(double d);
 
 // True when the text is a number an SQL statement can take as it stands: an
@@ -25,6 +26,11 @@ bool EsNumeroSQL(std::string_view texto);
 // into the next month or year. The year is taken as it stands (99 is the
 // year 99).
 double SerialDeFecha(int64_t ano, int64_t mes, int64_t dia);
+
+// Writes the stored form yyyymmdd of the day of a serial. Raises 6 for a
+// serial that is not a number or whose year is outside 1 to 9999, which no
+// stored form holds.
+std::string TextoFecha(double serial);
 
 // The calendar date of the day of a serial (the time of day is dropped).
 void FechaDeSerial(double serial, int64_t& ano, int64_t& mes, int64_t& dia);

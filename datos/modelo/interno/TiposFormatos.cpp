@@ -51,6 +51,21 @@ bool ConListaFija(const clsTipoPublico& tipo) { return tipo.booTieneListaValores
 
 bool FormatoAMD(const clsTipoPublico& tipo) { return Texto(tipo, "FORMATO") == "AMD"; }
 
+bool ConSiglo(const clsTipoPublico& tipo) { return Texto(tipo, "CONSIGLO") != "N"; }
+
+// A date read by a year-first type. Six digits alone are the type's own form
+// without century and without separator (040506): read year first with four
+// digits they would give no date, so they are read as two-digit year, month
+// and day.
+std::string FechaParaLeer(const clsTipoPublico& tipo, const std::string& texto) {
+  const std::string limpio = plataforma::Trim(texto);
+  if (!FormatoAMD(tipo) || limpio.size() != 6 ||
+      limpio.find_first_not_of("0123456789") != std::string::npos) {
+    return limpio;
+  }
+  return limpio.substr(0, 2) + "/" + limpio.substr(2, 2) + "/" + limpio.substr(4, 2);
+}
+
 // Read from the row as it stands: a row without the column raises, so the
 // conversion gives the empty text; a null separator appends nothing.
 std::string SeparadorDecimal(const clsTipoPublico& tipo) {
@@ -192,7 +207,7 @@ std::string strPtoXNumero(const clsTipoPublico& p_objTipo, const std::string& p_
 std::string strPtoXFecha(const clsTipoPublico& p_objTipo, const std::string& p_strPValor) {
   QZBase::clsValFecha fecha;
   if (FormatoAMD(p_objTipo)) fecha.Formato(QZBase::tipffaaaammdd);
-  fecha.strValor(strPtoEFecha(p_objTipo, p_strPValor));
+  fecha.strValor(FechaParaLeer(p_objTipo, strPtoEFecha(p_objTipo, p_strPValor)));
   return fecha.booVal_Correcto() ? fecha.strFecha_aaaammdd() : std::string();
 }
 
@@ -215,10 +230,15 @@ std::string strPtoENumero(const clsTipoPublico& p_objTipo, const std::string& p_
   return p_strPValor;
 }
 
+// The empty mask is laid out as the type shows its dates: a year-first type
+// puts the year in front, with two places when it shows no century, so that
+// what the user types into it reads as the date typed.
 std::string strPtoEFecha(const clsTipoPublico& p_objTipo, const std::string& p_strPValor) {
   if (!fb::booStrVacio(p_strPValor)) return p_strPValor;
   const std::string separador = Texto(p_objTipo, "SEPARADOR");
-  return "  " + separador + "  " + separador + "    ";
+  if (!FormatoAMD(p_objTipo)) return "  " + separador + "  " + separador + "    ";
+  const std::string ano = ConSiglo(p_objTipo) ? "    " : "  ";
+  return ano + separador + "  " + separador + "  ";
 }
 
 std::string strEtoPTexto(const clsTipoPublico& p_objTipo, const std::string& p_strEValor,
@@ -252,9 +272,9 @@ std::string strEtoPNumero(const clsTipoPublico& p_objTipo, const std::string& p_
 std::string strEtoPFecha(const clsTipoPublico& p_objTipo, const std::string& p_strEValor) {
   QZBase::clsValFecha fecha;
   if (FormatoAMD(p_objTipo)) fecha.Formato(QZBase::tipffaaaammdd);
-  fecha.strValor(plataforma::Trim(p_strEValor));
+  fecha.strValor(FechaParaLeer(p_objTipo, p_strEValor));
   if (!fecha.booVal_Correcto()) return std::string();
-  const bool conSiglo = Texto(p_objTipo, "CONSIGLO") != "N";
+  const bool conSiglo = ConSiglo(p_objTipo);
   const bool amd = FormatoAMD(p_objTipo);
   if (fb::booStrVacio(Texto(p_objTipo, "SEPARADOR"))) {
     if (amd) return conSiglo ? fecha.strFecha_aaaammdd() : plataforma::CStr(fecha.strFecha_aammdd());

@@ -1,5 +1,7 @@
 #include "datos/modelo/interno/ValorIni.h"
 
+#include "plataforma/ErrorVB.h"
+
 namespace QZDatos::interno {
 
 std::optional<std::string> ValorIniEnUnaLinea(const std::optional<std::string>& valor) {
@@ -17,6 +19,18 @@ std::optional<std::string> ValorIniEnUnaLinea(const std::optional<std::string>& 
     }
   }
   return resultado;
+}
+
+void EscribirIni(const std::vector<plataforma::EntradaIni>& entradas, const std::string& fichero) {
+  const std::vector<plataforma::EntradaIni> rechazadas = plataforma::EscribirEntradasIni(entradas, fichero);
+  if (rechazadas.empty()) return;
+  std::string detalle;
+  for (const plataforma::EntradaIni& e : rechazadas) {
+    detalle += (detalle.empty() ? "" : ", ") + std::string("[") + e.seccion + "] " + e.clave;
+  }
+  plataforma::Raise(plataforma::vbErrLlamadaNoValida, "QZDatos",
+                    plataforma::DescripcionError(plataforma::vbErrLlamadaNoValida) +
+                        ": no se pudo escribir " + detalle);
 }
 
 }  // namespace QZDatos::interno

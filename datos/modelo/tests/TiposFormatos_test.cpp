@@ -180,7 +180,7 @@ TEST(TiposFormatos, YearFirstDateForms) {
   Comprobar(*catalogo.Tipo("FE", {{"SEPARADOR", "/"}, {"FORMATO", "AMD"}}),
             {{XP, "20040506", "2004/05/06"},
              {PE, "2004/05/06", "2004/05/06"},
-             {PE, "", "  /  /    "},
+             {PE, "", "    /  /  "},
              {PX, "2004/05/06", "20040506"},
              {PX, "  /  /    ", ""},
              {EP, "2004-05-06", "2004-05-06"}});
@@ -204,6 +204,39 @@ TEST(TiposFormatos, YearFirstTypeReadsEditTextYearFirst) {
   EXPECT_EQ("2004/05/06", tipo->strEtoPValor(e, 10));
   EXPECT_EQ("2004-05-06", tipo->strEtoPValor("2004-05-06", 10));
   EXPECT_EQ("20040506", tipo->strPtoXValor(tipo->strEtoPValor(e, 10)));
+}
+
+// The user's digits typed into an edit mask, one per blank place.
+std::string Teclear(std::string mascara, const std::string& cifras) {
+  size_t siguiente = 0;
+  for (char& c : mascara) {
+    if (c == ' ' && siguiente < cifras.size()) c = cifras[siguiente++];
+  }
+  return mascara;
+}
+
+// Regression: the empty mask of a year-first type was laid out day first, so
+// a date typed into an empty field read as no date and the record stored
+// none; and its six-digit form (040506) was erased when written back.
+TEST(TiposFormatos, YearFirstDateTypedIntoTheEmptyMaskIsKept) {
+  Catalogo catalogo;
+  struct { const char* separador; const char* consiglo; const char* cifras; const char* mascara; } casos[] = {
+      {"/", "S", "20040506", "    /  /  "}, {"/", "N", "040506", "  /  /  "},
+      {"", "S", "20040506", "        "},    {"", "N", "040506", "      "},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string("[") + c.separador + "] " + c.consiglo);
+    auto tipo = catalogo.Tipo("FE", {{"SEPARADOR", c.separador}, {"FORMATO", "AMD"}, {"CONSIGLO", c.consiglo}});
+    const std::string mascara = tipo->strPtoEValor("", 10);
+    EXPECT_EQ(c.mascara, mascara);
+    const std::string mostrada = tipo->strEtoPValor(Teclear(mascara, c.cifras), 10);
+    EXPECT_EQ("20040506", tipo->strPtoXValor(mostrada));
+    EXPECT_EQ("20040506", tipo->strPtoXValor(tipo->strPtoEValor(mostrada, 10)));
+  }
+  auto tipo = catalogo.Tipo("FE", {{"FORMATO", "AMD"}, {"CONSIGLO", "N"}});
+  EXPECT_EQ("20040506", tipo->strPtoXValor("040506"));
+  EXPECT_EQ("040506", tipo->strEtoPValor("040506", 10));
+  EXPECT_EQ("", tipo->strPtoXValor("041306"));
 }
 
 TEST(TiposFormatos, TextFill) {

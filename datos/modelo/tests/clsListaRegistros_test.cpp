@@ -9,6 +9,8 @@
 #include "datos/modelo/clsRegistro.h"
 #include "datos/modelo/tests/Ayudas.h"
 #include "plataforma/tests/CarpetaPrueba.h"
+#include "plataforma/Ficheros.h"
+#include "plataforma/Ini.h"
 #include "plataforma/MsgBox.h"
 
 namespace QZDatos {
@@ -206,6 +208,43 @@ TEST(clsListaRegistros, ExportsToIniFile) {
       "[Registro 1]\r\nCODIGO=A\r\nNUMERO=7\r\n"
       "[Registro 2]\r\nCODIGO=B\r\nNUMERO=0\r\n",
       pruebas::LeerFichero(fichero));
+}
+
+std::string LeerIni(const std::string& fichero, const std::string& seccion, const std::string& clave) {
+  std::string valor;
+  plataforma::GetPrivateProfileString(seccion, clave, "(ninguno)", valor, 255, fichero);
+  return valor;
+}
+
+// Regression: a text holding a NUL was dropped without a word (the file
+// kept its old value), and each key rewrote the whole file, so that long
+// lists took minutes.
+TEST(clsListaRegistros, IniExportWritesTheFileOnceAndReportsWhatItCouldNotWrite) {
+  plataforma::pruebas::CarpetaPrueba carpeta;
+  const std::string fichero = carpeta("lista.ini");
+  plataforma::WritePrivateProfileString("Registro 2", "NOMBRE", "antiguo", fichero);
+  static const char* kNombres[] = {"NOMBRE", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9"};
+  auto def = Definicion("GRANDE", {{"NOMBRE", "TX"}, {"F1", "TX"}, {"F2", "TX"}, {"F3", "TX"}, {"F4", "TX"},
+                                   {"F5", "TX"}, {"F6", "TX"}, {"F7", "TX"}, {"F8", "TX"}, {"F9", "TX"}});
+  auto lista = def->objCrearListaRegistros();
+  for (int i = 1; i <= 800; ++i) {
+    auto r = lista->objAddRegistro(0);
+    for (const char* nombre : kNombres) r->strValor(Variant(nombre), std::string(nombre) + std::to_string(i));
+  }
+  lista->objRegistro(2)->strValor(Variant("NOMBRE"), std::string("con\0nulo", 8));
+  int reemplazos = 0;
+  auto anterior = plataforma::EstablecerFallosFicheros([&](plataforma::OperacionFichero op, const std::string& ruta) {
+    if (op == plataforma::OperacionFichero::Renombrado && ruta.find("lista.ini") != std::string::npos) ++reemplazos;
+    return 0;
+  });
+  EsperarError([&] { lista->SaveToFile(fichero, regSaveINI); }, plataforma::vbErrLlamadaNoValida,
+               plataforma::DescripcionError(5) + ": no se pudo escribir [Registro 2] NOMBRE", "QZDatos");
+  plataforma::EstablecerFallosFicheros(anterior);
+  EXPECT_EQ(1, reemplazos);
+  EXPECT_EQ("800", LeerIni(fichero, "GRANDE", "NUMREGISTROS"));
+  EXPECT_EQ("F9800", LeerIni(fichero, "Registro 800", "F9"));
+  EXPECT_EQ("F12", LeerIni(fichero, "Registro 2", "F1"));
+  EXPECT_EQ("(ninguno)", LeerIni(fichero, "Registro 2", "NOMBRE"));
 }
 
 TEST(clsListaRegistros, ReleasesRecordsThenCount) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -212,6 +214,37 @@ TEST(clsTipoPrivado, RaisesWritingValuesThatDoNotConvert) {
     SCOPED_TRACE(c.clave);
     EsperarError([&] { Tipo(c.clave)->strToXValor(c.valor); }, c.numero);
   }
+}
+
+// Regression: DBL_MAX was written so that reading it raised 6; NaN and the
+// infinities were stored as "0"; NaN or 1e300 as a date wrote a garbage
+// stored form and year 10000 a nine-digit one.
+TEST(clsTipoPrivado, WritesOnlyStoredFormsThatReadBack) {
+  const double maximo = std::numeric_limits<double>::max();
+  for (const double d : {maximo, -maximo, std::nextafter(maximo, 0.0), 1.797693134862315e308,
+                         std::numeric_limits<double>::min(), 1e300}) {
+    SCOPED_TRACE(d);
+    const std::optional<std::string> x = Tipo("NB")->strToXValor(Variant(d));
+    ASSERT_TRUE(x.has_value());
+    const Variant leido = Tipo("NB")->varXValorTo(*x);
+    EXPECT_TRUE(std::isfinite(leido.Double()));
+    EXPECT_NEAR(d, leido.Double(), std::fabs(d) * 1e-14);
+  }
+  EXPECT_EQ("1.79769313486232E+300", Tipo("NB")->strToXValor(Variant(1.79769313486232e300)));
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct { const char* clave; Variant valor; } casos[] = {
+      {"NB", Variant(nan)},          {"NB", Variant(inf)},           {"NB", Variant(-inf)},
+      {"FE", Variant(Fecha{nan})},   {"FE", Variant(Fecha{1e300})},  {"FE", Variant(Fecha{-1e300})},
+      {"FE", Variant(Fecha{inf})},   {"FE", Variant(Fecha{2958466})}, {"FE", Variant(Fecha{-693594})},
+  };
+  int caso = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.clave) + " case " + std::to_string(++caso));
+    EsperarError([&] { Tipo(c.clave)->strToXValor(c.valor); }, plataforma::vbErrDesbordamiento);
+  }
+  EXPECT_EQ("99991231", Tipo("FE")->strToXValor(Variant(Fecha{2958465})));
+  EXPECT_EQ("00010101", Tipo("FE")->strToXValor(Variant(Fecha{-693593})));
 }
 
 TEST(clsTipoPrivado, WritesSqlThroughItsColumnType) {

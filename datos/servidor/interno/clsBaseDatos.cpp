@@ -1,9 +1,11 @@
 #include "datos/servidor/interno/clsBaseDatos.h"
 
-#include "base/FuncionesBasicas.h"
+#include <algorithm>
 #include <vector>
 
+#include "base/FuncionesBasicas.h"
 #include "datos/modelo/interno/LiteralSQL.h"
+#include "datos/modelo/interno/MostrarError.h"
 #include "datos/servidor/interno/Reconstruccion.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
@@ -28,6 +30,7 @@ namespace {
 constexpr int32_t kBotonesError = 10;
 const char kTituloExecute[] = "[DAOBaseDatos]: intSQLExecute";
 const char kTituloVista[] = "[DAOBaseDatos]: rcsSQLCrearVista";
+const char kTituloReconstruir[] = "[DAOBaseDatos]: booReconstruirBD";
 constexpr int16_t kReintentar = 0;
 constexpr int16_t kSaltar = 1;
 constexpr int16_t kAbandonar = -1;
@@ -39,12 +42,16 @@ bool EsArchivoDanado(int32_t numero) {
 
 }  // namespace
 
-clsBaseDatos::~clsBaseDatos() {
+clsBaseDatos::~clsBaseDatos() { SoltarBase(); }
+
+void clsBaseDatos::SoltarBase() {
   try {
     if (objDatabase_) objDatabase_->Close();
     if (objWorkspace_ && booWorkspacePropio_ && objWorkspace_->Databases().empty()) objWorkspace_->Close();
   } catch (...) {
   }
+  objDatabase_.reset();
+  booAbierta_ = false;
 }
 
 void clsBaseDatos::strSystemDB(const std::string& valor) { dao::DBEngine::Instancia()->SystemDB(valor); }
@@ -63,6 +70,10 @@ bool clsBaseDatos::booAbrirBD(const std::string& p_strWorkspace, const std::stri
     const std::string& descripcion = error.Description();
     return booTratarErrorApertura(numero, descripcion, p_strPath, p_booMensajes);
   };
+  // The file of an earlier open is closed first: an exclusive one would
+  // keep this open out, and a failed open must leave nothing open that
+  // booAbierta no longer reports.
+  SoltarBase();
   try {
     if (!booStrVacio(pf::Trim(p_strSystemDB))) strSystemDB(p_strSystemDB);
   } catch (...) {
@@ -149,7 +160,7 @@ pf::Variant clsBaseDatos::booCerrarBD() {
 void clsBaseDatos::EscribirLogSQL(const std::string& p_strTexto) const {
   if (booStrVacio(strLogSQLFile_)) return;
   try {
-    auto archivo = pf::Archivo::Abrir(strLogSQLFile_, pf::ModoArchivo::Append);
+    auto archivo = pf::Archivo::Abrir(strLogSQLFile_, pf::ModoArchivo::Append, false, true);
     archivo->Escribir(pf::AWindows1252(p_strTexto) + "\r\n");
     archivo->Cerrar();
   } catch (...) {
@@ -184,10 +195,10 @@ int16_t clsBaseDatos::intTratarErrorSQL(const std::string& p_strTitulo) {
 // The three steps (execute, refresh, count) run in order; a retry runs the
 // failed step again and a skip goes on with the next one, so a skipped
 // statement still refreshes and counts 0 rows.
-int16_t clsBaseDatos::intSQLExecute(const std::string& p_strSQL) {
+int32_t clsBaseDatos::lngEjecutar(const std::string& p_strSQL, bool p_booFilas16) {
   intReintentos_ = 0;
   EscribirLogSQL(p_strSQL);
-  int16_t filas = 0;
+  int32_t filas = 0;
   int paso = 0;
   while (paso < 3) {
     try {
@@ -197,16 +208,21 @@ int16_t clsBaseDatos::intSQLExecute(const std::string& p_strSQL) {
       } else if (paso == 1) {
         Refrescar();
       } else {
-        filas = pf::CInt(pf::Variant(objDatabase_->RecordsAffected()));
+        filas = objDatabase_->RecordsAffected();
+        if (p_booFilas16) filas = pf::CInt(pf::Variant(filas));
       }
       ++paso;
     } catch (...) {
       const int16_t decision = intTratarErrorSQL(kTituloExecute);
-      if (decision == kAbandonar) return 0;
+      if (decision == kAbandonar) return -1;
       if (decision == kSaltar) ++paso;
     }
   }
   return filas;
+}
+
+int16_t clsBaseDatos::intSQLExecute(const std::string& p_strSQL) {
+  return static_cast<int16_t>(std::max<int32_t>(lngEjecutar(p_strSQL, true), 0));
 }
 
 std::shared_ptr<dao::Recordset> clsBaseDatos::rcsSQLCrearVista(const std::string& p_strSQL,
@@ -229,37 +245,30 @@ std::shared_ptr<dao::Recordset> clsBaseDatos::rcsSQLCrearVista(const std::string
   }
 }
 
-bool clsBaseDatos::booBeginTrans() {
+template <class Accion>
+bool clsBaseDatos::booTransaccion(Accion accion) {
   try {
     if (!objWorkspace_) pf::Raise(pf::vbErrObjeto);
-    objWorkspace_->BeginTrans();
+    accion(*objWorkspace_);
     Refrescar();
+    errTransaccion_.reset();
     return true;
   } catch (...) {
+    errTransaccion_ = pf::ErrorEnCurso();
     return false;
   }
+}
+
+bool clsBaseDatos::booBeginTrans() {
+  return booTransaccion([](dao::Workspace& w) { w.BeginTrans(); });
 }
 
 bool clsBaseDatos::booCommitTrans() {
-  try {
-    if (!objWorkspace_) pf::Raise(pf::vbErrObjeto);
-    objWorkspace_->CommitTrans();
-    Refrescar();
-    return true;
-  } catch (...) {
-    return false;
-  }
+  return booTransaccion([](dao::Workspace& w) { w.CommitTrans(); });
 }
 
 bool clsBaseDatos::booRollBack() {
-  try {
-    if (!objWorkspace_) pf::Raise(pf::vbErrObjeto);
-    objWorkspace_->Rollback();
-    Refrescar();
-    return true;
-  } catch (...) {
-    return false;
-  }
+  return booTransaccion([](dao::Workspace& w) { w.Rollback(); });
 }
 
 bool clsBaseDatos::booVaciarTablasBD() {
@@ -298,48 +307,62 @@ pf::Variant clsBaseDatos::booCompactarRepararBD(const std::string& p_strDatos, c
   return pf::Variant();
 }
 
-// The data file D is only read: its rows go into NEW, a copy of the master,
-// which takes D's name in one rename once every table is in it and counted.
-// Any failure before that leaves D as it was and removes the working files.
+// The data file D is only read: its rows go into NEW, a copy of the master
+// with D's columns added, which takes D's name in one rename once every
+// table is in it and checked. D is held exclusively all along, so no other
+// rebuild of it runs meanwhile and nobody writes to it between the last
+// read and the replacement. Any failure before that leaves D as it was and
+// removes the working files.
 bool clsBaseDatos::booReconstruirBD(const std::string& p_strDatos, const std::string& p_strMaestra) {
   const std::string nueva = p_strDatos + "NEW";
   const std::string maestra = p_strDatos + "BAK";
-  if (pf::ExisteRuta(nueva) || pf::ExisteRuta(maestra)) return false;
   bool resultado = false;
+  bool trabajando = false;
   try {
     if (booAbrirBD("", p_strDatos, true, false, "", "", "", false)) {
+      // What lies beside D under these names was left by a rebuild that
+      // never ended; it is never D's data, which is replaced only by rename.
+      Reconstruccion::QuitarRestos(nueva, maestra);
+      trabajando = true;
       pf::FileCopy(p_strMaestra, nueva);
       pf::FileCopy(p_strMaestra, maestra);
       Reconstruccion reconstruccion(nueva, maestra);
-      reconstruccion.VaciarNueva();
+      reconstruccion.PrepararNueva(*objDatabase_);
       if (CopiarTablasDatos(nueva) && reconstruccion.CompletarConMaestra()) {
+        reconstruccion.ComprobarCopia(*objDatabase_);
         reconstruccion.Cerrar();
-        // D is still held exclusively here, so nobody writes to it between
-        // the last read and the replacement.
+        Reconstruccion::GuardarAnterior(p_strDatos);
         pf::Reemplazar(nueva, p_strDatos);
         resultado = true;
       }
     }
   } catch (...) {
+    MostrarErrorActual(kTituloReconstruir);
     resultado = false;
   }
   if (booAbierta_) booCerrarBD();
-  Reconstruccion::Limpiar(nueva, maestra);
+  if (trabajando) Reconstruccion::Limpiar(nueva, maestra);
   return resultado;
 }
 
 // Each table is copied by column names with one statement through the
-// statement policy; the copy counts only when it wrote every row of D's
-// table.
+// statement policy, with counts of any width; the copy counts only when it
+// wrote every row of D's table. A policy that gave up has shown its box;
+// rows left out without one (duplicate keys that the master's indexes
+// make) are shown here.
 bool clsBaseDatos::CopiarTablasDatos(const std::string& p_strNueva) {
   for (const auto& tabla : objDatabase_->TableDefs()) {
     const std::string& nombre = tabla->Name();
     if (nombre.compare(0, 4, "MSys") == 0) continue;
     auto cuenta = objDatabase_->OpenRecordset("SELECT Count(*) FROM [" + nombre + "]", dao::dbOpenForwardOnly);
-    const int32_t filas = pf::CLng(cuenta->Fields(0)->Value());
+    const auto filas = static_cast<int64_t>(pf::CDbl(cuenta->Fields(0)->Value()));
     cuenta->Close();
-    intSQLExecute("Insert into [" + nombre + "] in " + LiteralTexto(p_strNueva) + " Select * from [" + nombre + "]");
-    if (objDatabase_->RecordsAffected() != filas) return false;
+    const int32_t copiadas =
+        lngEjecutar("Insert into [" + nombre + "] in " + LiteralTexto(p_strNueva) +
+                        " Select * from [" + nombre + "]",
+                    false);
+    if (copiadas < 0) return false;
+    if (copiadas != filas) Reconstruccion::RaiseIncompleta(nombre);
   }
   return true;
 }

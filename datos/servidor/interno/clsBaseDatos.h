@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "datos/servidor/bdRstTipoLectura.h"
+#include "plataforma/ErrorVB.h"
 #include "plataforma/Variant.h"
 
 namespace plataforma::dao {
@@ -30,8 +32,9 @@ class clsBaseDatos {
 
   bool booAbierta() const { return booAbierta_; }
   // Opens the file in the default workspace (blank user) or in a new one of
-  // the user; a damaged file is repaired and opened once more. False when
-  // the file could not be opened.
+  // the user; a damaged file is repaired and opened once more. What an
+  // earlier open held is closed first. False when the file could not be
+  // opened.
   bool booAbrirBD(const std::string& p_strWorkspace, const std::string& p_strPath, bool p_booExclusivo,
                   bool p_booSoloLectura, const std::string& p_strUsuario, const std::string& p_strPassword,
                   const std::string& p_strSystemDB, bool p_booMensajes);
@@ -49,15 +52,31 @@ class clsBaseDatos {
   bool booBeginTrans();
   bool booCommitTrans();
   bool booRollBack();
+  // The engine's error of the last transaction member that answered False;
+  // nothing after one that succeeded.
+  const std::optional<plataforma::ErrorVB>& errTransaccion() const { return errTransaccion_; }
+  // The trace file is created readable by its owner only: it holds names
+  // and tax numbers.
   void strLogSQLFile(const std::string& valor) { strLogSQLFile_ = valor; }
   void strRutaBackup(const std::string& valor) { strRutaBackup_ = valor; }
   // Empties every table but the engine's own; False when one could not be
   // emptied.
   bool booVaciarTablasBD();
-  // Rebuilds the data file as a copy of the master holding the old rows.
+  // Rebuilds the data file as a copy of the master holding the old rows and
+  // every column of the old file, checked row by row before it takes the
+  // data file's place; the old file is kept beside it. Working files left
+  // by an earlier rebuild are removed first. A failure is shown and leaves
+  // the data file as it was.
   bool booReconstruirBD(const std::string& p_strDatos, const std::string& p_strMaestra);
 
  private:
+  // Runs an action statement under the policy; the rows changed, or -1 when
+  // the policy gave up (its box shown). `p_booFilas16` makes a count beyond
+  // 16 bits an overflow that the policy sees.
+  int32_t lngEjecutar(const std::string& p_strSQL, bool p_booFilas16);
+  void SoltarBase();
+  template <class Accion>
+  bool booTransaccion(Accion accion);
   void EscribirLogSQL(const std::string& p_strTexto) const;
   // 0 retry, 1 skip, -1 give up; call only from inside a catch block.
   int16_t intTratarErrorSQL(const std::string& p_strTitulo);
@@ -76,6 +95,7 @@ class clsBaseDatos {
   std::string strRutaBackup_;
   int16_t intReintentos_ = 0;
   bool booTratandoError_ = false;
+  std::optional<plataforma::ErrorVB> errTransaccion_;
 };
 
 }  // namespace QZDatos::interno

@@ -43,12 +43,17 @@ class BaseConexion : public ::testing::Test {
   }
   void TearDown() override {
     plataforma::dao::DBEngine::Instancia()->InyectarFallo(0);
+    plataforma::dao::DBEngine::Instancia()->EsperaOcupado(3000);
     plataforma::EstablecerEspera(nullptr);
     std::error_code ec;
     std::filesystem::remove_all(carpeta_, ec);
   }
 
   std::string Ruta(const std::string& nombre) const { return carpeta_ + "/" + nombre; }
+
+  // Waits of 300 ms on a busy file, for the tests where another instance
+  // holds one, until the test ends.
+  static void EsperaCorta() { plataforma::dao::DBEngine::Instancia()->EsperaOcupado(300); }
 
   // Makes a database file (an empty file is an empty database) with the lock
   // table and runs the statements on it through the engine, in a workspace

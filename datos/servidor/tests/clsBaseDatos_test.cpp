@@ -5,6 +5,7 @@
 
 #include "datos/servidor/tests/AyudasConexion.h"
 #include "plataforma/ErrorVB.h"
+#include "plataforma/Fechas.h"
 #include "plataforma/dao/ErroresDAO.h"
 
 namespace QZDatos::pruebas {
@@ -372,16 +373,147 @@ TEST_F(clsBaseDatosTest, RebuildThatFailsHalfWayLeavesTheDataFileUnchanged) {
   EXPECT_EQ(antes, Leer(datos));
 }
 
-TEST_F(clsBaseDatosTest, RebuildWithAWorkingFileInTheWayTouchesNothing) {
+// The files that a rebuild which never ended left beside the data file used
+// to make every later rebuild answer False with no message.
+TEST_F(clsBaseDatosTest, RebuildRemovesWhatAnEarlierOneLeft) {
   std::string datos = CrearBase("datos.mdb", {kTabla, "INSERT INTO T VALUES (1, 'uno')"});
   std::string maestra = CrearBase("maestra.mdb", {kTabla});
+  const std::string ajeno = Ruta("ajeno.mdb");
+  std::ofstream(ajeno) << "ajeno";
   std::ofstream(datos + "NEW") << "x";
+  std::ofstream(datos + "NEW.lck").flush();
+  std::filesystem::create_symlink(ajeno, datos + "BAK");
+  EXPECT_TRUE(Conexion(datos)->booConvertirBD(maestra));
+  EXPECT_TRUE(cajas_->cajas.empty());
+  EXPECT_EQ((std::vector<std::string>{"1|uno"}), Filas(datos, "SELECT * FROM T"));
+  EXPECT_EQ("ajeno", Leer(ajeno));
+  for (const auto& nombre : Archivos()) {
+    EXPECT_EQ(std::string::npos, nombre.find("NEW")) << nombre;
+    EXPECT_EQ(std::string::npos, nombre.find("BAK")) << nombre;
+  }
+
+  std::filesystem::create_directories(datos + "NEW/dentro");
   const std::string antes = Leer(datos);
-  auto conexion = Conexion(datos);
-  EXPECT_FALSE(conexion->booConvertirBD(maestra));
+  EXPECT_FALSE(Conexion(datos)->booConvertirBD(maestra));
   EXPECT_EQ(antes, Leer(datos));
-  EXPECT_EQ("x", Leer(datos + "NEW"));
+  ASSERT_EQ(1u, cajas_->cajas.size());
+  EXPECT_EQ("[75]:No se puede borrar '" + datos +
+                "NEW', que dejó una reconstrucción anterior: " + plataforma::DescripcionError(75),
+            cajas_->cajas[0].texto);
+  EXPECT_EQ("[DAOBaseDatos]: booReconstruirBD", cajas_->cajas[0].titulo);
   EXPECT_FALSE(Conexion("")->booConvertirBD(maestra));
+}
+
+// A column of the data file that the master lacked used to be dropped with
+// its values, the rebuild answering True, and no copy of the old file was
+// kept.
+TEST_F(clsBaseDatosTest, RebuildCarriesOverTheColumnsTheMasterLacksAndKeepsTheOldFile) {
+  plataforma::EstablecerReloj([] {
+    return plataforma::Fecha{plataforma::DateSerial(2024, 3, 5).serial +
+                             plataforma::TimeSerial(10, 20, 30).serial};
+  });
+  std::string datos = CrearBase(
+      "datos.mdb", {"CREATE TABLE T (K LONG PRIMARY KEY, A TEXT(20), X TEXT(10), Y DOUBLE)",
+                    "INSERT INTO T VALUES (1, 'uno', 'equis', 1.5)",
+                    "INSERT INTO T VALUES (2, 'dos', NULL, 2.5)"});
+  std::string maestra =
+      CrearBase("maestra.mdb", {"CREATE TABLE T (K LONG PRIMARY KEY, A TEXT(20), B LONG)",
+                                "INSERT INTO T (K, A, B) VALUES (9, 'nueve', 9)"});
+  const std::string antes = Leer(datos);
+  EXPECT_TRUE(Conexion(datos)->booConvertirBD(maestra));
+  plataforma::EstablecerReloj(nullptr);
+  EXPECT_TRUE(cajas_->cajas.empty());
+  EXPECT_EQ((std::vector<std::string>{"1|uno|<null>|equis|1,5", "2|dos|<null>|<null>|2,5",
+                                      "9|nueve|9|<null>|<null>"}),
+            Filas(datos, "SELECT K, A, B, X, Y FROM T ORDER BY K"));
+  EXPECT_EQ(antes, Leer(datos + ".anterior-20240305-102030"));
+}
+
+// The rebuild used to check only how many rows each copy wrote.
+TEST_F(clsBaseDatosTest, RebuildThatWouldChangeOrLoseValuesIsRefused) {
+  struct {
+    const char* caso;
+    std::string maestra;
+  } casos[] = {
+      {"a value the master's type changes", "CREATE TABLE T (K LONG PRIMARY KEY, A LONG)"},
+      {"rows that the master's unique index refuses",
+       "CREATE TABLE T (K LONG PRIMARY KEY, A TEXT(20) UNIQUE)"},
+  };
+  int n = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    cajas_->cajas.clear();
+    const std::string sufijo = std::to_string(++n);
+    std::string datos =
+        CrearBase("datos" + sufijo + ".mdb",
+                  {kTabla, "INSERT INTO T VALUES (1, '007')", "INSERT INTO T VALUES (2, '007')"});
+    std::string maestra = CrearBase("maestra" + sufijo + ".mdb", {c.maestra});
+    const std::string antes = Leer(datos);
+    EXPECT_FALSE(Conexion(datos)->booConvertirBD(maestra));
+    EXPECT_EQ(antes, Leer(datos));
+    ASSERT_EQ(1u, cajas_->cajas.size());
+    EXPECT_EQ(
+        "[5]:La tabla 'T' no ha pasado entera a la base de datos reconstruida; el archivo de datos "
+        "queda como "
+        "estaba.",
+        cajas_->cajas[0].texto);
+    EXPECT_EQ("[DAOBaseDatos]: booReconstruirBD", cajas_->cajas[0].titulo);
+  }
+}
+
+// A rebuild of more than 32,767 rows used to show an overflow box.
+TEST_F(clsBaseDatosTest, RebuildOfMoreRowsThanSixteenBitsCount) {
+  std::string datos = CrearBase("datos.mdb", {kTabla});
+  Ejecutar(datos, {"INSERT INTO T (K) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM "
+                   "n WHERE i < 40000) "
+                   "SELECT i FROM n"});
+  std::string maestra = CrearBase("maestra.mdb", {kTabla});
+  EXPECT_TRUE(Conexion(datos)->booConvertirBD(maestra));
+  EXPECT_TRUE(cajas_->cajas.empty());
+  EXPECT_EQ((std::vector<std::string>{"40000"}), Filas(datos, "SELECT Count(*) FROM T"));
+}
+
+// The repair at open reopened the file with the same first read that had
+// found it damaged, so a file cut short was never repaired.
+TEST_F(clsBaseDatosTest, OpenRepairsAFileCutInHalfAndKeepsTheDamagedOne) {
+  std::string ruta = CrearGrande("datos.mdb");
+  std::filesystem::resize_file(ruta, std::filesystem::file_size(ruta) / 2);
+  const std::string cortado = Leer(ruta);
+  auto conexion = Conexion(ruta);
+  EXPECT_TRUE(conexion->booAbrir().Boolean());
+  EXPECT_TRUE(cajas_->cajas.empty());
+  auto filas = conexion->colSQLCrearVista("SELECT Count(*) AS N FROM G");
+  EXPECT_GT(plataforma::CLng(filas->Item(1).Objeto_<plataforma::Collection>()->Item("N")), 0);
+  EXPECT_TRUE(conexion->booCerrar());
+  bool guardado = false;
+  for (const auto& nombre : Archivos()) {
+    if (nombre.rfind("datos.mdb.danada-", 0) == 0 && nombre.find("journal") == std::string::npos) {
+      guardado = true;
+      EXPECT_EQ(cortado, Leer(Ruta(nombre)));
+    }
+  }
+  EXPECT_TRUE(guardado);
+}
+
+// Engine errors used to name an empty file ('').
+TEST_F(clsBaseDatosTest, BusyFileBoxNamesTheFile) {
+  std::string ruta = CrearBase("datos.mdb", {kTabla});
+  EsperaCorta();
+  auto propia = Conexion(ruta, "A");
+  auto ajena = Conexion(ruta, "B");
+  ajena->strIDUsuario("otro");
+  ASSERT_TRUE(propia->booAbrir().Boolean());
+  ASSERT_TRUE(ajena->booAbrir().Boolean());
+  ASSERT_TRUE(propia->booBeginTrans());
+  ASSERT_EQ(1, propia->intSQLEjecutar("INSERT INTO T VALUES (1, 'uno')"));
+  EXPECT_EQ(0, ajena->intSQLEjecutar("INSERT INTO T VALUES (2, 'dos')"));
+  ASSERT_EQ(1u, cajas_->cajas.size());
+  EXPECT_EQ(0u, cajas_->cajas[0].texto.find("[3045]:No se puede usar '" + ruta +
+                                            "'; el archivo ya está en uso."))
+      << cajas_->cajas[0].texto;
+  EXPECT_TRUE(propia->booCommitTrans());
+  EXPECT_TRUE(propia->booCerrar());
+  EXPECT_TRUE(ajena->booCerrar());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "datos/servidor/tests/AyudasConexion.h"
+#include "datos/servidor/tests/OtraInstanciaConexion.h"
 #include "plataforma/Sistema.h"
 
 namespace QZDatos::pruebas {
@@ -260,6 +261,54 @@ TEST_F(clsBloqueadorBDTest, MissingLockTableIsShownAndNothingIsTaken) {
   EXPECT_EQ("[DAOBaseDatos]: rcsSQLCrearVista", cajas_->cajas[1].titulo);
   EXPECT_EQ("[DAOBaseDatos]: intSQLExecute", cajas_->cajas[2].titulo);
   c->booCerrar();
+}
+
+// A transaction on the working database used to hold the write lock of
+// every file of the workspace: another instance could take no lock in the
+// submissions database (three 3045 boxes, False).
+TEST_F(clsBloqueadorBDTest, TransactionOnAnotherFileKeepsNoOtherInstanceFromLocking) {
+  const std::string trabajo = CrearBase("trabajo.mdb", {"CREATE TABLE T (N LONG)"});
+  EsperaCorta();
+  OtraInstanciaConexion otra(carpeta_, cajas_);
+  auto rwbd = Conexion(trabajo, "RWBD");
+  auto rebd = Abierta();
+  ASSERT_TRUE(rwbd->booAbrir().Boolean());
+  ASSERT_TRUE(rwbd->booBeginTrans());
+  ASSERT_EQ(1, rwbd->intSQLEjecutar("INSERT INTO T VALUES (1)"));
+
+  ASSERT_EQ(1, otra.Ordenar("abrir REBD " + ruta_).resultado);
+  const auto bloqueo = otra.Ordenar("bloquear REBD CONTROL CODEXP");
+  EXPECT_EQ(1, bloqueo.resultado);
+  EXPECT_EQ(0, bloqueo.cajas);
+  EXPECT_FALSE(rebd->booBloquear("CONTROL", "CODEXP", "", 0));
+  EXPECT_TRUE(rwbd->booCommitTrans());
+  EXPECT_EQ((std::vector<std::string>{"1"}), Filas(trabajo, "SELECT * FROM T"));
+  EXPECT_TRUE(cajas_->cajas.empty());
+  EXPECT_TRUE(rwbd->booCerrar());
+  EXPECT_TRUE(rebd->booCerrar());
+}
+
+// Links planted in the work folder used to be followed: the user file's open
+// emptied the file that a link in its place led to, and the liveness probe
+// created the target of a dangling link named after a holder's code.
+TEST_F(clsBloqueadorBDTest, LinksInTheWorkFolderAreNeverFollowed) {
+  const std::string ajeno = Ruta("ajeno.txt");
+  std::ofstream(ajeno) << "importante";
+  std::filesystem::create_symlink(ajeno, Ruta("CONEX0001.usr"));
+  std::filesystem::create_hard_link(ajeno, Ruta("CONEX0002.usr"));
+  const std::string destino = Ruta("creado.txt");
+  std::filesystem::create_symlink(destino, Ruta("CONEX0007.usr"));
+  Ejecutar(ruta_, {"INSERT INTO Bloqueos VALUES ('CONTROL', 'CODEXP', '', '0007', 'otro')"});
+
+  auto c = Abierta();
+  EXPECT_EQ("0003", c->strUsuarioBloqueo());
+  EXPECT_FALSE(c->booBloquear("CONTROL", "CODEXP", "", 0));
+  EXPECT_EQ("0007 otro", c->strBloqueoCodigoError());
+  EXPECT_TRUE(c->booCerrar());
+
+  EXPECT_EQ("importante", Leer(ajeno));
+  EXPECT_FALSE(std::filesystem::exists(destino));
+  EXPECT_EQ((std::vector<std::string>{"CONTROL|CODEXP||0007"}), Bloqueos());
 }
 
 }  // namespace

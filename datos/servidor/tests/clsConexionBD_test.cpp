@@ -1,6 +1,9 @@
 #include "datos/servidor/clsConexionBD.h"
 
+#include <sys/stat.h>
+
 #include "datos/servidor/tests/AyudasRegistros.h"
+#include "datos/servidor/tests/OtraInstanciaConexion.h"
 
 namespace QZDatos::pruebas {
 namespace {
@@ -227,9 +230,13 @@ TEST_F(clsConexionBDTest, SavesListsInOneTransaction) {
   EXPECT_EQ((std::vector<std::string>{"P|1|nueva", "P|5|CINCO", "P|6|seis"}), Filas(ruta_, consulta));
   EXPECT_TRUE(cajas_->cajas.empty());
 
+  // A transaction that cannot begin shows why; it used to answer 0 alone.
   auto cerrada = Conexion(ruta_, "OTRA");
   EXPECT_EQ(0, cerrada->intSaveListaRegistros(lineas({{9, "nueve"}}), dePadre("R"), accbdInsert));
   EXPECT_EQ(3u, Filas(ruta_, consulta).size());
+  ASSERT_EQ(1u, cajas_->cajas.size());
+  EXPECT_EQ("[91]:" + plataforma::DescripcionError(91), cajas_->cajas[0].texto);
+  EXPECT_EQ("[ConexionBD]intSaveListaRegistros", cajas_->cajas[0].titulo);
 }
 
 TEST_F(clsConexionBDTest, DeletesTheRowsOfTheActiveKey) {
@@ -252,6 +259,125 @@ TEST_F(clsConexionBDTest, RowViewKeysEachColumnByName) {
   EXPECT_TRUE(fila->Item(plataforma::Variant("NOTAS")).IsNull());
   EXPECT_EQ(0, conexion_->colSQLCrearVista("SELECT * FROM CLIENTES WHERE 1 = 0")->Count());
   EsperarError([&] { conexion_->colSQLCrearVista("SELECT * FROM NOEXISTE"); }, plataforma::vbErrObjeto);
+}
+
+// A caller's DELETE template without a WHERE clause used to be filled and
+// run, emptying the table.
+TEST_F(clsConexionBDTest, DeleteTemplateWithoutWhereIsRefused) {
+  ASSERT_EQ(1, conexion_->intSaveRegistro(Cliente("A", "Ana", 30), Acceso(1), accbdInsert));
+  struct {
+    const char* plantilla;
+    std::string esperado;
+  } casos[] = {
+      {"DELETE FROM [CLIENTES]", ""},
+      {"DELETE FROM [CLIENTES] WHERE  ", ""},
+      {"DELETE FROM [WHERE] ", ""},
+      {"DELETE FROM [CLIENTES] -- 'WHERE [CODIGO] = 1'", ""},
+      {"DELETE FROM [CLIENTES] -- WHERE [CODIGO] = 1", ""},
+      {"DELETE FROM [CLIENTES] /* WHERE [CODIGO] = 1 */", ""},
+      {"DELETE FROM [CLIENTES] NOWHERE", ""},
+      {"DELETE FROM [CLIENTES] where [CODIGO] = ~C^CODIGO~C^",
+       "DELETE FROM [CLIENTES] where [CODIGO] = 'B'"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.plantilla);
+    cajas_->cajas.clear();
+    const std::string borrado = conexion_->strSQLDelete(Acceso(1, "B"), c.plantilla);
+    EXPECT_EQ(c.esperado, borrado);
+    if (c.esperado.empty()) {
+      ASSERT_EQ(1u, cajas_->cajas.size());
+      EXPECT_EQ("[5]:La sentencia no tiene condición WHERE.", cajas_->cajas[0].texto);
+      EXPECT_EQ("[ConexionBD]strSQLDelete", cajas_->cajas[0].titulo);
+    }
+    conexion_->intSQLEjecutar(borrado);
+    EXPECT_EQ((std::vector<std::string>{"A|Ana|30"}), Clientes());
+  }
+}
+
+// Two read-write connections of one instance on one file used to wait on
+// each other within their workspace's one transaction: mode-4 saves, list
+// saves and booBeginTrans answered 0 or False, with no box and nothing
+// written.
+TEST_F(clsConexionBDTest, ConnectionsOfOneInstanceOnOneFileSaveInOneTransaction) {
+  EsperaCorta();
+  auto otra = Conexion(ruta_, "OTRA");
+  ASSERT_TRUE(otra->booAbrir().Boolean());
+  EXPECT_EQ(1, otra->intSaveRegistro(Cliente("A", "Ana", 30), Acceso(1), accbdDeleteInsert));
+  auto lista = defCliente_->objCrearListaRegistros();
+  lista->objAddRegistro(0)->strValor("CODIGO", "B");
+  lista->objAddRegistro(0)->strValor("CODIGO", "C");
+  for (const auto& r : *lista) r->strValor("NOMBRE", "lista");
+  EXPECT_EQ(2, conexion_->intSaveListaRegistros(lista, Acceso(1), accbdInsert));
+
+  ASSERT_TRUE(otra->booBeginTrans());
+  EXPECT_EQ(1, otra->intSaveRegistro(Cliente("D", "Dora", 50), Acceso(1), accbdInsert));
+  EXPECT_EQ(1, conexion_->intSaveRegistro(Cliente("E", "Eva", 60), Acceso(1), accbdInsert));
+  EXPECT_TRUE(otra->booRollBack());
+  EXPECT_EQ((std::vector<std::string>{"A|Ana|30", "B|lista|0", "C|lista|0"}), Clientes());
+  EXPECT_TRUE(cajas_->cajas.empty());
+  EXPECT_TRUE(otra->booCerrar());
+}
+
+// A transaction of another instance on another file used to make this
+// instance's list save answer 0, silently, with nothing written.
+TEST_F(clsConexionBDTest, SaveSucceedsWhileAnotherInstanceWritesAnotherFile) {
+  const std::string envios = CrearBase("envios.mdb", {});
+  EsperaCorta();
+  OtraInstanciaConexion otra(carpeta_, cajas_);
+  auto rebd = Conexion(envios, "REBD");
+  ASSERT_TRUE(rebd->booAbrir().Boolean());
+  ASSERT_EQ(1, otra.Ordenar("abrir REBD " + envios).resultado);
+  ASSERT_EQ(1, otra.Ordenar("begin REBD").resultado);
+  ASSERT_EQ(1, otra.Ordenar("bloquear REBD CONTROL CODEXP").resultado);
+
+  auto lista = defCliente_->objCrearListaRegistros();
+  lista->objAddRegistro(0)->strValor("CODIGO", "A");
+  lista->objAddRegistro(0)->strValor("CODIGO", "B");
+  for (const auto& r : *lista) r->strValor("NOMBRE", "lista");
+  EXPECT_EQ(2, conexion_->intSaveListaRegistros(lista, Acceso(1), accbdInsert));
+  EXPECT_EQ(1,
+            conexion_->intSaveRegistro(Cliente("A", "Ana", 30), Acceso(1, "A"), accbdDeleteInsert));
+  EXPECT_TRUE(cajas_->cajas.empty());
+  EXPECT_EQ((std::vector<std::string>{"A|Ana|30", "B|lista|0"}), Clientes());
+  EXPECT_EQ(1, otra.Ordenar("commit REBD").resultado);
+  EXPECT_TRUE(rebd->booCerrar());
+}
+
+// A second open of a connection opened exclusively used to fail and leave
+// the first file open and writable while booAbierta said False.
+TEST_F(clsConexionBDTest, OpenClosesWhatTheConnectionHeldFirst) {
+  conexion_->booCerrar();
+  conexion_->booEnExclusivo(true);
+  ASSERT_TRUE(conexion_->booAbrir().Boolean());
+  EXPECT_TRUE(conexion_->booAbrir().Boolean());
+  EXPECT_TRUE(conexion_->booAbierta());
+  EXPECT_EQ(1, conexion_->intSaveRegistro(Cliente("A", "Ana", 30), Acceso(1), accbdInsert));
+  EXPECT_TRUE(cajas_->cajas.empty());
+
+  conexion_->strOrigenDatos(Ruta("falta.mdb"));
+  EXPECT_FALSE(conexion_->booAbrir().Boolean());
+  EXPECT_FALSE(conexion_->booAbierta());
+  cajas_->cajas.clear();
+  EXPECT_EQ(0, conexion_->intSQLEjecutar("DELETE FROM CLIENTES"));
+  auto otro = plataforma::dao::DBEngine::Instancia()->CreateWorkspace("otro", "admin", "");
+  EXPECT_NO_THROW(otro->OpenDatabase(ruta_, true)->Close());
+  EXPECT_EQ((std::vector<std::string>{"A|Ana|30"}), Clientes());
+}
+
+// The SQL trace holds names and tax numbers; it used to be created readable
+// by everyone.
+TEST_F(clsConexionBDTest, TraceFileIsReadableByItsOwnerOnly) {
+  const mode_t mascara = ::umask(022);
+  auto trazada = Conexion(ruta_, "TRAZA");
+  trazada->strLogSQLFile(Ruta("traza.log"));
+  ASSERT_TRUE(trazada->booAbrir().Boolean());
+  EXPECT_EQ(1, trazada->intSaveRegistro(Cliente("A", "Ana", 30), Acceso(1), accbdInsert));
+  EXPECT_TRUE(trazada->booCerrar());
+  ::umask(mascara);
+  struct stat st {};
+  ASSERT_EQ(0, ::stat(Ruta("traza.log").c_str(), &st));
+  EXPECT_EQ(0600u, st.st_mode & 0777u);
+  EXPECT_NE(std::string::npos, Leer(Ruta("traza.log")).find("'Ana'"));
 }
 
 }  // namespace

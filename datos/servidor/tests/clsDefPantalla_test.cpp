@@ -96,6 +96,15 @@ TEST(clsDefPantalla, FindsALabelOnlyItemByItsLabelControl) {
   EXPECT_EQ(item, pantalla.objDefItem("LBLTITULO", 2));
 }
 
+// Regression: no item dereferenced a null pointer.
+TEST(clsDefPantalla, RefusesNoItem) {
+  clsDefPantalla pantalla;
+  EXPECT_FALSE(pantalla.booAddDefPantaItem(nullptr));
+  EXPECT_EQ(0, pantalla.intCount());
+  EXPECT_TRUE(pantalla.booAddDefPantaItem(Item("txt", 0)));
+  EXPECT_EQ(1, pantalla.intCount());
+}
+
 TEST(clsDefPantalla, RefusesASecondItemOfOneControl) {
   clsDefPantalla pantalla;
   ASSERT_TRUE(pantalla.booAddDefPantaItem(Item("txt", 1)));

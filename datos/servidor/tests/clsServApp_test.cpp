@@ -310,7 +310,7 @@ TEST_F(clsServAppTest, LoadsRecordAndAccessDefinitionsFromTheirTables) {
   auto registro = servidor.objGetDefRegistro("NOTARIA");
   ASSERT_NE(nullptr, registro);
   EXPECT_EQ("NOTARIA", registro->strNombre());
-  ASSERT_EQ(2, registro->intCount());
+  ASSERT_EQ(12, registro->intCount());
   auto codigo = registro->objDefItem(Variant("CODIGO"));
   EXPECT_TRUE(codigo->booObligatorio());
   EXPECT_TRUE(codigo->objTipo()->booTexto());
@@ -320,7 +320,7 @@ TEST_F(clsServAppTest, LoadsRecordAndAccessDefinitionsFromTheirTables) {
   ASSERT_NE(nullptr, acceso);
   EXPECT_EQ("NOTARIA", acceso->strNombre());
   EXPECT_EQ("NOTARIAS", acceso->strTabla());
-  ASSERT_EQ(2, acceso->intCount());
+  ASSERT_EQ(12, acceso->intCount());
   EXPECT_TRUE(acceso->objDefItem(Variant("CODIGO"))->booEsClave(1));
   EXPECT_EQ("=", acceso->objDefItem(Variant("CODIGO"))->strOperador());
   EXPECT_FALSE(acceso->objDefItem(Variant("NOMBRE"))->booEsClave(0));
@@ -561,13 +561,40 @@ TEST_F(clsServAppTest, CerrarClearsTheCacheAndClosesTheConnection) {
   EXPECT_TRUE(Cajas().empty());
 }
 
-TEST_F(clsServAppTest, AbrirAgainKeepsTheCacheAndStartsFromTheFirstLanguage) {
-  auto& servidor = Abrir();
+// Regression: a second Abrir kept the definitions built on the former type
+// catalogue, so that after a change to pesetas a cached amount column kept
+// two decimals.
+TEST_F(clsServAppTest, AbrirAgainEmptiesTheCacheAndStartsFromTheFirstLanguage) {
+  auto& servidor = Abrir(std::string(kDatosPantalla) +
+                         "UPDATE Monedas SET moINDICE = 3 - moINDICE;");
+  ASSERT_EQ("PTA", servidor.strMoneda());
   servidor.strIdioma("EUS");
+  servidor.strMoneda("EUR");
   auto pantalla = servidor.objGetDefPantalla("DATOS");
+  auto importes = servidor.objGetDefGrid("IMPORTES");
+  ASSERT_NE(nullptr, importes);
+  auto tipo = En<clsDefGridItem>(*importes, Variant(int32_t{1}))->objTipoDato();
+  ASSERT_NE(nullptr, tipo);
+  EXPECT_EQ(2, tipo->intDecimales());
   servidor.Abrir();
   EXPECT_EQ("CAS", servidor.strIdioma());
-  EXPECT_EQ(pantalla, servidor.objGetDefPantalla("DATOS"));
+  EXPECT_EQ("PTA", servidor.strMoneda());
+  EXPECT_NE(pantalla, servidor.objGetDefPantalla("DATOS"));
+  auto nuevas = servidor.objGetDefGrid("IMPORTES");
+  ASSERT_NE(nullptr, nuevas);
+  EXPECT_EQ(0, En<clsDefGridItem>(*nuevas, Variant(int32_t{1}))->objTipoDato()->intDecimales());
+  EXPECT_TRUE(Cajas().empty());
+}
+
+// Regression: a first language whose code is not made of letters became
+// current at start-up, although a change to it is refused.
+TEST_F(clsServAppTest, AbrirRefusesAFirstLanguageCodeThatIsNotLetters) {
+  auto& servidor = Abrir(std::string(kDatosPantalla) +
+                         "INSERT INTO Idiomas (idINDICE, idClave, idNombre) VALUES (-1, 'CAS]X', 'Malo');");
+  ASSERT_EQ(1u, Cajas().size());
+  EXPECT_EQ(Caja(5), Cajas()[0].texto);
+  EXPECT_EQ("[ServApp]: Iniciar", Cajas()[0].titulo);
+  EXPECT_THROW(servidor.strIdioma(), plataforma::ErrorVB);
 }
 
 TEST_F(clsServAppTest, GivesANewCodeTableEachTime) {
@@ -576,6 +603,37 @@ TEST_F(clsServAppTest, GivesANewCodeTableEachTime) {
   auto segunda = servidor.objTablaValores("PROVINCIAS");
   ASSERT_NE(nullptr, primera);
   EXPECT_NE(primera, segunda);
+}
+
+// Regression: a server that no shared pointer owned made objTablaValores
+// throw.
+TEST(clsServApp, CodeTableOfAServerNotSharedNeverFails) {
+  clsServApp servidor;
+  std::shared_ptr<clstablaValores> tabla;
+  EXPECT_NO_THROW(tabla = servidor.objTablaValores("PROVINCIAS"));
+  ASSERT_NE(nullptr, tabla);
+  try {
+    tabla->strDescripcion("01");
+    ADD_FAILURE() << "a table without server must raise on look-up";
+  } catch (const plataforma::ErrorVB& e) {
+    EXPECT_EQ(plataforma::vbErrObjeto, e.Number());
+  }
+}
+
+// Regression: a long chain of record definitions overflowed the stack.
+TEST_F(clsServAppTest, RecursiveLoadOfALongChainKeepsToItsOwnStack) {
+  constexpr int kEslabones = 5000;
+  std::string filas = "INSERT INTO DefRegistros VALUES ";
+  for (int i = 0; i < kEslabones; ++i) {
+    const std::string nombre = "C" + std::to_string(i);
+    filas += (i ? "," : "") + std::string("('") + nombre + "', 0, NULL, NULL, NULL, 0, NULL),('" + nombre +
+             "', 1, 'SIG', NULL, 'REG', 0, 'C" + std::to_string(i + 1) + "')";
+  }
+  auto& servidor = Abrir(std::string(kDatosPantalla) + filas + ";");
+  servidor.lngMaxNumObjetosCache(kEslabones + 10);
+  ASSERT_NE(nullptr, servidor.objGetDefRegistro("C0", true));
+  EXPECT_NE(nullptr, servidor.objGetDefRegistro("C" + std::to_string(kEslabones - 1), false, "NoExiste"));
+  EXPECT_TRUE(Cajas().empty());
 }
 
 TEST_F(clsServAppTest, NotaryOfficeDefinitionsSaveAndLoadInTheWorkingDatabase) {

@@ -13,10 +13,14 @@ namespace plataforma::dao::interno {
 std::unique_ptr<BloqueoArchivo> BloqueoArchivo::Tomar(const std::string& rutaBase, Modo modo,
                                                       bool soloLectura) {
   const std::string ruta = RutaDelBloqueo(rutaBase);
-  int fd = ::open(ruta.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0 && modo == Modo::Compartido) fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+  // Never through a link: a link planted in the place of the lock file would
+  // make the open create or lock a file of somebody else's choosing.
+  int fd = ::open(ruta.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0 && errno != ELOOP && modo == Modo::Compartido) {
+    fd = ::open(ruta.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  }
   if (fd < 0) {
-    if (soloLectura && modo == Modo::Compartido) {
+    if (errno != ELOOP && soloLectura && modo == Modo::Compartido) {
       return std::unique_ptr<BloqueoArchivo>(new BloqueoArchivo(-1));
     }
     RaiseDAO(daoErrNoSePuedeAbrir, "DAO.Workspace", rutaBase);

@@ -18,7 +18,8 @@ class BloqueoArchivo {
   // Takes the lock for the database at `rutaBase`. Returns null when another
   // holder's lock conflicts. A read-only open in a folder where the lock file
   // cannot be made goes on without a lock (a writer could not work there
-  // either); for other opens that raises 3051.
+  // either); for other opens that raises 3051, as does a symbolic link in
+  // the place of the lock file, which is never followed.
   static std::unique_ptr<BloqueoArchivo> Tomar(const std::string& rutaBase, Modo modo,
                                                bool soloLectura);
   ~BloqueoArchivo();

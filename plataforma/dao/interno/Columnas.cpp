@@ -7,7 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include "plataforma/ErrorVB.h"
 #include "plataforma/Fechas.h"
+#include "plataforma/dao/ErroresDAO.h"
+#include "plataforma/dao/interno/Fallo.h"
 
 namespace plataforma::dao::interno {
 
@@ -125,6 +128,53 @@ Variant LeerValor(sqlite3_stmt* s, int c, DataTypeEnum tipo) {
       break;
   }
   return Natural(s, c, clase);
+}
+
+namespace {
+
+int EnlazarValor(sqlite3_stmt* s, int i, const Variant& v) {
+  using enum VbVarType;
+  switch (v.VarType()) {
+    case vbEmpty:
+    case vbNull:
+      return sqlite3_bind_null(s, i);
+    case vbString: {
+      const std::string& t = v.Texto();
+      return sqlite3_bind_text(s, i, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+    }
+    case vbInteger:
+      return sqlite3_bind_int(s, i, v.Integer());
+    case vbLong:
+      return sqlite3_bind_int(s, i, v.Long());
+    case vbByte:
+      return sqlite3_bind_int(s, i, v.Byte());
+    case vbBoolean:
+      return sqlite3_bind_int(s, i, v.Boolean() ? 1 : 0);
+    case vbCurrency: {
+      // Whole amounts go in as integers, so that they read back exactly.
+      int64_t n = v.Moneda().valor;
+      if (n % Currency::kEscala == 0) return sqlite3_bind_int64(s, i, n / Currency::kEscala);
+      return sqlite3_bind_double(s, i, static_cast<double>(n) / Currency::kEscala);
+    }
+    case vbDate:
+      return sqlite3_bind_double(s, i, v.Date().serial);
+    case vbDouble:
+      return sqlite3_bind_double(s, i, v.Double());
+    default:
+      Raise(vbErrTipos, "DAO.Database");
+  }
+}
+
+}  // namespace
+
+void EnlazarValores(sqlite3_stmt* s, const std::vector<Variant>& valores, const char* origen) {
+  if (sqlite3_bind_parameter_count(s) != static_cast<int>(valores.size())) {
+    RaiseDAO(daoErrPocosParametros, origen);
+  }
+  for (size_t i = 0; i < valores.size(); ++i) {
+    int rc = EnlazarValor(s, static_cast<int>(i) + 1, valores[i]);
+    if (rc != SQLITE_OK) RaiseSQLite(sqlite3_db_handle(s), rc, origen);
+  }
 }
 
 }  // namespace plataforma::dao::interno

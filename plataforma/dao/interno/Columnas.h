@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "plataforma/Variant.h"
 #include "plataforma/dao/Constantes.h"
 
@@ -18,5 +20,12 @@ DataTypeEnum TipoDeclarado(const char* declarado);
 // for an empty column. A value that SQLite holds in another storage class is
 // converted where the kind allows it and otherwise given as SQLite holds it.
 Variant LeerValor(sqlite3_stmt* sentencia, int columna, DataTypeEnum tipo);
+
+// Binds the values to the statement's parameters 1..n, each as the kind of
+// value SQLite keeps for it (texts as text, numbers and booleans as numbers,
+// currency as its decimal value, dates as day serials, empty and null as
+// null). Raises 3061 when the statement has another number of parameters and
+// 13 for an object.
+void EnlazarValores(sqlite3_stmt* sentencia, const std::vector<Variant>& valores, const char* origen);
 
 }  // namespace plataforma::dao::interno

@@ -50,9 +50,10 @@ std::string RutaDisco(std::string_view ruta, const char* origen) {
   return local;
 }
 
-SQLite AbrirSQLite(const std::string& ruta, bool soloLectura, int esperaMs, const char* origen) {
+SQLite AbrirSQLite(const std::string& ruta, bool soloLectura, int esperaMs, const char* origen,
+                   bool sinEnlaces) {
   int modo = (soloLectura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX |
-             SQLITE_OPEN_EXRESCODE;
+             SQLITE_OPEN_EXRESCODE | (sinEnlaces ? SQLITE_OPEN_NOFOLLOW : 0);
   sqlite3* crudo = nullptr;
   int rc = sqlite3_open_v2(ruta.c_str(), &crudo, modo, nullptr);
   SQLite db(crudo);
@@ -74,13 +75,14 @@ SQLite AbrirSQLite(const std::string& ruta, bool soloLectura, int esperaMs, cons
   return db;
 }
 
-Sentencia Preparar(sqlite3* db, std::string_view sql, const char* origen) {
+Sentencia Preparar(sqlite3* db, std::string_view sql, const char* origen,
+                   std::string_view archivo) {
   sqlite3_stmt* crudo = nullptr;
   const char* resto = nullptr;
   int rc = sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
                               &crudo, &resto);
   Sentencia s(crudo);
-  if (rc != SQLITE_OK) RaiseSQLite(db, rc, origen);
+  if (rc != SQLITE_OK) RaiseSQLite(db, rc, origen, archivo);
   if (crudo == nullptr) RaiseDAO(daoErrSQLNoValida, origen);
   if (resto != nullptr && resto < sql.data() + sql.size() &&
       !SoloEspacios(std::string(resto, sql.data() + sql.size()).c_str())) {
@@ -89,9 +91,9 @@ Sentencia Preparar(sqlite3* db, std::string_view sql, const char* origen) {
   return s;
 }
 
-void Ejecutar(sqlite3* db, const std::string& sql, const char* origen) {
+void Ejecutar(sqlite3* db, const std::string& sql, const char* origen, std::string_view archivo) {
   int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) RaiseSQLite(db, rc, origen);
+  if (rc != SQLITE_OK) RaiseSQLite(db, rc, origen, archivo);
 }
 
 bool EsIntegra(sqlite3* db, const char* origen) {
@@ -107,11 +109,10 @@ bool EsIntegra(sqlite3* db, const char* origen) {
   return false;
 }
 
-Conexion::Conexion(const std::string& ruta, bool exclusivo, bool soloLectura, int esperaMs) {
-  bloqueo_ = BloqueoArchivo::Tomar(
-      ruta, exclusivo ? BloqueoArchivo::Modo::Exclusivo : BloqueoArchivo::Modo::Compartido, soloLectura);
-  if (!bloqueo_) RaiseDAO(daoErrArchivoEnUso, kOrigen, ruta);
-  db_ = AbrirSQLite(ruta, soloLectura, esperaMs, kOrigen);
+Conexion::Conexion(const std::string& ruta, std::string nombre, bool soloLectura, int esperaMs,
+                   bool sinEnlaces)
+    : nombre_(std::move(nombre)) {
+  db_ = AbrirSQLite(ruta, soloLectura, esperaMs, kOrigen, sinEnlaces);
 }
 
 Conexion::~Conexion() {
@@ -122,6 +123,40 @@ Conexion::~Conexion() {
   if (db_ && EnTransaccion()) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+void Conexion::IniciarHasta(int32_t nivel) {
+  for (int32_t n = niveles_ + 1; n <= nivel; ++n) {
+    // IMMEDIATE: the write lock is taken here, where a busy file can still
+    // be reported, rather than halfway through the statement.
+    Ejecutar(db(), n == 1 ? std::string("BEGIN IMMEDIATE") : "SAVEPOINT qz_" + std::to_string(n),
+             kOrigen, nombre_);
+    niveles_ = n;
+  }
+}
+
+void Conexion::ConfirmarNivel(int32_t nivel) {
+  if (niveles_ < nivel) return;
+  Ejecutar(db(), nivel == 1 ? std::string("COMMIT") : "RELEASE qz_" + std::to_string(nivel),
+           kOrigen, nombre_);
+  niveles_ = nivel - 1;
+}
+
+void Conexion::DeshacerNivel(int32_t nivel) {
+  if (niveles_ < nivel) return;
+  // SQLite may have undone the transaction itself after a failure (a full
+  // disk, for one); there is nothing left to undo then.
+  if (!EnTransaccion()) {
+    niveles_ = 0;
+    return;
+  }
+  if (nivel == 1) {
+    Ejecutar(db(), "ROLLBACK", kOrigen, nombre_);
+  } else {
+    Ejecutar(db(), "ROLLBACK TO qz_" + std::to_string(nivel), kOrigen, nombre_);
+    Ejecutar(db(), "RELEASE qz_" + std::to_string(nivel), kOrigen, nombre_);
+  }
+  niveles_ = nivel - 1;
+}
+
 sqlite3_stmt* Conexion::SentenciaDe(std::string_view sql, Traduccion& t) {
   auto it = cache_.find(std::string(sql));
   if (it != cache_.end()) {
@@ -130,7 +165,7 @@ sqlite3_stmt* Conexion::SentenciaDe(std::string_view sql, Traduccion& t) {
   }
   t = TraducirSQL(sql);
   if (t.enArchivo) return nullptr;
-  Sentencia s = Preparar(db_.get(), t.sql, kOrigen);
+  Sentencia s = Preparar(db_.get(), t.sql, kOrigen, nombre_);
   if (cache_.size() >= kMaximoCache) {
     filasLeidas_.clear();
     cache_.clear();

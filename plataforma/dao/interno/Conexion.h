@@ -7,7 +7,6 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "plataforma/dao/interno/BloqueoArchivo.h"
 #include "plataforma/dao/interno/Dialecto.h"
 
 namespace plataforma::dao::interno {
@@ -30,29 +29,53 @@ std::string RutaDisco(std::string_view ruta, const char* origen);
 // that a damaged file (3343), a file that is not a database (3049) and a file
 // busy beyond `esperaMs` (3045) fail here. Installs the original engine's
 // LIKE. A writable open of a file that is read-only on disk raises 3051.
-SQLite AbrirSQLite(const std::string& ruta, bool soloLectura, int esperaMs, const char* origen);
+// With `sinEnlaces` a path whose last name is a symbolic link is refused
+// (3051) instead of followed.
+SQLite AbrirSQLite(const std::string& ruta, bool soloLectura, int esperaMs, const char* origen,
+                   bool sinEnlaces = false);
 
-// Prepares one statement of SQLite's dialect; raises on failure.
-Sentencia Preparar(sqlite3* db, std::string_view sql, const char* origen);
+// Prepares one statement of SQLite's dialect; raises on failure, naming the
+// file `archivo` in the description.
+Sentencia Preparar(sqlite3* db, std::string_view sql, const char* origen,
+                   std::string_view archivo = "");
 
 // Runs a statement of SQLite's dialect that returns no rows; raises. Control statements (BEGIN,
 // ATTACH...) go here, never through the dialect.
-void Ejecutar(sqlite3* db, const std::string& sql, const char* origen);
+void Ejecutar(sqlite3* db, const std::string& sql, const char* origen,
+              std::string_view archivo = "");
 
 // True when PRAGMA integrity_check finds nothing wrong; false when it finds
 // damage or cannot read the file for damage. Any other failure is raised
 // (3049 for a file that is not a database, 3045 for a busy one...).
 bool EsIntegra(sqlite3* db, const char* origen);
 
-// An open database file: its lock, its SQLite connection and the cache of
-// its prepared statements (keyed by the statement as the caller wrote it,
-// so that a repeated statement is neither translated nor prepared again).
+// An open database file: its SQLite connection, the levels of its
+// workspace's transaction begun on it, and the cache of its prepared
+// statements (keyed by the statement as the caller wrote it, so that a
+// repeated statement is neither translated nor prepared again). The
+// databases of one workspace on one file share it, so that they write in
+// that workspace's one transaction. `nombre` is the path as the first opener
+// gave it; failures name it.
 class Conexion {
  public:
-  Conexion(const std::string& ruta, bool exclusivo, bool soloLectura, int esperaMs);
+  Conexion(const std::string& ruta, std::string nombre, bool soloLectura, int esperaMs,
+           bool sinEnlaces);
   ~Conexion();
 
   sqlite3* db() const { return db_.get(); }
+  const std::string& Nombre() const { return nombre_; }
+
+  // Begins on this file the levels of the workspace's transaction up to
+  // `nivel` that it has not begun yet (1 = the transaction, above 1 =
+  // savepoints): a file takes its write lock at its first write within the
+  // transaction, not before. Raises 3045 when another writer holds the file
+  // beyond the wait.
+  void IniciarHasta(int32_t nivel);
+  // Commit or undo level `nivel` when this file has begun it; nothing
+  // otherwise.
+  void ConfirmarNivel(int32_t nivel);
+  void DeshacerNivel(int32_t nivel);
+  int32_t NivelesIniciados() const { return niveles_; }
   // The prepared statement of `sql`, reset and ready; null for a copy into
   // another file, which `t` then describes and which is never cached.
   sqlite3_stmt* SentenciaDe(std::string_view sql, Traduccion& t);
@@ -63,8 +86,9 @@ class Conexion {
   void FilasLeidas(sqlite3_stmt* s, size_t filas);
 
  private:
-  std::unique_ptr<BloqueoArchivo> bloqueo_;
+  std::string nombre_;
   SQLite db_;
+  int32_t niveles_ = 0;
   std::unordered_map<std::string, Sentencia> cache_;
   std::unordered_map<sqlite3_stmt*, size_t> filasLeidas_;
 };

@@ -22,7 +22,13 @@ void RaiseDAO(int32_t numero, const char* origen, std::string_view detalle,
 
 void RaiseSQLite(sqlite3* db, int codigo, const char* origen, std::string_view detalle) {
   const char* mensaje = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(codigo);
-  RaiseDAO(NumeroErrorDeSQLite(codigo), origen, detalle, mensaje != nullptr ? mensaje : "");
+  // Without a name given, the description names the connection's own file
+  // rather than an empty one.
+  const char* archivo =
+      detalle.empty() && db != nullptr ? sqlite3_db_filename(db, "main") : nullptr;
+  RaiseDAO(NumeroErrorDeSQLite(codigo), origen,
+           archivo != nullptr ? std::string_view(archivo) : detalle,
+           mensaje != nullptr ? mensaje : "");
 }
 
 }  // namespace plataforma::dao::interno

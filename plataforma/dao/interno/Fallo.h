@@ -13,7 +13,8 @@ namespace plataforma::dao::interno {
                            std::string_view mensajeSQLite = "");
 
 // Raises the engine error that a SQLite result code stands for, with the
-// connection's message (or SQLite's text of the code without a connection).
+// connection's message (or SQLite's text of the code without a connection);
+// without `detalle` the description names the connection's file.
 [[noreturn]] void RaiseSQLite(sqlite3* db, int codigo, const char* origen,
                               std::string_view detalle = "");
 

@@ -171,6 +171,24 @@ void PonerEnSuLugar(const std::string& ruta, const std::string& nueva) {
   if (::rename(nueva.c_str(), ruta.c_str()) != 0) RaiseDAO(daoErrDisco, kOrigen, ruta);
 }
 
+// Opens a damaged file for salvage. The engine's ordinary open refuses a
+// file shorter than its header says (a file cut short) at the first read;
+// with the schema writable SQLite reads such a file up to its real end
+// instead, so the rows before the damage can still be read. Nothing is
+// written to it.
+SQLite AbrirDanada(const std::string& ruta, int esperaMs) {
+  sqlite3* crudo = nullptr;
+  int rc =
+      sqlite3_open_v2(ruta.c_str(), &crudo,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
+  SQLite db(crudo);
+  if (rc != SQLITE_OK) RaiseSQLite(db.get(), rc, kOrigen, ruta);
+  sqlite3_busy_timeout(db.get(), esperaMs);
+  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_WRITABLE_SCHEMA, 1, nullptr);
+  Ejecutar(db.get(), "SELECT count(*) FROM sqlite_master", kOrigen, ruta);
+  return db;
+}
+
 // Removes the salvage file on every way out but success.
 struct Temporal {
   std::string ruta;
@@ -187,10 +205,10 @@ void RepararBaseDatos(std::string_view rutaDada, int esperaMs) {
   if (!bloqueo) RaiseDAO(daoErrArchivoEnUso, kOrigen, rutaDada);
   Temporal nueva;
   {
-    SQLite original = AbrirSQLite(ruta, false, esperaMs, kOrigen);
+    SQLite original = AbrirDanada(ruta, esperaMs);
     if (EsIntegra(original.get(), kOrigen)) return;
     nueva.ruta = CrearVacio(ruta, ".reparando");
-    SQLite destino = AbrirSQLite(nueva.ruta, false, esperaMs, kOrigen);
+    SQLite destino = AbrirSQLite(nueva.ruta, false, esperaMs, kOrigen, true);
     Salvar(original.get(), destino.get());
     if (!EsIntegra(destino.get(), kOrigen)) RaiseDAO(daoErrBaseDatosDanada, kOrigen, rutaDada);
   }

@@ -65,7 +65,11 @@ TEST_F(DBEngineTest, RepairSalvagesADamagedFileAndKeepsTheOriginal) {
   std::string ruta = CrearGrande("datos.mdb");
   Danar(ruta, 4096 * 40 + 8, 3000);
   std::string danado = Leer(ruta);
-  EXPECT_EQ(3343, NumeroError([&] { LeerTodo(ruta); }));
+  std::string descripcion;
+  EXPECT_EQ(3343, NumeroError([&] { LeerTodo(ruta); }, &descripcion));
+  // The description used to name an empty file ('').
+  EXPECT_EQ(0u, descripcion.find("No se reconoce el formato de la base de datos '" + ruta + "'"))
+      << descripcion;
 
   DBEngine::Instancia()->RepairDatabase(ruta);
 
@@ -77,6 +81,25 @@ TEST_F(DBEngineTest, RepairSalvagesADamagedFileAndKeepsTheOriginal) {
   EXPECT_GT(filas, kFilas - 200);
   auto db = Espacio()->OpenDatabase(ruta);
   EXPECT_EQ(1, db->OpenRecordset("SELECT * FROM G WHERE I = " + std::to_string(kFilas))->RecordCount());
+}
+
+// The repair opened the damaged file with the same first read that refuses a
+// file cut short, so such a file could never be repaired.
+TEST_F(DBEngineTest, RepairSalvagesAFileCutShort) {
+  std::string ruta = CrearGrande("datos.mdb");
+  // A third of the file keeps about half of the table's pages.
+  std::filesystem::resize_file(ruta, std::filesystem::file_size(ruta) / 3);
+  std::string cortado = Leer(ruta);
+  EXPECT_EQ(3343, NumeroError([&] { Espacio()->OpenDatabase(ruta); }));
+
+  DBEngine::Instancia()->RepairDatabase(ruta);
+
+  EXPECT_EQ(cortado, Leer(ruta + ".danada-20240305-102030"));
+  int32_t filas = LeerTodo(ruta);
+  EXPECT_GT(filas, kFilas / 4);
+  EXPECT_LT(filas, kFilas);
+  EXPECT_NO_THROW(DBEngine::Instancia()->RepairDatabase(ruta));
+  EXPECT_EQ(filas, LeerTodo(ruta));
 }
 
 TEST_F(DBEngineTest, RepairLeavesASoundFileAlone) {

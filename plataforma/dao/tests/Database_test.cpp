@@ -149,9 +149,11 @@ TEST_F(DatabaseTest, FaultSeamRaisesTheGivenNumberWithoutTouchingTheFile) {
 
 TEST_F(DatabaseTest, CopyIntoAnotherFileMatchesColumnsByName) {
   std::string datos = CrearPersonas();
-  std::string nueva = CrearBase("maestra.mdbNEW", {
-      "CREATE TABLE Personas (EDAD SHORT, NIF TEXT PRIMARY KEY, TELEFONO TEXT)",
-  });
+  std::string nueva = CrearBase(
+      "maestra.mdbNEW",
+      {
+          "CREATE TABLE Personas (EDAD SHORT, NIF TEXT PRIMARY KEY, TELEFONO TEXT, nombre TEXT)",
+      });
   auto db = Espacio()->OpenDatabase(datos, true);
   db->Execute("Insert into Personas in '" + nueva + "' Select * from Personas");
   EXPECT_EQ(3, db->RecordsAffected());
@@ -159,15 +161,37 @@ TEST_F(DatabaseTest, CopyIntoAnotherFileMatchesColumnsByName) {
   auto copia = Espacio()->OpenDatabase(nueva);
   auto r = copia->OpenRecordset("SELECT * FROM Personas WHERE NIF = '2B'");
   EXPECT_EQ(31, r->Fields("EDAD")->Value().Integer());
+  EXPECT_EQ("Pérez", r->Fields("NOMBRE")->Value().Texto());
   EXPECT_TRUE(r->Fields("TELEFONO")->Value().IsNull());
+}
+
+// The copy used to leave out, without a word, the columns that the target
+// lacked, and their values with them.
+TEST_F(DatabaseTest, CopyIntoATableLackingAColumnNamesItAndCopiesNothing) {
+  std::string datos = CrearPersonas();
+  std::string nueva =
+      CrearBase("maestra.mdbNEW", {"CREATE TABLE Personas (EDAD SHORT, NIF TEXT PRIMARY KEY)"});
+  auto db = Espacio()->OpenDatabase(datos, true);
+  std::string descripcion;
+  EXPECT_EQ(
+      3127,
+      NumeroError(
+          [&] { db->Execute("Insert into Personas in '" + nueva + "' Select * from Personas"); },
+          &descripcion));
+  EXPECT_EQ(
+      "La instrucción INSERT INTO contiene el siguiente nombre de campo desconocido: 'NOMBRE'.",
+      descripcion);
+  db->Close();
+  EXPECT_EQ(0, Contar(*Espacio()->OpenDatabase(nueva), "SELECT * FROM Personas"));
 }
 
 TEST_F(DatabaseTest, CopyIntoAnotherFileIsWholeOrAbsent) {
   std::string datos = CrearPersonas();
-  std::string nueva = CrearBase("nueva.mdb", {
-      "CREATE TABLE Personas (NIF TEXT PRIMARY KEY, NOMBRE TEXT)",
-      "INSERT INTO Personas VALUES ('3C', 'ya estaba')",
-  });
+  std::string nueva = CrearBase(
+      "nueva.mdb", {
+                       "CREATE TABLE Personas (NIF TEXT PRIMARY KEY, NOMBRE TEXT, EDAD SHORT)",
+                       "INSERT INTO Personas VALUES ('3C', 'ya estaba', 1)",
+                   });
   auto db = Espacio()->OpenDatabase(datos);
   EXPECT_EQ(3022, NumeroError([&] { db->Execute("Insert into Personas in '" + nueva + "' Select * from Personas"); }));
   EXPECT_EQ(0, db->RecordsAffected());
@@ -198,3 +222,23 @@ TEST_F(DatabaseTest, ClosedDatabaseRaises3420) {
 }
 
 }  // namespace
+
+TEST_F(DatabaseTest, BindsValuesAsParameters) {
+  std::string ruta = CrearBase("p.mdb", {"CREATE TABLE T (NIF TEXT(10), N LONG, I CURRENCY, F DATETIME, B YESNO)"});
+  auto db = Espacio()->OpenDatabase(ruta);
+  std::string nif = "1'; DROP TABLE T; --";
+  db->Execute("INSERT INTO T VALUES (?, ?, ?, ?, ?)",
+              {plataforma::Variant(nif), plataforma::Variant(int32_t{7}),
+               plataforma::Variant(plataforma::Currency{12345}), plataforma::Variant(plataforma::Fecha{36526.0}),
+               plataforma::Variant(true)});
+  EXPECT_EQ(1, db->RecordsAffected());
+  auto rs = db->OpenRecordset("SELECT N, I, F, B FROM T WHERE NIF = ?", {plataforma::Variant(nif)});
+  ASSERT_EQ(1, rs->RecordCount());
+  EXPECT_EQ(7, rs->Fields(0)->Value().Long());
+  EXPECT_EQ(12345, rs->Fields(1)->Value().Moneda().valor);
+  EXPECT_EQ(36526.0, rs->Fields(2)->Value().Date().serial);
+  EXPECT_TRUE(rs->Fields(3)->Value().Boolean());
+  EXPECT_EQ(3061, NumeroError([&] { db->OpenRecordset("SELECT N FROM T WHERE NIF = ?", {plataforma::Variant("a"), plataforma::Variant("b")}); }));
+  // A cached statement keeps no value of an earlier call.
+  EXPECT_EQ(0, db->OpenRecordset("SELECT N FROM T WHERE NIF = ?", {plataforma::Variant("x")})->RecordCount());
+}

@@ -106,6 +106,18 @@ TEST(PkwareInterop, LibstormReadsOurStreams) {
   }
 }
 
+// Streams longer than the codec's buffers, where its window slides.
+TEST(PkwareInterop, LibstormReadsOurLongStreams) {
+  const std::string datos = TextoParecido(3 * kBufferPkware) + Aleatorio(kBufferPkware / 2);
+  std::string c, vuelta;
+  ASSERT_EQ(ResultadoPkware::Correcto, Implode(datos, LiteralesPkware::Codificados, 4096, c));
+  EXPECT_TRUE(ExplodeStorm(c, vuelta));
+  EXPECT_TRUE(vuelta == datos);
+  std::string nuestra;
+  ASSERT_EQ(ResultadoPkware::Correcto, Explode(ImplodeStorm(datos, 1, 4096), nuestra));
+  EXPECT_TRUE(nuestra == datos);
+}
+
 TEST(PkwareInterop, LibdynamiteReadsOurBinaryStreams) {
   for (int i = 0; i < 4; ++i) {
     const auto& [nombre, datos] = Entrada(i);

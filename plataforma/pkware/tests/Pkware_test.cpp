@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <random>
 
 #include "plataforma/pkware/tests/DatosPrueba.h"
@@ -81,6 +83,32 @@ TEST(Pkware, RoundTripsEveryModeAndDictionary) {
         EXPECT_EQ(datos, vuelta);
       }
     }
+  }
+}
+
+// Inputs several times the codec's buffer: the window slides and the input
+// is refilled mid-code; the stream does not depend on how the source splits
+// its data, and it expands to the same bytes.
+TEST(Pkware, StreamsAcrossItsBuffers) {
+  std::string datos = TextoParecido(2 * kBufferPkware + 12345);
+  datos += Aleatorio(kBufferPkware / 2);
+  datos += std::string(kBufferPkware / 2 + 7, 'z');
+  datos += TextoParecido(kBufferPkware, 3);
+  const std::string entero = Comprimir(datos, LiteralesPkware::Codificados, 4096);
+  for (size_t pieza : {size_t{1} << 30, size_t{7777}, size_t{1}}) {
+    SCOPED_TRACE(pieza);
+    std::string c;
+    if (pieza > 1) {
+      ASSERT_EQ(ResultadoPkware::Correcto,
+                ImplodeFlujo(FuenteEnMemoria(datos, pieza), LiteralesPkware::Codificados, 4096,
+                             [&c](std::string_view p) { c.append(p); }));
+      EXPECT_EQ(entero, c);
+    }
+    std::string vuelta;
+    ASSERT_EQ(ResultadoPkware::Correcto,
+              ExplodeFlujo(FuenteEnMemoria(entero, pieza),
+                           [&vuelta](std::string_view p) { vuelta.append(p); }));
+    EXPECT_TRUE(vuelta == datos);
   }
 }
 

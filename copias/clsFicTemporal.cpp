@@ -1,0 +1,5 @@
+#include "copias/clsFicTemporal.h"
+
+#include "utiles/compartido/FicTemporalImpl.h"
+
+template class QZCompartido::FicTemporal<QZCopias::IdentidadFicTemporal>;

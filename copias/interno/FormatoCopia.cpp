@@ -1,0 +1,254 @@
+#include "copias/interno/FormatoCopia.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "copias/interno/TextosCopia.h"
+#include "plataforma/Cadenas.h"
+#include "plataforma/Conversiones.h"
+#include "plataforma/ErrorVB.h"
+#include "plataforma/Fechas.h"
+#include "plataforma/MsgBox.h"
+
+namespace QZCopias::interno {
+
+namespace {
+
+using plataforma::Archivo;
+using plataforma::ModoArchivo;
+
+// Appends and cuts move data in blocks of this size, never whole files.
+constexpr size_t kBloque = 64 * 1024;
+
+void MostrarFallo(const char* titulo) {
+  plataforma::MsgBox(plataforma::ErrorEnCurso().Description(), plataforma::vbInformation, titulo);
+}
+
+[[noreturn]] void Danada() {
+  plataforma::Raise(plataforma::vbErrLlamadaNoValida, "", textos::kCopiaDanada);
+}
+
+bool SoloDigitos(const std::string& texto) {
+  return !texto.empty() &&
+         std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Control characters (C0, DEL and C1) cannot be part of a file name.
+bool TieneControl(const std::string& texto) {
+  for (int32_t i = 1; i <= plataforma::Len(texto); ++i) {
+    const int32_t c = plataforma::AscW(plataforma::Mid(texto, i, 1));
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;
+  }
+  return false;
+}
+
+// The entry as a path, with its control characters shown as "?".
+std::string Visible(const std::string& subruta, const std::string& nombre) {
+  std::string texto = subruta.empty() ? nombre : subruta + "\\" + nombre;
+  std::string visible;
+  for (int32_t i = 1; i <= plataforma::Len(texto); ++i) {
+    const std::string c = plataforma::Mid(texto, i, 1);
+    const int32_t codigo = plataforma::AscW(c);
+    visible += (codigo < 0x20 || (codigo >= 0x7F && codigo <= 0x9F)) ? std::string("?") : c;
+  }
+  return visible;
+}
+
+bool SubidaDeCarpeta(const std::string& subruta) {
+  std::string componente;
+  for (char c : subruta + "\\") {
+    if (c == '\\' || c == '/') {
+      if (componente == "..") return true;
+      componente.clear();
+    } else {
+      componente += c;
+    }
+  }
+  return false;
+}
+
+void Anadir(const std::string& destino, const std::string& origen, bool exclusivo) {
+  auto entrada = Archivo::Abrir(origen, ModoArchivo::Input, exclusivo);
+  auto salida = Archivo::Abrir(destino, ModoArchivo::Append, exclusivo);
+  for (int64_t resto = entrada->Longitud(); resto > 0;) {
+    const std::string bloque =
+        entrada->Leer(static_cast<size_t>(std::min<int64_t>(resto, kBloque)));
+    if (bloque.empty()) plataforma::Raise(plataforma::vbErrFinArchivo);
+    salida->Escribir(bloque);
+    resto -= static_cast<int64_t>(bloque.size());
+  }
+  if (exclusivo) salida->Sincronizar();
+  salida->Cerrar();
+  entrada->Cerrar();
+}
+
+bool ClaveCoincide(const std::string& linea1, const std::string& clave) {
+  const std::string escrita = plataforma::Trim(plataforma::Mid(linea1, 11, kAnchoClave));
+  return plataforma::IgualesSinCaso(escrita, plataforma::RTrim(Ajustar(clave, kAnchoClave)));
+}
+
+int32_t NumeroEntradas(const std::string& linea1) {
+  const std::string texto = plataforma::Trim(plataforma::Right(linea1, kAnchoEntradas));
+  if (!SoloDigitos(texto)) plataforma::Raise(plataforma::vbErrTipos);
+  const int64_t n = std::stoll(texto);
+  if (n > kMaximoEntradas) plataforma::Raise(plataforma::vbErrDesbordamiento);
+  return static_cast<int32_t>(n);
+}
+
+Cabecera LeerEntrada(const std::string& linea) {
+  using plataforma::Mid;
+  Cabecera c{Mid(linea, 1, kAnchoSubruta), Mid(linea, 31, kAnchoNombre),
+             Mid(linea, 46, kAnchoTamComp), Mid(linea, 55, kAnchoTamOrig)};
+  ComprobarRutaEntrada(plataforma::Trim(c.SUBRUTINA), plataforma::Trim(c.NOMBRE));
+  TamanoDeColumna(c.TAMORIG);
+  return c;
+}
+
+// Reads the entry lines that follow line 1 and checks that every body lies
+// within the file.
+ListaCabeceras LeerEntradas(Archivo& copia, int32_t n, int64_t tamanoCabecera) {
+  const std::string bytes = copia.Leer(static_cast<size_t>(kLongitudEntrada * n));
+  if (static_cast<int64_t>(bytes.size()) != kLongitudEntrada * n) Danada();
+  ListaCabeceras lista;
+  int64_t fin = tamanoCabecera;
+  for (int32_t i = 0; i < n; ++i) {
+    const std::string linea = bytes.substr(static_cast<size_t>(kLongitudEntrada * i),
+                                           static_cast<size_t>(kLongitudEntrada));
+    if (linea.compare(63, 2, "\r\n") != 0 || linea.find_first_of("\r\n") != 63) Danada();
+    lista.push_back(LeerEntrada(plataforma::DeWindows1252(linea.substr(0, 63))));
+    fin += TamanoDeColumna(lista.back().TAMCOMP);
+    if (fin > copia.Longitud()) Danada();
+  }
+  return lista;
+}
+
+}  // namespace
+
+std::string Ajustar(const std::string& texto, int32_t ancho) {
+  std::string resultado;
+  try {
+    resultado = plataforma::Trim(texto);
+    const int32_t longitud = plataforma::Len(resultado);
+    if (longitud >= ancho) return plataforma::Left(resultado, ancho);
+    resultado += plataforma::Space(ancho - longitud);
+  } catch (...) {
+    MostrarFallo("Ajustar");
+  }
+  return resultado;
+}
+
+std::string TextoCabecera(const DatosCabecera& datos, const ListaCabeceras& cabeceras) {
+  std::string entradas;
+  for (const Cabecera& c : cabeceras) {
+    entradas += Ajustar(c.SUBRUTINA, kAnchoSubruta) + Ajustar(c.NOMBRE, kAnchoNombre) +
+                Ajustar(c.TAMCOMP, kAnchoTamComp) + Ajustar(c.TAMORIG, kAnchoTamOrig) + "\r\n";
+  }
+  std::string linea1 = Ajustar(datos.clave, kAnchoClave) +
+                       Ajustar(plataforma::FormatFecha(datos.momento, "dd/mm/yyyy"), kAnchoFecha) +
+                       Ajustar(plataforma::FormatFecha(datos.momento, "h:nn:ss"), kAnchoHora) +
+                       Ajustar("Comentario", kAnchoComentario) +
+                       Ajustar(std::to_string(datos.entradas), kAnchoEntradas) + "\r\n";
+  // Every field has its fixed width, so the size is known before writing.
+  const int32_t tamano = plataforma::Len(linea1) + kAnchoTamano + plataforma::Len(entradas);
+  return Ajustar(std::to_string(tamano), kAnchoTamano) + linea1 + entradas;
+}
+
+void ComprobarCampo(const std::string& texto, int32_t ancho, const std::string& que) {
+  const std::string recortado = plataforma::Trim(texto);
+  if (plataforma::Len(recortado) > ancho) {
+    plataforma::Raise(plataforma::vbErrLlamadaNoValida, "", que + textos::kNoCabe);
+  }
+  if (plataforma::DeWindows1252(plataforma::AWindows1252(recortado)) != recortado) {
+    plataforma::Raise(plataforma::vbErrLlamadaNoValida, "", que + textos::kNoRepresentable);
+  }
+}
+
+void ComprobarRutaEntrada(const std::string& subruta, const std::string& nombre) {
+  const bool valida = !plataforma::Trim(nombre).empty() && nombre != "." && nombre != ".." &&
+                      nombre.find_first_of("\\/:") == std::string::npos &&
+                      subruta.find(':') == std::string::npos &&
+                      (subruta.empty() || (subruta[0] != '\\' && subruta[0] != '/')) &&
+                      !SubidaDeCarpeta(subruta) && !TieneControl(subruta) && !TieneControl(nombre);
+  if (!valida) {
+    plataforma::Raise(plataforma::vbErrLlamadaNoValida, "",
+                      textos::kRutaNoValida + Visible(subruta, nombre));
+  }
+}
+
+bool CrearFichero(const std::string& datos, const std::string& copia, const DatosCabecera& cabecera,
+                  const ListaCabeceras& cabeceras) {
+  if (plataforma::Trim(copia).empty()) return false;
+  try {
+    auto salida = Archivo::Abrir(copia, ModoArchivo::Output);
+    salida->Escribir(plataforma::AWindows1252(TextoCabecera(cabecera, cabeceras)));
+    salida->Cerrar();
+  } catch (...) {
+    MostrarFallo("Crear fichero");
+    return false;
+  }
+  return ConcatenarFicheros(copia, datos);
+}
+
+bool AgregarFicheroBinario(const std::string& destino, const std::string& origen) {
+  try {
+    Anadir(destino, origen, false);
+    return true;
+  } catch (...) {
+    MostrarFallo("Agregar fichero binario");
+    return false;
+  }
+}
+
+bool ConcatenarFicheros(const std::string& destino, const std::string& origen) {
+  try {
+    Anadir(destino, origen, true);
+    return true;
+  } catch (...) {
+    MostrarFallo("Concatenar Ficheros");
+    return false;
+  }
+}
+
+bool RecuperarCabeceras(const std::string& copia, const std::string& clave,
+                        ListaCabeceras& cabeceras, int64_t& tamanoCabecera) {
+  try {
+    auto entrada = Archivo::Abrir(copia, ModoArchivo::Input);
+    const std::string inicio = entrada->Leer(static_cast<size_t>(kLongitudLinea1));
+    const size_t fin = inicio.find_first_of("\r\n");
+    const std::string linea1 = plataforma::DeWindows1252(inicio.substr(0, fin));
+    if (!ClaveCoincide(linea1, clave)) {
+      plataforma::MsgBox(textos::kClaveNoCoincide, plataforma::vbInformation, textos::kTituloClave);
+      return false;
+    }
+    const int32_t n = NumeroEntradas(linea1);
+    if (fin != 118 || inicio.compare(118, 2, "\r\n") != 0) Danada();
+    const int64_t tamano = TamanoDeColumna(plataforma::Left(linea1, kAnchoTamano));
+    if (tamano != kLongitudLinea1 + kLongitudEntrada * n || tamano > entrada->Longitud()) Danada();
+    ListaCabeceras leidas = LeerEntradas(*entrada, n, tamano);
+    cabeceras.insert(cabeceras.end(), leidas.begin(), leidas.end());
+    tamanoCabecera = tamano;
+    return true;
+  } catch (...) {
+    MostrarFallo("Recuperar cabeceras");
+    return false;
+  }
+}
+
+int64_t TamanoDeColumna(const std::string& columna) {
+  const std::string texto = plataforma::Trim(columna);
+  if (!SoloDigitos(texto) || texto.size() > 10) Danada();
+  return std::stoll(texto);
+}
+
+void CortarCuerpo(Archivo& copia, int64_t n, const std::string& destino) {
+  auto salida = Archivo::Abrir(destino, ModoArchivo::Output);
+  while (n > 0) {
+    const std::string bloque = copia.Leer(static_cast<size_t>(std::min<int64_t>(n, kBloque)));
+    if (bloque.empty()) plataforma::Raise(plataforma::vbErrFinArchivo);
+    salida->Escribir(bloque);
+    n -= static_cast<int64_t>(bloque.size());
+  }
+  salida->Cerrar();
+}
+
+}  // namespace QZCopias::interno

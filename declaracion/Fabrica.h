@@ -1,0 +1,10 @@
+#pragma once
+
+#include <memory>
+
+#include "plataforma/Objeto.h"
+
+// The factory of QZDeclaracion: creates a public class that the host may
+// create, by its name.
+extern "C" bool QZDeclaracion_CrearObjeto(const char* nombre,
+                                          std::shared_ptr<plataforma::Objeto>* resultado);

@@ -1,0 +1,82 @@
+#include "declaracion/cls600Notaria.h"
+
+#include "datos/modelo/clsAccesoBD.h"
+#include "datos/modelo/clsRegistro.h"
+#include "datos/servidor/clsConexionBD.h"
+#include "datos/servidor/clsServApp.h"
+#include "declaracion/Modelo600.h"
+#include "declaracion/interno/AccesoModelo.h"
+#include "declaracion/interno/Reglas.h"
+#include "plataforma/ErrorVB.h"
+#include "plataforma/Variant.h"
+
+namespace QZDeclaracion {
+
+namespace pf = plataforma;
+using pf::Variant;
+
+namespace {
+
+constexpr const char* kRutina = "cls600Notaria.booExisteCodNotaria";
+
+// Runs one step of the lookup; a failure shows the detail box and the
+// lookup goes on with the next step.
+template <class Paso>
+bool booPaso(Paso&& p_Paso) noexcept {
+  try {
+    p_Paso();
+    return true;
+  } catch (...) {
+    Modelo600::MostrarDetalleError(kRutina);
+    return false;
+  }
+}
+
+template <class T>
+T& Referencia(const std::shared_ptr<T>& p_objeto) {
+  if (!p_objeto) pf::Raise(pf::vbErrObjeto);
+  return *p_objeto;
+}
+
+}  // namespace
+
+void cls600Notaria::Inicializar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos) {
+  interno::regDatos(p_regDatos).strValor(Variant("CODIGO"), "");
+}
+
+bool cls600Notaria::booCalcular(const std::shared_ptr<QZDatos::clsRegistro>&, const std::string&) {
+  return false;
+}
+
+bool cls600Notaria::booValidar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
+                               const std::shared_ptr<clsValidacionInforme>& p_objValInforme) {
+  try {
+    auto& r = interno::regDatos(p_regDatos);
+    if (!interno::booValidarObligatoriosYNIF(r, p_objValInforme, "NOTARIA", false)) return false;
+    if (booExisteCodNotaria(r.strValor(Variant("CODIGO")))) {
+      return interno::booAnotar(p_objValInforme, "NOTARIA", "CODIGO", "NOTARIA", "00002");
+    }
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool cls600Notaria::booExisteCodNotaria(const std::string& p_strCodigo) {
+  std::shared_ptr<QZDatos::clsServApp> servidor;
+  std::shared_ptr<QZDatos::clsConexionBD> conexion;
+  std::shared_ptr<QZDatos::clsRegistro> registro;
+  std::shared_ptr<QZDatos::clsAccesoBD> acceso;
+  booPaso([&] { servidor = Modelo600::objServApp(); });
+  booPaso([&] { conexion = Modelo600::objConexion("RWBD"); });
+  booPaso([&] { registro = interno::objNuevoRegistro(Referencia(servidor), "NOTARIA"); });
+  booPaso([&] { acceso = interno::objNuevoAcceso(Referencia(servidor), "NOTARIA", 1); });
+  booPaso([&] { Referencia(acceso).strValorClave(Variant("CODIGO"), p_strCodigo); });
+  // A lookup that cannot tell counts as a code taken: the office is refused
+  // rather than stored twice.
+  bool existe = true;
+  booPaso([&] { existe = Referencia(conexion).intLoadRegistro(registro, acceso) > 0; });
+  return existe;
+}
+
+}  // namespace QZDeclaracion

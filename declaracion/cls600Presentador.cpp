@@ -1,0 +1,19 @@
+#include "declaracion/cls600Presentador.h"
+
+#include "declaracion/interno/Reglas.h"
+
+namespace QZDeclaracion {
+
+void cls600Presentador::Inicializar(const std::shared_ptr<QZDatos::clsRegistro>&) {}
+
+bool cls600Presentador::booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
+                                    const std::string& p_strCampo) {
+  return interno::booCalcularSiglas(p_regDatos, p_strCampo, "[cls600Presentador]:Calcular");
+}
+
+bool cls600Presentador::booValidar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
+                                   const std::shared_ptr<clsValidacionInforme>& p_objValInforme) {
+  return interno::booValidarObligatoriosYNIF(p_regDatos, p_objValInforme, "PRESENTADOR", true);
+}
+
+}  // namespace QZDeclaracion

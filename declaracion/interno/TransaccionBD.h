@@ -1,0 +1,27 @@
+#pragma once
+
+namespace QZDatos {
+class clsConexionBD;
+}
+
+namespace QZDeclaracion::interno {
+
+// A write transaction on one connection (a savepoint when the caller already
+// holds one), rolled back when the guard ends without booConfirmar. Raises
+// when the transaction cannot begin or the commit fails.
+class TransaccionBD {
+ public:
+  explicit TransaccionBD(QZDatos::clsConexionBD& p_objConexion);
+  ~TransaccionBD();
+  TransaccionBD(const TransaccionBD&) = delete;
+  TransaccionBD& operator=(const TransaccionBD&) = delete;
+
+  // Commits; raises when the commit fails (the engine has then undone it).
+  void Confirmar();
+
+ private:
+  QZDatos::clsConexionBD& conexion_;
+  bool abierta_ = false;
+};
+
+}  // namespace QZDeclaracion::interno

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plataforma/Objeto.h"
+
+namespace QZTramites {
+
+// The definition of one procedure screen, read from DEF_PANTALLAS and
+// DEF_PANTALLA_CONTROLES: its caption and its controls, each with the field
+// it is bound to and its caption in both languages. Made by clsPantallas;
+// holds no form. Asking for a control it lacks raises 5.
+class clsPantalla : public plataforma::Objeto {
+ public:
+  struct Control {
+    std::string strControl;  // control (array) name, as "txt" or "lblCab"
+    int32_t intIndice = 0;
+    std::string strTipo;     // "TBX", "LBL", "FRA", "CHK", "BOT" or "CBO"
+    std::string strCampo;    // bound field, "" when none
+    std::string strCaptionCAS;
+    std::string strCaptionEUS;
+  };
+
+  clsPantalla(std::string p_strPantalla, std::string p_strEntidad, std::string p_strTituloCAS,
+              std::string p_strTituloEUS);
+  const std::string& strPantalla() const { return strPantalla_; }
+  // The entity whose record the screen shows ("" for the list).
+  const std::string& strEntidad() const { return strEntidad_; }
+  // The form's caption in the language ("E" Basque, anything else Spanish).
+  std::string strTitulo(const std::string& p_strIdioma) const;
+  // The controls in definition order.
+  const std::vector<Control>& Controles() const { return controles_; }
+  const Control& DefControl(const std::string& p_strControl, int32_t p_intIndice) const;
+  // The caption of a control in the language; "" for one that shows none.
+  std::string strCaption(const std::string& p_strControl, int32_t p_intIndice, const std::string& p_strIdioma) const;
+  // The control bound to a field; raises 5 when none is.
+  const Control& ControlDeCampo(const std::string& p_strCampo) const;
+  void AnadirControl(Control p_objControl);
+
+ private:
+  std::string strPantalla_;
+  std::string strEntidad_;
+  std::string strTituloCAS_;
+  std::string strTituloEUS_;
+  std::vector<Control> controles_;
+};
+
+}  // namespace QZTramites

@@ -1,0 +1,92 @@
+#include "tramites/nucleo/B_Utilidades_Comun.h"
+
+#include <filesystem>
+
+#include "plataforma/Cadenas.h"
+#include "plataforma/ErrorVB.h"
+#include "plataforma/Ini.h"
+#include "plataforma/Rutas.h"
+#include "plataforma/Sistema.h"
+#include "tramites/interno/CajaError.h"
+
+namespace QZTramites::B_Utilidades_Comun {
+
+namespace {
+
+constexpr uint32_t kBuffer = 1024;
+
+std::string CarpetaActual() {
+  std::error_code ec;
+  auto actual = std::filesystem::current_path(ec);
+  return ec ? std::string() : plataforma::RutaSistema(actual.string());
+}
+
+bool TieneSalto(const std::string& texto) { return texto.find_first_of("\r\n") != std::string::npos; }
+
+}  // namespace
+
+std::string strRutaIni(const std::string& p_strCarpeta, const std::string& p_strFichero) {
+  std::string carpeta = p_strCarpeta;
+  try {
+    if (plataforma::UCase(plataforma::Trim(carpeta)) == "($WINDIR)") carpeta = strDirectorioWindows();
+    if (plataforma::Trim(carpeta).empty()) carpeta = CarpetaActual();
+    carpeta = plataforma::Trim(carpeta);
+    if (!carpeta.empty() && plataforma::Right(carpeta, 1) != "\\") carpeta += "\\";
+    return plataforma::Trim(carpeta + plataforma::Trim(p_strFichero));
+  } catch (...) {
+    return carpeta;
+  }
+}
+
+std::string strDirectorioWindows() {
+  try {
+    std::string carpeta = plataforma::CarpetaWindows();
+    return strCortarBuffer(carpeta, std::min<int32_t>(plataforma::Len(carpeta), kBuffer - 1));
+  } catch (...) {
+    return "";
+  }
+}
+
+std::string strCortarBuffer(const std::string& p_strBuffer, int32_t p_lngLongitud) {
+  try {
+    return p_lngLongitud <= 0 ? std::string() : plataforma::Left(p_strBuffer, p_lngLongitud);
+  } catch (...) {
+    return "";
+  }
+}
+
+std::string strLeerIni(const std::string& p_strCarpeta, const std::string& p_strFichero,
+                       const std::string& p_strSeccion, const std::string& p_strClave,
+                       const std::string& p_strDefecto) {
+  try {
+    std::string ruta = strRutaIni(p_strCarpeta, p_strFichero);
+    std::string buffer;
+    uint32_t leidos = plataforma::GetPrivateProfileString(p_strSeccion, p_strClave, p_strDefecto, buffer,
+                                                          kBuffer, ruta);
+    return strCortarBuffer(buffer, static_cast<int32_t>(leidos));
+  } catch (...) {
+    interno::MostrarError("Leer INI");
+    return "";
+  }
+}
+
+void EscribirIni(const std::string& p_strCarpeta, const std::string& p_strFichero,
+                 const std::string& p_strSeccion, const std::string& p_strClave,
+                 const std::string& p_strValor) {
+  try {
+    // A line break would end the line in the file and start a line of its
+    // own, which later reads as another key or section.
+    if (TieneSalto(p_strSeccion) || TieneSalto(p_strClave) || TieneSalto(p_strValor)) {
+      plataforma::Raise(plataforma::vbErrValorPropiedad, "B_Utilidades_Comun.EscribirIni",
+                        "El valor no puede contener saltos de línea");
+    }
+    std::string ruta = strRutaIni(p_strCarpeta, p_strFichero);
+    if (plataforma::WritePrivateProfileString(p_strSeccion, p_strClave, p_strValor, ruta) == 0) {
+      plataforma::Raise(plataforma::vbErrES, "B_Utilidades_Comun.EscribirIni");
+    }
+  } catch (...) {
+    interno::MostrarError("Escribir INI");
+  }
+}
+
+}  // namespace QZTramites::B_Utilidades_Comun

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// INI files of the procedures, addressed by a folder that may be the
+// Windows folder ("($WINDIR)"), whatever its case.
+namespace QZTramites::B_Utilidades_Comun {
+
+// Returns the path of an INI file: the folder ("($WINDIR)" the Windows
+// folder, empty the current folder) with one "\" and the file name.
+std::string strRutaIni(const std::string& p_strCarpeta, const std::string& p_strFichero);
+// Returns the Windows folder of the platform.
+std::string strDirectorioWindows();
+// Returns the first p_lngLongitud characters of the buffer; "" for 0 or less.
+std::string strCortarBuffer(const std::string& p_strBuffer, int32_t p_lngLongitud);
+// Returns the key's value (at most 1023 characters), or the default when the
+// file, section or key is missing. A failure shows a box titled "Leer INI"
+// and answers an empty text.
+std::string strLeerIni(const std::string& p_strCarpeta, const std::string& p_strFichero,
+                       const std::string& p_strSeccion, const std::string& p_strClave,
+                       const std::string& p_strDefecto);
+// Writes the key, creating file and section as needed; the file is replaced
+// whole, never left half written. A value (or section or key) holding a line
+// break is refused and nothing is written: a box titled "Escribir INI" says
+// so, as it does for any other failure.
+void EscribirIni(const std::string& p_strCarpeta, const std::string& p_strFichero,
+                 const std::string& p_strSeccion, const std::string& p_strClave,
+                 const std::string& p_strValor);
+
+}  // namespace QZTramites::B_Utilidades_Comun

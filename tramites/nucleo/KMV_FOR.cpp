@@ -1,0 +1,86 @@
+#include "tramites/nucleo/KMV_FOR.h"
+
+#include "plataforma/Cadenas.h"
+#include "plataforma/Conversiones.h"
+#include "tramites/interno/CajaError.h"
+
+namespace QZTramites::KMV_FOR {
+
+namespace {
+
+const std::string kTitulo = "Funciones generales de conversión de formatos";
+
+// "," wins; a single full stop is the decimal point; two or more are
+// thousands marks and leave the comma as the (absent) separator.
+std::string SeparadorDecimal(const std::string& texto) {
+  if (plataforma::InStr(texto, ",") > 0) return ",";
+  int32_t primero = plataforma::InStr(texto, ".");
+  if (primero > 0 && plataforma::InStr(primero + 1, texto, ".") == 0) return ".";
+  return ",";
+}
+
+}  // namespace
+
+void voidTrocearNumero(const std::string& p_strNumero, std::string& p_strSigno,
+                       std::string& p_strEntero, std::string& p_strDecimal) {
+  p_strSigno.clear();
+  p_strEntero.clear();
+  p_strDecimal.clear();
+  try {
+    std::string texto = plataforma::Trim(p_strNumero);
+    if (texto.empty()) return;
+    std::string separador = SeparadorDecimal(texto);
+    std::string primero = plataforma::Left(texto, 1);
+    if (primero == "+" || primero == "-") p_strSigno = primero;
+    bool enDecimales = false;
+    for (char c : texto) {
+      if (c >= '0' && c <= '9') {
+        (enDecimales ? p_strDecimal : p_strEntero) += c;
+      } else if (std::string(1, c) == separador) {
+        enDecimales = true;
+      }
+    }
+  } catch (...) {
+    interno::MostrarError(kTitulo + ":voidTrocearNumero");
+  }
+}
+
+int32_t lngBAS_VAL(const std::string& p_strTexto) {
+  try {
+    std::string texto = plataforma::Trim(p_strTexto);
+    if (texto.empty() || !plataforma::IsNumeric(plataforma::Variant(texto))) return 0;
+    return plataforma::CLng(plataforma::Variant(texto));
+  } catch (...) {
+    interno::MostrarError(kTitulo + ":lngBAS_VAL");
+    return 0;
+  }
+}
+
+double lngPAN_VAL(const std::string& p_strTexto) {
+  try {
+    return static_cast<double>(lngBAS_VAL(p_strTexto));
+  } catch (...) {
+    interno::MostrarError(kTitulo + ":lngPAN_VAL");
+    return 0;
+  }
+}
+
+std::string strLongVAL_PAN(int32_t p_lngNumero) {
+  try {
+    return p_lngNumero == 0 ? std::string() : std::to_string(p_lngNumero);
+  } catch (...) {
+    interno::MostrarError(kTitulo + ":strLongVAL_PAN");
+    return "";
+  }
+}
+
+std::string strLongBAS_PAN(const std::string& p_strTexto) {
+  try {
+    return strLongVAL_PAN(lngBAS_VAL(p_strTexto));
+  } catch (...) {
+    interno::MostrarError(kTitulo + ":strLongBAS_PAN");
+    return "";
+  }
+}
+
+}  // namespace QZTramites::KMV_FOR
