@@ -81,6 +81,7 @@ constexpr TextoError kTextos[] = {
     {457, "Esta clave ya está asociada con un elemento de esta colección"},
     {458, "La variable utiliza un tipo de automatización no admitido en Visual Basic"},
     {481, "La imagen no es válida"},
+    {482, "Error de impresora"},
     {730, "No se encontró el control"},
     {35600, "El índice está fuera de los límites"},
     {35601, "No se encontró el elemento"},
