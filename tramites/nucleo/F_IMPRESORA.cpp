@@ -22,17 +22,6 @@ constexpr const char* kFichero = "QRT.INI";
 constexpr const char* kSeccion = "OPCIONES IMPRESION";
 constexpr int16_t kLugar = 0, kInteresado = 1, kAdministracion = 2, kFecha = 3;
 
-// Runs one step of a routine; a failure shows the box under `titulo` and
-// the routine goes on with its next step.
-template <class F>
-void Paso(const char* titulo, F&& f) {
-  try {
-    f();
-  } catch (...) {
-    interno::MostrarError(titulo);
-  }
-}
-
 std::string TextoNumero(double n) { return CStr(Variant(n)); }
 
 }  // namespace
@@ -113,7 +102,7 @@ F_IMPRESORA::F_IMPRESORA() : Form("F_IMPRESORA") {
   };
   Cmd.Click = [this](int16_t i) {
     booAceptarPulsado = false;
-    Paso("Cmd_click", [&] {
+    interno::Paso("Cmd_click", [&] {
       if (i == 0) {
         Aceptar();
       } else {
@@ -146,27 +135,27 @@ void F_IMPRESORA::strValorParametro(const std::string& p_strParametro, const std
 
 void F_IMPRESORA::Form_Load() {
   const char* kTitulo = "Form_Load";
-  Paso(kTitulo, [&] { PonerTextos(); });
-  Paso(kTitulo, [&] {
+  interno::Paso(kTitulo, [&] { PonerTextos(); });
+  interno::Paso(kTitulo, [&] {
     colMensajes = Collection();
     colMensajes.Add(Variant(strTexto("Falta dato obligatorio", "Nahitezko datuak falta dira")));
     colMensajes.Add(Variant(strTexto("Fecha incorrecta", "Data oker dago")));
     colMensajes.Add(Variant(strTexto("El número de copias no puede ser 0", "0 aldaki inprimatzeko eskatu duzu")));
   });
-  Paso(kTitulo, [&] {
+  interno::Paso(kTitulo, [&] {
     txt(kLugar).MaxLength(20);
     txt(kInteresado).MaxLength(2);
     txt(kAdministracion).MaxLength(2);
     txt(kFecha).MaxLength(10);
   });
-  Paso(kTitulo, [&] { Caption(strTexto("Opciones de Impresión", "Inprimatzeko aukerak")); });
-  Paso(kTitulo, [&] { CargarImpresoras(); });
-  Paso(kTitulo, [&] { Cmd(0).Enabled(cboImpresoras->ListCount() > 0); });
-  Paso(kTitulo, [&] {
+  interno::Paso(kTitulo, [&] { Caption(strTexto("Opciones de Impresión", "Inprimatzeko aukerak")); });
+  interno::Paso(kTitulo, [&] { CargarImpresoras(); });
+  interno::Paso(kTitulo, [&] { Cmd(0).Enabled(cboImpresoras->ListCount() > 0); });
+  interno::Paso(kTitulo, [&] {
     strValorParametro("FEC", FormatFecha(Date(), strIdioma == "E" ? "yyyy/mm/dd" : "dd/mm/yyyy"));
   });
-  Paso(kTitulo, [&] { LeerOpcionesIni(); });
-  Paso(kTitulo, [&] { ParametrosAControles(); });
+  interno::Paso(kTitulo, [&] { LeerOpcionesIni(); });
+  interno::Paso(kTitulo, [&] { ParametrosAControles(); });
 }
 
 void F_IMPRESORA::PonerTextos() {
