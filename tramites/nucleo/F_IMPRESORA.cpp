@@ -24,6 +24,15 @@ constexpr int16_t kLugar = 0, kInteresado = 1, kAdministracion = 2, kFecha = 3;
 
 std::string TextoNumero(double n) { return CStr(Variant(n)); }
 
+// Runs a step whose failure leaves things as they were, without a word.
+template <class F>
+void SinFallo(F&& paso) {
+  try {
+    paso();
+  } catch (...) {
+  }
+}
+
 }  // namespace
 
 F_IMPRESORA::F_IMPRESORA() : Form("F_IMPRESORA") {
@@ -199,20 +208,14 @@ void F_IMPRESORA::GuardarOpcionesIni() {
 
 // Each step on its own: one that fails leaves its control as it was.
 void F_IMPRESORA::ParametrosAControles() {
-  auto paso = [](auto&& f) {
-    try {
-      f();
-    } catch (...) {
-    }
-  };
-  paso([&] { txt(kLugar).Text(strValorParametro("LOC")); });
-  paso([&] {
+  SinFallo([&] { txt(kLugar).Text(strValorParametro("LOC")); });
+  SinFallo([&] {
     const std::string interesado = strValorParametro("INT");
     if (IsNumeric(Variant(interesado))) txt(kInteresado).Text(Val(interesado) > 0 ? interesado : "1");
   });
-  paso([&] { txt(kAdministracion).Text(strValorParametro("ADM")); });
-  paso([&] { txt(kFecha).Text(strValorParametro("FEC")); });
-  paso([&] {
+  SinFallo([&] { txt(kAdministracion).Text(strValorParametro("ADM")); });
+  SinFallo([&] { txt(kFecha).Text(strValorParametro("FEC")); });
+  SinFallo([&] {
     const std::string impresora = strValorParametro("IMP");
     for (int32_t i = 0; i < cboImpresoras->ListCount(); ++i) {
       if (cboImpresoras->List(i) == impresora) cboImpresoras->ListIndex(i);
@@ -221,17 +224,11 @@ void F_IMPRESORA::ParametrosAControles() {
 }
 
 void F_IMPRESORA::ControlesAParametros() {
-  auto paso = [](auto&& f) {
-    try {
-      f();
-    } catch (...) {
-    }
-  };
-  paso([&] { strValorParametro("LOC", UCase(Trim(txt(kLugar).Text()))); });
-  paso([&] { strValorParametro("INT", TextoNumero(Val(txt(kInteresado).Text()))); });
-  paso([&] { strValorParametro("ADM", TextoNumero(Val(txt(kAdministracion).Text()))); });
-  paso([&] { strValorParametro("FEC", Trim(txt(kFecha).Text())); });
-  paso([&] { strValorParametro("IMP", cboImpresoras->Text()); });
+  SinFallo([&] { strValorParametro("LOC", UCase(Trim(txt(kLugar).Text()))); });
+  SinFallo([&] { strValorParametro("INT", TextoNumero(Val(txt(kInteresado).Text()))); });
+  SinFallo([&] { strValorParametro("ADM", TextoNumero(Val(txt(kAdministracion).Text()))); });
+  SinFallo([&] { strValorParametro("FEC", Trim(txt(kFecha).Text())); });
+  SinFallo([&] { strValorParametro("IMP", cboImpresoras->Text()); });
 }
 
 std::string F_IMPRESORA::strMensaje(int32_t p_lngNumero) const {

@@ -52,6 +52,7 @@ F_LISTA::F_LISTA() : Form("F_LISTA") {
   StartUpPosition(vbStartUpScreen);
   Move(0, 0, 9135, 5190);
   grdLista->Move(120, 120, 8985, 4395);
+  grdLista->FontName("Liberation Sans");
   grdLista->FontSize(8);
   const struct {
     const char* caption;
