@@ -184,6 +184,24 @@ TEST(ctlTextBox, ReversesColoursWhileFocusedAndKeepsTheTextItGotFocusWith) {
   EXPECT_EQ(1, cambios);
 }
 
+TEST(ctlTextBox, EnfocarSelectsTheTextInTheFocusColours) {
+  auto f = std::make_shared<Pantalla>();
+  int32_t fondo = 0, seleccion = 0;
+  std::string alEntrar;
+  ConductorPrueba conductor([&](Form&) {
+    ctlTextBox& c = f->txt(0);
+    c.Text("abc");
+    c.Enfocar();
+    fondo = c.lngBackColor();
+    seleccion = c.txt->SelLength();
+    alEntrar = c.strValorGotFocus();
+  });
+  f->Show(vbModal);
+  EXPECT_EQ(0x00FF0000, fondo);
+  EXPECT_EQ(3, seleccion);
+  EXPECT_EQ("abc", alEntrar);
+}
+
 TEST(ctlTextBox, PropertiesAsTheScreensSetThem) {
   auto f = std::make_shared<Pantalla>();
   ctlTextBox& c = f->txt(0);

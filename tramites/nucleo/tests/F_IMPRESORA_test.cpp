@@ -171,6 +171,17 @@ TEST_F(DialogoImpresion, CopiesCountOnlyWhereTheyAreShown) {
   }
 }
 
+// Enter in a box is the default button's: Aceptar runs its checks.
+TEST_F(DialogoImpresion, EnterInABoxPressesAceptar) {
+  PonerIni("Localidad", "TOLOSA");
+  auto f = Mostrar([](F_IMPRESORA& d) {
+    d.txt(0).SetFocus();
+    d.PulsarTecla(vbKeyReturn);
+  });
+  EXPECT_TRUE(f->booAceptarPulsado);
+  EXPECT_EQ("TOLOSA", Ini("Localidad"));
+}
+
 TEST_F(DialogoImpresion, LeavingACopiesBoxShowsItAsANumber) {
   std::string interesado;
   Mostrar([&](F_IMPRESORA& d) {
