@@ -350,44 +350,69 @@ TEST_F(Informe, TablePagesStayAboveTheFooter) {
   EXPECT_EQ(64, filasVistas);
 }
 
-TEST_F(Informe, TableReadBackFromPdf) {
+// Prints the report on the PDF printer, named as the informe's own choice,
+// and answers the text of each page.
+std::vector<std::string> PaginasImpresas(clsInformeBase& informe) {
   plataforma::pruebas::CarpetaPrueba carpeta;
   plataforma::pruebas::VariableEntorno pdf("QZ_PDFDIR", carpeta("pdf"));
   const std::string titulo = plataforma::App::Title();
   plataforma::App::Title("Informe");
   auto anterior = plataforma::EstablecerImpresora(
       std::make_shared<plataforma::Printer>(plataforma::ServicioImpresionSistema()));
-  {
-    clsInformeBase informe;
-    informe.strImpresora = plataforma::kImpresoraPdf;
-    informe.strTitulo = "Listado de recursos";
-    informe.Literal_Total = "Total";
-    informe.AddCol("Nombre", 20, 11, 31, 0, false);
-    informe.AddCol("Importe", 12, 10, 34, 0, true);
-    auto filas = std::make_shared<Collection>();
-    filas->Add(Variant(Fila({Variant(std::string("Ana Pérez")), Variant(10.0)})));
-    filas->Add(Variant(Fila({Variant(std::string("Luis Ibáñez")), Variant(2.5)})));
-    informe.Datos(filas);
-    informe.Inicializar();
-  }
+  informe.strImpresora = plataforma::kImpresoraPdf;
+  informe.Inicializar();
   plataforma::EstablecerImpresora(anterior);
   plataforma::App::Title(titulo);
-  std::vector<std::string> paginas = plataforma::pruebas::PaginasPdf(carpeta("pdf/Informe.pdf"));
+  return plataforma::pruebas::PaginasPdf(carpeta("pdf/Informe.pdf"));
+}
+
+bool LineaCon(const std::string& pagina, std::initializer_list<const char*> partes) {
+  for (const auto& l : plataforma::pruebas::LineasPagina(pagina)) {
+    bool todas = true;
+    for (const char* p : partes) todas = todas && l.find(p) != std::string::npos;
+    if (todas) return true;
+  }
+  return false;
+}
+
+TEST_F(Informe, TextReadBackFromPdf) {
+  clsInformeBase informe;
+  informe.ModoTexto = true;
+  informe.strTitulo = "Escrito de Rectificación";
+  informe.strSubTitulo = "Documentación";
+  informe.m_Texto = Lineas(130);
+  std::vector<std::string> paginas = PaginasImpresas(informe);
+  ASSERT_EQ(2u, paginas.size());
+  for (int p = 0; p < 2; ++p) {
+    SCOPED_TRACE(p);
+    const std::string& pagina = paginas[static_cast<size_t>(p)];
+    EXPECT_TRUE(LineaCon(pagina, {"Escrito de Rectificación"}));
+    EXPECT_TRUE(LineaCon(pagina, {"Documentación"}));
+    EXPECT_TRUE(LineaCon(pagina, {("Línea " + std::to_string(65 * p + 1)).c_str()}));
+    EXPECT_TRUE(LineaCon(pagina, {("Línea " + std::to_string(65 * p + 65)).c_str()}));
+    EXPECT_TRUE(LineaCon(pagina, {"25/12/2004", ("Pág. " + std::to_string(p + 1) + " / 2").c_str()}));
+  }
+  EXPECT_FALSE(LineaCon(paginas[0], {"Línea 66"}));
+}
+
+TEST_F(Informe, TableReadBackFromPdf) {
+  clsInformeBase informe;
+  informe.strTitulo = "Listado de recursos";
+  informe.Literal_Total = "Total";
+  informe.AddCol("Nombre", 20, 11, 31, 0, false);
+  informe.AddCol("Importe", 12, 10, 34, 0, true);
+  auto filas = std::make_shared<Collection>();
+  filas->Add(Variant(Fila({Variant(std::string("Ana Pérez")), Variant(10.0)})));
+  filas->Add(Variant(Fila({Variant(std::string("Luis Ibáñez")), Variant(2.5)})));
+  informe.Datos(filas);
+  std::vector<std::string> paginas = PaginasImpresas(informe);
   ASSERT_EQ(1u, paginas.size());
-  std::vector<std::string> lineas = plataforma::pruebas::LineasPagina(paginas[0]);
-  auto contiene = [&](const std::string& buscado) {
-    for (const auto& l : lineas) {
-      if (l.find(buscado) != std::string::npos) return true;
-    }
-    return false;
-  };
-  EXPECT_TRUE(contiene("Listado de recursos"));
-  EXPECT_TRUE(contiene("Nombre"));
-  EXPECT_TRUE(contiene("Ana Pérez") && contiene("10,00"));
-  EXPECT_TRUE(contiene("Luis Ibáñez") && contiene("2,50"));
-  EXPECT_TRUE(contiene("Total") && contiene("12,50"));
-  EXPECT_TRUE(contiene("25/12/2004"));
-  EXPECT_TRUE(contiene("Pág. 1 / 1"));
+  EXPECT_TRUE(LineaCon(paginas[0], {"Listado de recursos"}));
+  EXPECT_TRUE(LineaCon(paginas[0], {"Nombre", "Importe"}));
+  EXPECT_TRUE(LineaCon(paginas[0], {"Ana Pérez", "10,00"}));
+  EXPECT_TRUE(LineaCon(paginas[0], {"Luis Ibáñez", "2,50"}));
+  EXPECT_TRUE(LineaCon(paginas[0], {"Total", "12,50"}));
+  EXPECT_TRUE(LineaCon(paginas[0], {"25/12/2004", "Pág. 1 / 1"}));
 }
 
 TEST(strJustificar, FitsTextsToAWidth) {
