@@ -17,13 +17,16 @@ constexpr int32_t kGrisClaro = 0xC0C0C0;
 void Titulo(Label& l, Frame& marco, int32_t arriba) {
   l.Container(marco);
   l.Caption("");
-  l.BackStyle(0);
+  // Opaque in the logo's own blue, so that the logo's letters never cross the text.
+  l.BackStyle(1);
+  l.BackColor(0x800000);
   l.WordWrap(true);
   l.Alignment(vbCenter);
   l.FontName("Arial");
   l.FontSize(15.75);
   l.FontBold(true);
-  l.Move(240, arriba, 4650, 1140);
+  l.ForeColor(0xFFFFFF);
+  l.Move(360, arriba, 4410, 1140);
 }
 
 void Pie(Label& l, Frame& marco, int32_t izquierda, int16_t alineacion) {
@@ -51,8 +54,8 @@ FormAcercade::FormAcercade() : Form("FormAcercade") {
   imgLogo->Stretch(true);
   imgLogo->Picture_(Picture::Dibujar(Dibujo::Aplicacion, 300));
   imgLogo->Move(120, 180, 4890, 4500);
-  Titulo(*lblCASTitulo, *Frame1, 420);
-  Titulo(*lblEUSTitulo, *Frame1, 2160);
+  Titulo(*lblCASTitulo, *Frame1, 480);
+  Titulo(*lblEUSTitulo, *Frame1, 2280);
   Pie(*lblPieIzq, *Frame1, 180, vbLeftJustify);
   Pie(*lblPieDer, *Frame1, 2550, vbRightJustify);
   cmdAceptar->Move(kAncho - 1335, 5445, 1215, 375);

@@ -14,6 +14,15 @@
 #include "dialogos/FormJustificantes.h"
 #include "dialogos/FormOpciones.h"
 #include "dialogos/FormTributacion.h"
+#include "dialogos/clsFormAcercade.h"
+#include "dialogos/clsFormAtencion.h"
+#include "dialogos/clsFormCarga.h"
+#include "dialogos/clsFormPresentacion.h"
+#include "dialogos/clsFormProgreso.h"
+#include "dialogos/FormAcercade.h"
+#include "dialogos/FormAtencion.h"
+#include "dialogos/FormPresentacion.h"
+#include "dialogos/FormProgreso.h"
 #include "dialogos/tests/Ayudas.h"
 #include "plataforma/impresora/GrabadorImpresora.h"
 
@@ -183,6 +192,83 @@ TEST(Imagenes, FormInformativo) {
        "Zenbateko guztiak eurotan bakarrik adieraziko dira.", "Ez erakutsi leiho hau berriro",
        "&Onartu"},
       "FormInformativo_EUS");
+}
+
+TEST(Imagenes, FormPresentacion) {
+  clsFormPresentacion p;
+  p.strTituloEus("Ondare Eskualdaketen gaineko Zerga");
+  p.strMsgEus1("Programa honek 600 ereduko autolikidazioa prestatzen, kalkulatzen eta "
+               "aurkezten laguntzen dizu.");
+  p.strMsgEus2("Aitorpenak euskaraz edo gaztelaniaz inprima daitezke.");
+  p.strTituloCas("Impuesto sobre Transmisiones Patrimoniales");
+  p.strMsgCas1("Este programa le ayuda a preparar, calcular y presentar la autoliquidación del "
+               "modelo 600.");
+  p.strMsgCas2("Las declaraciones pueden imprimirse en castellano o en euskera.");
+  Guardar(p.Ventana(), "FormPresentacion");
+}
+
+TEST(Imagenes, FormAcercadeYCarga) {
+  for (const bool eus : {false, true}) {
+    clsFormAcercade a;
+    a.strIdioma(eus ? "EUS" : "CAS");
+    a.strCASTitulo("Transmisiones Patrimoniales y Actos Jurídicos Documentados");
+    a.strEUSTitulo("Ondare Eskualdaketak eta Egintza Juridiko Dokumentatuak");
+    a.strPieIzqdo("Versión 2.4");
+    a.strPieDcho("Modelo 600");
+    a.Ventana().booBtnAceptar(true);
+    Guardar(a.Ventana(), eus ? "FormAcercade_EUS" : "FormAcercade_CAS");
+  }
+  clsFormCarga c;
+  c.strCASTitulo("Transmisiones Patrimoniales y Actos Jurídicos Documentados");
+  c.strEUSTitulo("Ondare Eskualdaketak eta Egintza Juridiko Dokumentatuak");
+  c.strPieIzqdo("Cargando...");
+  c.strPieDcho("Kargatzen...");
+  Guardar(c.Ventana(), "FormCarga");
+}
+
+TEST(Imagenes, FormProgreso) {
+  for (const bool eus : {false, true}) {
+    clsFormProgreso p;
+    p.strTitulo(eus ? "Babeskopia" : "Copia de seguridad");
+    p.strMensaje(eus ? "Fitxategiak konprimatzen: datuak.mdb" : "Comprimiendo ficheros: datos.mdb");
+    p.intProgreso(40);
+    Guardar(p.Ventana(), eus ? "FormProgreso_EUS" : "FormProgreso_CAS");
+  }
+}
+
+TEST(Imagenes, FormAtencion) {
+  for (const bool eus : {false, true}) {
+    clsFormAtencion a;
+    a.strIdioma(eus ? "EUS" : "CAS");
+    a.strCaptionForm(eus ? "Erabiltzailearen arreta" : "Atención al usuario");
+    a.strConsulta(eus ? "Zalantzarik baduzu, jo ezazu ondoko zerbitzuetara. Zergari buruzko "
+                        "galderak eta programaren funtzionamenduari buruzkoak bereizita "
+                        "erantzuten dira."
+                      : "Si tiene alguna duda, diríjase a los servicios siguientes. Las "
+                        "consultas sobre el impuesto y sobre el funcionamiento del programa se "
+                        "atienden por separado.");
+    a.strVigencia(eus ? "2024ko urtarrilaren 1etik aurrera" : "Vigente desde el 1 de enero de 2024");
+    a.strImpuesto(eus ? "Zergari buruzko galderak" : "Consultas sobre el impuesto");
+    a.strIMPHorario(eus ? "Astelehenetik ostiralera, 8:30etik 14:00etara\r\nUztailean eta "
+                          "abuztuan, 8:00etatik 13:30era"
+                        : "De lunes a viernes, de 8:30 a 14:00\r\nJulio y agosto, de 8:00 a "
+                          "13:30");
+    a.strIMPTelefono(eus ? "Telefonoa: 945 000 000" : "Teléfono: 945 000 000");
+    a.strIMPEmail(0, eus ? "Posta:" : "Correo:");
+    a.strIMPEmail(1, "zergak@example.org");
+    a.strIMPEmail(2, eus ? "(48 ordutan)" : "(respuesta en 48 horas)");
+    a.strFuncionamiento(eus ? "Programaren funtzionamendua" : "Funcionamiento del programa");
+    a.strFUNHorario(eus ? "Astelehenetik ostiralera, 9:00etatik 18:00etara"
+                        : "De lunes a viernes, de 9:00 a 18:00");
+    a.strFUNTelefono(eus ? "Telefonoa: 945 111 111" : "Teléfono: 945 111 111");
+    a.strFUNEmail(0, eus ? "Posta:" : "Correo:");
+    a.strFUNEmail(1, "laguntza@example.org");
+    a.strWeb(0, "Web:");
+    a.strWeb(1, "www.example.org");
+    a.strCosto(eus ? "Deiaren kostua tarifa arruntaren araberakoa da."
+                   : "El coste de la llamada es el de la tarifa ordinaria.");
+    Guardar(a.Ventana(), eus ? "FormAtencion_EUS" : "FormAtencion_CAS");
+  }
 }
 
 }  // namespace
