@@ -16,6 +16,8 @@
 #include "dialogos/clsFormPresentacion.h"
 #include "dialogos/clsFormProgreso.h"
 #include "dialogos/clsFormSaveAs.h"
+#include "dialogos/Fabrica.h"
+#include "dialogos/iDorvan.h"
 #include "dialogos/tests/Ayudas.h"
 #include <cerrno>
 
@@ -408,6 +410,31 @@ TEST_F(clsFormSaveAsPrueba, LongProposedNamesReachTheDialog) {
   s.Show(0);
   ASSERT_EQ(1u, escritorio->dialogos.size());
   EXPECT_EQ(304u, escritorio->dialogos[0].nombre.size());
+}
+
+}  // namespace
+}  // namespace QZDialogos
+
+namespace QZDialogos {
+namespace {
+
+TEST(Fabrica, CreatesEveryPublicClassByName) {
+  const char* nombres[] = {"iDorvan",          "clsFormMensajes", "CLSFORMPREIMPRESION",
+                           "clsFormInformativo", "clsFormPresentacion", "clsFormAcercade",
+                           "clsFormCarga",     "clsFormProgreso", "clsFormAtencion",
+                           "clsFormSaveAs"};
+  for (const char* nombre : nombres) {
+    SCOPED_TRACE(nombre);
+    std::shared_ptr<plataforma::Objeto> objeto;
+    EXPECT_TRUE(QZDialogos_CrearObjeto(nombre, &objeto));
+    EXPECT_NE(nullptr, objeto);
+  }
+  std::shared_ptr<plataforma::Objeto> global;
+  QZDialogos_CrearObjeto("iDorvan", &global);
+  EXPECT_EQ(iDorvan::Global(), global);
+  std::shared_ptr<plataforma::Objeto> nada;
+  EXPECT_FALSE(QZDialogos_CrearObjeto("FormOpciones", &nada));
+  EXPECT_EQ(nullptr, nada);
 }
 
 }  // namespace
