@@ -40,6 +40,7 @@ void Enlace(Label& l) {
   l.FontBold(true);
   l.FontUnderline(true);
   l.MouseIcon(Picture::Dibujar(Dibujo::Mano, 32));
+  l.MousePointer(vbCustom);
 }
 
 }  // namespace
@@ -85,14 +86,6 @@ void FormAtencion::Enlaces() {
   Enlace(lblIMPEmail(1));
   Enlace(lblFUNEmail(1));
   Enlace(lblWeb(1));
-  auto sobreEnlace = [](Matriz<Label>& partes) {
-    partes.MouseMove = [&partes](int16_t i, int16_t, int16_t, float, float) {
-      if (i == 1) partes(1).MousePointer(vbCustom);
-    };
-  };
-  sobreEnlace(lblIMPEmail);
-  sobreEnlace(lblFUNEmail);
-  sobreEnlace(lblWeb);
   // Only the address itself opens, and only as a mail or web link.
   lblIMPEmail.Click = [this](int16_t i) {
     if (i == 1) EscritorioActual().AbrirEnlace("mailto:" + lblIMPEmail(1).Caption());

@@ -1,6 +1,5 @@
 #include "dialogos/FormAvisoEuro.h"
 
-#include "dialogos/KMV_FORMS.h"
 #include "dialogos/iDor.h"
 #include "dialogos/interno/Convenciones.h"
 #include "plataforma/formas/Recursos.h"
@@ -8,7 +7,6 @@
 namespace QZDialogos {
 
 using namespace plataforma::formas;
-using interno::PasoConCaja;
 
 namespace {
 constexpr int32_t kAncho = 5400;
@@ -16,11 +14,8 @@ constexpr int32_t kAncho = 5400;
 
 FormAvisoEuro::FormAvisoEuro() : Form("FormAvisoEuro") {
   iDor::Main();
-  BorderStyle(vbBSNone);
-  ControlBox(false);
+  interno::SinTitulo(*this, kAncho, 2760);
   Moveable(false);
-  Caption("");
-  Move(0, 0, kAncho, 2760);
   Label1(0).Tag("MSG1");
   Label1(0).Caption("Aviso");
   Image2->BorderStyle(1);
@@ -51,8 +46,7 @@ FormAvisoEuro::FormAvisoEuro() : Form("FormAvisoEuro") {
 }
 
 void FormAvisoEuro::Form_Load() {
-  PasoConCaja("Form Load", [&] { interno::Centrar(*this); });
-  PasoConCaja("Form Load", [&] { KMV_FORMS::CargarMensajes(*this, colMensajes_); });
+  interno::CargarComun(*this, colMensajes_);
 }
 
 }  // namespace QZDialogos

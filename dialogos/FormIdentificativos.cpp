@@ -1,6 +1,5 @@
 #include "dialogos/FormIdentificativos.h"
 
-#include "dialogos/KMV_FORMS.h"
 #include "dialogos/iDor.h"
 #include "dialogos/interno/Convenciones.h"
 #include "plataforma/Cadenas.h"
@@ -35,10 +34,7 @@ constexpr Casilla kCasillas[] = {
 
 FormIdentificativos::FormIdentificativos() : Form("FormIdentificativos") {
   iDor::Main();
-  BorderStyle(vbBSNone);
-  ControlBox(false);
-  Caption("");
-  Move(0, 0, kAncho, 4500);
+  interno::SinTitulo(*this, kAncho, 4500);
   Label1(0).Tag("MSG1");
   Label1(0).Caption("Datos identificativos");
   Lbl(0).Tag("MSG2");
@@ -86,8 +82,7 @@ FormIdentificativos::FormIdentificativos() : Form("FormIdentificativos") {
 }
 
 void FormIdentificativos::Form_Load() {
-  PasoConCaja("Form Load", [&] { interno::Centrar(*this); });
-  PasoConCaja("Form Load", [&] { KMV_FORMS::CargarMensajes(*this, colMensajes_); });
+  interno::CargarComun(*this, colMensajes_);
   PasoConCaja("Form Load", [&] { Chck(5).Enabled(false); });
   PasoConCaja("Form Load", [&] {
     if (habilitarConyuge_) Chck(5).Enabled(true);

@@ -1,6 +1,5 @@
 #include "dialogos/FormInformativo.h"
 
-#include "dialogos/KMV_FORMS.h"
 #include "dialogos/iDor.h"
 #include "dialogos/interno/Convenciones.h"
 #include "plataforma/formas/Recursos.h"
@@ -16,10 +15,7 @@ constexpr int32_t kAncho = 6660;
 
 FormInformativo::FormInformativo() : Form("FormInformativo") {
   iDor::Main();
-  BorderStyle(vbBSNone);
-  ControlBox(false);
-  Caption("");
-  Move(0, 0, kAncho, 3345);
+  interno::SinTitulo(*this, kAncho, 3345);
   Label1(0).Tag("MSG1");
   Label1(0).Caption("Información");
   Lbl(2).Tag("MSG2");
@@ -55,8 +51,7 @@ FormInformativo::FormInformativo() : Form("FormInformativo") {
 }
 
 void FormInformativo::Form_Load() {
-  PasoConCaja("Form Load", [&] { interno::Centrar(*this); });
-  PasoConCaja("Form Load", [&] { KMV_FORMS::CargarMensajes(*this, colMensajes_); });
+  interno::CargarComun(*this, colMensajes_);
 }
 
 }  // namespace QZDialogos

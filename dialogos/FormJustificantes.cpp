@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "dialogos/KMV_FORMS.h"
 #include "dialogos/iDor.h"
 #include "dialogos/interno/Convenciones.h"
 
 namespace QZDialogos {
 
 using namespace plataforma::formas;
-using interno::PasoConCaja;
 
 namespace {
 
@@ -27,10 +25,7 @@ constexpr int16_t kDerecha[] = {9, 10, 11, 12, 13, 14, 15, 16};
 
 FormJustificantes::FormJustificantes() : Form("FormJustificantes") {
   iDor::Main();
-  BorderStyle(vbBSNone);
-  ControlBox(false);
-  Caption("");
-  Move(0, 0, kAncho, 4320);
+  interno::SinTitulo(*this, kAncho, 4320);
   Label1(0).Tag("MSG1");
   Label1(0).Caption("Justificantes");
   Lbl(0).Tag("MSG2");
@@ -64,8 +59,7 @@ FormJustificantes::FormJustificantes() : Form("FormJustificantes") {
 }
 
 void FormJustificantes::Form_Load() {
-  PasoConCaja("Form Load", [&] { interno::Centrar(*this); });
-  PasoConCaja("Form Load", [&] { KMV_FORMS::CargarMensajes(*this, colMensajes_); });
+  interno::CargarComun(*this, colMensajes_);
 }
 
 }  // namespace QZDialogos

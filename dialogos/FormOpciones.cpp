@@ -1,7 +1,6 @@
 #include "dialogos/FormOpciones.h"
 
 #include "base/clsValFecha.h"
-#include "dialogos/KMV_FORMS.h"
 #include "dialogos/iDor.h"
 #include "dialogos/interno/Convenciones.h"
 #include "plataforma/Cadenas.h"
@@ -38,10 +37,7 @@ plataforma::Fecha FechaLimitePlazoPorDefecto() { return plataforma::DateSerial(2
 
 FormOpciones::FormOpciones() : Form("FormOpciones"), fechaLimite_(FechaLimitePlazoPorDefecto()) {
   iDor::Main();
-  BorderStyle(vbBSNone);
-  ControlBox(false);
-  Caption("");
-  Move(0, 0, kAncho, kAlto);
+  interno::SinTitulo(*this, kAncho, kAlto);
   Disenar();
   DisenarIntervalo();
   DisenarFirma();
@@ -198,8 +194,7 @@ void FormOpciones::Form_Load() {
     txtIntervalo->Text("");
     guarda_ = false;
   });
-  PasoConCaja(kFormLoad, [&] { interno::Centrar(*this); });
-  PasoConCaja(kFormLoad, [&] { KMV_FORMS::CargarMensajes(*this, colMensajes_); });
+  interno::CargarComun(*this, colMensajes_);
   PasoConCaja(kFormLoad, [&] { chkOpciones(0).Visible(false); });
   PasoConCaja(kFormLoad, [&] { idiomaImpresion_ = "C"; });
   PasoConCaja(kFormLoad, [&] {

@@ -1,6 +1,5 @@
 #include "dialogos/FormTributacion.h"
 
-#include "dialogos/KMV_FORMS.h"
 #include "dialogos/iDor.h"
 #include "dialogos/interno/Convenciones.h"
 
@@ -15,10 +14,7 @@ constexpr int32_t kAncho = 4560;
 
 FormTributacion::FormTributacion() : Form("FormTributacion") {
   iDor::Main();
-  BorderStyle(vbBSNone);
-  ControlBox(false);
-  Caption("");
-  Move(0, 0, kAncho, 2160);
+  interno::SinTitulo(*this, kAncho, 2160);
   Label1(0).Tag("MSG1");
   Label1(0).Caption("Tributación");
   Opt(0).Tag("MSG2");
@@ -43,8 +39,7 @@ FormTributacion::FormTributacion() : Form("FormTributacion") {
 }
 
 void FormTributacion::Form_Load() {
-  PasoConCaja("Form Load", [&] { interno::Centrar(*this); });
-  PasoConCaja("Form Load", [&] { KMV_FORMS::CargarMensajes(*this, colMensajes_); });
+  interno::CargarComun(*this, colMensajes_);
   PasoConCaja("Form Load", [&] {
     Opt(0).Value(true);
     tipoTrib_ = 1;

@@ -1,5 +1,6 @@
 #include "dialogos/interno/Convenciones.h"
 
+#include "dialogos/KMV_FORMS.h"
 #include "dialogos/iDor.h"
 #include "plataforma/MsgBox.h"
 #include "plataforma/formas/Form.h"
@@ -24,6 +25,18 @@ void CajaError(const std::string& titulo) noexcept {
                        titulo);
   } catch (...) {
   }
+}
+
+void SinTitulo(Form& form, int32_t ancho, int32_t alto) {
+  form.BorderStyle(vbBSNone);
+  form.ControlBox(false);
+  form.Caption("");
+  form.Move(0, 0, ancho, alto);
+}
+
+void CargarComun(Form& form, const std::shared_ptr<plataforma::Collection>& mensajes) {
+  PasoConCaja("Form Load", [&] { Centrar(form); });
+  PasoConCaja("Form Load", [&] { KMV_FORMS::CargarMensajes(form, mensajes); });
 }
 
 void Centrar(Form& form) {

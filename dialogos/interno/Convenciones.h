@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "plataforma/Collection.h"
 #include "plataforma/ErrorVB.h"
 
 namespace plataforma::formas {
@@ -36,6 +37,15 @@ T& Existente(const std::shared_ptr<T>& ventana) {
   if (!ventana) plataforma::Raise(plataforma::vbErrObjeto);
   return *ventana;
 }
+
+// Gives a pre-print or informative window its common shape: no title bar,
+// no control box, the design size.
+void SinTitulo(plataforma::formas::Form& form, int32_t ancho, int32_t alto);
+
+// The first steps of loading a pre-print or informative window: centre it
+// and load its tag texts, each failure shown in the "Form Load" box.
+void CargarComun(plataforma::formas::Form& form,
+                 const std::shared_ptr<plataforma::Collection>& mensajes);
 
 // Places the window in the middle of the screen.
 void Centrar(plataforma::formas::Form& form);
