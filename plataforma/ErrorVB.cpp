@@ -58,6 +58,7 @@ constexpr TextoError kTextos[] = {
     {93, "La cadena de modelo no es válida"},
     {94, "Uso no válido de Null"},
     {326, "No se encontró el recurso con el identificador especificado"},
+    {327, "No se encontró el valor de datos con nombre"},
     {340, "El elemento de la matriz de controles no existe"},
     {343, "El objeto no es una matriz"},
     {360, "El objeto ya está cargado"},

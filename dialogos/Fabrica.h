@@ -1,0 +1,10 @@
+#pragma once
+
+#include <memory>
+
+#include "plataforma/Objeto.h"
+
+// The factory of QZDialogos: creates a public class by its name; iDorvan
+// answers the library's global object.
+extern "C" bool QZDialogos_CrearObjeto(const char* nombre,
+                                       std::shared_ptr<plataforma::Objeto>* resultado);

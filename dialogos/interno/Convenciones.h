@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "plataforma/Collection.h"
+#include "plataforma/ErrorVB.h"
+
+namespace plataforma::formas {
+class Form;
+class Image;
+class Label;
+}  // namespace plataforma::formas
+
+namespace QZDialogos::interno {
+
+// The dialogs' error box: an information box with the description of the
+// error being handled, titled with the step. Call it only inside a catch.
+void CajaError(const std::string& titulo) noexcept;
+
+// Runs one step of an operation that shows its failures in the dialogs'
+// error box and goes on with the next step.
+template <class F>
+void PasoConCaja(const std::string& titulo, F paso) {
+  try {
+    paso();
+  } catch (...) {
+    CajaError(titulo);
+  }
+}
+
+// The window a step works on; a window never created raises 91, as the
+// object variable that was never set.
+template <class T>
+T& Existente(const std::shared_ptr<T>& ventana) {
+  if (!ventana) plataforma::Raise(plataforma::vbErrObjeto);
+  return *ventana;
+}
+
+// Gives a pre-print or informative window its common shape: no title bar,
+// no control box, the design size.
+void SinTitulo(plataforma::formas::Form& form, int32_t ancho, int32_t alto);
+
+// The first steps of loading a pre-print or informative window: centre it
+// and load its tag texts, each failure shown in the "Form Load" box.
+void CargarComun(plataforma::formas::Form& form,
+                 const std::shared_ptr<plataforma::Collection>& mensajes);
+
+// Places the window in the middle of the screen.
+void Centrar(plataforma::formas::Form& form);
+
+// Gives every control of the window the design's font (8.25-point sans-serif).
+void FuenteDelDiseno(plataforma::formas::Form& form);
+
+// Draws the header strip that replaces the title bar of the pre-print and
+// informative windows: the white square behind the icon at the top left, the
+// icon, and the dark-blue bar with its white bold text across the rest.
+void Cabecera(plataforma::formas::Label& barra, plataforma::formas::Label& fondo,
+              plataforma::formas::Image& icono, int32_t ancho);
+
+// The product's title, used as the title of the dialogs' own boxes.
+std::string TituloProducto(bool euskera = false);
+
+}  // namespace QZDialogos::interno
