@@ -1,7 +1,9 @@
 #include "plataforma/formas/ListaRuta.h"
 
 #include <QApplication>
-#include <QListWidget>
+#include <QTreeWidget>
+
+#include <algorithm>
 #include <QStyle>
 
 #include "plataforma/Conversiones.h"
@@ -13,16 +15,41 @@
 
 namespace plataforma::formas {
 
+namespace {
+
+// A tree whose levels show by indentation alone: no branch arrows, since
+// the entries never fold.
+class ArbolSinRamas : public QTreeWidget {
+ protected:
+  void drawBranches(QPainter*, const QRect&, const QModelIndex&) const override {}
+};
+
+QTreeWidget* NuevaLista() {
+  auto* t = new ArbolSinRamas();
+  t->setHeaderHidden(true);
+  t->setRootIsDecorated(false);
+  t->setUniformRowHeights(true);
+  t->setItemsExpandable(false);
+  t->setIndentation(12);
+  return t;
+}
+
+}  // namespace
+
 ListaRuta::ListaRuta(MatrizBase& matriz, int16_t indice)
-    : Control(matriz, indice, std::make_unique<interno::Vista>(new QListWidget())) {
-  auto* l = static_cast<QListWidget*>(vista().widget.data());
-  l->setUniformItemSizes(true);
-  QObject::connect(l, &QListWidget::itemPressed, l, [this, l](QListWidgetItem* item) {
-    if (!mostrando_) ClicEntrada(l->row(item) - desplazamiento_);
+    : Control(matriz, indice, std::make_unique<interno::Vista>(NuevaLista())) {
+  auto* t = static_cast<QTreeWidget*>(vista().widget.data());
+  QObject::connect(t, &QTreeWidget::itemPressed, t, [this](QTreeWidgetItem* item, int) {
+    if (!mostrando_) ClicEntrada(FilaDe(item) - desplazamiento_);
   });
-  QObject::connect(l, &QListWidget::itemDoubleClicked, l, [this, l](QListWidgetItem* item) {
-    if (!mostrando_) DobleClicEntrada(l->row(item) - desplazamiento_);
+  QObject::connect(t, &QTreeWidget::itemDoubleClicked, t, [this](QTreeWidgetItem* item, int) {
+    if (!mostrando_) DobleClicEntrada(FilaDe(item) - desplazamiento_);
   });
+}
+
+int32_t ListaRuta::FilaDe(const void* item) const {
+  const auto it = std::find(filas_.begin(), filas_.end(), item);
+  return static_cast<int32_t>(it - filas_.begin());
 }
 
 void ListaRuta::AbrirEnCarpetaActual() {
@@ -94,20 +121,33 @@ void ListaRuta::AccionTecla(int16_t codigo, int16_t /*shift*/) {
 }
 
 void ListaRuta::Mostrar() {
-  auto* l = static_cast<QListWidget*>(vista().widget.data());
-  if (l == nullptr) return;
+  auto* t = static_cast<QTreeWidget*>(vista().widget.data());
+  if (t == nullptr) return;
   mostrando_ = true;
-  l->clear();
+  t->clear();
+  filas_.clear();
   QStyle* estilo = QApplication::style();
   const QIcon cerrada = estilo->standardIcon(QStyle::SP_DirClosedIcon);
   const QIcon abierta = estilo->standardIcon(QStyle::SP_DirOpenIcon);
+  // Each entry hangs from the last one shown one level less indented.
+  std::vector<QTreeWidgetItem*> niveles;
   for (const Entrada& e : entradas_) {
-    auto* item = new QListWidgetItem(interno::QTexto(std::string(2 * e.sangria, ' ') + e.rotulo));
-    if (e.carpeta) item->setIcon(e.abierta ? abierta : cerrada);
-    l->addItem(item);
+    const size_t nivel = std::min(static_cast<size_t>(std::max(e.sangria, 0)), niveles.size());
+    auto* item = nivel == 0 ? new QTreeWidgetItem(t) : new QTreeWidgetItem(niveles[nivel - 1]);
+    item->setText(0, interno::QTexto(e.rotulo));
+    if (e.carpeta) item->setIcon(0, e.abierta ? abierta : cerrada);
+    niveles.resize(nivel);
+    niveles.push_back(item);
+    filas_.push_back(item);
   }
-  const int fila = indiceLista_ + desplazamiento_;
-  l->setCurrentRow(fila >= 0 ? fila : -1);
+  t->expandAll();
+  // Laid out now rather than on the view's timer, so that a picture taken
+  // before the event loop runs shows the entries.
+  t->doItemsLayout();
+  const int32_t fila = indiceLista_ + desplazamiento_;
+  t->setCurrentItem(fila >= 0 && fila < static_cast<int32_t>(filas_.size())
+                        ? static_cast<QTreeWidgetItem*>(filas_[static_cast<size_t>(fila)])
+                        : nullptr);
   mostrando_ = false;
 }
 

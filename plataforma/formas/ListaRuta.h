@@ -57,7 +57,10 @@ class ListaRuta : public Control {
  private:
   void Cargar(const std::string& ruta);
   void Mostrar();
+  // The entry's position in display order (the widget's item, kept opaque).
+  int32_t FilaDe(const void* item) const;
   std::vector<Entrada> entradas_;
+  std::vector<void*> filas_;
   std::string ruta_;
   int32_t desplazamiento_ = 0;
   int32_t indiceLista_ = -1;
