@@ -1,6 +1,5 @@
 #include "plataforma/formas/DirListBox.h"
 
-#include "plataforma/ErrorVB.h"
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/interno/Unidad.h"
 

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include "plataforma/Conversiones.h"
-#include "plataforma/ErrorVB.h"
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/interno/Unidad.h"
 #include "plataforma/formas/interno/Vista.h"

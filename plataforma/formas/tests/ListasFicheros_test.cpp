@@ -55,8 +55,11 @@ class ListasFicheros : public ::testing::Test {
   pruebas::CarpetaPrueba carpeta_;
   pruebas::VariableEntorno raiz_;
 };
+class DirListBoxTest : public ListasFicheros {};
+class FileListBoxTest : public ListasFicheros {};
+class DriveListBoxTest : public ListasFicheros {};
 
-TEST_F(ListasFicheros, FolderListShowsAncestorsThenSubFolders) {
+TEST_F(DirListBoxTest, FolderListShowsAncestorsThenSubFolders) {
   FormListas f;
   DirListBox& d = *f.dir;
   d.Path("c:\\DATOS\\");
@@ -81,7 +84,7 @@ TEST_F(ListasFicheros, FolderListShowsAncestorsThenSubFolders) {
   EXPECT_EQ("C:\\", d.List(-1));
 }
 
-TEST_F(ListasFicheros, BadPathsRaiseAndLeaveTheListWhereItWas) {
+TEST_F(DirListBoxTest, BadPathsRaiseAndLeaveTheListWhereItWas) {
   FormListas f;
   f.dir->Path("C:\\Datos");
   f.fil->Path("C:\\Datos");
@@ -106,7 +109,7 @@ TEST_F(ListasFicheros, BadPathsRaiseAndLeaveTheListWhereItWas) {
   EXPECT_EQ("C:\\Datos\\Sub", f.dir->Path());
 }
 
-TEST_F(ListasFicheros, FileListFiltersByPatternWithoutRegardToCase) {
+TEST_F(FileListBoxTest, FileListFiltersByPatternWithoutRegardToCase) {
   FormListas f;
   FileListBox& l = *f.fil;
   l.Path("C:\\Datos");
@@ -129,7 +132,7 @@ TEST_F(ListasFicheros, FileListFiltersByPatternWithoutRegardToCase) {
   }
 }
 
-TEST_F(ListasFicheros, ClickingAFileSelectsItAndRaisesClick) {
+TEST_F(FileListBoxTest, ClickingAFileSelectsItAndRaisesClick) {
   FormListas f;
   f.fil->Path("C:\\Datos");
   f.fil->Pattern("*.qrt");
@@ -143,7 +146,7 @@ TEST_F(ListasFicheros, ClickingAFileSelectsItAndRaisesClick) {
   EXPECT_EQ("", f.fil->FileName());
 }
 
-TEST_F(ListasFicheros, DriveListHasTheOneDrive) {
+TEST_F(DriveListBoxTest, DriveListHasTheOneDrive) {
   FormListas f;
   DriveListBox& u = *f.drv;
   EXPECT_EQ("c:", u.Drive());
@@ -159,7 +162,7 @@ TEST_F(ListasFicheros, DriveListHasTheOneDrive) {
   EXPECT_EQ("C:\\", f.dir->Path());
 }
 
-TEST_F(ListasFicheros, ReachableByName) {
+TEST_F(FileListBoxTest, ListsAreReachableByName) {
   FormListas f;
   Argumentos sin;
   f.dir->Invocar("Path", Invocacion::Let, sin, Variant(std::string("C:\\Datos")));
