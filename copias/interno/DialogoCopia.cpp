@@ -38,4 +38,10 @@ void DialogoCopia::Elegido(const std::string& carpeta, const std::string& nombre
   booAceptar_ = aceptado;
 }
 
+std::string DialogoCopia::RutaEscogida(ReglaRuta regla) const {
+  std::string ruta;
+  PasoConAviso("Nombre fichero", [&] { ruta = regla(carpeta_, nombre_); });
+  return ruta;
+}
+
 }  // namespace QZCopias::interno

@@ -40,6 +40,9 @@ class DialogoCopia : public plataforma::formas::Form {
   void Elegido(const std::string& carpeta, const std::string& nombre, bool aceptado);
   const std::string& carpeta() const { return carpeta_; }
   const std::string& nombre() const { return nombre_; }
+  // The chosen path by the window's rule; a failure shows its box and gives "".
+  using ReglaRuta = std::string (*)(const std::string& carpeta, const std::string& nombre);
+  std::string RutaEscogida(ReglaRuta regla) const;
 
  private:
   std::string strIdioma_ = "C";

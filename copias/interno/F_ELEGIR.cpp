@@ -79,10 +79,7 @@ void F_ELEGIR::Aceptar() {
 }
 
 std::string F_ELEGIR::strArchivoEscogido() const {
-  std::string ruta;
-  PasoConAviso("Nombre fichero",
-               [&] { ruta = dialogos::strArchivoEscogidoElegir(carpeta(), nombre()); });
-  return ruta;
+  return RutaEscogida(&dialogos::strArchivoEscogidoElegir);
 }
 
 }  // namespace QZCopias::interno

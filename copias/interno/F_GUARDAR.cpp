@@ -42,10 +42,7 @@ void F_GUARDAR::Form_Load() {
 }
 
 std::string F_GUARDAR::strArchivoEscogido() const {
-  std::string ruta;
-  PasoConAviso("Nombre fichero",
-               [&] { ruta = dialogos::strArchivoEscogidoGuardar(carpeta(), nombre()); });
-  return ruta;
+  return RutaEscogida(&dialogos::strArchivoEscogidoGuardar);
 }
 
 }  // namespace QZCopias::interno

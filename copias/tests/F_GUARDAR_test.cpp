@@ -116,6 +116,17 @@ TEST_F(F_GUARDARTest, MissingFolderShowsFormLoadBoxAndGoesOn) {
   EXPECT_EQ("C:\\Copia Seguridad 600 2004.QRT", f->strArchivoEscogido());
 }
 
+TEST_F(F_GUARDARTest, KeyboardMovesThroughTheFolderList) {
+  auto f = Mostrar<F_GUARDAR>(Preparar(), [&](F_GUARDAR& f) {
+    f.Carpeta->PulsarTecla(plataforma::formas::vbKeyDown);  // from DATOS to SUB
+    f.Carpeta->PulsarTecla(plataforma::formas::vbKeyDown);  // VACIA
+    f.Carpeta->PulsarTecla(plataforma::formas::vbKeyReturn);
+    EXPECT_EQ("C:\\DATOS\\VACIA", f.Carpeta->Path());
+    f.cmd(0).Clic();
+  });
+  EXPECT_EQ("C:\\DATOS\\VACIA\\Copia Seguridad 600 2004.QRT", f->strArchivoEscogido());
+}
+
 TEST_F(F_GUARDARTest, SavesPicturesInBothLanguages) {
   for (const std::string idioma : {"C", "E"}) {
     Mostrar<F_GUARDAR>(Preparar(idioma), [&](F_GUARDAR& f) { Retratar(f, "F_GUARDAR_" + idioma); });
