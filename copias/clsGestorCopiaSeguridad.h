@@ -65,8 +65,7 @@ class clsGestorCopiaSeguridad : public QZBase::iObservable {
   void notifyObservers(plataforma::Variant& p_varDatos) override;
 
   // Replaces the windows that ask for the backup file; null puts back the
-  // library's own. When the library cannot create its own, a save or restore
-  // fails with error 429.
+  // library's own, F_GUARDAR and F_ELEGIR.
   void EstablecerDialogos(std::shared_ptr<iDialogosCopia> p_dialogos);
 
  private:

@@ -6,8 +6,8 @@
 
 namespace QZCopias::interno {
 
-// Returns the library's own backup file windows (F_ELEGIR and F_GUARDAR),
-// or null while this build has no form runtime to show them on.
+// Returns the library's own backup file windows, F_ELEGIR and F_GUARDAR,
+// shown modally on the form runtime.
 std::shared_ptr<iDialogosCopia> CrearDialogosPropios();
 
 }  // namespace QZCopias::interno

@@ -446,19 +446,6 @@ TEST_F(clsGestorCopiaSeguridadTest, RestoreOutcomes) {
   EXPECT_EQ(antes, Foto(""));
 }
 
-TEST_F(clsGestorCopiaSeguridadTest, WithoutWindowsSaveAndRestoreFail) {
-  gestor->EstablecerDialogos(nullptr);
-  std::string fichero;
-  bool cancelado = true;
-  EXPECT_FALSE(gestor->booSalvar(fichero, cancelado));
-  EXPECT_FALSE(gestor->booRestaurar(cancelado));
-  ASSERT_EQ(2u, cajas->cajas.size());
-  EXPECT_EQ("El componente ActiveX no puede crear el objeto", cajas->cajas[0].texto);
-  EXPECT_EQ("Salvar fichero", cajas->cajas[0].titulo);
-  EXPECT_EQ("Restaurar", cajas->cajas[1].titulo);
-  ComprobarSinTemporales();
-}
-
 // A backup whose entry leads out of the base folder through a link is
 // refused before anything is written, also beside the link's target.
 TEST_F(clsGestorCopiaSeguridadTest, RefusesTargetsEscapingThroughLinks) {

@@ -1,39 +1,24 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "plataforma/formas/Control.h"
+#include "plataforma/formas/ListaRuta.h"
 
 namespace plataforma::formas {
 
-// One of the runtime's file lists; a List index outside it raises 380.
-// The folders: the current folder's sub-folders at 0..ListCount-1, the
-// folder itself at -1 and its ancestors at -2, -3, ... Change runs when
-// Path changes; a folder that does not exist raises 76. A double click on
-// an entry opens it.
-class DirListBox : public Control {
+// A folder list: the folder Path with its ancestors above it (List(-1) is
+// the folder itself, List(-2) its parent, up to the drive's root) and its
+// sub-folders from index 0, each as a full path. It opens on the drive's
+// current folder. Opening an entry (double click, Enter) makes it the Path;
+// Change runs whenever the Path changes.
+class DirListBox : public ListaRuta {
  public:
   DirListBox(MatrizBase& matriz, int16_t indice);
   std::string TypeName() const override { return "DirListBox"; }
-  const std::string& Path() const { return ruta_; }
-  void Path(const std::string& ruta);
-  int32_t ListCount() const { return static_cast<int32_t>(subcarpetas_.size()); }
-  std::string List(int32_t i) const;
-  int32_t ListIndex() const { return indiceLista_; }
-  void ListIndex(int32_t i);
-  // What a person does: double-clicks entry i, which opens that folder.
-  void AbrirCarpeta(int32_t i);
-  void Refresh();
-  Variant Invocar(std::string_view miembro, Invocacion tipo, Argumentos& args,
-                  const Variant& valor) override;
 
- private:
-  void Mostrar();
-  std::string ruta_;
-  std::vector<std::string> subcarpetas_;
-  int32_t indiceLista_ = -1;
+ protected:
+  std::vector<Entrada> Leer(const std::string& ruta, int32_t& desplazamiento) const override;
+  int32_t IndiceInicial() const override { return -1; }
+  void Abrir(int32_t indice) override;
+  void RutaCambiada() override;
 };
 
 }  // namespace plataforma::formas

@@ -2,36 +2,37 @@
 
 #include <QComboBox>
 
-#include <filesystem>
-
-#include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/formas/Matriz.h"
-#include "plataforma/formas/interno/ListasFicheros.h"
+#include "plataforma/formas/interno/Unidad.h"
 #include "plataforma/formas/interno/Vista.h"
 
 namespace plataforma::formas {
 
-namespace fs = std::filesystem;
-using namespace interno;
-
 DriveListBox::DriveListBox(MatrizBase& matriz, int16_t indice)
-    : Control(matriz, indice, std::make_unique<interno::Vista>(new QComboBox())) {
-  static_cast<QComboBox*>(vista().widget.data())->addItem(QStringLiteral("c:"));
+    : Control(matriz, indice, std::make_unique<interno::Vista>(new QComboBox())),
+      unidad_(interno::kUnidad) {
+  auto* c = static_cast<QComboBox*>(vista().widget.data());
+  c->addItem(interno::QTexto(unidad_));
+  c->setCurrentIndex(0);
+  QObject::connect(c, qOverload<int>(&QComboBox::activated), c, [this](int i) { ListIndex(i); });
 }
 
-void DriveListBox::Drive(const std::string& unidad) {
-  const std::string letra = LCase(plataforma::Left(Trim(unidad), 2));
-  if (letra != "c:" && letra != "c") Raise(68, Name());
-  if (unidad_ == "c:") return;
-  unidad_ = "c:";
+void DriveListBox::Drive(const std::string& ruta) {
+  const std::string unidad = interno::UnidadDe(ruta);
+  if (unidad == unidad_) return;
+  unidad_ = unidad;
   eventos().Change(IndiceEvento());
 }
 
-std::string DriveListBox::List(int32_t i) const {
-  Indice(i, 0, 1, Name());
-  return unidad_;
+void DriveListBox::ListIndex(int32_t indice) {
+  if (indice < 0 || indice >= ListCount()) Raise(vbErrValorPropiedad, Name());
+  Drive(List(indice));
+}
+
+std::string DriveListBox::List(int32_t indice) const {
+  return indice >= 0 && indice < ListCount() ? std::string(interno::kUnidad) : std::string();
 }
 
 Variant DriveListBox::Invocar(std::string_view miembro, Invocacion tipo, Argumentos& args,
@@ -41,6 +42,8 @@ Variant DriveListBox::Invocar(std::string_view miembro, Invocacion tipo, Argumen
     t.Propiedad("Drive", [](DriveListBox& c, Argumentos&) { return Variant(c.Drive()); },
                 [](DriveListBox& c, Argumentos&, const Variant& v) { c.Drive(CStr(v)); })
         .Propiedad("ListCount", [](DriveListBox& c, Argumentos&) { return Variant(c.ListCount()); })
+        .Propiedad("ListIndex", [](DriveListBox& c, Argumentos&) { return Variant(c.ListIndex()); },
+                   [](DriveListBox& c, Argumentos&, const Variant& v) { c.ListIndex(CLng(v)); })
         .Propiedad("List", [](DriveListBox& c, Argumentos& a) {
           return Variant(c.List(ArgumentoLong(a, 0)));
         });

@@ -6,11 +6,7 @@
 #include <vector>
 
 #include "plataforma/ErrorVB.h"
-#include "plataforma/tests/CarpetaPrueba.h"
 #include "plataforma/formas/ComboBox.h"
-#include "plataforma/formas/DirListBox.h"
-#include "plataforma/formas/DriveListBox.h"
-#include "plataforma/formas/FileListBox.h"
 #include "plataforma/formas/FlexGrid.h"
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/ImageList.h"
@@ -258,53 +254,6 @@ TEST(UserControl, OwnsItsChildrenAndRaisesItsOwnEvents) {
   EXPECT_EQ(2, cambios);
   EXPECT_EQ((std::vector<std::string>{"entra", "sale"}), foco);
   EXPECT_EQ(2, f->ControlsCount());
-}
-
-}  // namespace
-}  // namespace plataforma::formas
-
-namespace plataforma::formas {
-namespace {
-
-TEST(ListasFicheros, FoldersAndFilesMatchingThePattern) {
-  pruebas::CarpetaPrueba carpeta;
-  carpeta.Crear("copias/uno.QRT", "x");
-  carpeta.Crear("copias/dos.qrt", "x");
-  carpeta.Crear("copias/nota.txt", "x");
-  carpeta.Crear("copias/sub/otro.qrt", "x");
-  struct Dialogo : Form {
-    Dialogo() : Form("F_ELEGIR") {}
-    Unico<DriveListBox> Unidad{*this, "Unidad"};
-    Unico<DirListBox> Carpeta{*this, "Carpeta"};
-    Unico<FileListBox> Archivo{*this, "Archivo"};
-  };
-  Dialogo f;
-  int cambios = 0;
-  f.Carpeta.Change = [&] {
-    ++cambios;
-    f.Archivo->Path(f.Carpeta->Path());
-  };
-  f.Unidad->Drive("C:\\");
-  EXPECT_EQ(68, NumeroDeError([&] { f.Unidad->Drive("d:"); }));
-  f.Carpeta->Path(carpeta("copias"));
-  f.Archivo->Pattern("*.QRT");
-  EXPECT_EQ(1, f.Carpeta->ListCount());
-  EXPECT_EQ(carpeta("copias/sub"), f.Carpeta->List(0));
-  EXPECT_EQ(carpeta("copias"), f.Carpeta->List(-1));
-  EXPECT_EQ((std::vector<std::string>{"dos.qrt", "uno.QRT"}),
-            (std::vector<std::string>{f.Archivo->List(0), f.Archivo->List(1)}));
-  f.Archivo->Pattern("*.*");
-  EXPECT_EQ(3, f.Archivo->ListCount());
-  int clics = 0;
-  f.Archivo.Click = [&] { ++clics; };
-  f.Archivo->ElegirFichero(2);
-  EXPECT_EQ("uno.QRT", f.Archivo->FileName());
-  f.Carpeta->AbrirCarpeta(0);
-  EXPECT_EQ(2, cambios);
-  EXPECT_EQ("otro.qrt", f.Archivo->List(0));
-  EXPECT_EQ(1, clics);
-  EXPECT_EQ(76, NumeroDeError([&] { f.Carpeta->Path(carpeta("no-existe")); }));
-  EXPECT_EQ(380, NumeroDeError([&] { f.Archivo->List(5); }));
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#include "copias/interno/DialogoCopia.h"
+
+#include "copias/interno/AvisoDialogo.h"
+#include "copias/interno/ReglasDialogos.h"
+#include "plataforma/formas/Constantes.h"
+
+namespace QZCopias::interno {
+
+using namespace plataforma::formas;
+
+DialogoCopia::DialogoCopia(const std::string& nombre, int32_t ancho, int32_t alto)
+    : Form(nombre) {
+  BorderStyle(vbFixedDialog);
+  MinButton(false);
+  MaxButton(false);
+  StartUpPosition(vbStartUpOwner);
+  Move(0, 0, ancho, alto);
+  Unidad.Change = [this] { PasoCallado([this] { Carpeta->Path(Unidad->Drive()); }); };
+}
+
+void DialogoCopia::IrARutaDefecto() {
+  if (strPathDefecto_.empty()) return;
+  Unidad->Drive(strPathDefecto_);
+  Carpeta->Path(strPathDefecto_);
+}
+
+void DialogoCopia::PonerTextos(const std::string& titulo) {
+  Caption(titulo);
+  cmd(0).Caption(dialogos::TextoAceptar(strIdioma_));
+  cmd(1).Caption(dialogos::TextoCancelar(strIdioma_));
+}
+
+void DialogoCopia::Descartar() { Elegido("", "", false); }
+
+void DialogoCopia::Elegido(const std::string& carpeta, const std::string& nombre, bool aceptado) {
+  carpeta_ = carpeta;
+  nombre_ = nombre;
+  booAceptar_ = aceptado;
+}
+
+std::string DialogoCopia::RutaEscogida(ReglaRuta regla) const {
+  std::string ruta;
+  PasoConAviso("Nombre fichero", [&] { ruta = regla(carpeta_, nombre_); });
+  return ruta;
+}
+
+}  // namespace QZCopias::interno
