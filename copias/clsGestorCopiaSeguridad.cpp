@@ -9,6 +9,7 @@
 #include "copias/interno/KMV_FIC.h"
 #include "copias/interno/Temporales.h"
 #include "copias/interno/TextosCopia.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Ficheros.h"
@@ -26,7 +27,7 @@ using plataforma::MsgBox;
 using plataforma::vbInformation;
 
 void MostrarFallo(const char* titulo) {
-  MsgBox(plataforma::ErrorEnCurso().Description(), vbInformation, titulo);
+  plataforma::MostrarDescripcionEnCurso(titulo);
 }
 
 [[noreturn]] void Rechazar(const std::string& descripcion) {

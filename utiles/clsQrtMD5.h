@@ -56,7 +56,8 @@ class clsQrtMD5 : public plataforma::Objeto {
   bool Digerir(const std::string& ruta);
   void MarcarEnSitio(const std::string& ruta);
   std::string Linea() const;
-  void Fallo(const std::exception& e);
+  // Keeps the number of the failure being handled; call it only in a catch block.
+  void Fallo();
 
   std::shared_ptr<clsMD5> md5_;
   bool booUtilizarTemporal_ = true;
