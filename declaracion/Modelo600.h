@@ -4,6 +4,7 @@
 #include <string>
 
 #include "plataforma/Collection.h"
+#include "declaracion/Exporta.h"
 
 namespace QZBase {
 class General;
@@ -19,7 +20,8 @@ class clsServApp;
 // connections ("RWBD" working database, "REBD" submissions and locks) from
 // it at the moment of each call. The library never opens, closes or clears
 // what the collection holds.
-namespace QZDeclaracion::Modelo600 {
+namespace QZDeclaracion {
+namespace QZDECLARACION_API Modelo600 {
 
 // Replaces the context collection for every object of the library; checks
 // nothing, so a collection without the three items is accepted.
@@ -44,4 +46,5 @@ void MostrarError(const std::string& p_strTitulo) noexcept;
 // "Error". Call it only inside a catch block; a failure is ignored.
 void MostrarDetalleError(const std::string& p_strRutina) noexcept;
 
-}  // namespace QZDeclaracion::Modelo600
+}  // namespace Modelo600
+}  // namespace QZDeclaracion
