@@ -20,7 +20,8 @@ namespace {
 bool EsTablaDelMotor(const std::string& nombre) { return nombre.compare(0, 4, "MSys") == 0; }
 
 std::string Copia(const std::string& tabla, const std::string& destino) {
-  return "Insert into [" + tabla + "] in " + LiteralTexto(destino) + " Select * from [" + tabla + "]";
+  return "Insert into " + NombreSQL(tabla) + " in " + LiteralTexto(destino) + " Select * from " +
+         NombreSQL(tabla);
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ Reconstruccion::~Reconstruccion() {
 void Reconstruccion::VaciarNueva() {
   auto nueva = espacio_->OpenDatabase(strNueva_, true, false);
   for (const auto& tabla : nueva->TableDefs()) {
-    if (!EsTablaDelMotor(tabla->Name())) nueva->Execute("Delete from [" + tabla->Name() + "]");
+    if (!EsTablaDelMotor(tabla->Name())) nueva->Execute("Delete from " + NombreSQL(tabla->Name()));
   }
   nueva->Close();
 }
@@ -66,7 +67,7 @@ bool Reconstruccion::CompletarConMaestra() {
 
 void Reconstruccion::CompletarFilaAFila(dao::Database& maestra, const std::string& p_strTabla,
                                         const std::string& p_strDestino) {
-  auto filas = maestra.OpenRecordset("SELECT rowid FROM [" + p_strTabla + "]", dao::dbOpenForwardOnly);
+  auto filas = maestra.OpenRecordset("SELECT rowid FROM " + NombreSQL(p_strTabla), dao::dbOpenForwardOnly);
   for (; !filas->Eof(); filas->MoveNext()) {
     const std::string fila = std::to_string(pf::CLng(filas->Fields(0)->Value()));
     try {
