@@ -1,23 +1,15 @@
 #include "plataforma/Atrapar.h"
 
-#include <memory>
-#include <mutex>
 #include <utility>
 
 #include "plataforma/MsgBox.h"
+#include "plataforma/interno/FuenteFallos.h"
 
 namespace plataforma {
 namespace {
 
-std::mutex& Cerrojo() {
-  static std::mutex m;
-  return m;
-}
-
-// Shared and called outside the lock, as the file layer's source, so that a
-// source may itself run trapped routines.
-std::shared_ptr<FuenteFallosRutinas>& FuenteActual() {
-  static std::shared_ptr<FuenteFallosRutinas> fuente;
+interno::FuenteFallos<FuenteFallosRutinas>& Fuente() {
+  static interno::FuenteFallos<FuenteFallosRutinas> fuente;
   return fuente;
 }
 
@@ -46,19 +38,11 @@ ErrorVB MostrarDescripcionEnCurso(const std::string& titulo) noexcept {
 }
 
 FuenteFallosRutinas EstablecerFallosRutinas(FuenteFallosRutinas fuente) {
-  auto nueva = fuente ? std::make_shared<FuenteFallosRutinas>(std::move(fuente)) : nullptr;
-  std::lock_guard<std::mutex> guarda(Cerrojo());
-  std::swap(FuenteActual(), nueva);
-  return nueva ? *nueva : FuenteFallosRutinas();
+  return Fuente().Establecer(std::move(fuente));
 }
 
 void PuntoDeFallo(std::string_view clase, std::string_view rutina) {
-  std::shared_ptr<FuenteFallosRutinas> fuente;
-  {
-    std::lock_guard<std::mutex> guarda(Cerrojo());
-    fuente = FuenteActual();
-  }
-  if (fuente) (*fuente)(clase, rutina);
+  if (const auto fuente = Fuente().Actual()) (*fuente)(clase, rutina);
 }
 
 }  // namespace plataforma
