@@ -8,7 +8,7 @@
 #include "plataforma/ErrorVB.h"
 #include "plataforma/impresora/GrabadorImpresora.h"
 #include "plataforma/impresora/tests/AyudasImpresion.h"
-#include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
 #include "pruebas/ErrorEsperado.h"
 
 namespace plataforma {
