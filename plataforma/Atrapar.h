@@ -6,8 +6,9 @@
 #include <string_view>
 
 #include "plataforma/ErrorVB.h"
+#include "plataforma/Exporta.h"
 
-namespace plataforma {
+namespace PLATAFORMA_API plataforma {
 
 // The buttons value the system passes to its error boxes.
 inline constexpr int32_t kBotonesCajaError = 10;

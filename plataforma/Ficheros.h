@@ -5,12 +5,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include "plataforma/Exporta.h"
 
-namespace plataforma {
-
-namespace interno {
+namespace plataforma::interno {
 class EscrituraAtomica;
-}
+}  // namespace plataforma::interno
+
+namespace PLATAFORMA_API plataforma {
+
 
 // The runtime's file statements over paths written either way (Rutas.h).
 // Failures raise ErrorVB with the runtime's numbers: 53 file not found,

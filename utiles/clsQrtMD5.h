@@ -7,8 +7,9 @@
 
 #include "plataforma/Objeto.h"
 #include "utiles/clsMD5.h"
+#include "utiles/Exporta.h"
 
-namespace QZUtiles {
+namespace QZUTILES_API QZUtiles {
 
 // Marks a file with a keyed digest line ("Z", 32 hex digits, CR LF) on a
 // temporary copy or on the file itself, and checks such a line. Owns its
