@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "base/interno/Fallos.h"
+#include "plataforma/Atrapar.h"
 #include "base/interno/LectorCaracteres.h"
 #include "plataforma/Cadenas.h"
 
@@ -43,14 +43,14 @@ const Pais* BuscarPais(const std::string& p_strCodigo) {
 // Shows the description alone under the routine's title.
 auto Informar(const char* p_strTitulo) {
   return [p_strTitulo]() noexcept {
-    interno::MostrarDescripcion(interno::ErrorEnCurso(), p_strTitulo);
+    plataforma::MostrarDescripcionEnCurso(p_strTitulo);
   };
 }
 
 }  // namespace
 
 bool ClsValNifIntra::booValidarNifIntracomunitario() const {
-  return interno::Atrapar(
+  return plataforma::Atrapar(
       kClase, "booValidarNifIntracomunitario", false,
       [&] {
         const std::string numero = plataforma::Trim(strNifIntraComunitario_);
@@ -68,30 +68,30 @@ bool ClsValNifIntra::booValidarNifIntracomunitario() const {
 }
 
 void ClsValNifIntra::strCodPais(const std::string& p_strCodPais) {
-  interno::Ejecutar(
+  plataforma::Ejecutar(
       kClase, "Let_strCodPais", [&] { strCodPais_ = p_strCodPais; }, Informar("strCodPais"));
 }
 
 std::string ClsValNifIntra::strCodPais() const {
-  return interno::Atrapar(
+  return plataforma::Atrapar(
       kClase, "Get_strCodPais", std::string(), [&] { return strCodPais_; }, Informar("strCodPais"));
 }
 
 void ClsValNifIntra::strNifIntraComunitario(const std::string& p_strNif) {
-  interno::Ejecutar(
+  plataforma::Ejecutar(
       kClase, "Let_strNifIntraComunitario", [&] { strNifIntraComunitario_ = p_strNif; },
       Informar("strNifIntracomunitario "));
 }
 
 std::string ClsValNifIntra::strNifIntraComunitario() const {
-  return interno::Atrapar(
+  return plataforma::Atrapar(
       kClase, "Get_strNifIntraComunitario", std::string(), [&] { return strNifIntraComunitario_; },
       Informar("strNifIntraComunitario "));
 }
 
 bool ClsValNifIntra::ComprobarNumeroNif(const std::string& p_strNumero,
                                         int16_t p_intLongitud) const {
-  return interno::Atrapar(
+  return plataforma::Atrapar(
       kClase, "ComprobarNumeroNif", false,
       [&] {
         const int32_t longitud = plataforma::Len(p_strNumero);

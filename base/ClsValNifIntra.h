@@ -4,8 +4,9 @@
 #include <string>
 
 #include "plataforma/Objeto.h"
+#include "base/Exporta.h"
 
-namespace QZBase {
+namespace QZBASE_API QZBase {
 
 // Validator of the shape of an intra-community VAT number: set the country
 // code and the number without its prefix, then ask

@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "plataforma/Objeto.h"
+#include "base/Exporta.h"
 
 // The factory of QZBase: creates a public class by its name.
-extern "C" bool QZBase_CrearObjeto(const char* nombre,
+extern "C" QZBASE_API bool QZBase_CrearObjeto(const char* nombre,
                                    std::shared_ptr<plataforma::Objeto>* resultado);

@@ -8,12 +8,14 @@
 
 #include "plataforma/Collection.h"
 #include "plataforma/Variant.h"
+#include "base/Exporta.h"
 
 // The plain functions behind the members of General, called directly by the
 // other classes of QZBase. Texts are UTF-8 and counted in characters. Every
 // function traps its own failures and returns its fallback, except
 // strSustituirString, whose failures reach the caller.
-namespace QZBase::FuncionesBasicas {
+namespace QZBase {
+namespace QZBASE_API FuncionesBasicas {
 
 // Waits that many milliseconds; errors ignored.
 void Parar(int32_t p_lngMilliseconds);
@@ -85,4 +87,5 @@ std::string strSustituirString(const std::string& p_strDonde, const std::string&
                                int16_t p_intVeces = 1);
 bool booBetween(int16_t p_intValor, int16_t p_intInicio, int16_t p_intFinal);
 
-}  // namespace QZBase::FuncionesBasicas
+}  // namespace FuncionesBasicas
+}  // namespace QZBase

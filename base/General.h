@@ -9,8 +9,9 @@
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
+#include "base/Exporta.h"
 
-namespace QZBase {
+namespace QZBASE_API QZBase {
 
 // The global object of general functions: plain functions on texts, numbers,
 // paths, INI files, keyed collections and a few questions to the operating

@@ -7,8 +7,9 @@
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
+#include "base/Exporta.h"
 
-namespace QZBase {
+namespace QZBASE_API QZBase {
 
 // A reader over one row of named values (a metadata row keyed by column
 // name, or the properties of a presentation type). It shares the row with

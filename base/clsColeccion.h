@@ -8,8 +8,9 @@
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
+#include "base/Exporta.h"
 
-namespace QZBase {
+namespace QZBASE_API QZBase {
 
 // A keyed collection that also tells the key of the item at a position and
 // the position of the item of a key. Keys ignore case. No member shows or

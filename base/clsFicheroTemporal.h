@@ -4,8 +4,9 @@
 
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
+#include "base/Exporta.h"
 
-namespace QZBase {
+namespace QZBASE_API QZBase {
 
 // A temporary file name of its own in a folder, made as the system's
 // temporary names are (folder, three characters of the prefix, a number in

@@ -7,8 +7,9 @@
 #include "plataforma/Ficheros.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
+#include "base/Exporta.h"
 
-namespace QZBase {
+namespace QZBASE_API QZBase {
 
 // The first free numbered file (prefix + zero-padded code + extension) of a
 // folder, held open with an exclusive lock for as long as the object lives:

@@ -6,8 +6,9 @@
 
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
+#include "base/Exporta.h"
 
-namespace QZBase {
+namespace QZBASE_API QZBase {
 
 // One text for each language code ("CAS", "EUS"), codes compared without
 // regard to case. Shows nothing and raises nothing.

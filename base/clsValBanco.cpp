@@ -1,6 +1,6 @@
 #include "base/clsValBanco.h"
 
-#include "base/interno/Fallos.h"
+#include "plataforma/Atrapar.h"
 #include "base/interno/LectorCaracteres.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
@@ -34,42 +34,42 @@ std::string clsValBanco::strNormalizar(const std::string& p_strParte, int32_t p_
 }
 
 void clsValBanco::strEntidad(const std::string& p_strEntidad) {
-  interno::Ejecutar(
+  plataforma::Ejecutar(
       kClase, "Let_strEntidad", [&] { strEntidad_ = strNormalizar(p_strEntidad, 4); }, Nada);
 }
 
 void clsValBanco::strSucursal(const std::string& p_strSucursal) {
-  interno::Ejecutar(
+  plataforma::Ejecutar(
       kClase, "Let_strSucursal", [&] { strSucursal_ = strNormalizar(p_strSucursal, 4); }, Nada);
 }
 
 void clsValBanco::strDC(const std::string& p_strDC) {
-  interno::Ejecutar(
+  plataforma::Ejecutar(
       kClase, "Let_strDC", [&] { strDC_ = strNormalizar(p_strDC, 2); }, Nada);
 }
 
 void clsValBanco::strCuenta(const std::string& p_strCuenta) {
-  interno::Ejecutar(
+  plataforma::Ejecutar(
       kClase, "Let_strCuenta", [&] { strCuenta_ = strNormalizar(p_strCuenta, 10); }, Nada);
 }
 
 std::string clsValBanco::strEntidad() const {
-  return interno::Atrapar(
+  return plataforma::Atrapar(
       kClase, "Get_strEntidad", std::string(), [&] { return strEntidad_; }, Nada);
 }
 
 std::string clsValBanco::strSucursal() const {
-  return interno::Atrapar(
+  return plataforma::Atrapar(
       kClase, "Get_strSucursal", std::string(), [&] { return strSucursal_; }, Nada);
 }
 
 std::string clsValBanco::strDC() const {
-  return interno::Atrapar(
+  return plataforma::Atrapar(
       kClase, "Get_strDC", std::string(), [&] { return strDC_; }, Nada);
 }
 
 std::string clsValBanco::strCuenta() const {
-  return interno::Atrapar(
+  return plataforma::Atrapar(
       kClase, "Get_strCuenta", std::string(), [&] { return strCuenta_; }, Nada);
 }
 
@@ -77,7 +77,7 @@ std::string clsValBanco::strCuenta() const {
 // holds: an empty strDC would otherwise match them. Every part must be
 // written with decimal digits alone.
 bool clsValBanco::booValidar() const {
-  return interno::Atrapar(
+  return plataforma::Atrapar(
       kClase, "booValidar", false,
       [&] {
         if (plataforma::Val(strEntidad_) == 0 || plataforma::Val(strCuenta_) == 0) return false;
@@ -94,7 +94,7 @@ bool clsValBanco::booValidar() const {
 
 bool clsValBanco::Calcular_DC(std::string& p_strDC) const {
   p_strDC.clear();
-  return interno::Atrapar(
+  return plataforma::Atrapar(
       kClase, "Calcular_DC", false,
       [&] {
         // Bank and branch take the weights from the third on, which is the same

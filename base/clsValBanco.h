@@ -5,8 +5,9 @@
 #include <string>
 
 #include "plataforma/Objeto.h"
+#include "base/Exporta.h"
 
-namespace QZBase {
+namespace QZBASE_API QZBase {
 
 // Validator of the two check digits of a Spanish bank account code: set the
 // bank, branch, check digits and account number, then ask booValidar. Keeps

@@ -1,6 +1,6 @@
 #include "base/clsValFecha.h"
 
-#include "base/interno/Fallos.h"
+#include "plataforma/Atrapar.h"
 #include "base/interno/LectorCaracteres.h"
 #include "base/interno/clsValidacion.h"
 #include "plataforma/Cadenas.h"
@@ -35,26 +35,26 @@ using interno::booEsDigito;
 template <class R, class Cuerpo>
 R clsValFecha::Atrapar(const char* p_strRutina, const char* p_strTitulo, R p_vacio,
                        Cuerpo&& p_cuerpo) const noexcept {
-  return interno::Atrapar(kClase, p_strRutina, std::move(p_vacio), p_cuerpo,
+  return plataforma::Atrapar(kClase, p_strRutina, std::move(p_vacio), p_cuerpo,
                           [&] { Tratar_Error(p_strTitulo); });
 }
 
 template <class R, class Cuerpo>
 R clsValFecha::Callado(const char* p_strRutina, R p_vacio, Cuerpo&& p_cuerpo) const noexcept {
-  return interno::Atrapar(kClase, p_strRutina, std::move(p_vacio), p_cuerpo, [] {});
+  return plataforma::Atrapar(kClase, p_strRutina, std::move(p_vacio), p_cuerpo, [] {});
 }
 
 // A routine without title ends quietly on a failure.
 template <class Cuerpo>
 void clsValFecha::Ejecutar(const char* p_strRutina, const char* p_strTitulo,
                            Cuerpo&& p_cuerpo) noexcept {
-  interno::Ejecutar(kClase, p_strRutina, p_cuerpo, [&] {
+  plataforma::Ejecutar(kClase, p_strRutina, p_cuerpo, [&] {
     if (p_strTitulo) Tratar_Error(p_strTitulo);
   });
 }
 
 void clsValFecha::Tratar_Error(const char* p_strTitulo) const noexcept {
-  interno::MostrarCajaError(interno::ErrorEnCurso(), p_strTitulo);
+  plataforma::MostrarErrorEnCurso(p_strTitulo);
   estado_->intError(100);
 }
 
@@ -347,7 +347,7 @@ void clsValFecha::Analizar() {
 }
 
 bool clsValFecha::Analizar_Dia(int16_t& p_intPosicion, Lugar p_lugar) {
-  return interno::Atrapar(
+  return plataforma::Atrapar(
       kClase, "Analizar_Dia", false,
       [&] {
         if (LeerCampo(p_intPosicion, 2, p_lugar, dia_)) return true;
@@ -359,7 +359,7 @@ bool clsValFecha::Analizar_Dia(int16_t& p_intPosicion, Lugar p_lugar) {
 }
 
 bool clsValFecha::Analizar_Mes(int16_t& p_intPosicion) {
-  return interno::Atrapar(
+  return plataforma::Atrapar(
       kClase, "Analizar_Mes", false,
       [&] {
         if (LeerCampo(p_intPosicion, 2, Lugar::Mes, mes_)) return true;
@@ -371,7 +371,7 @@ bool clsValFecha::Analizar_Mes(int16_t& p_intPosicion) {
 }
 
 bool clsValFecha::Analizar_Ano(int16_t& p_intPosicion, Lugar p_lugar) {
-  return interno::Atrapar(
+  return plataforma::Atrapar(
       kClase, "Analizar_Ano", false,
       [&] {
         if (LeerCampo(p_intPosicion, 4, p_lugar, ano_)) return true;

@@ -7,11 +7,15 @@
 
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
+#include "base/Exporta.h"
 
 namespace QZBase {
 namespace interno {
 class clsValidacion;
-}
+}  // namespace interno
+}  // namespace QZBase
+
+namespace QZBASE_API QZBase {
 
 // Order of the fields of a typed date.
 enum tipFormatoFecha : int32_t {

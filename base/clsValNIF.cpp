@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "base/interno/Fallos.h"
+#include "plataforma/Atrapar.h"
 #include "base/interno/LectorCaracteres.h"
 #include "base/interno/clsValidacion.h"
 #include "plataforma/Cadenas.h"
@@ -30,16 +30,15 @@ int32_t intDigito(const std::string& c) { return c[0] - '0'; }
 
 template <class R, class Cuerpo>
 R clsValNIF::Callado(const char* p_strRutina, R p_vacio, Cuerpo&& p_cuerpo) const noexcept {
-  return interno::Atrapar(kClase, p_strRutina, std::move(p_vacio), p_cuerpo, [] {});
+  return plataforma::Atrapar(kClase, p_strRutina, std::move(p_vacio), p_cuerpo, [] {});
 }
 
 // Unlike the other validators, the code left is the failure's own number.
 void clsValNIF::Tratar_Error(const char* p_strTitulo) noexcept {
-  const interno::DatosError error = interno::ErrorEnCurso();
-  interno::MostrarCajaError(error, p_strTitulo);
-  const bool cabe = error.numero >= std::numeric_limits<int16_t>::min() &&
-                    error.numero <= std::numeric_limits<int16_t>::max();
-  estado_->intError(cabe ? static_cast<int16_t>(error.numero) : kCodigoInternoSinNumero);
+  const int32_t numero = plataforma::MostrarErrorEnCurso(p_strTitulo).Number();
+  const bool cabe = numero >= std::numeric_limits<int16_t>::min() &&
+                    numero <= std::numeric_limits<int16_t>::max();
+  estado_->intError(cabe ? static_cast<int16_t>(numero) : kCodigoInternoSinNumero);
 }
 
 clsValNIF::clsValNIF() : estado_(std::make_unique<interno::clsValidacion>()) {
@@ -120,7 +119,7 @@ bool clsValNIF::booDesconocido() const {
 }
 
 void clsValNIF::booDesconocido(bool p_booDesconocido) {
-  interno::Ejecutar(
+  plataforma::Ejecutar(
       kClase, "Let_booDesconocido",
       [&] {
         if (p_booDesconocido == booDesconocido_) return;
@@ -149,7 +148,7 @@ bool clsValNIF::booAutoFormato() const {
 }
 
 void clsValNIF::booAutoFormato(bool p_booAutoFormato) {
-  interno::Ejecutar(
+  plataforma::Ejecutar(
       kClase, "Let_booAutoFormato", [&] { booAutoFormato_ = p_booAutoFormato; }, [] {});
 }
 
@@ -176,22 +175,22 @@ bool clsValNIF::booPF() const {
 }
 
 void clsValNIF::strValor(const std::string& p_strValor) {
-  interno::Ejecutar(
+  plataforma::Ejecutar(
       kClase, "Let_strValor", [&] { Asignar_Valor(p_strValor, kSinTipo); }, [] {});
 }
 
 void clsValNIF::strValorNIF(const std::string& p_strValor) {
-  interno::Ejecutar(
+  plataforma::Ejecutar(
       kClase, "Let_strValorNIF", [&] { Asignar_Valor(p_strValor, kPersona); }, [] {});
 }
 
 void clsValNIF::strValorCIF(const std::string& p_strValor) {
-  interno::Ejecutar(
+  plataforma::Ejecutar(
       kClase, "Let_strValorCIF", [&] { Asignar_Valor(p_strValor, kEntidad); }, [] {});
 }
 
 void clsValNIF::Asignar_Valor(const std::string& p_strValor, int16_t p_intTipo) {
-  interno::Ejecutar(
+  plataforma::Ejecutar(
       kClase, "Asignar_Valor",
       [&] {
         std::string valor = plataforma::UCase(plataforma::Trim(p_strValor));
@@ -222,7 +221,7 @@ std::string clsValNIF::strAutoFormato(const std::string& p_strValor) const {
 }
 
 bool clsValNIF::Analizar(int16_t p_intTipo) {
-  return interno::Atrapar(
+  return plataforma::Atrapar(
       kClase, "Analizar", false,
       [&] {
         if (!estado_->booValor_Iniciado()) return false;
@@ -245,7 +244,7 @@ bool clsValNIF::Analizar(int16_t p_intTipo) {
 }
 
 bool clsValNIF::Validar(int16_t p_intTipo) {
-  return interno::Atrapar(
+  return plataforma::Atrapar(
       kClase, "Validar", false,
       [&] {
         if (!estado_->booValor_Iniciado() || !booFmt_Correcto()) return false;
@@ -272,7 +271,7 @@ bool clsValNIF::Validar(int16_t p_intTipo) {
 // number modulo 23. The foreigners' letters Y and Z stand for the digits 1
 // and 2 in front of the seven digits, as X stands for 0.
 bool clsValNIF::AnalizarComoNif() {
-  return interno::Atrapar(
+  return plataforma::Atrapar(
       kClase, "AnalizarComoNif", false,
       [&] {
         const std::string valor = estado_->strValor();
@@ -308,7 +307,7 @@ bool clsValNIF::AnalizarComoNif() {
 // places count the digit sum of their double, those at even places their
 // value; the control value completes the sum to a multiple of ten.
 bool clsValNIF::AnalizarComoCif() {
-  return interno::Atrapar(
+  return plataforma::Atrapar(
       kClase, "AnalizarComoCif", false,
       [&] {
         const std::string valor = estado_->strValor();

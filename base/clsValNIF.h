@@ -5,11 +5,15 @@
 #include <string>
 
 #include "plataforma/Objeto.h"
+#include "base/Exporta.h"
 
 namespace QZBase {
 namespace interno {
 class clsValidacion;
-}
+}  // namespace interno
+}  // namespace QZBase
+
+namespace QZBASE_API QZBase {
 
 // Validator of Spanish tax identification numbers: a person's (NIF) or an
 // entity's (CIF). Assign strValor (trimmed and upper-cased), then read the

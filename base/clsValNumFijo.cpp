@@ -1,7 +1,7 @@
 #include "base/clsValNumFijo.h"
 
 #include "base/FuncionesBasicas.h"
-#include "base/interno/Fallos.h"
+#include "plataforma/Atrapar.h"
 #include "base/interno/LectorCaracteres.h"
 #include "base/interno/clsValidacion.h"
 #include "plataforma/Cadenas.h"
@@ -23,7 +23,7 @@ void Nada() noexcept {}
 
 template <class R, class Cuerpo>
 R clsValNumFijo::Callado(const char* p_strRutina, R p_vacio, Cuerpo&& p_cuerpo) const noexcept {
-  return interno::Atrapar(kClase, p_strRutina, std::move(p_vacio), p_cuerpo, Nada);
+  return plataforma::Atrapar(kClase, p_strRutina, std::move(p_vacio), p_cuerpo, Nada);
 }
 
 clsValNumFijo::clsValNumFijo() : estado_(std::make_unique<interno::clsValidacion>()) {
@@ -49,7 +49,7 @@ bool clsValNumFijo::booAutoFormato() const {
 }
 
 void clsValNumFijo::booAutoFormato(bool p_booAutoFormato) {
-  interno::Ejecutar(
+  plataforma::Ejecutar(
       kClase, "Let_booAutoFormato", [&] { booAutoFormato_ = p_booAutoFormato; }, Nada);
 }
 
@@ -63,7 +63,7 @@ std::string clsValNumFijo::strLetraControl() const {
 }
 
 void clsValNumFijo::strValor(const std::string& p_strValor) {
-  interno::Ejecutar(
+  plataforma::Ejecutar(
       kClase, "Let_strValor", [&] { Asignar_Valor(p_strValor); }, Nada);
 }
 
@@ -73,7 +73,7 @@ plataforma::Variant clsValNumFijo::strTipo() const {
 }
 
 void clsValNumFijo::Asignar_Valor(const std::string& p_strValor) {
-  interno::Ejecutar(
+  plataforma::Ejecutar(
       kClase, "Asignar_Valor",
       [&] {
         std::string valor = plataforma::UCase(plataforma::Trim(p_strValor));
@@ -107,7 +107,7 @@ std::string clsValNumFijo::strAutoFormato(const std::string& p_strValor) const {
 // the sums of the digits at odd and at even places, written with two digits
 // each and joined, read as a number modulo 23.
 bool clsValNumFijo::Analizar() {
-  return interno::Atrapar(
+  return plataforma::Atrapar(
       kClase, "Analizar", false,
       [&] {
         const std::string valor = estado_->strValor();
@@ -142,7 +142,7 @@ bool clsValNumFijo::Analizar() {
 }
 
 bool clsValNumFijo::Validar() {
-  return interno::Atrapar(
+  return plataforma::Atrapar(
       kClase, "Validar", false,
       [&] {
         if (!estado_->booValor_Iniciado() || !booFmtCorrecto()) return false;

@@ -6,11 +6,15 @@
 
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
+#include "base/Exporta.h"
 
 namespace QZBase {
 namespace interno {
 class clsValidacion;
-}
+}  // namespace interno
+}  // namespace QZBase
+
+namespace QZBASE_API QZBase {
 
 // Validator of the fixed number of a property: an optional type letter,
 // seven digits and a control letter. Assign strValor (trimmed and

@@ -1,7 +1,7 @@
 #include "base/clsValNumero.h"
 
 #include "base/interno/Aritmetica.h"
-#include "base/interno/Fallos.h"
+#include "plataforma/Atrapar.h"
 #include "base/interno/LectorCaracteres.h"
 #include "base/interno/clsValidacion.h"
 #include "plataforma/Cadenas.h"
@@ -27,22 +27,22 @@ using interno::booEsDigito;
 template <class R, class Cuerpo>
 R clsValNumero::Atrapar(const char* p_strRutina, const char* p_strTitulo, R p_vacio,
                         Cuerpo&& p_cuerpo) const noexcept {
-  return interno::Atrapar(kClase, p_strRutina, std::move(p_vacio), p_cuerpo,
+  return plataforma::Atrapar(kClase, p_strRutina, std::move(p_vacio), p_cuerpo,
                           [&] { Tratar_Error(p_strTitulo); });
 }
 
 template <class R, class Cuerpo>
 R clsValNumero::Callado(const char* p_strRutina, R p_vacio, Cuerpo&& p_cuerpo) const noexcept {
-  return interno::Atrapar(kClase, p_strRutina, std::move(p_vacio), p_cuerpo, [] {});
+  return plataforma::Atrapar(kClase, p_strRutina, std::move(p_vacio), p_cuerpo, [] {});
 }
 
 template <class Cuerpo>
 void clsValNumero::Ejecutar(const char* p_strTitulo, Cuerpo&& p_cuerpo) noexcept {
-  interno::Ejecutar(kClase, p_strTitulo, p_cuerpo, [&] { Tratar_Error(p_strTitulo); });
+  plataforma::Ejecutar(kClase, p_strTitulo, p_cuerpo, [&] { Tratar_Error(p_strTitulo); });
 }
 
 void clsValNumero::Tratar_Error(const char* p_strTitulo) const noexcept {
-  interno::MostrarCajaError(interno::ErrorEnCurso(), p_strTitulo);
+  plataforma::MostrarErrorEnCurso(p_strTitulo);
   estado_->intError(100);
 }
 

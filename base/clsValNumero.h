@@ -7,11 +7,15 @@
 
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
+#include "base/Exporta.h"
 
 namespace QZBase {
 namespace interno {
 class clsValidacion;
-}
+}  // namespace interno
+}  // namespace QZBase
+
+namespace QZBASE_API QZBase {
 
 // Validator of a signed decimal number typed as text: assign strValor, then
 // read booFmt_Correcto, booVal_Correcto, intError and the parts. The shape

@@ -7,8 +7,9 @@
 #include "base/iObserver.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
+#include "base/Exporta.h"
 
-namespace QZBase {
+namespace QZBASE_API QZBase {
 
 // The observable interface. Every member does nothing here: no class of the
 // system implements it, and countObserver is 0 and hasChanged False.

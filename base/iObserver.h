@@ -2,8 +2,9 @@
 
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
+#include "base/Exporta.h"
 
-namespace QZBase {
+namespace QZBASE_API QZBase {
 
 // The observer interface. Its operation does nothing here; implementers (the
 // progress window of the shared dialogs) receive the notification's data.

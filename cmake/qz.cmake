@@ -13,16 +13,38 @@ if(QZ_SANITIZERS)
   add_link_options(${QZ_SAN_FLAGS})
 endif()
 
-# qz_library(NAME n SOURCES ... DEPS ... PRIVATE_DEPS ...)
+# qz_library(NAME n SOURCES ... DEPS ... PRIVATE_DEPS ... [EXPORTA])
+#
+# With EXPORTA the library is built with its symbols hidden: only what its
+# export macro (<folder>/Exporta.h) marks, the namespaces of its public
+# headers, is exported. Its sources are compiled once, as the object library
+# n_objetos, and archived twice: the shared library n, for every other
+# library, the host and the benchmarks, and the static copy n_estatico, which
+# the library's own tests link to reach its internal parts (interno).
 function(qz_library)
-  cmake_parse_arguments(QZ "" "NAME" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
-  add_library(${QZ_NAME} SHARED ${QZ_SOURCES})
-  target_include_directories(${QZ_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_compile_options(${QZ_NAME} PRIVATE ${QZ_WARNINGS})
+  cmake_parse_arguments(QZ "EXPORTA" "NAME" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  if(NOT QZ_EXPORTA)
+    add_library(${QZ_NAME} SHARED ${QZ_SOURCES})
+    target_include_directories(${QZ_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_compile_options(${QZ_NAME} PRIVATE ${QZ_WARNINGS} -fno-semantic-interposition)
+    target_link_libraries(${QZ_NAME} PUBLIC ${QZ_DEPS} PRIVATE ${QZ_PRIVATE_DEPS})
+    return()
+  endif()
+  add_library(${QZ_NAME}_objetos OBJECT ${QZ_SOURCES})
+  target_include_directories(${QZ_NAME}_objetos PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${QZ_NAME}_objetos PRIVATE ${QZ_WARNINGS})
+  target_link_libraries(${QZ_NAME}_objetos PUBLIC ${QZ_DEPS} PRIVATE ${QZ_PRIVATE_DEPS})
   # No library's function is ever replaced from outside it, so calls inside
   # a library may be inlined and made directly rather than through the PLT.
-  target_compile_options(${QZ_NAME} PRIVATE -fno-semantic-interposition)
+  target_compile_options(${QZ_NAME}_objetos PRIVATE -fno-semantic-interposition)
+  set_target_properties(${QZ_NAME}_objetos PROPERTIES
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  add_library(${QZ_NAME} SHARED $<TARGET_OBJECTS:${QZ_NAME}_objetos>)
+  target_include_directories(${QZ_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${QZ_NAME} PUBLIC ${QZ_DEPS} PRIVATE ${QZ_PRIVATE_DEPS})
+  add_library(${QZ_NAME}_estatico STATIC $<TARGET_OBJECTS:${QZ_NAME}_objetos>)
+  target_include_directories(${QZ_NAME}_estatico PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${QZ_NAME}_estatico PUBLIC ${QZ_DEPS} ${QZ_PRIVATE_DEPS})
 endfunction()
 
 # qz_test(NAME n SOURCES ... DEPS ... [LABELS ...])
@@ -31,7 +53,7 @@ function(qz_test)
   add_executable(${QZ_NAME} ${QZ_SOURCES})
   target_include_directories(${QZ_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${QZ_NAME} PRIVATE ${QZ_WARNINGS})
-  target_link_libraries(${QZ_NAME} PRIVATE ${QZ_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${QZ_NAME} PRIVATE ${QZ_DEPS} qz_test_support GTest::gtest GTest::gtest_main GTest::gmock)
   if(QZ_LABELS)
     gtest_discover_tests(${QZ_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${QZ_LABELS}")
   else()
@@ -39,6 +61,18 @@ function(qz_test)
   endif()
 endfunction()
 
-if(QZ_PERMITIR_INDEFINIDOS)
-  add_link_options(-Wl,--allow-shlib-undefined -Wl,--unresolved-symbols=ignore-all)
-endif()
+# qz_executable(NAME n SOURCES ... DEPS ...): a program of the project (the
+# host, a benchmark).
+function(qz_executable)
+  cmake_parse_arguments(QZ "" "NAME" "SOURCES;DEPS" ${ARGN})
+  add_executable(${QZ_NAME} ${QZ_SOURCES})
+  target_include_directories(${QZ_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${QZ_NAME} PRIVATE ${QZ_WARNINGS})
+  target_link_libraries(${QZ_NAME} PRIVATE ${QZ_DEPS})
+endfunction()
+
+# qz_bench(NAME n SOURCES ... DEPS ...): a Google Benchmark program.
+function(qz_bench)
+  cmake_parse_arguments(QZ "" "NAME" "SOURCES;DEPS" ${ARGN})
+  qz_executable(NAME ${QZ_NAME} SOURCES ${QZ_SOURCES} DEPS ${QZ_DEPS} benchmark::benchmark)
+endfunction()

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "utiles/compartido/CompresorPkware.h"
+#include "copias/Exporta.h"
 
-namespace QZCopias {
+namespace QZCOPIAS_API QZCopias {
 
 struct IdentidadCompresorPkware {
   static constexpr const char* kClsid = "{8DF4B795-1AE0-4C3E-A6DE-A20FD8A39959}";

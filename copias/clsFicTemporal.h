@@ -1,8 +1,9 @@
 #pragma once
 
 #include "utiles/compartido/FicTemporal.h"
+#include "copias/Exporta.h"
 
-namespace QZCopias {
+namespace QZCOPIAS_API QZCopias {
 
 struct IdentidadFicTemporal {
   static constexpr const char* kClsid = "{0EC732C1-B657-4A70-BF8E-F693DB9285C0}";

@@ -9,6 +9,7 @@
 #include "copias/interno/KMV_FIC.h"
 #include "copias/interno/Temporales.h"
 #include "copias/interno/TextosCopia.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Ficheros.h"
@@ -26,7 +27,7 @@ using plataforma::MsgBox;
 using plataforma::vbInformation;
 
 void MostrarFallo(const char* titulo) {
-  MsgBox(plataforma::ErrorEnCurso().Description(), vbInformation, titulo);
+  plataforma::MostrarDescripcionEnCurso(titulo);
 }
 
 [[noreturn]] void Rechazar(const std::string& descripcion) {
@@ -34,12 +35,7 @@ void MostrarFallo(const char* titulo) {
 }
 
 // The path with its links and "." resolved, as far as it exists.
-fs::path Resuelta(const std::string& ruta) {
-  std::error_code ec;
-  fs::path resuelta = fs::weakly_canonical(plataforma::RutaLocal(ruta), ec);
-  if (ec) plataforma::Raise(plataforma::vbErrAccesoRuta);
-  return resuelta.lexically_normal();
-}
+fs::path Resuelta(const std::string& ruta) { return fs::path(plataforma::RutaResuelta(ruta)); }
 
 bool Dentro(const fs::path& ruta, const fs::path& carpeta) {
   auto r = ruta.begin();
@@ -50,17 +46,8 @@ bool Dentro(const fs::path& ruta, const fs::path& carpeta) {
   return r != ruta.end();
 }
 
-bool MismoFichero(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  return fs::equivalent(plataforma::RutaLocal(a), plataforma::RutaLocal(b), ec);
-}
-
 // A dangling link counts as taken, so that no copy is written through it.
-bool Ocupada(const std::string& ruta) {
-  std::error_code ec;
-  return plataforma::ExisteRuta(ruta) ||
-         fs::is_symlink(fs::symlink_status(plataforma::RutaLocal(ruta), ec));
-}
+bool Ocupada(const std::string& ruta) { return plataforma::ExisteRuta(ruta) || plataforma::EsEnlace(ruta); }
 
 // A target that expanding onto would refuse (read-only, or held by another
 // opener) is refused before any file is replaced.
@@ -74,10 +61,7 @@ bool Sustituible(const std::string& destino) {
 // bytes: the target is renamed over right after, so that name alone keeps
 // the old file. A file system without links gets a plain copy.
 void CopiarRespaldo(const std::string& destino, const std::string& copia) {
-  std::error_code ec;
-  fs::create_hard_link(plataforma::RutaLocal(destino), plataforma::RutaLocal(copia), ec);
-  if (ec == std::errc::file_exists) plataforma::Raise(plataforma::vbErrArchivoExiste);
-  if (ec) plataforma::FileCopy(destino, copia);
+  if (!plataforma::EnlazarFichero(destino, copia)) plataforma::FileCopy(destino, copia);
 }
 
 }  // namespace
@@ -211,7 +195,7 @@ void clsGestorCopiaSeguridad::ComprobarListaFicheros(const std::string& copia) {
     interno::ComprobarRutaEntrada(plataforma::Trim(f.SUBRUTINA), plataforma::Trim(f.NOMBRE));
     const std::string ruta = RutaFichero(f.SUBRUTINA, f.NOMBRE);
     ComprobarDestino(ruta);
-    if (MismoFichero(ruta, copia)) Rechazar(textos::kCopiaEsFichero + copia);
+    if (plataforma::MismoFichero(ruta, copia)) Rechazar(textos::kCopiaEsFichero + copia);
   }
 }
 

@@ -8,13 +8,16 @@
 
 #include "base/iObservable.h"
 #include "copias/iDialogosCopia.h"
+#include "copias/Exporta.h"
 
 namespace QZCopias {
-
 namespace interno {
 struct Cabecera;
 class Temporales;
 }  // namespace interno
+}  // namespace QZCopias
+
+namespace QZCOPIAS_API QZCopias {
 
 // Backs a list of files under one base folder up into one backup file,
 // verifies it at once, and restores it with numbered safety copies of the
@@ -89,19 +92,19 @@ class clsGestorCopiaSeguridad : public QZBase::iObservable {
   void ComprobarDestino(const std::string& ruta);
   void ComprobarListaFicheros(const std::string& copia);
 
-  bool ComprimirFicheros(const std::string& datos, interno::Temporales& temporales);
+  QZCOPIAS_INTERNO bool ComprimirFicheros(const std::string& datos, interno::Temporales& temporales);
   bool RellenarCabeceras(const std::string& subruta, const std::string& nombre, int64_t tamComp,
                          int64_t tamOrig);
-  bool EscribirCopia(const std::string& datos, std::string& p_strFichero,
+  QZCOPIAS_INTERNO bool EscribirCopia(const std::string& datos, std::string& p_strFichero,
                      interno::Temporales& temporales);
-  bool ComprobarCopiaSeguridad(const std::string& copia, interno::Temporales& temporales);
-  bool RecomponerFicheros(const std::string& copia, int64_t tamanoCabecera, Modo modo,
+  QZCOPIAS_INTERNO bool ComprobarCopiaSeguridad(const std::string& copia, interno::Temporales& temporales);
+  QZCOPIAS_INTERNO bool RecomponerFicheros(const std::string& copia, int64_t tamanoCabecera, Modo modo,
                           interno::Temporales& temporales);
-  bool CompararBD(const std::string& cortado, const std::string& destino,
+  QZCOPIAS_INTERNO bool CompararBD(const std::string& cortado, const std::string& destino,
                   interno::Temporales& temporales);
-  bool DescomprimirFichero(const std::string& destino, const std::string& cortado, int64_t tamOrig,
+  QZCOPIAS_INTERNO bool DescomprimirFichero(const std::string& destino, const std::string& cortado, int64_t tamOrig,
                            interno::Temporales& temporales, std::vector<Preparado>& preparados);
-  bool SustituirFicheros(std::vector<Preparado>& preparados, interno::Temporales& temporales);
+  QZCOPIAS_INTERNO bool SustituirFicheros(std::vector<Preparado>& preparados, interno::Temporales& temporales);
   std::string CopiaDeRespaldo(const std::string& destino);
   void Deshacer(const std::vector<Preparado>& preparados, size_t hechos);
 

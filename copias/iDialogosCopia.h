@@ -2,8 +2,9 @@
 
 #include <string>
 #include <vector>
+#include "copias/Exporta.h"
 
-namespace QZCopias {
+namespace QZCOPIAS_API QZCopias {
 
 // One file filter of the restore dialog: a pattern and its descriptions.
 struct FiltroCopia {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "plataforma/Collection.h"
+#include "declaracion/Exporta.h"
 
 namespace QZBase {
 class General;
@@ -20,7 +21,8 @@ class clsServApp;
 // connections ("RWBD" working database, "REBD" submissions and locks) from
 // it at the moment of each call. The library never opens, closes or clears
 // what the collection holds.
-namespace QZDeclaracion::Modelo600 {
+namespace QZDeclaracion {
+namespace QZDECLARACION_API Modelo600 {
 
 // Replaces the context collection for every object of the library; checks
 // nothing, so a collection without the three items is accepted.
@@ -53,4 +55,5 @@ void MostrarDetalleError(const std::string& p_strRutina) noexcept;
 // entity test, after which the person test decides.
 bool booNIFCorrecto(const QZBase::clsValNIF& p_objNIF, bool p_booAdmitirEntidades);
 
-}  // namespace QZDeclaracion::Modelo600
+}  // namespace Modelo600
+}  // namespace QZDeclaracion

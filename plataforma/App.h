@@ -1,8 +1,9 @@
 #pragma once
 
 #include <string>
+#include "plataforma/Exporta.h"
 
-namespace plataforma {
+namespace PLATAFORMA_API plataforma {
 
 // The runtime's application object as the system reads it: the title the
 // host gave the program (the printer names its jobs after it; empty until

@@ -1,8 +1,19 @@
 #include "plataforma/Atrapar.h"
 
+#include <utility>
+
 #include "plataforma/MsgBox.h"
+#include "plataforma/interno/FuenteFallos.h"
 
 namespace plataforma {
+namespace {
+
+interno::FuenteFallos<FuenteFallosRutinas>& Fuente() {
+  static interno::FuenteFallos<FuenteFallosRutinas> fuente;
+  return fuente;
+}
+
+}  // namespace
 
 std::string TextoCajaError(const ErrorVB& error) {
   return "[" + std::to_string(error.Number()) + "]:" + error.Description();
@@ -15,6 +26,23 @@ ErrorVB MostrarErrorEnCurso(const std::string& titulo, int32_t botones) noexcept
   } catch (...) {
   }
   return error;
+}
+
+ErrorVB MostrarDescripcionEnCurso(const std::string& titulo) noexcept {
+  ErrorVB error = ErrorEnCurso();
+  try {
+    MsgBox(error.Description(), vbInformation, titulo);
+  } catch (...) {
+  }
+  return error;
+}
+
+FuenteFallosRutinas EstablecerFallosRutinas(FuenteFallosRutinas fuente) {
+  return Fuente().Establecer(std::move(fuente));
+}
+
+void PuntoDeFallo(std::string_view clase, std::string_view rutina) {
+  if (const auto fuente = Fuente().Actual()) (*fuente)(clase, rutina);
 }
 
 }  // namespace plataforma

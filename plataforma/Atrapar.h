@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "plataforma/ErrorVB.h"
+#include "plataforma/Exporta.h"
 
-namespace plataforma {
+namespace PLATAFORMA_API plataforma {
 
 // The buttons value the system passes to its error boxes.
 inline constexpr int32_t kBotonesCajaError = 10;
@@ -19,5 +22,48 @@ std::string TextoCajaError(const ErrorVB& error);
 // ignored.
 ErrorVB MostrarErrorEnCurso(const std::string& titulo,
                             int32_t botones = kBotonesCajaError) noexcept;
+
+// Shows only the description of the error being handled, in an information
+// box under `titulo`, and returns the error. Call it only inside a catch
+// block; a failure of the box itself is ignored.
+ErrorVB MostrarDescripcionEnCurso(const std::string& titulo) noexcept;
+
+// Fault seam for tests, shaped like the file layer's (EstablecerFallosFicheros).
+// Every routine trapped with Atrapar or Ejecutar first asks the source with its
+// class and routine name; the source may raise there to provoke the routine's
+// failure path. An empty source (the default) does nothing. Returns the source
+// it replaces.
+using FuenteFallosRutinas = std::function<void(std::string_view clase, std::string_view rutina)>;
+FuenteFallosRutinas EstablecerFallosRutinas(FuenteFallosRutinas fuente);
+
+// Asks the fault source of the tests about this routine (it may raise).
+void PuntoDeFallo(std::string_view clase, std::string_view rutina);
+
+// Runs `cuerpo` and gives its result. When it fails, runs `informe` inside
+// the handler (so that it can read the failure with ErrorEnCurso) and gives
+// `vacio`. `informe` must not raise.
+template <class R, class Cuerpo, class Informe>
+R Atrapar(std::string_view clase, std::string_view rutina, R vacio, Cuerpo&& cuerpo,
+          Informe&& informe) noexcept {
+  try {
+    PuntoDeFallo(clase, rutina);
+    return cuerpo();
+  } catch (...) {
+    informe();
+    return vacio;
+  }
+}
+
+// The same for a routine without result.
+template <class Cuerpo, class Informe>
+void Ejecutar(std::string_view clase, std::string_view rutina, Cuerpo&& cuerpo,
+              Informe&& informe) noexcept {
+  try {
+    PuntoDeFallo(clase, rutina);
+    cuerpo();
+  } catch (...) {
+    informe();
+  }
+}
 
 }  // namespace plataforma

@@ -5,8 +5,9 @@
 #include <string_view>
 
 #include "plataforma/Variant.h"
+#include "plataforma/Exporta.h"
 
-namespace plataforma {
+namespace PLATAFORMA_API plataforma {
 
 // The runtime's text functions over UTF-8 texts. Positions and lengths count
 // characters (code points), never bytes, and are 1-based as in the runtime.

@@ -8,8 +8,9 @@
 
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
+#include "plataforma/Exporta.h"
 
-namespace plataforma {
+namespace PLATAFORMA_API plataforma {
 
 // The runtime's keyed collection: items in order at 1-based positions, each
 // with an optional text key compared without regard to case. Errors are the

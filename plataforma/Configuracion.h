@@ -2,8 +2,9 @@
 
 #include <optional>
 #include <string>
+#include "plataforma/Exporta.h"
 
-namespace plataforma {
+namespace PLATAFORMA_API plataforma {
 
 // The regional settings that the runtime's conversions follow. The default
 // is the locale of the original installation: Spanish.

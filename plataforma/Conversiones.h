@@ -4,8 +4,9 @@
 #include <string>
 
 #include "plataforma/Variant.h"
+#include "plataforma/Exporta.h"
 
-namespace plataforma {
+namespace PLATAFORMA_API plataforma {
 
 // The runtime's conversions of variant values, with the locale of
 // Configuracion.h. Numbers round to the nearest with ties to the even one;

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include "plataforma/Exporta.h"
 
-namespace plataforma {
+namespace PLATAFORMA_API plataforma {
 
 // The run-time error raised to callers, like the runtime's error object: a
 // number, a description and the source that raised it. Every library raises

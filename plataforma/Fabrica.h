@@ -5,8 +5,9 @@
 
 #include "plataforma/Cadenas.h"
 #include "plataforma/Objeto.h"
+#include "plataforma/Exporta.h"
 
-namespace plataforma {
+namespace PLATAFORMA_API plataforma {
 
 // Each library publishes one factory, an exported C function of this shape
 // (for example QZBase_CrearObjeto): it creates a public class by its name, or

@@ -5,8 +5,9 @@
 #include <string_view>
 
 #include "plataforma/Variant.h"
+#include "plataforma/Exporta.h"
 
-namespace plataforma {
+namespace PLATAFORMA_API plataforma {
 
 // The runtime's calendar functions over day serials (0 is 30 December 1899,
 // negative serials go back to 1 January 100; the time of day is the

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
 
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Rutas.h"
@@ -452,6 +454,51 @@ void Archivo::Cerrar() {
   // Closing the description releases its lock.
   ::close(fd_);
   fd_ = -1;
+}
+
+namespace {
+
+// The process's file-creation mask, read without changing it.
+mode_t Mascara() {
+  std::ifstream estado("/proc/self/status");
+  std::string linea;
+  while (std::getline(estado, linea)) {
+    if (linea.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::stoul(linea.substr(6), nullptr, 8));
+  }
+  return 022;
+}
+
+}  // namespace
+
+bool MismoFichero(std::string_view a, std::string_view b) {
+  std::error_code ec;
+  return std::filesystem::equivalent(RutaLocal(a), RutaLocal(b), ec);
+}
+
+bool EsEnlace(std::string_view ruta) {
+  std::error_code ec;
+  return std::filesystem::is_symlink(std::filesystem::symlink_status(RutaLocal(ruta), ec));
+}
+
+std::string RutaResuelta(std::string_view ruta) {
+  std::error_code ec;
+  const auto resuelta = std::filesystem::weakly_canonical(RutaLocal(ruta), ec);
+  if (ec) Raise(vbErrAccesoRuta);
+  return resuelta.lexically_normal().string();
+}
+
+bool EnlazarFichero(std::string_view existente, std::string_view nuevo) {
+  std::error_code ec;
+  std::filesystem::create_hard_link(RutaLocal(existente), RutaLocal(nuevo), ec);
+  if (ec == std::errc::file_exists) Raise(vbErrArchivoExiste);
+  return !ec;
+}
+
+void PermisosDe(std::string_view ruta, std::string_view modelo) {
+  struct stat st;
+  const mode_t modo =
+      ::stat(RutaLocal(modelo).c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~Mascara());
+  if (::chmod(RutaLocal(ruta).c_str(), modo) != 0) Raise(NumeroErrorDeErrno(errno));
 }
 
 }  // namespace plataforma

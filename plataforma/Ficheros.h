@@ -5,12 +5,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include "plataforma/Exporta.h"
 
-namespace plataforma {
-
-namespace interno {
+namespace plataforma::interno {
 class EscrituraAtomica;
-}
+}  // namespace plataforma::interno
+
+namespace PLATAFORMA_API plataforma {
+
 
 // The runtime's file statements over paths written either way (Rutas.h).
 // Failures raise ErrorVB with the runtime's numbers: 53 file not found,
@@ -141,6 +143,21 @@ bool RetenidoPorOtro(std::string_view ruta);
 enum class OperacionFichero { Escritura, Renombrado };
 using FuenteFallosFicheros = std::function<int(OperacionFichero, const std::string& ruta)>;
 FuenteFallosFicheros EstablecerFallosFicheros(FuenteFallosFicheros fuente);
+
+// True when both paths name one file (links followed). Never raises.
+bool MismoFichero(std::string_view a, std::string_view b);
+// True when the path is a symbolic link, dangling or not. Never raises.
+bool EsEnlace(std::string_view ruta);
+// The path of this machine with its links, "." and ".." resolved as far as
+// it exists; raises 75 when it cannot be resolved.
+std::string RutaResuelta(std::string_view ruta);
+// Gives the file `existente` the second name `nuevo` without copying its
+// bytes. Raises 58 when `nuevo` exists; answers false when the file system
+// cannot link, so that the caller may copy instead.
+bool EnlazarFichero(std::string_view existente, std::string_view nuevo);
+// Gives `ruta` the permission bits of `modelo`, or the user's default mode of
+// a new file when `modelo` does not exist. Raises the error of the failure.
+void PermisosDe(std::string_view ruta, std::string_view modelo);
 
 // Translates an errno value to the runtime's error number (one switch).
 int32_t NumeroErrorDeErrno(int errno_valor, bool buscandoCarpeta = false);

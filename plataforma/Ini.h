@@ -4,8 +4,9 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "plataforma/Exporta.h"
 
-namespace plataforma {
+namespace PLATAFORMA_API plataforma {
 
 // INI files with the private-profile semantics that the system relies on:
 // sections and keys compared without regard to case, files in Windows-1252

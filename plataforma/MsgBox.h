@@ -5,8 +5,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "plataforma/Exporta.h"
 
-namespace plataforma {
+namespace PLATAFORMA_API plataforma {
 
 // The runtime's message-box constants.
 enum VbMsgBoxStyle : int32_t {

@@ -1,6 +1,7 @@
 #pragma once
+#include "plataforma/Exporta.h"
 
-namespace plataforma {
+namespace PLATAFORMA_API plataforma {
 
 // Common base of every public object of the system, so that a variant value
 // can hold any of them (the runtime's object reference). Objects live in

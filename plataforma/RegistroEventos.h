@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "plataforma/Exporta.h"
 
-namespace plataforma {
+namespace PLATAFORMA_API plataforma {
 
 // The application event log (the runtime's App.LogEvent), written to the
 // system log, with a hook that tests read.

@@ -4,8 +4,9 @@
 #include <functional>
 
 #include "plataforma/Variant.h"
+#include "plataforma/Exporta.h"
 
-namespace plataforma {
+namespace PLATAFORMA_API plataforma {
 
 // The clock and the wait behind the runtime's Now, Date and the system's
 // sleeps, replaceable so that tests can fix the clock and skip the waits.

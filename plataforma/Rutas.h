@@ -2,8 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include "plataforma/Exporta.h"
 
-namespace plataforma {
+namespace PLATAFORMA_API plataforma {
 
 // Turns a path as the system writes it into the path of this machine: "\" and
 // "/" both separate, a leading drive letter ("C:") stands for the drive root

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "plataforma/Exporta.h"
 
-namespace plataforma {
+namespace PLATAFORMA_API plataforma {
 
 // Questions to the operating system that the system asks. Folders are written
 // the way the system writes paths ("\" separators, Rutas.h) and are created

@@ -7,8 +7,9 @@
 #include <variant>
 
 #include "plataforma/Objeto.h"
+#include "plataforma/Exporta.h"
 
-namespace plataforma {
+namespace PLATAFORMA_API plataforma {
 
 // Fixed-point currency: a 64-bit integer scaled by 10,000 (four decimals).
 struct Currency {

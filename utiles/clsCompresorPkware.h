@@ -1,8 +1,9 @@
 #pragma once
 
 #include "utiles/compartido/CompresorPkware.h"
+#include "utiles/Exporta.h"
 
-namespace QZUtiles {
+namespace QZUTILES_API QZUtiles {
 
 struct IdentidadCompresorPkware {
   static constexpr const char* kClsid = "{78ED3C93-7742-4AD9-B415-E82C47D850D1}";

@@ -7,8 +7,9 @@
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
+#include "utiles/Exporta.h"
 
-namespace QZUtiles {
+namespace QZUTILES_API QZUtiles {
 
 // Makes a zip archive from a list of files and extracts an archive into a
 // folder, keeping the extracted entry names so that their full paths can be

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "utiles/compartido/FicTemporal.h"
+#include "utiles/Exporta.h"
 
-namespace QZUtiles {
+namespace QZUTILES_API QZUtiles {
 
 struct IdentidadFicTemporal {
   static constexpr const char* kClsid = "{F3BE49F3-791F-451A-A185-DA3B14A6F801}";

@@ -7,13 +7,15 @@
 
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
+#include "utiles/Exporta.h"
 
-namespace QZUtiles {
-
-namespace interno {
+namespace QZUtiles::interno {
 class CodificadorPdf417;
 struct RegistroObjeto;
-}
+}  // namespace QZUtiles::interno
+
+namespace QZUTILES_API QZUtiles {
+
 
 class clsCompresorPkware;
 

@@ -120,8 +120,8 @@ bool clsQrtMD5::booCodificarFichero(const std::string& p_strFichero) {
     if (!Digerir(p_strFichero)) return false;
     MarcarEnSitio(p_strFichero);
     return true;
-  } catch (const std::exception& e) {
-    Fallo(e);
+  } catch (const std::exception&) {
+    Fallo();
     return false;
   }
 }
@@ -146,8 +146,8 @@ bool clsQrtMD5::booDeCodificarFichero(const std::string& p_strFichero) {
       return false;
     }
     return true;
-  } catch (const std::exception& e) {
-    Fallo(e);
+  } catch (const std::exception&) {
+    Fallo();
     return false;
   }
 }
@@ -215,14 +215,6 @@ void clsQrtMD5::MarcarEnSitio(const std::string& ruta) {
   strFicheroCodificado_ = ruta;
 }
 
-void clsQrtMD5::Fallo(const std::exception& e) {
-  if (const auto* vb = dynamic_cast<const plataforma::ErrorVB*>(&e)) {
-    intError_ = static_cast<int16_t>(vb->Number());
-  } else if (dynamic_cast<const std::bad_alloc*>(&e)) {
-    intError_ = static_cast<int16_t>(plataforma::vbErrSinMemoria);
-  } else {
-    intError_ = static_cast<int16_t>(plataforma::vbErrLlamadaNoValida);
-  }
-}
+void clsQrtMD5::Fallo() { intError_ = static_cast<int16_t>(plataforma::ErrorEnCurso().Number()); }
 
 }  // namespace QZUtiles

@@ -7,8 +7,9 @@
 
 #include "plataforma/Objeto.h"
 #include "utiles/clsMD5.h"
+#include "utiles/Exporta.h"
 
-namespace QZUtiles {
+namespace QZUTILES_API QZUtiles {
 
 // Marks a file with a keyed digest line ("Z", 32 hex digits, CR LF) on a
 // temporary copy or on the file itself, and checks such a line. Owns its
@@ -56,7 +57,8 @@ class clsQrtMD5 : public plataforma::Objeto {
   bool Digerir(const std::string& ruta);
   void MarcarEnSitio(const std::string& ruta);
   std::string Linea() const;
-  void Fallo(const std::exception& e);
+  // Keeps the number of the failure being handled; call it only in a catch block.
+  void Fallo();
 
   std::shared_ptr<clsMD5> md5_;
   bool booUtilizarTemporal_ = true;

@@ -1,6 +1,6 @@
 #include "base/interno/clsValidacion.h"
 
-#include "base/interno/Fallos.h"
+#include "plataforma/Atrapar.h"
 
 namespace QZBase::interno {
 namespace {
@@ -9,19 +9,19 @@ constexpr const char* kClase = "clsValidacion";
 
 template <class R, class Cuerpo>
 R clsValidacion::Atrapar(const char* p_strTitulo, R p_vacio, Cuerpo&& p_cuerpo) const noexcept {
-  return interno::Atrapar(kClase, p_strTitulo, std::move(p_vacio), p_cuerpo,
+  return plataforma::Atrapar(kClase, p_strTitulo, std::move(p_vacio), p_cuerpo,
                           [&] { Tratar_Error(p_strTitulo); });
 }
 
 template <class Cuerpo>
 void clsValidacion::Ejecutar(const char* p_strTitulo, Cuerpo&& p_cuerpo) noexcept {
-  interno::Ejecutar(kClase, p_strTitulo, p_cuerpo, [&] { Tratar_Error(p_strTitulo); });
+  plataforma::Ejecutar(kClase, p_strTitulo, p_cuerpo, [&] { Tratar_Error(p_strTitulo); });
 }
 
 // The state keeps no code of its own failures: the validator that owns it
 // decides what its caller sees.
 void clsValidacion::Tratar_Error(const char* p_strTitulo) const noexcept {
-  MostrarCajaError(ErrorEnCurso(), p_strTitulo);
+  plataforma::MostrarErrorEnCurso(p_strTitulo);
 }
 
 void clsValidacion::strValor(const std::string& p_strValor) {

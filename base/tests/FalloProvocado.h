@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/interno/Fallos.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/ErrorVB.h"
 
 namespace QZBase::pruebas {
@@ -16,14 +16,14 @@ class FalloProvocado {
   FalloProvocado(std::string clase, std::string rutina,
                  int32_t numero = plataforma::vbErrLlamadaNoValida)
       : clase_(std::move(clase)), rutina_(std::move(rutina)), numero_(numero) {
-    interno::EstablecerFallo([this](std::string_view clase, std::string_view rutina) {
+    plataforma::EstablecerFallosRutinas([this](std::string_view clase, std::string_view rutina) {
       if (disparos_ == 0 && clase == clase_ && rutina == rutina_) {
         ++disparos_;
         plataforma::Raise(numero_, clase_);
       }
     });
   }
-  ~FalloProvocado() { interno::EstablecerFallo(nullptr); }
+  ~FalloProvocado() { plataforma::EstablecerFallosRutinas(nullptr); }
   FalloProvocado(const FalloProvocado&) = delete;
   FalloProvocado& operator=(const FalloProvocado&) = delete;
 

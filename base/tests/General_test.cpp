@@ -7,7 +7,7 @@
 
 #include "plataforma/Collection.h"
 #include "plataforma/Reloj.h"
-#include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
 
 namespace QZBase {
 namespace {

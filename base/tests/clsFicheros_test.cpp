@@ -11,7 +11,8 @@
 #include "base/clsFicheroUnico.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Ficheros.h"
-#include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
+#include "pruebas/ProcesoHijo.h"
 
 namespace QZBase {
 namespace {
@@ -119,43 +120,17 @@ TEST(clsFicheroUnico, CloseKeepsNameAndFile) {
 // A child process searches the folder, reports its code through a pipe and
 // waits; it ends without closing anything when told to.
 struct Hijo {
-  pid_t pid = -1;
-  int orden = -1;
+  plataforma::pruebas::ProcesoHijo proceso;
   std::string codigo;
 
-  explicit Hijo(const Carpeta& c) {
-    int respuesta[2];
-    int ordenes[2];
-    EXPECT_EQ(0, ::pipe(respuesta));
-    EXPECT_EQ(0, ::pipe(ordenes));
-    pid = ::fork();
-    if (pid == 0) {
-      ::close(respuesta[0]);
-      ::close(ordenes[1]);
-      auto* f = new clsFicheroUnico();  // never released: the process just ends
-      Crear(*f, c);
-      const std::string codigo = f->strCodigo() + "\n";
-      if (::write(respuesta[1], codigo.data(), codigo.size()) < 0) ::_exit(2);
-      char x;
-      if (::read(ordenes[0], &x, 1) < 0) ::_exit(3);
-      ::_exit(0);
-    }
-    ::close(respuesta[1]);
-    ::close(ordenes[0]);
-    orden = ordenes[1];
-    char buf[32] = {};
-    const ssize_t n = ::read(respuesta[0], buf, sizeof buf - 1);
-    ::close(respuesta[0]);
-    codigo = std::string(buf, n > 0 ? static_cast<size_t>(n - 1) : 0);
-  }
-  void Terminar() {
-    if (pid <= 0) return;
-    ::close(orden);
-    int estado = 0;
-    ::waitpid(pid, &estado, 0);
-    pid = -1;
-  }
-  ~Hijo() { Terminar(); }
+  explicit Hijo(const Carpeta& c)
+      : proceso([&c] {
+          auto* f = new clsFicheroUnico();  // never released: the process just ends
+          Crear(*f, c);
+          return f->strCodigo();
+        }),
+        codigo(proceso.Respuesta()) {}
+  void Terminar() { proceso.Terminar(); }
 };
 
 TEST(clsFicheroUnico, TwoProcessesGetDifferentCodesAndEndedHolderIsTakenOver) {

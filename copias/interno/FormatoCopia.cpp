@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "copias/interno/TextosCopia.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
@@ -21,7 +22,7 @@ using plataforma::ModoArchivo;
 constexpr size_t kBloque = 64 * 1024;
 
 void MostrarFallo(const char* titulo) {
-  plataforma::MsgBox(plataforma::ErrorEnCurso().Description(), plataforma::vbInformation, titulo);
+  plataforma::MostrarDescripcionEnCurso(titulo);
 }
 
 [[noreturn]] void Danada() {

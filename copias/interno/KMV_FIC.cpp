@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "copias/interno/KMV_STR.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Ficheros.h"
@@ -19,8 +20,7 @@ namespace {
 constexpr int64_t kBloqueComparacion = 5000;
 
 void MostrarFallo(const std::string& funcion) {
-  plataforma::MsgBox(plataforma::ErrorEnCurso().Description(), plataforma::vbInformation,
-                     "Funciones generales de ficheros:" + funcion);
+  plataforma::MostrarDescripcionEnCurso("Funciones generales de ficheros:" + funcion);
 }
 
 int32_t UltimaBarra(const std::string& ruta) {
@@ -120,8 +120,7 @@ bool booCompararFicheros(const std::string& p_strFicheroA, const std::string& p_
     a->Cerrar();
     return iguales;
   } catch (...) {
-    plataforma::MsgBox(plataforma::ErrorEnCurso().Description(), plataforma::vbInformation,
-                       "Comparar Ficheros");
+    plataforma::MostrarDescripcionEnCurso("Comparar Ficheros");
     return false;
   }
 }

@@ -1,8 +1,7 @@
 #include "copias/interno/KMV_STR.h"
 
 #include "plataforma/Cadenas.h"
-#include "plataforma/ErrorVB.h"
-#include "plataforma/MsgBox.h"
+#include "plataforma/Atrapar.h"
 
 namespace QZCopias::KMV_STR {
 
@@ -16,8 +15,7 @@ int32_t strBurcarCaracterDesdeElFinal(const std::string& p_strTexto,
     }
     return 0;
   } catch (...) {
-    plataforma::MsgBox(
-        plataforma::ErrorEnCurso().Description(), plataforma::vbInformation,
+    plataforma::MostrarDescripcionEnCurso(
         "Funciones generales de cadenas de caracteres:strBurcarCaracterDesdeElFinal");
     return 0;
   }

@@ -1,11 +1,7 @@
 #include "copias/interno/Temporales.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 #include "copias/clsFicTemporal.h"
 #include "copias/interno/KMV_FIC.h"
@@ -16,22 +12,7 @@
 
 namespace QZCopias::interno {
 
-namespace {
-
 namespace fs = std::filesystem;
-
-// The process's file-creation mask, read without changing it.
-mode_t Mascara() {
-  std::ifstream estado("/proc/self/status");
-  std::string linea;
-  while (std::getline(estado, linea)) {
-    if (linea.rfind("Umask:", 0) == 0)
-      return static_cast<mode_t>(std::stoul(linea.substr(6), nullptr, 8));
-  }
-  return 022;
-}
-
-}  // namespace
 
 Temporales::~Temporales() {
   for (const std::string& ruta : rutas_) KMV_FIC::booBorrarFichero(ruta);
@@ -65,13 +46,7 @@ void Temporales::Soltar(const std::string& ruta) {
 }
 
 void PermisosDeDestino(const std::string& temporal, const std::string& destino) {
-  struct stat st;
-  const mode_t modo = ::stat(plataforma::RutaLocal(destino).c_str(), &st) == 0
-                          ? (st.st_mode & 07777)
-                          : (0666 & ~Mascara());
-  if (::chmod(plataforma::RutaLocal(temporal).c_str(), modo) != 0) {
-    plataforma::Raise(plataforma::NumeroErrorDeErrno(errno));
-  }
+  plataforma::PermisosDe(temporal, destino);
 }
 
 }  // namespace QZCopias::interno

@@ -12,7 +12,7 @@
 #include "copias/clsGestorCopiaSeguridad.h"
 #include "copias/iDialogosCopia.h"
 #include "plataforma/MsgBox.h"
-#include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
 
 namespace QZCopias::prueba {
 

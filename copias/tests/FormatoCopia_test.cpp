@@ -6,7 +6,7 @@
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Fechas.h"
 #include "plataforma/MsgBox.h"
-#include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
 
 namespace QZCopias::interno {
 namespace {

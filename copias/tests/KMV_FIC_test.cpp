@@ -6,7 +6,7 @@
 
 #include "copias/interno/KMV_STR.h"
 #include "plataforma/MsgBox.h"
-#include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
 
 namespace QZCopias {
 namespace {

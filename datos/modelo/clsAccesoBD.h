@@ -9,8 +9,9 @@
 #include "datos/modelo/sqlWhereOperador.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
+#include "datos/Exporta.h"
 
-namespace QZDatos {
+namespace QZDATOS_API QZDatos {
 
 class clsDefAccesoBD;
 class clsDefAccesoBDItem;

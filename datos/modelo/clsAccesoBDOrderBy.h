@@ -3,8 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+#include "datos/Exporta.h"
 
-namespace QZDatos {
+namespace QZDATOS_API QZDatos {
 
 // The order state of a query object: an ORDER BY flag and a DESC flag per
 // field position (1 to n), the number of flagged fields and the highest

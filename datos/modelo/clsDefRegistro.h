@@ -8,12 +8,14 @@
 #include "datos/modelo/clsDefRegistroItem.h"
 #include "datos/modelo/iDefinicion.h"
 #include "plataforma/Variant.h"
+#include "datos/Exporta.h"
 
-namespace QZDatos {
-
-namespace interno {
+namespace QZDatos::interno {
 class IndiceNombres;
-}
+}  // namespace QZDatos::interno
+
+namespace QZDATOS_API QZDatos {
+
 class clsRegistro;
 class clsListaRegistros;
 

@@ -3,7 +3,7 @@
 #include "datos/modelo/clsDefRegistro.h"
 #include "datos/modelo/clsRegistro.h"
 #include "datos/modelo/clsTipoPrivado.h"
-#include "datos/modelo/interno/MostrarError.h"
+#include "plataforma/Atrapar.h"
 #include "datos/modelo/interno/ValorIni.h"
 #include "plataforma/ErrorVB.h"
 
@@ -99,7 +99,7 @@ std::shared_ptr<clsListaRegistros> clsListaRegistros::objCopia(bool p_booRecursi
     copia->booChanged(false);
     return copia;
   } catch (...) {
-    interno::MostrarErrorActual("[ListaRegistros]objCopia");
+    plataforma::MostrarErrorEnCurso("[ListaRegistros]objCopia");
     return nullptr;
   }
 }

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "plataforma/Objeto.h"
+#include "datos/Exporta.h"
 
-namespace QZDatos {
+namespace QZDATOS_API QZDatos {
 
 // One entry of a value list: the internal value that records store, the
 // external value shown and typed (its key in the list), its text in the

@@ -5,8 +5,9 @@
 #include <utility>
 
 #include "plataforma/Objeto.h"
+#include "datos/Exporta.h"
 
-namespace QZDatos {
+namespace QZDATOS_API QZDatos {
 
 // One failed validation: the entity (the message block), the record number
 // within it, the field concerned and the message code. A plain container;

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "plataforma/Objeto.h"
+#include "datos/Exporta.h"
 
-namespace QZDatos {
+namespace QZDATOS_API QZDatos {
 
 // A database column type (TX, NE, ND, NB): writes a stored form as an SQL
 // literal. Created by the type catalogue and shared by every storage type

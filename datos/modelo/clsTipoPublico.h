@@ -7,12 +7,13 @@
 
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
+#include "datos/Exporta.h"
 
 namespace QZBase {
 class clsColPropiedades;
 }
 
-namespace QZDatos {
+namespace QZDATOS_API QZDatos {
 
 class clsListaValores;
 class clsTipoPrivado;

@@ -7,8 +7,9 @@
 #include "datos/modelo/iDigitosImporte.h"
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
+#include "datos/Exporta.h"
 
-namespace QZDatos {
+namespace QZDATOS_API QZDatos {
 
 class clsTipoBD;
 class clsTipoPrivado;

@@ -3,8 +3,9 @@
 #include <cstdint>
 
 #include "plataforma/Objeto.h"
+#include "datos/Exporta.h"
 
-namespace QZDatos {
+namespace QZDATOS_API QZDatos {
 
 // The dependency count of a definition: how many live records and lists (or
 // query objects) are bound to it. Record and access definitions implement

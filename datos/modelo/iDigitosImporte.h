@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include "datos/Exporta.h"
 
-namespace QZDatos {
+namespace QZDATOS_API QZDatos {
 
 // The digits of amounts in the current currency, as the type catalogue keeps
 // them. Storage types of amounts read them at every call through this face

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include "datos/Exporta.h"
 
-namespace QZDatos {
+namespace QZDATOS_API QZDatos {
 
 // Export modes of records and lists; only regSaveINI writes anything.
 enum regSaveModo : int32_t {

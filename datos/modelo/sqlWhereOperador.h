@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include "datos/Exporta.h"
 
-namespace QZDatos {
+namespace QZDATOS_API QZDatos {
 
 // WHERE operators of a key field of a query object.
 enum sqlWhereOperador : int32_t {

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include "datos/Exporta.h"
 
-namespace QZDatos {
+namespace QZDATOS_API QZDatos {
 
 // How a record is written: insert; update; insert, else update; delete the
 // key's rows, then insert.

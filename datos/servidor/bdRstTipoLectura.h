@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include "datos/Exporta.h"
 
-namespace QZDatos {
+namespace QZDATOS_API QZDatos {
 
 // Kind of read-only record set; every value other than 1 reads forward only.
 enum bdRstTipoLectura : int16_t {

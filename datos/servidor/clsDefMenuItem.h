@@ -4,8 +4,9 @@
 #include <string>
 
 #include "plataforma/Objeto.h"
+#include "datos/Exporta.h"
 
-namespace QZDatos {
+namespace QZDATOS_API QZDatos {
 
 // One entry of a menu definition: the menu control and index, the action
 // (its key in its menu), the toolbar button, the view it applies to, the

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "plataforma/Objeto.h"
+#include "datos/Exporta.h"
 
-namespace QZDatos {
+namespace QZDATOS_API QZDatos {
 
 class clsTipoPublico;
 

@@ -9,8 +9,9 @@
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
+#include "datos/Exporta.h"
 
-namespace QZDatos {
+namespace QZDATOS_API QZDatos {
 
 // A screen definition: the form's name, header control and title, its items
 // in order keyed by control and index, an index from record field to item,

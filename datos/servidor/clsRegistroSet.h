@@ -6,12 +6,13 @@
 
 #include "datos/servidor/bdRstTipoLectura.h"
 #include "plataforma/Objeto.h"
+#include "datos/Exporta.h"
 
 namespace plataforma::dao {
 class Recordset;
 }
 
-namespace QZDatos {
+namespace QZDATOS_API QZDatos {
 
 class clsAccesoBD;
 class clsConexionBD;

@@ -15,6 +15,7 @@
 #include "datos/modelo/interno/LiteralSQL.h"
 #include "datos/servidor/interno/SentenciasServidor.h"
 #include "datos/servidor/interno/clsCacheObjetos.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
@@ -30,7 +31,6 @@ using plataforma::Variant;
 namespace Carga = interno::CargaDefiniciones;
 namespace Sql = interno::SentenciasServidor;
 
-constexpr int32_t kBotonesError = 10;
 constexpr int32_t kTipoOtros = 1;
 constexpr int32_t kTipoPantallas = 2;
 constexpr int32_t kTipoRegistros = 3;
@@ -95,14 +95,10 @@ std::shared_ptr<Collection> clsServApp::Vista(const std::string& p_strSQL) const
 }
 
 void clsServApp::TratarError(const std::string& p_strOrigen) {
-  const plataforma::ErrorVB error = plataforma::ErrorEnCurso();
+  const plataforma::ErrorVB error = plataforma::MostrarErrorEnCurso(p_strOrigen);
   lngErrNum_ = error.Number();
   strErrDes_ = error.Description();
   strErrOrigen_ = p_strOrigen;
-  try {
-    plataforma::MsgBox("[" + std::to_string(lngErrNum_) + "]:" + strErrDes_, kBotonesError, p_strOrigen);
-  } catch (...) {
-  }
 }
 
 void clsServApp::CerrarCatalogo() {

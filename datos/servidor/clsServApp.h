@@ -7,19 +7,21 @@
 
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
+#include "datos/Exporta.h"
 
 namespace QZBase {
 class clsColPropiedades;
 }
 
-namespace QZDatos {
-
-namespace interno {
+namespace QZDatos::interno {
 class clsCacheObjetos;
 namespace CargaDefiniciones {
 struct SubDefinicion;
 }
-}  // namespace interno
+}  // namespace QZDatos::interno
+
+namespace QZDATOS_API QZDatos {
+
 class clsConexionBD;
 class clsDefAccesoBD;
 class clsDefPantalla;

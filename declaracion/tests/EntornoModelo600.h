@@ -23,7 +23,7 @@
 #include "plataforma/MsgBox.h"
 #include "plataforma/Reloj.h"
 #include "plataforma/Variant.h"
-#include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
 
 namespace QZDeclaracion::pruebas {
 

@@ -7,6 +7,7 @@
 #include "datos/servidor/clsServApp.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/MsgBox.h"
+#include "pruebas/ErrorEsperado.h"
 
 namespace QZDeclaracion {
 namespace {
@@ -26,14 +27,7 @@ class Modelo600Test : public ::testing::Test {
     return contexto;
   }
 
-  static int32_t Numero(void (*paso)()) {
-    try {
-      paso();
-    } catch (const plataforma::ErrorVB& e) {
-      return e.Number();
-    }
-    return 0;
-  }
+  static int32_t Numero(void (*paso)()) { return plataforma::pruebas::NumeroDeError(paso); }
 
   plataforma::GrabadorMensajes cajas_;
 };

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "plataforma/impresora/Exporta.h"
 
-namespace plataforma {
+namespace PLATAFORMA_IMPRESORA_API plataforma {
 
 // The runtime's Printers collection: the installed printers when it was
 // taken, by position from 0 in the platform's order.

@@ -7,8 +7,9 @@
 
 #include "plataforma/impresora/Printer.h"
 #include "plataforma/impresora/ServicioImpresion.h"
+#include "plataforma/impresora/Exporta.h"
 
-namespace plataforma {
+namespace PLATAFORMA_IMPRESORA_API plataforma {
 
 // For tests: printers that keep what is printed on them. Every document is
 // kept with its job name, printer, margin and pages, each page with the texts

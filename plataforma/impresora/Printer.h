@@ -6,8 +6,9 @@
 
 #include "plataforma/impresora/ColeccionImpresoras.h"
 #include "plataforma/impresora/ServicioImpresion.h"
+#include "plataforma/impresora/Exporta.h"
 
-namespace plataforma {
+namespace PLATAFORMA_IMPRESORA_API plataforma {
 
 // The runtime's orientation and scale constants.
 enum : int32_t {

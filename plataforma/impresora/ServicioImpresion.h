@@ -4,8 +4,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "plataforma/impresora/Exporta.h"
 
-namespace plataforma {
+namespace PLATAFORMA_IMPRESORA_API plataforma {
 
 // A rectangle on the page, in twips from the top left of the printable area.
 struct RectanguloImpresion {

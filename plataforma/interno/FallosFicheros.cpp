@@ -5,44 +5,29 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <memory>
-#include <mutex>
 #include <utility>
 
 #include "plataforma/Ficheros.h"
+#include "plataforma/interno/FuenteFallos.h"
 
 namespace plataforma {
 namespace {
 
-std::mutex& Cerrojo() {
-  static std::mutex m;
-  return m;
-}
-
-// Shared, so that a source that counts calls keeps one count, and called
-// outside the lock, so that a source may itself touch files.
-std::shared_ptr<FuenteFallosFicheros>& FuenteActual() {
-  static std::shared_ptr<FuenteFallosFicheros> fuente;
+interno::FuenteFallos<FuenteFallosFicheros>& Fuente() {
+  static interno::FuenteFallos<FuenteFallosFicheros> fuente;
   return fuente;
 }
 
 // The errno that the fault source injects for this operation, 0 for none.
 int Inyectado(OperacionFichero operacion, const std::string& ruta) {
-  std::shared_ptr<FuenteFallosFicheros> fuente;
-  {
-    std::lock_guard<std::mutex> guarda(Cerrojo());
-    fuente = FuenteActual();
-  }
+  const auto fuente = Fuente().Actual();
   return fuente ? (*fuente)(operacion, ruta) : 0;
 }
 
 }  // namespace
 
 FuenteFallosFicheros EstablecerFallosFicheros(FuenteFallosFicheros fuente) {
-  auto nueva = fuente ? std::make_shared<FuenteFallosFicheros>(std::move(fuente)) : nullptr;
-  std::lock_guard<std::mutex> guarda(Cerrojo());
-  std::swap(FuenteActual(), nueva);
-  return nueva ? *nueva : FuenteFallosFicheros();
+  return Fuente().Establecer(std::move(fuente));
 }
 
 namespace interno {

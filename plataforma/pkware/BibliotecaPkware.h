@@ -2,8 +2,9 @@
 
 #include <cstdint>
 #include <string_view>
+#include "plataforma/Exporta.h"
 
-namespace plataforma {
+namespace PLATAFORMA_API plataforma {
 
 // The file calls of the PKWARE Data Compression Library that the system
 // makes, over the implode codec (Pkware.h) and the file layer. Handles are

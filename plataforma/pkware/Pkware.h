@@ -5,8 +5,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include "plataforma/Exporta.h"
 
-namespace plataforma {
+namespace PLATAFORMA_API plataforma {
 
 // The PKWARE Data Compression Library implode format: a two-byte header (the
 // literal mode, then the dictionary size code 4, 5 or 6 for 1024, 2048 or

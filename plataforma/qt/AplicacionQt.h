@@ -1,6 +1,9 @@
 #pragma once
 
-namespace plataforma::qt {
+#include "plataforma/qt/Exporta.h"
+
+namespace plataforma {
+namespace PLATAFORMA_QT_API qt {
 
 // Makes sure the process has its one Qt application object (widgets and
 // printing), made on first use and kept until the process ends. Without a
@@ -12,4 +15,5 @@ void AsegurarAplicacion();
 // True when windows go to a real display, not to the offscreen platform.
 bool HayPantalla();
 
-}  // namespace plataforma::qt
+}  // namespace qt
+}  // namespace plataforma

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "plataforma/ErrorVB.h"
+#include "pruebas/ErrorEsperado.h"
 
 namespace plataforma {
 namespace {
@@ -13,14 +14,7 @@ namespace {
 constexpr auto kTexto = VbCompareMethod::vbTextCompare;
 constexpr auto kBinario = VbCompareMethod::vbBinaryCompare;
 
-int32_t NumeroDeError(const std::function<void()>& llamada) {
-  try {
-    llamada();
-  } catch (const ErrorVB& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using pruebas::NumeroDeError;
 
 struct ByteYCaracter {
   int byte;

@@ -9,6 +9,7 @@
 #include "plataforma/Configuracion.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Fechas.h"
+#include "pruebas/ErrorEsperado.h"
 
 namespace plataforma {
 namespace {
@@ -17,15 +18,7 @@ const char* const kTipos = "No coinciden los tipos";
 const char* const kDesbordamiento = "Desbordamiento";
 const char* const kNull = "Uso no válido de Null";
 
-void EsperarError(const std::function<void()>& f, int32_t numero, const std::string& descripcion) {
-  try {
-    f();
-    ADD_FAILURE() << "no error raised";
-  } catch (const ErrorVB& e) {
-    EXPECT_EQ(numero, e.Number());
-    EXPECT_EQ(descripcion, e.Description());
-  }
-}
+using pruebas::EsperarError;
 
 // Puts the Spanish settings back whatever a test changes.
 struct RestaurarRegional {

@@ -10,21 +10,14 @@
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Reloj.h"
+#include "pruebas/ErrorEsperado.h"
 
 namespace plataforma {
 namespace {
 
 const char* const kLlamada = "Llamada a procedimiento o argumento no válidos";
 
-void EsperarError(const std::function<void()>& f, int32_t numero, const std::string& descripcion) {
-  try {
-    f();
-    ADD_FAILURE() << "no error raised";
-  } catch (const ErrorVB& e) {
-    EXPECT_EQ(numero, e.Number());
-    EXPECT_EQ(descripcion, e.Description());
-  }
-}
+using pruebas::EsperarError;
 
 struct RestaurarRegional {
   ~RestaurarRegional() { EstablecerRegional(ConfiguracionRegional{}); }

@@ -12,7 +12,8 @@
 
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Rutas.h"
-#include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
+#include "pruebas/ProcesoHijo.h"
 
 namespace {
 
@@ -332,40 +333,17 @@ TEST(Archivo, AperturaSinExclusivoNoRetiene) {
 TEST(Archivo, ExclusivoRechazaAOtroProcesoHastaQueTermina) {
   CarpetaPrueba t;
   const std::string ruta = t("CONEX0001.usr");
-  int listo[2], fin[2];
-  ASSERT_EQ(0, ::pipe(listo));
-  ASSERT_EQ(0, ::pipe(fin));
-  pid_t hijo = ::fork();
-  ASSERT_GE(hijo, 0);
-  if (hijo == 0) {
-    ::close(fin[1]);
-    ::close(listo[0]);
-    char aviso = 'X';
-    try {
-      auto f = Archivo::Abrir(ruta, ModoArchivo::Output, true);
-      f->Escribir("vivo");
-      aviso = 'S';
-      if (::write(listo[1], &aviso, 1) != 1) ::_exit(2);
-      if (::read(fin[0], &aviso, 1) < 0) ::_exit(2);
-      ::_exit(0);  // without closing the file
-    } catch (...) {
-    }
-    if (::write(listo[1], &aviso, 1) != 1) ::_exit(2);
-    ::_exit(1);
-  }
-  ::close(listo[1]);
-  ::close(fin[0]);
-  char aviso = 0;
-  ASSERT_EQ(1, ::read(listo[0], &aviso, 1));
-  ASSERT_EQ('S', aviso);
+  pruebas::ProcesoHijo hijo([&] {
+    auto f = Archivo::Abrir(ruta, ModoArchivo::Output, true);
+    f->Escribir("vivo");
+    f.release();  // never closed: the child ends holding it
+    return std::string("S");
+  });
+  ASSERT_EQ("S", hijo.Respuesta());
 
   ComprobarRetenido(t("conex0001.USR"), "vivo");
 
-  ::close(fin[1]);
-  int estado = 0;
-  ASSERT_EQ(hijo, ::waitpid(hijo, &estado, 0));
-  EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
-  ::close(listo[0]);
+  EXPECT_TRUE(hijo.Terminar());
   EXPECT_FALSE(RetenidoPorOtro(ruta));
   auto tomado = Archivo::Abrir(ruta, ModoArchivo::Output, true);
   EXPECT_EQ(0, tomado->Longitud());

@@ -7,7 +7,7 @@
 #include "plataforma/Cadenas.h"
 #include "plataforma/Ficheros.h"
 #include "plataforma/Rutas.h"
-#include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "plataforma/Rutas.h"
-#include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
 
 namespace {
 

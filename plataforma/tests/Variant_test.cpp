@@ -6,19 +6,12 @@
 
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Fechas.h"
+#include "pruebas/ErrorEsperado.h"
 
 namespace plataforma {
 namespace {
 
-void EsperarError(const std::function<void()>& f, int32_t numero, const std::string& descripcion) {
-  try {
-    f();
-    ADD_FAILURE() << "no error raised";
-  } catch (const ErrorVB& e) {
-    EXPECT_EQ(numero, e.Number());
-    EXPECT_EQ(descripcion, e.Description());
-  }
-}
+using pruebas::EsperarError;
 
 class Documento : public Objeto {};
 class Otro : public Objeto {};

@@ -14,4 +14,6 @@ std::string LiteralTexto(const std::string& texto) {
   return literal;
 }
 
+std::string NombreSQL(const std::string& nombre) { return "[" + nombre + "]"; }
+
 }  // namespace QZDatos::interno

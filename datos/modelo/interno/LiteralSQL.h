@@ -9,4 +9,9 @@ namespace QZDatos::interno {
 // one quoting function of every text that reaches SQL.
 std::string LiteralTexto(const std::string& texto);
 
+// Writes a table or column name as the engine reads it: in square brackets.
+// The one quoting function of every name that reaches SQL; names that come
+// from outside are checked before (SentenciasServidor::strTabla).
+std::string NombreSQL(const std::string& nombre);
+
 }  // namespace QZDatos::interno

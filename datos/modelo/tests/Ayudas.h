@@ -17,6 +17,7 @@
 #include "datos/modelo/iDigitosImporte.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Ini.h"
+#include "pruebas/ErrorEsperado.h"
 
 namespace QZDatos::pruebas {
 
@@ -76,14 +77,7 @@ inline std::shared_ptr<clsDefRegistro> Definicion(const std::string& nombre, std
 // empty description means the platform's standard text of the number.
 inline void EsperarError(const std::function<void()>& llamada, int32_t numero,
                          const std::string& descripcion = "", const std::string& origen = "") {
-  try {
-    llamada();
-    ADD_FAILURE() << "no error raised, expected " << numero;
-  } catch (const plataforma::ErrorVB& e) {
-    EXPECT_EQ(numero, e.Number());
-    EXPECT_EQ(descripcion.empty() ? plataforma::DescripcionError(numero) : descripcion, e.Description());
-    EXPECT_EQ(origen, e.Source());
-  }
+  plataforma::pruebas::EsperarError(llamada, numero, descripcion, origen);
 }
 
 inline std::string LeerFichero(const std::string& ruta) {

@@ -8,7 +8,7 @@
 #include "datos/modelo/clsDefRegistro.h"
 #include "datos/modelo/clsRegistro.h"
 #include "datos/modelo/tests/Ayudas.h"
-#include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
 #include "plataforma/Ficheros.h"
 #include "plataforma/Ini.h"
 #include "plataforma/MsgBox.h"

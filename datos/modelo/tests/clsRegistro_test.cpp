@@ -5,7 +5,7 @@
 #include "datos/modelo/clsDefRegistro.h"
 #include "datos/modelo/clsListaRegistros.h"
 #include "datos/modelo/tests/Ayudas.h"
-#include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
 
 namespace QZDatos {
 namespace {

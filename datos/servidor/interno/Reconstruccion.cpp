@@ -32,7 +32,8 @@ const char kSinEnlaces[] = ";NOFOLLOW";
 bool EsTablaDelMotor(const std::string& nombre) { return nombre.compare(0, 4, "MSys") == 0; }
 
 std::string Copia(const std::string& tabla, const std::string& destino) {
-  return "Insert into [" + tabla + "] in " + LiteralTexto(destino) + " Select * from [" + tabla + "]";
+  return "Insert into " + NombreSQL(tabla) + " in " + LiteralTexto(destino) + " Select * from " +
+         NombreSQL(tabla);
 }
 
 struct Columna {
@@ -158,7 +159,7 @@ Reconstruccion::~Reconstruccion() {
 void Reconstruccion::PrepararNueva(dao::Database& p_objDatos) {
   auto nueva = espacio_->OpenDatabase(strNueva_, true, false, kSinEnlaces);
   for (const auto& tabla : nueva->TableDefs()) {
-    if (!EsTablaDelMotor(tabla->Name())) nueva->Execute("Delete from [" + tabla->Name() + "]");
+    if (!EsTablaDelMotor(tabla->Name())) nueva->Execute("Delete from " + NombreSQL(tabla->Name()));
   }
   for (const auto& tabla : p_objDatos.TableDefs()) {
     const std::string& nombre = tabla->Name();
@@ -194,7 +195,7 @@ bool Reconstruccion::CompletarConMaestra() {
 
 void Reconstruccion::CompletarFilaAFila(dao::Database& maestra, const std::string& p_strTabla,
                                         const std::string& p_strDestino) {
-  auto filas = maestra.OpenRecordset("SELECT rowid FROM [" + p_strTabla + "]", dao::dbOpenForwardOnly);
+  auto filas = maestra.OpenRecordset("SELECT rowid FROM " + NombreSQL(p_strTabla), dao::dbOpenForwardOnly);
   for (; !filas->Eof(); filas->MoveNext()) {
     const std::string fila = std::to_string(pf::CLng(filas->Fields(0)->Value()));
     try {

@@ -33,7 +33,7 @@ std::string strColumnaIdioma(const std::string& base, const std::string& idioma)
 }
 
 std::string strTipos(const std::string& tabla) {
-  return "SELECT * FROM [" + strTabla(tabla) + "] ORDER BY [INDICE]";
+  return "SELECT * FROM " + NombreSQL(strTabla(tabla)) + " ORDER BY [INDICE]";
 }
 
 std::string strIdiomas() { return "SELECT * FROM [Idiomas] ORDER BY [idINDICE]"; }
@@ -47,7 +47,7 @@ std::string strDefinicion(const std::string& tabla, const std::string& columna,
 }
 
 std::string strListaValores(const std::string& tabla, const std::string& nombre) {
-  return "SELECT * FROM [" + strTabla(tabla) + "] WHERE [lvClave] =" + strLiteral(nombre) +
+  return "SELECT * FROM " + NombreSQL(strTabla(tabla)) + " WHERE [lvClave] =" + strLiteral(nombre) +
          " ORDER BY [lvIndice]";
 }
 
@@ -57,13 +57,14 @@ std::string strMenu(const std::string& tabla, const std::string& nombre) {
 
 std::string strMensaje(const std::string& tabla, const std::string& bloque, const std::string& codigo,
                        const std::string& idioma) {
-  return "SELECT [" + strColumnaIdioma("meTexto", idioma) + "] FROM [" + strTabla(tabla) +
-         "] WHERE [meBloque] =" + strLiteral(bloque) + " AND [meCodigo] =" + strLiteral(codigo);
+  return "SELECT " + NombreSQL(strColumnaIdioma("meTexto", idioma)) + " FROM " +
+         NombreSQL(strTabla(tabla)) + " WHERE [meBloque] =" + strLiteral(bloque) +
+         " AND [meCodigo] =" + strLiteral(codigo);
 }
 
 std::string strMensajes(const std::string& bloque, const std::string& idioma) {
-  return "SELECT [meCodigo],[" + strColumnaIdioma("meTexto", idioma) +
-         "] FROM [Mensajes] WHERE [meBloque] =" + strLiteral(bloque) + " ORDER BY [meCodigo]";
+  return "SELECT [meCodigo]," + NombreSQL(strColumnaIdioma("meTexto", idioma)) +
+         " FROM [Mensajes] WHERE [meBloque] =" + strLiteral(bloque) + " ORDER BY [meCodigo]";
 }
 
 }  // namespace QZDatos::interno::SentenciasServidor

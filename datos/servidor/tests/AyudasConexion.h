@@ -21,6 +21,7 @@
 #include "plataforma/dao/Database.h"
 #include "plataforma/dao/Recordset.h"
 #include "plataforma/dao/Workspace.h"
+#include "pruebas/CarpetaPrueba.h"
 
 namespace QZDatos::pruebas {
 
@@ -35,9 +36,6 @@ inline const std::string kBloqueos =
 class BaseConexion : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string plantilla = (std::filesystem::temp_directory_path() / "qzconexionXXXXXX").string();
-    ASSERT_NE(nullptr, ::mkdtemp(plantilla.data()));
-    carpeta_ = plantilla;
     plataforma::dao::DBEngine::Instancia()->InyectarFallo(0);
     plataforma::EstablecerEspera([this](int32_t ms) { esperas_.push_back(ms); });
   }
@@ -45,8 +43,6 @@ class BaseConexion : public ::testing::Test {
     plataforma::dao::DBEngine::Instancia()->InyectarFallo(0);
     plataforma::dao::DBEngine::Instancia()->EsperaOcupado(3000);
     plataforma::EstablecerEspera(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(carpeta_, ec);
   }
 
   std::string Ruta(const std::string& nombre) const { return carpeta_ + "/" + nombre; }
@@ -117,7 +113,8 @@ class BaseConexion : public ::testing::Test {
     return nombres;
   }
 
-  std::string carpeta_;
+  plataforma::pruebas::CarpetaPrueba temporal_;
+  std::string carpeta_ = temporal_();
   std::vector<int32_t> esperas_;
   plataforma::GrabadorMensajes cajas_;
 };

@@ -10,6 +10,7 @@
 #include "datos/servidor/clsDefGridItem.h"
 #include "datos/servidor/clsDefMenuItem.h"
 #include "datos/servidor/clsDefPantalla.h"
+#include "pruebas/ErrorEsperado.h"
 
 namespace QZDatos {
 namespace {
@@ -48,12 +49,7 @@ std::shared_ptr<T> En(const Collection& col, const Variant& indice) {
 }
 
 void EsperarError(int32_t numero, const std::function<void()>& hacer) {
-  try {
-    hacer();
-    ADD_FAILURE() << "no error";
-  } catch (const plataforma::ErrorVB& e) {
-    EXPECT_EQ(numero, e.Number());
-  }
+  EXPECT_EQ(numero, plataforma::pruebas::NumeroDeError(hacer));
 }
 
 TEST(CargaDefiniciones, BuildsARecordDefinitionFromItsRows) {

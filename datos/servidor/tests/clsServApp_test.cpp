@@ -25,6 +25,7 @@
 #include "datos/servidor/clstablaValores.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/MsgBox.h"
+#include "pruebas/CarpetaPrueba.h"
 
 namespace QZDatos {
 namespace {
@@ -77,16 +78,9 @@ INSERT INTO DefRegistros (drNombre, drPosicion, drCampo, drObligatorio, drTipo, 
 // host starts one.
 class clsServAppTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string plantilla = (std::filesystem::temp_directory_path() / "qzservappXXXXXX").string();
-    ASSERT_NE(nullptr, ::mkdtemp(plantilla.data()));
-    carpeta_ = plantilla;
-  }
   void TearDown() override {
     if (servidor_) servidor_->Cerrar();
     servidor_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(carpeta_, ec);
   }
 
   // Builds a database file from a script of db/ followed by the extra rows.
@@ -125,7 +119,8 @@ class clsServAppTest : public ::testing::Test {
 
   static std::string Caja(int32_t numero) { return "[" + std::to_string(numero) + "]:" + plataforma::DescripcionError(numero); }
 
-  std::string carpeta_;
+  plataforma::pruebas::CarpetaPrueba temporal_;
+  std::string carpeta_ = temporal_();
   std::shared_ptr<clsServApp> servidor_;
   plataforma::GrabadorMensajes cajas_;
 };

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "plataforma/ErrorVB.h"
-#include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
 
 namespace plataforma::interno {
 namespace {

@@ -3,7 +3,7 @@
 #include "plataforma/App.h"
 #include "plataforma/impresora/Printer.h"
 #include "plataforma/impresora/tests/AyudasImpresion.h"
-#include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
 
 namespace plataforma {
 namespace {

@@ -8,7 +8,8 @@
 #include "plataforma/ErrorVB.h"
 #include "plataforma/impresora/GrabadorImpresora.h"
 #include "plataforma/impresora/tests/AyudasImpresion.h"
-#include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
+#include "pruebas/ErrorEsperado.h"
 
 namespace plataforma {
 namespace {
@@ -18,12 +19,7 @@ double AltoLineaCourier(double puntos) { return puntos * 20 * 2320.0 / 2048.0; }
 
 template <typename F>
 int32_t NumeroError(F&& f) {
-  try {
-    f();
-  } catch (const ErrorVB& e) {
-    return e.Number();
-  }
-  return 0;
+  return pruebas::NumeroDeError(f);
 }
 
 void PonerCourier(Printer& p, double puntos, bool negrita = false) {
