@@ -266,6 +266,9 @@ std::string controlModelo600::strSacarNumero(const std::string& p_strCodExp) {
   auto servidor = Modelo600::objServApp();
   auto conexion = Modelo600::objConexion(kTrabajo);
   interno::TransaccionBD transaccion(*conexion);
+  // Held for writing from the read on: no other writer can store a dossier
+  // or move the counter between the tests and the update.
+  transaccion.ReservarEscritura();
   auto contador = interno::objNuevoRegistro(*servidor, kEntidadContador);
   // Key 1 has CLAVE fixed at the counter row's value, so that the update
   // rewrites that row alone.
