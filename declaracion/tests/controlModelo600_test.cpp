@@ -161,7 +161,8 @@ TEST_F(controlModelo600Test, TwoInstancesDrawingAtOnceNeverShareANumber) {
   // as a user's would be: the instances still draw side by side, without
   // spending the test in the engine's busy waits.
   pf::EstablecerEspera([](int32_t) { ::usleep(20000); });
-  auto sacar = [](const std::string&) {
+  // Answers the count of boxes shown, then the numbers drawn.
+  auto sacar = [this](const std::string&) {
     controlModelo600 control;
     std::ostringstream numeros;
     int sacados = 0;
@@ -172,7 +173,7 @@ TEST_F(controlModelo600Test, TwoInstancesDrawingAtOnceNeverShareANumber) {
       ++sacados;
       ::usleep(3000);
     }
-    return numeros.str();
+    return std::to_string(Cajas().size()) + " " + numeros.str();
   };
   auto primera = Instancia(sacar);
   auto segunda = Instancia(sacar);
@@ -183,7 +184,8 @@ TEST_F(controlModelo600Test, TwoInstancesDrawingAtOnceNeverShareANumber) {
   t2.join();
   std::set<std::string> todos;
   size_t cuenta = 0;
-  for (const std::string* r : {&r1, &r2}) {
+  for (std::string* r : {&r1, &r2}) {
+    EXPECT_EQ("0", ProcesoHijo::Palabra(*r));
     std::istringstream numeros(*r);
     size_t deEsta = 0;
     for (std::string n; numeros >> n; ++deEsta) todos.insert(n);
