@@ -2,7 +2,7 @@
 // and saves 1,000 records one by one with intSaveRegistro (insert, else
 // update), each against the same work done with plain prepared SQLite
 // statements on the same file, and prints the two ratios. Goals: the load
-// within 2x of plain SQLite, the save within 1.5x.
+// within 1.5x of plain SQLite, the save within 1.2x.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -10,11 +10,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/MejoresTiempos.h"
 #include "datos/modelo/clsAccesoBD.h"
 #include "datos/modelo/clsDefAccesoBD.h"
 #include "datos/modelo/clsDefAccesoBDItem.h"
@@ -262,45 +262,20 @@ BENCHMARK(BM_CargaSQLite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GuardarRegistros)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GuardarSQLite)->Unit(benchmark::kMillisecond);
 
-// Keeps the best time per iteration of each benchmark over its repetitions,
-// so that a busy machine disturbs the ratios as little as it can.
-class Tiempos : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& corridas) override {
-    for (const auto& c : corridas) {
-      if (c.run_type != Run::RT_Iteration) continue;
-      const std::string nombre = c.run_name.function_name;
-      const double tiempo = c.GetAdjustedRealTime();
-      if (!tiempos.count(nombre) || tiempo < tiempos[nombre]) tiempos[nombre] = tiempo;
-    }
-    ConsoleReporter::ReportRuns(corridas);
-  }
-  std::map<std::string, double> tiempos;
-};
-
-void Razon(const char* texto, double marco, double plano, double meta) {
-  if (plano > 0) std::printf("%s: %.2fx (goal: %.1fx or less)\n", texto, marco / plano, meta);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Five repetitions unless the command line says otherwise.
-  std::vector<char*> argumentos(argv, argv + argc);
-  std::string repeticiones = "--benchmark_repetitions=5";
-  bool dadas = false;
-  for (int i = 1; i < argc; ++i) dadas = dadas || std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0;
-  if (!dadas) argumentos.push_back(repeticiones.data());
-  int cuenta = static_cast<int>(argumentos.size());
-  benchmark::Initialize(&cuenta, argumentos.data());
+  qzbench::Inicializar(argc, argv);
   std::string plantilla = (std::filesystem::temp_directory_path() / "qzbenchconexionXXXXXX").string();
   if (::mkdtemp(plantilla.data()) == nullptr) return 1;
   Carpeta() = plantilla;
   CrearArchivo(RutaLectura(), kFilas);
-  Tiempos informe;
+  qzbench::MejoresTiempos informe;
   benchmark::RunSpecifiedBenchmarks(&informe);
-  Razon("intLoadListaRegistros / SQLite", informe.tiempos["BM_CargaLista"], informe.tiempos["BM_CargaSQLite"], 2.0);
-  Razon("intSaveRegistro / SQLite", informe.tiempos["BM_GuardarRegistros"], informe.tiempos["BM_GuardarSQLite"], 1.5);
+  qzbench::Razon("intLoadListaRegistros / SQLite", informe.tiempos["BM_CargaLista"],
+                 informe.tiempos["BM_CargaSQLite"], 1.5);
+  qzbench::Razon("intSaveRegistro / SQLite", informe.tiempos["BM_GuardarRegistros"],
+                 informe.tiempos["BM_GuardarSQLite"], 1.2);
   std::filesystem::remove_all(Carpeta());
   benchmark::Shutdown();
   return 0;

@@ -1,16 +1,15 @@
 // Reads 10,000 rows of four columns through Database::OpenRecordset and
-// through a plain prepared SQLite statement, and prints the ratio of the two
-// times; the engine's goal is to stay within 2x of plain SQLite.
+// through a plain prepared SQLite statement, and prints the ratio of the
+// best times; the engine's goal is to stay within 1.3x of plain SQLite.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 
+#include "bench/MejoresTiempos.h"
 #include "plataforma/Variant.h"
 #include "plataforma/dao/DBEngine.h"
 
@@ -82,28 +81,15 @@ void BM_SQLitePlano(benchmark::State& estado) {
 BENCHMARK(BM_OpenRecordset)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SQLitePlano)->Unit(benchmark::kMillisecond);
 
-// Keeps the time per iteration of each benchmark to print the ratio.
-class Tiempos : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& corridas) override {
-    for (const auto& c : corridas) {
-      if (c.run_type == Run::RT_Iteration) tiempos[c.benchmark_name()] = c.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(corridas);
-  }
-  std::map<std::string, double> tiempos;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  qzbench::Inicializar(argc, argv);
   CrearBase();
-  Tiempos informe;
+  qzbench::MejoresTiempos informe;
   benchmark::RunSpecifiedBenchmarks(&informe);
-  double dao = informe.tiempos["BM_OpenRecordset"];
-  double plano = informe.tiempos["BM_SQLitePlano"];
-  if (plano > 0) std::printf("OpenRecordset / SQLite: %.2fx (goal: 2x or less)\n", dao / plano);
+  qzbench::Razon("OpenRecordset / SQLite", informe.tiempos["BM_OpenRecordset"], informe.tiempos["BM_SQLitePlano"],
+                 1.3);
   std::filesystem::remove_all(std::filesystem::path(RutaBase()).parent_path());
   benchmark::Shutdown();
   return 0;

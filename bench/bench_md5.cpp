@@ -1,15 +1,18 @@
 // The file digest of clsMD5 against OpenSSL's MD5 over the same 8 MiB file.
-// Goal: at least 0.6 of OpenSSL's throughput; BM_RatioFrenteOpenSSL prints it
-// as the counter "ratio".
+// Goal: at least 0.9 of OpenSSL's throughput; BM_RatioFrenteOpenSSL gives it
+// as the counter "ratio" and the program prints it with its goal.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <openssl/evp.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "utiles/clsMD5.h"
@@ -65,28 +68,39 @@ void BM_OpenSSL_MD5(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenSSL_MD5)->Unit(benchmark::kMillisecond);
 
-template <class F>
-double MejorTiempo(F&& f) {
-  double mejor = 1e30;
-  for (int i = 0; i < 5; ++i) {
+// The best time of each of two routines over five rounds, run by turns so
+// that a busy machine weighs on both alike.
+template <class F, class G>
+std::pair<double, double> MejoresTiempos(F&& f, G&& g) {
+  auto tiempo = [](auto& rutina) {
     const auto t0 = std::chrono::steady_clock::now();
-    f();
+    rutina();
     const std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
-    mejor = std::min(mejor, d.count());
+    return d.count();
+  };
+  double mejorF = 1e30, mejorG = 1e30;
+  for (int i = 0; i < 5; ++i) {
+    mejorF = std::min(mejorF, tiempo(f));
+    mejorG = std::min(mejorG, tiempo(g));
   }
-  return mejor;
+  return {mejorF, mejorG};
+}
+
+double& Razon() {
+  static double razon = 0;
+  return razon;
 }
 
 // Throughput of clsMD5 divided by OpenSSL's, best of five runs each.
 void BM_RatioFrenteOpenSSL(benchmark::State& state) {
   QZUtiles::clsMD5 md5;
-  double ratio = 0;
   for (auto _ : state) {
-    const double nuestro = MejorTiempo([&] { benchmark::DoNotOptimize(md5.DigestFileToHexStr(Fichero(), 0)); });
-    const double openssl = MejorTiempo([&] { benchmark::DoNotOptimize(DigestOpenSSL(Fichero())); });
-    ratio = openssl / nuestro;
+    const auto [nuestro, openssl] =
+        MejoresTiempos([&] { benchmark::DoNotOptimize(md5.DigestFileToHexStr(Fichero(), 0)); },
+                       [&] { benchmark::DoNotOptimize(DigestOpenSSL(Fichero())); });
+    Razon() = openssl / nuestro;
   }
-  state.counters["ratio"] = ratio;
+  state.counters["ratio"] = Razon();
 }
 BENCHMARK(BM_RatioFrenteOpenSSL)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -96,6 +110,7 @@ int main(int argc, char** argv) {
   Borrar borrar;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
+  if (Razon() > 0) std::printf("DigestFileToHexStr / OpenSSL MD5 throughput: %.2f (goal: 0.9 or more)\n", Razon());
   benchmark::Shutdown();
   return 0;
 }

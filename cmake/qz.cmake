@@ -19,6 +19,9 @@ function(qz_library)
   add_library(${QZ_NAME} SHARED ${QZ_SOURCES})
   target_include_directories(${QZ_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${QZ_NAME} PRIVATE ${QZ_WARNINGS})
+  # No library's function is ever replaced from outside it, so calls inside
+  # a library may be inlined and made directly rather than through the PLT.
+  target_compile_options(${QZ_NAME} PRIVATE -fno-semantic-interposition)
   target_link_libraries(${QZ_NAME} PUBLIC ${QZ_DEPS} PRIVATE ${QZ_PRIVATE_DEPS})
 endfunction()
 

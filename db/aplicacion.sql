@@ -959,3 +959,77 @@ CREATE TABLE Bloqueos (
   bqDesUsuario TEXT(100) COLLATE NOCASE,
   PRIMARY KEY (bqEntidad, bqClave)
 );
+
+-- Example screen of the host: a declaration of a notary office's dossier ------
+
+-- The screen DECLARACION shows a declaration on the host's form
+-- frmDeclaracion: text, number, date and amount fields in the host's
+-- edit-text controls (the operation is a code table, the exemption a value
+-- list), the mode as option buttons of the list MODALIDAD, the operation's
+-- description in a label, the transferors in a grid and the urban
+-- properties in a list view. Labels are filled with leader dots.
+INSERT INTO ListasValores (lvClave, lvIndice, lvValorInt, lvValorExt, lvTextoCAS, lvTextoEUS) VALUES
+  ('MODALIDAD', 1, '1', '1', 'Transmisiones patrimoniales', 'Ondare-eskualdaketak'),
+  ('MODALIDAD', 2, '2', '2', 'Actos jurídicos documentados', 'Egintza juridiko dokumentatuak'),
+  ('MODALIDAD', 3, '3', '3', 'Operaciones societarias', 'Sozietate-eragiketak');
+
+INSERT INTO TiposTexto (INDICE, CLAVE, CLAVETIPOPRIVADO, MAYUSCULAS, LISTAVALORES, TABLAVALORES) VALUES
+  (9, 'MODALIDAD', 'TX', 'S', 'MODALIDAD', NULL);
+
+INSERT INTO DefPantallas (dpNombre, dpPosicion, dpControl, dpTextoCAS, dpTextoEUS, dpIndex, dpTipoControl,
+                          dpMaxLong, dpAsociado, dpOrigenDato, dpTipoDato, dpDeSalida, dpControlEtiqueta,
+                          dpIndexEtiqueta, dpCarRellenoEtiq) VALUES
+  ('DECLARACION', 0, 'frmDeclaracion', 'Declaración', 'Aitorpena', 0, NULL, 0, NULL, NULL, NULL, 'N', NULL, 0, NULL),
+  ('DECLARACION', 1, 'txtCampo', 'Número', 'Zenbakia', 0, 'TBX', 0, NULL, 'NUMERO', 'ENTERO', 'S', 'lblCampo', 0, '.'),
+  ('DECLARACION', 2, 'txtCampo', 'Adquirente', 'Eskuratzailea', 1, 'TBX', 40, NULL, 'NOMBRE', 'TEXTOMAY', 'N', 'lblCampo', 1, '.'),
+  ('DECLARACION', 3, 'txtCampo', 'Fecha de devengo', 'Sortzapen-data', 2, 'TBX', 0, NULL, 'FECHADEVENGO', 'FECHA', 'N', 'lblCampo', 2, '.'),
+  ('DECLARACION', 4, 'txtCampo', 'Operación', 'Eragiketa', 3, 'TBX', 3, NULL, 'CODOPER', 'OPERACION', 'N', 'lblCampo', 3, '.'),
+  ('DECLARACION', 5, 'txtCampo', 'Exención', 'Salbuespena', 4, 'TBX', 0, NULL, 'CODEXENCION', 'EXENCION', 'N', 'lblCampo', 4, '.'),
+  ('DECLARACION', 6, 'txtCampo', 'Precio', 'Prezioa', 5, 'TBX', 0, NULL, 'PRECIO', 'IMPORTE', 'N', 'lblCampo', 5, '.'),
+  ('DECLARACION', 7, 'optModalidad', NULL, NULL, 0, 'OPB', 0, NULL, 'MODALIDAD', 'MODALIDAD', 'N', NULL, 0, NULL),
+  ('DECLARACION', 8, 'optModalidad', NULL, NULL, 1, 'OPB', 0, NULL, 'MODALIDAD', 'MODALIDAD', 'N', NULL, 0, NULL),
+  ('DECLARACION', 9, 'optModalidad', NULL, NULL, 2, 'OPB', 0, NULL, 'MODALIDAD', 'MODALIDAD', 'N', NULL, 0, NULL),
+  ('DECLARACION', 10, 'lblDesOper', NULL, NULL, 0, 'LBL', 0, NULL, 'DESOPER', 'TEXTO', 'S', NULL, 0, NULL),
+  ('DECLARACION', 11, 'grdTransmitentes', 'Transmitentes', 'Eskualdatzaileak', 0, 'GRD', 0, NULL, 'TRANSMITENTES',
+   'TRANSMITENTES', 'N', 'lblLista', 0, NULL),
+  ('DECLARACION', 12, 'lsvUrbanas', 'Fincas urbanas', 'Hiri-finkak', 0, 'LSV', 0, NULL, 'URBANAS', 'URBANAS', 'N',
+   'lblLista', 1, NULL);
+
+INSERT INTO DefGrids (dgNombre, dgPosicion, dgMaxLong, dgAncho, dgFijo, dgIndice, dgDeSalida,
+                      dgOrigenDato, dgTipoDato, dgTextoCAS, dgTextoEUS) VALUES
+  ('TRANSMITENTES', 0, 0, 0, 'N', 'N', 'N', NULL, NULL, NULL, NULL),
+  ('TRANSMITENTES', 1, 0, 500, 'S', 'S', 'N', NULL, NULL, 'Nº', 'Zk.'),
+  ('TRANSMITENTES', 2, 0, 1300, 'N', 'N', 'N', 'NIF', 'TEXTOMAY', 'NIF', 'IFZ'),
+  ('TRANSMITENTES', 3, 0, 3000, 'N', 'N', 'N', 'NOMBRE', 'TEXTO', 'Nombre', 'Izena'),
+  ('TRANSMITENTES', 4, 0, 900, 'N', 'N', 'N', 'PARTICIPACION', 'PORCENTAJE', '% Part.', '% Part.');
+
+-- A list view makes a column of every row, so its definition has no header
+-- row; its first column stays left-aligned, so it is no number.
+INSERT INTO DefListas (dgNombre, dgPosicion, dgMaxLong, dgAncho, dgFijo, dgIndice, dgDeSalida,
+                       dgOrigenDato, dgTipoDato, dgTextoCAS, dgTextoEUS) VALUES
+  ('URBANAS', 1, 0, 35, 'N', 'N', 'N', 'MUNICIPIO', 'TEXTOMAY', 'Municipio', 'Udalerria'),
+  ('URBANAS', 2, 0, 10, 'N', 'N', 'N', 'NUMERO', 'ENTERO', 'Nº', 'Zk.'),
+  ('URBANAS', 3, 0, 30, 'N', 'N', 'N', 'REFCATASTRAL', 'TEXTOMAY', 'Referencia catastral', 'Katastro-erreferentzia'),
+  ('URBANAS', 4, 0, 25, 'N', 'N', 'N', 'VALOR', 'IMPORTE', 'Valor', 'Balioa');
+
+-- The screen EXPEDIENTE shows a dossier on the host's form frmExpediente:
+-- its closed flag as a plain check box, its type as check boxes and as the
+-- tabs of a tabbed dialog of the list TIPOEXP, a tab strip's tab and its
+-- declarations in the host's editable grid, whose definition has no header
+-- row so that the agent's column widths and the grid's columns line up.
+INSERT INTO DefPantallas (dpNombre, dpPosicion, dpControl, dpTextoCAS, dpTextoEUS, dpIndex, dpTipoControl,
+                          dpMaxLong, dpAsociado, dpOrigenDato, dpTipoDato, dpDeSalida, dpControlEtiqueta,
+                          dpIndexEtiqueta, dpCarRellenoEtiq) VALUES
+  ('EXPEDIENTE', 0, 'frmExpediente', 'Expediente', 'Espedientea', 0, NULL, 0, NULL, NULL, NULL, 'N', NULL, 0, NULL),
+  ('EXPEDIENTE', 1, 'chkCerrado', 'Cerrado', 'Itxita', 0, 'CHK', 0, NULL, 'CERRADO', 'BOOLEANO', 'N', NULL, 0, NULL),
+  ('EXPEDIENTE', 2, 'chkTipo', NULL, NULL, 0, 'CHK', 0, NULL, 'TIPO', 'TIPOEXP', 'N', NULL, 0, NULL),
+  ('EXPEDIENTE', 3, 'chkTipo', NULL, NULL, 1, 'CHK', 0, NULL, 'TIPO', 'TIPOEXP', 'N', NULL, 0, NULL),
+  ('EXPEDIENTE', 4, 'tabTipo', NULL, NULL, 0, 'TAB', 0, NULL, NULL, 'TIPOEXP', 'N', NULL, 0, NULL),
+  ('EXPEDIENTE', 5, 'tbsDatos', 'Datos generales', 'Datu orokorrak', 1, 'TBS', 0, NULL, NULL, NULL, 'N', NULL, 0, NULL),
+  ('EXPEDIENTE', 6, 'edgDeclaraciones', NULL, NULL, 0, 'EDGRD', 0, NULL, NULL, 'DECLARACIONES', 'N', NULL, 0, NULL);
+
+INSERT INTO DefEGrids (dgNombre, dgPosicion, dgMaxLong, dgAncho, dgFijo, dgIndice, dgDeSalida,
+                       dgOrigenDato, dgTipoDato, dgTextoCAS, dgTextoEUS) VALUES
+  ('DECLARACIONES', 1, 0, 600, 'N', 'N', 'S', 'NUMERO', 'ENTERO', 'Nº', 'Zk.'),
+  ('DECLARACIONES', 2, 3, 900, 'N', 'N', 'N', 'CODOPER', 'OPERACION', 'Operación', 'Eragiketa'),
+  ('DECLARACIONES', 3, 0, 1500, 'N', 'N', 'N', 'PRECIO', 'IMPORTE', 'Precio', 'Prezioa');

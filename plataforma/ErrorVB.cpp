@@ -57,7 +57,15 @@ constexpr TextoError kTextos[] = {
     {92, "El bucle For no está inicializado"},
     {93, "La cadena de modelo no es válida"},
     {94, "Uso no válido de Null"},
+    {326, "No se encontró el recurso con el identificador especificado"},
+    {340, "El elemento de la matriz de controles no existe"},
+    {343, "El objeto no es una matriz"},
+    {360, "El objeto ya está cargado"},
+    {362, "No se pueden descargar los controles creados en tiempo de diseño"},
     {380, "El valor de la propiedad no es válido"},
+    {387, "No se puede establecer la propiedad"},
+    {400, "El formulario ya se muestra; no se puede mostrar como modal"},
+    {401, "No se puede mostrar un formulario no modal cuando se muestra un formulario modal"},
     {424, "Se requiere un objeto"},
     {429, "El componente ActiveX no puede crear el objeto"},
     {438, "El objeto no admite esta propiedad o método"},
@@ -74,6 +82,10 @@ constexpr TextoError kTextos[] = {
     {458, "La variable utiliza un tipo de automatización no admitido en Visual Basic"},
     {481, "Imagen no válida"},
     {482, "Error de impresora"},
+    {730, "No se encontró el control"},
+    {35600, "El índice está fuera de los límites"},
+    {35601, "No se encontró el elemento"},
+    {35602, "La clave no es única en la colección"},
 };
 
 constexpr const char* kTextoDesconocido = "Error definido por la aplicación o el objeto";

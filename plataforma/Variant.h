@@ -51,7 +51,7 @@ class Variant {
   Variant() = default;  // Empty
   Variant(const char* texto) : valor_(std::string(texto)) {}
   Variant(std::string texto) : valor_(std::move(texto)) {}
-  Variant(std::string_view texto) : valor_(std::string(texto)) {}
+  Variant(std::string_view texto) : valor_(std::in_place_type<std::string>, texto.data(), texto.size()) {}
   Variant(int16_t n) : valor_(n) {}
   Variant(int32_t n) : valor_(n) {}
   Variant(uint8_t n) : valor_(n) {}

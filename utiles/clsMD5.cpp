@@ -1,6 +1,7 @@
 #include "utiles/clsMD5.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -36,18 +37,32 @@ constexpr int32_t kContadorMaximo = 1 << 28;
 
 inline uint32_t Rotar(uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
 
-// The four step kinds of the RFC 1321 compression function.
+// The four step kinds of the RFC 1321 compression function, in forms with
+// fewer operations after b, the value the previous step has just made: F as
+// d ^ (b & (c ^ d)) and G as (d & b) + (~d & c), which are bit for bit the
+// same functions.
 inline void PasoF(uint32_t& a, uint32_t b, uint32_t c, uint32_t d, uint32_t x, int s, uint32_t t) {
-  a = b + Rotar(a + ((b & c) | (~b & d)) + x + t, s);
+  a = b + Rotar(a + x + t + (d ^ (b & (c ^ d))), s);
 }
 inline void PasoG(uint32_t& a, uint32_t b, uint32_t c, uint32_t d, uint32_t x, int s, uint32_t t) {
-  a = b + Rotar(a + ((b & d) | (c & ~d)) + x + t, s);
+  a = b + Rotar(a + x + t + (~d & c) + (d & b), s);
 }
 inline void PasoH(uint32_t& a, uint32_t b, uint32_t c, uint32_t d, uint32_t x, int s, uint32_t t) {
-  a = b + Rotar(a + (b ^ c ^ d) + x + t, s);
+  a = b + Rotar(a + x + t + (b ^ c ^ d), s);
 }
 inline void PasoI(uint32_t& a, uint32_t b, uint32_t c, uint32_t d, uint32_t x, int s, uint32_t t) {
-  a = b + Rotar(a + (c ^ (b | ~d)) + x + t, s);
+  a = b + Rotar(a + x + t + (c ^ (b | ~d)), s);
+}
+
+// The 16 little-endian words of a block.
+inline void Palabras(const uint8_t* bloque, uint32_t (&x)[16]) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(x, bloque, 64);
+  } else {
+    for (int i = 0; i < 16; ++i)
+      x[i] = uint32_t{bloque[4 * i]} | (uint32_t{bloque[4 * i + 1]} << 8) |
+             (uint32_t{bloque[4 * i + 2]} << 16) | (uint32_t{bloque[4 * i + 3]} << 24);
+  }
 }
 
 std::string Hex(const uint32_t (&estado)[4]) {
@@ -59,14 +74,36 @@ std::string Hex(const uint32_t (&estado)[4]) {
 }
 
 // Reads the file ahead in large pieces and hands it out 64 bytes at a time,
-// so that memory stays bounded without a read call per block.
+// so that memory stays bounded without a read call per block. Whole blocks
+// are handed out where they lie in the piece; the rest goes through Leer64.
 class LectorBloques {
  public:
   explicit LectorBloques(plataforma::Archivo* archivo) : archivo_(archivo) {}
+  // Returns the next 64 bytes in place, or null when the file has fewer left
+  // (none taken) or no file is open. Whenever it returns null or reads a new
+  // piece, it first copies the block it handed out last into `bloque`, so
+  // that `bloque` holds what Leer64 would have left there.
+  const uint8_t* Siguiente64(uint8_t* bloque) {
+    if (!archivo_) return nullptr;
+    if (pos_ == datos_.size()) {
+      GuardarUltimo(bloque);
+      datos_ = archivo_->Leer(kPieza);
+      pos_ = 0;
+    }
+    if (datos_.size() - pos_ < 64) {
+      GuardarUltimo(bloque);
+      return nullptr;
+    }
+    const auto* en = reinterpret_cast<const uint8_t*>(datos_.data()) + pos_;
+    pos_ += 64;
+    ultimoEnSitio_ = true;
+    return en;
+  }
   // Copies up to 64 bytes into `bloque`; at the end of the file fewer bytes
   // (or none) are copied and the rest of `bloque` is left as it was.
   void Leer64(uint8_t* bloque) {
     if (!archivo_) plataforma::Raise(plataforma::vbErrNumeroArchivo);
+    GuardarUltimo(bloque);
     size_t copiados = 0;
     while (copiados < 64) {
       if (pos_ == datos_.size()) {
@@ -82,10 +119,16 @@ class LectorBloques {
   }
 
  private:
+  void GuardarUltimo(uint8_t* bloque) {
+    if (ultimoEnSitio_) std::memcpy(bloque, datos_.data() + pos_ - 64, 64);
+    ultimoEnSitio_ = false;
+  }
+
   static constexpr size_t kPieza = 1 << 16;
   plataforma::Archivo* archivo_;
   std::string datos_;
   size_t pos_ = 0;
+  bool ultimoEnSitio_ = false;
 };
 
 plataforma::Archivo& Abierto(const std::unique_ptr<plataforma::Archivo>& f) {
@@ -156,7 +199,18 @@ std::string clsMD5::DigestFileToHexStr(const std::string& FileName, int32_t p_ln
   // some bytes out of the digest (see MD5Final), and the marks rely on it.
   LectorBloques lector(f.get());
   for (int64_t i = 1; i <= trozos; ++i) {
-    Intentar(intError_, [&] { lector.Leer64(bloque_); });
+    // Every block but the last is digested where it lies in the piece read;
+    // a failed read leaves the block as it was, as Leer64 does.
+    const uint8_t* enSitio = nullptr;
+    bool copiar = true;
+    if (i < trozos) {
+      copiar = false;
+      Intentar(intError_, [&] {
+        enSitio = lector.Siguiente64(bloque_);
+        copiar = enSitio == nullptr;
+      });
+    }
+    if (copiar) Intentar(intError_, [&] { lector.Leer64(bloque_); });
     const int32_t tam = (i == trozos && resto > 0) ? static_cast<int32_t>(resto) : 64;
     Intentar(intError_, [&] {
       if (int64_t{contador_} + tam > INT32_MAX) plataforma::Raise(plataforma::vbErrDesbordamiento);
@@ -165,7 +219,7 @@ std::string clsMD5::DigestFileToHexStr(const std::string& FileName, int32_t p_ln
     if (i == trozos) {
       Intentar(intError_, [&] { MD5Final(); });
     } else {
-      Transformar();
+      Transformar(enSitio ? enSitio : bloque_);
     }
   }
   if (trozos == 0) Intentar(intError_, [&] { MD5Final(); });
@@ -265,11 +319,11 @@ void clsMD5::Actualizar(const uint8_t* datos, int32_t n) {
   }
 }
 
-void clsMD5::Transformar() {
+void clsMD5::Transformar() { Transformar(bloque_); }
+
+void clsMD5::Transformar(const uint8_t* bloque) {
   uint32_t x[16];
-  for (int i = 0; i < 16; ++i)
-    x[i] = uint32_t{bloque_[4 * i]} | (uint32_t{bloque_[4 * i + 1]} << 8) |
-           (uint32_t{bloque_[4 * i + 2]} << 16) | (uint32_t{bloque_[4 * i + 3]} << 24);
+  Palabras(bloque, x);
   uint32_t a = estado_[0], b = estado_[1], c = estado_[2], d = estado_[3];
   PasoF(a, b, c, d, x[0], 7, kT[0]);
   PasoF(d, a, b, c, x[1], 12, kT[1]);

@@ -55,6 +55,7 @@ class clsMD5 : public plataforma::Objeto {
  private:
   void Actualizar(const uint8_t* datos, int32_t n);
   void Transformar();
+  void Transformar(const uint8_t* bloque);
   void LeerClave(const plataforma::Variant& clave);
 
   uint32_t estado_[4] = {0x67452301u, 0xEFCDAB89u, 0x98BADCFEu, 0x10325476u};

@@ -104,6 +104,9 @@ class clsListaRegistros : public plataforma::Objeto {
   // Inside QZDatos only: makes room for that many records in all, so that a
   // load of a known number of rows adds them without growing step by step.
   void Reservar(int32_t p_lngRegistros) { registros_.reserve(static_cast<size_t>(p_lngRegistros)); }
+  // Inside QZDatos only: appends a new record as objAddRegistro(0) does and
+  // returns it without handing out another reference to it.
+  clsRegistro& AnadirRegistro() { return *registros_[static_cast<size_t>(intAddRegistro(0, nullptr) - 1)]; }
 
  private:
   clsRegistro& Registro(int16_t p_intRegistro) const;

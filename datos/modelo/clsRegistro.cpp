@@ -319,6 +319,16 @@ void clsRegistro::CargarValorBD(const clsDefRegistroItem& p_objItem, const Varia
   }
 }
 
+// A text for a text field, the one kind whose copy costs, is moved in.
+void clsRegistro::CargarValorBD(const clsDefRegistroItem& p_objItem, Variant&& valor) {
+  if (valor.EsTexto() && !valor.EsTextoAusente() && Tipo(p_objItem).clase() == Clase::TX) {
+    Valor(p_objItem) = std::move(valor);
+    booChanged_ = true;
+    return;
+  }
+  CargarValorBD(p_objItem, static_cast<const Variant&>(valor));
+}
+
 const Variant& clsRegistro::varValor(const Variant& p_varClave) const {
   if (!objDefinicion_) return kVacio;
   const clsDefRegistroItem* item = objDefinicion_->Buscar(p_varClave);

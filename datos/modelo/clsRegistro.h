@@ -103,6 +103,8 @@ class clsRegistro : public plataforma::Objeto {
   // The same for the field of an item of this record's definition, found
   // beforehand.
   void CargarValorBD(const clsDefRegistroItem& p_objItem, const plataforma::Variant& valor);
+  // The same, taking the value over when it is stored as it is.
+  void CargarValorBD(const clsDefRegistroItem& p_objItem, plataforma::Variant&& valor);
   // The value as held, without type check; empty when the key names no field.
   const plataforma::Variant& varValor(const plataforma::Variant& p_varClave) const;
 

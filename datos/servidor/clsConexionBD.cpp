@@ -434,9 +434,9 @@ int16_t clsConexionBD::intLoadListaRegistros(const std::shared_ptr<clsListaRegis
   for (; !filas->Eof(); filas->MoveNext()) {
     // The count is 16-bit: the row after the 32767th is an overflow.
     if (cuenta == INT16_MAX) pf::Raise(pf::vbErrDesbordamiento);
-    auto registro = p_objLista->objAddRegistro(0);
+    clsRegistro& registro = p_objLista->AnadirRegistro();
     try {
-      copia.Copiar(*registro);
+      copia.Trasladar(registro);
     } catch (...) {
       MostrarError("LLenarRegistro");
     }

@@ -1,21 +1,23 @@
 #include "declaracion/interno/Preguntas.h"
 
-#include "plataforma/MsgBox.h"
+#include "dialogos/iDorvan.h"
+#include "dialogos/itfMensaje.h"
 
 namespace QZDeclaracion::interno {
 
-namespace pf = plataforma;
-
 bool booRespuestaSi(const std::string& p_strTexto, const std::string& p_strTitulo,
                     EstiloPregunta p_Estilo, BotonPregunta p_Defecto) {
-  int32_t botones = pf::vbQuestion;
+  int32_t estilo = QZDialogos::itfmesino;
   switch (p_Estilo) {
     case EstiloPregunta::SiNo:
-      botones += pf::vbYesNo;
+      estilo = QZDialogos::itfmesino;
       break;
   }
-  if (p_Defecto == BotonPregunta::No) botones += pf::vbDefaultButton2;
-  return pf::MsgBox(p_strTexto, botones, p_strTitulo) == pf::vbYes;
+  const int32_t defecto = p_Defecto == BotonPregunta::No ? QZDialogos::itfmbNo : QZDialogos::itfmbSi;
+  // An empty language: the window speaks the library's default message language.
+  return QZDialogos::iDorvan::Global()->ItfMensaje(p_strTexto, p_strTitulo, estilo,
+                                                   QZDialogos::itfmiPregunta, defecto, "") ==
+         QZDialogos::itfmbSi;
 }
 
 }  // namespace QZDeclaracion::interno

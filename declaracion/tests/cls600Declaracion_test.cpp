@@ -19,7 +19,8 @@ namespace {
 namespace pf = plataforma;
 using pf::Variant;
 
-constexpr int32_t kBotonesPregunta = pf::vbYesNo + pf::vbQuestion + pf::vbDefaultButton2;
+// Yes/No, the question icon, No as the default button, the default language.
+const std::string kPregunta = "3,2,5,";
 
 class cls600DeclaracionTest : public ReglasModelo600 {
  protected:
@@ -344,14 +345,14 @@ TEST_F(cls600DeclaracionTest, AsksAboutAPurchaseWithoutUrbanProperty) {
   const std::string pregunta =
       "Modelo 600|La declaración no tiene ninguna finca urbana. ¿Desea añadirla antes de "
       "continuar?|" +
-      std::to_string(kBotonesPregunta);
+      kPregunta;
   struct {
-    int32_t respuesta;
+    QZDialogos::itfMensajeBoton respuesta;
     bool resultado;
-  } casos[] = {{pf::vbNo, true}, {pf::vbYes, false}};
+  } casos[] = {{QZDialogos::itfmbNo, true}, {QZDialogos::itfmbSi, false}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.respuesta);
-    Cajas().clear();
+    Preguntas().clear();
     Responder({c.respuesta});
     auto r = Valida();
     r->strValor(Variant("CODOPER"), "T01");
@@ -360,13 +361,13 @@ TEST_F(cls600DeclaracionTest, AsksAboutAPurchaseWithoutUrbanProperty) {
     auto informe = std::make_shared<clsValidacionInforme>();
     EXPECT_EQ(c.resultado, reglas_.booValidar(r, informe));
     EXPECT_EQ(0, informe->intCount());
-    ASSERT_EQ(1u, Cajas().size());
-    EXPECT_EQ(pregunta, Caja(0));
+    ASSERT_EQ(1u, Preguntas().size());
+    EXPECT_EQ(pregunta, Preguntas()[0]);
     // With an urban property there is nothing to ask.
-    Cajas().clear();
+    Preguntas().clear();
     Urbana(*r);
     EXPECT_TRUE(reglas_.booValidar(r, informe));
-    EXPECT_TRUE(Cajas().empty());
+    EXPECT_TRUE(Preguntas().empty());
   }
 }
 
@@ -374,24 +375,24 @@ TEST_F(cls600DeclaracionTest, AsksAboutADeclarationWithoutClassOrAmountToPay) {
   const std::string pregunta =
       "Modelo 600|La declaración no tiene importe a ingresar. ¿Desea revisarla antes de "
       "continuar?|" +
-      std::to_string(kBotonesPregunta);
+      kPregunta;
   auto r = Valida();
   r->strValor(Variant("CLASE"), "");
-  Responder({pf::vbYes, pf::vbNo});
+  Responder({QZDialogos::itfmbSi, QZDialogos::itfmbNo});
   EXPECT_FALSE(reglas_.booValidar(r, nullptr));
   EXPECT_TRUE(reglas_.booValidar(r, nullptr));
-  ASSERT_EQ(2u, Cajas().size());
-  EXPECT_EQ(pregunta, Caja(0));
-  EXPECT_EQ(pregunta, Caja(1));
+  ASSERT_EQ(2u, Preguntas().size());
+  EXPECT_EQ(pregunta, Preguntas()[0]);
+  EXPECT_EQ(pregunta, Preguntas()[1]);
   // Something to pay, or a class: no question.
-  Cajas().clear();
+  Preguntas().clear();
   r->impValor(Variant("TOTINGRESAR"), Cur("0.01"));
   EXPECT_TRUE(reglas_.booValidar(r, nullptr));
   r->impValor(Variant("TOTINGRESAR"), Cur("0"));
   r->strValor(Variant("CLASE"), "E");
   r->strValor(Variant("CODEXENCION"), "03");
   EXPECT_TRUE(reglas_.booValidar(r, nullptr));
-  EXPECT_TRUE(Cajas().empty());
+  EXPECT_TRUE(Preguntas().empty());
 }
 
 TEST_F(cls600DeclaracionTest, AsksBothQuestionsInOrderInTheCurrentLanguage) {
@@ -401,18 +402,18 @@ TEST_F(cls600DeclaracionTest, AsksBothQuestionsInOrderInTheCurrentLanguage) {
   r->strValor(Variant("CLASE"), "");
   r->impValor(Variant("PRECIO"), Cur("150000"));
   Transmitentes(*r, {"100"});
-  Responder({pf::vbNo, pf::vbNo});
+  Responder({QZDialogos::itfmbNo, QZDialogos::itfmbNo});
   EXPECT_TRUE(reglas_.booValidar(r, nullptr));
-  ASSERT_EQ(2u, Cajas().size());
-  const std::string botones = "|" + std::to_string(kBotonesPregunta);
+  ASSERT_EQ(2u, Preguntas().size());
+  const std::string botones = "|" + kPregunta;
   EXPECT_EQ(
       "600 eredua|Aitorpenak ez du hiri-finkarik. Jarraitu aurretik gehitu nahi duzu?" + botones,
-      Caja(0));
+      Preguntas()[0]);
   EXPECT_EQ(
       "600 eredua|Aitorpenak ez du ordaintzeko zenbatekorik. Jarraitu aurretik berrikusi nahi "
       "duzu?" +
           botones,
-      Caja(1));
+      Preguntas()[1]);
 }
 
 }  // namespace

@@ -81,6 +81,16 @@ std::string ColumnasComunes(sqlite3* db, const interno::InsercionEnArchivo& ins,
   return lista;
 }
 
+// A column of the current row, read straight into the rows' storage:
+// emplace_back builds the value through this conversion, with no move of a
+// temporary in between.
+struct Lectura {
+  sqlite3_stmt* s;
+  int columna;
+  DataTypeEnum tipo;
+  operator Variant() const { return interno::LeerValor(s, columna, tipo); }
+};
+
 // `previstas` is the number of rows the statement gave last time: storage
 // for that many is taken at once, instead of growing (and moving every value
 // read so far) step by step.
@@ -93,13 +103,15 @@ std::shared_ptr<interno::Filas> LeerFilas(sqlite3* db, sqlite3_stmt* s, size_t p
     filas->nombres.emplace_back(sqlite3_column_name(s, c));
     filas->tipos.push_back(interno::TipoDeclarado(sqlite3_column_decltype(s, c)));
   }
+  std::vector<Variant>& valores = filas->valores;
+  const DataTypeEnum* tipos = filas->tipos.data();
+  int64_t leidas = 0;
   int rc;
   while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-    for (int c = 0; c < columnas; ++c) {
-      filas->valores.push_back(interno::LeerValor(s, c, filas->tipos[c]));
-    }
-    ++filas->filas;
+    for (int c = 0; c < columnas; ++c) valores.emplace_back(Lectura{s, c, tipos[c]});
+    ++leidas;
   }
+  filas->filas = leidas;
   if (rc != SQLITE_DONE) interno::RaiseSQLite(db, rc, kOrigen, archivo);
   return filas;
 }

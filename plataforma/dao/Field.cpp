@@ -24,6 +24,8 @@ const Variant& Field::Value() const {
   return filas_->valores[static_cast<size_t>(filas_->posicion) * filas_->Columnas() + columna_];
 }
 
+Variant& Field::ValueToTake() { return const_cast<Variant&>(Value()); }
+
 DataTypeEnum Field::Type() const {
   if (filas_->cerrada) interno::RaiseDAO(daoErrObjetoNoValido, kOrigen);
   return filas_->tipos[columna_];

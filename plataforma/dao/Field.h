@@ -27,6 +27,9 @@ class Field : public Objeto {
   // declared type, null for an empty column; raises 3021 with no current row.
   // The reference is good until the record set moves or closes.
   const Variant& Value() const;
+  // Returns the value at the current row for a reader that takes each value
+  // once to move it out of the record set; raises as Value.
+  Variant& ValueToTake();
   // Returns the type from the column's declared type (0 for an expression).
   DataTypeEnum Type() const;
 

@@ -1,5 +1,7 @@
 #include "datos/servidor/interno/CopiaDeFila.h"
 
+#include <algorithm>
+
 #include "datos/modelo/clsAccesoBD.h"
 #include "datos/modelo/clsDefAccesoBD.h"
 #include "datos/modelo/clsDefRegistro.h"
@@ -26,16 +28,29 @@ CopiaDeFila::CopiaDeFila(const clsDefRegistro* p_objDefinicion, const clsAccesoB
     }
     pasos_.push_back(std::move(paso));
   }
+  for (Paso& paso : pasos_) {
+    paso.unico = paso.field && std::count_if(pasos_.begin(), pasos_.end(),
+                                             [&](const Paso& otro) { return otro.field == paso.field; }) == 1;
+  }
 }
 
-void CopiaDeFila::Copiar(clsRegistro& p_objRegistro) const {
+template <class F>
+void CopiaDeFila::Recorrer(clsRegistro& p_objRegistro, F&& copiarPaso) const {
   for (const Paso& paso : pasos_) {
     try {
-      CopiarPaso(p_objRegistro, paso);
+      copiarPaso(p_objRegistro, paso);
     } catch (...) {
       pf::Raise(pf::vbErrTipos, "[ConexionBD]", "Error cargando Campo=" + paso.campo + " Field=" + paso.columna);
     }
   }
+}
+
+void CopiaDeFila::Copiar(clsRegistro& p_objRegistro) const {
+  Recorrer(p_objRegistro, [this](clsRegistro& r, const Paso& paso) { CopiarPaso(r, paso); });
+}
+
+void CopiaDeFila::Trasladar(clsRegistro& p_objRegistro) const {
+  Recorrer(p_objRegistro, [this](clsRegistro& r, const Paso& paso) { TrasladarPaso(r, paso); });
 }
 
 // The field found beforehand serves only a record of the definition it was
@@ -49,6 +64,16 @@ void CopiaDeFila::CopiarPaso(clsRegistro& p_objRegistro, const Paso& paso) const
   } else {
     p_objRegistro.CargarValorBD(paso.posicion, valor);
   }
+}
+
+void CopiaDeFila::TrasladarPaso(clsRegistro& p_objRegistro, const Paso& paso) const {
+  if (!paso.unico || p_objRegistro.objDefinicion().get() != definicion_) {
+    CopiarPaso(p_objRegistro, paso);
+    return;
+  }
+  pf::Variant& valor = paso.field->ValueToTake();
+  if (valor.IsEmpty() || valor.IsNull()) return;
+  p_objRegistro.CargarValorBD(*paso.item, std::move(valor));
 }
 
 }  // namespace QZDatos::interno

@@ -34,6 +34,10 @@ class CopiaDeFila {
   // "[ConexionBD]" and description "Error cargando Campo=" name " Field="
   // column; the later items are then left unloaded.
   void Copiar(clsRegistro& p_objRegistro) const;
+  // Does what Copiar does, moving each value that no other item reads out
+  // of the record set instead of copying it; for a set that is read once,
+  // row after row, and closed after.
+  void Trasladar(clsRegistro& p_objRegistro) const;
 
  private:
   struct Paso {
@@ -42,8 +46,12 @@ class CopiaDeFila {
     std::string campo;
     std::string columna;
     std::shared_ptr<plataforma::dao::Field> field;
+    bool unico = false;  // no other item reads the column
   };
+  template <class F>
+  void Recorrer(clsRegistro& p_objRegistro, F&& copiarPaso) const;
   void CopiarPaso(clsRegistro& p_objRegistro, const Paso& paso) const;
+  void TrasladarPaso(clsRegistro& p_objRegistro, const Paso& paso) const;
 
   const clsDefRegistro* definicion_;
   std::vector<Paso> pasos_;

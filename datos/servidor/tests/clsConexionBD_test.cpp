@@ -194,6 +194,22 @@ TEST_F(clsConexionBDTest, LoadsListsInOrderAndThroughASecondQueryObject) {
   EXPECT_TRUE(cajas_->cajas.empty());
 }
 
+// A list load moves each column's value into its field; a column that two
+// fields read must reach both whole.
+TEST_F(clsConexionBDTest, LoadsAColumnIntoEveryFieldThatReadsIt) {
+  const std::string largo = "Un nombre bastante largo para no caber en la cadena corta";
+  ASSERT_EQ(1, conexion_->intSaveRegistro(Cliente("A", largo, 30), Acceso(1), accbdInsert));
+  auto acceso = DefAcceso("CLIENTES", {{"CODIGO", "CODIGO", "1"}, {"NOMBRE", "NOMBRE"}, {"NOTAS", "NOMBRE"},
+                                       {"EDAD", "EDAD", "", "NE"}, {"SALDO", "EDAD", "", "ND"}});
+  auto lista = defCliente_->objCrearListaRegistros();
+  ASSERT_EQ(1, conexion_->intLoadListaRegistros(lista, acceso->objCrearAccesoBD()));
+  EXPECT_EQ(largo, lista->strValor(1, "NOMBRE"));
+  EXPECT_EQ(largo, lista->strValor(1, "NOTAS"));
+  EXPECT_EQ(30, lista->lngValor(1, "EDAD"));
+  EXPECT_EQ((plataforma::Currency{300000}), lista->curValor(1, "SALDO"));
+  EXPECT_TRUE(cajas_->cajas.empty());
+}
+
 TEST_F(clsConexionBDTest, SavesListsInOneTransaction) {
   auto lineas = [&](std::initializer_list<std::pair<int32_t, const char*>> filas) {
     auto lista = defLinea_->objCrearListaRegistros();

@@ -41,30 +41,31 @@ Variant Entero(int64_t n) {
 }
 
 // The column read as text, whatever SQLite holds it as.
-Variant Texto(sqlite3_stmt* s, int c) {
-  auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
-  return Variant(std::string(texto, static_cast<size_t>(sqlite3_column_bytes(s, c))));
+Variant Texto(sqlite3_value* v) {
+  auto* texto = reinterpret_cast<const char*>(sqlite3_value_text(v));
+  if (texto == nullptr) return Variant(std::string());
+  return Variant(std::string_view(texto, static_cast<size_t>(sqlite3_value_bytes(v))));
 }
 
 // The value as SQLite holds it, in storage class `clase`.
-Variant Natural(sqlite3_stmt* s, int c, int clase) {
+Variant Natural(sqlite3_value* v, int clase) {
   switch (clase) {
     case SQLITE_INTEGER:
-      return Entero(sqlite3_column_int64(s, c));
+      return Entero(sqlite3_value_int64(v));
     case SQLITE_FLOAT:
-      return Variant(sqlite3_column_double(s, c));
+      return Variant(sqlite3_value_double(v));
     case SQLITE_NULL:
       return Variant::Null();
     default:
-      return Texto(s, c);
+      return Texto(v);
   }
 }
 
 bool EsNumerico(int clase) { return clase == SQLITE_INTEGER || clase == SQLITE_FLOAT; }
 
 // A date held as text ("yyyy-mm-dd[ hh:mm[:ss]]"); the text itself otherwise.
-Variant FechaDeTexto(sqlite3_stmt* s, int c) {
-  Variant natural = Texto(s, c);
+Variant FechaDeTexto(sqlite3_value* v) {
+  Variant natural = Texto(v);
   int a = 0, m = 0, d = 0, h = 0, n = 0, seg = 0;
   int leidos = std::sscanf(natural.Texto().c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &a, &m, &d, &h, &n, &seg);
   if (leidos < 3 || m < 1 || m > 12 || d < 1 || d > 31) return natural;
@@ -85,49 +86,53 @@ DataTypeEnum TipoDeclarado(const char* declarado) {
   return static_cast<DataTypeEnum>(0);
 }
 
+// The column's value is taken once and read through the value functions:
+// each column function would look the column up again. The connection is
+// used from one thread (it is opened without SQLite's mutex).
 Variant LeerValor(sqlite3_stmt* s, int c, DataTypeEnum tipo) {
-  int clase = sqlite3_column_type(s, c);
+  sqlite3_value* v = sqlite3_column_value(s, c);
+  int clase = sqlite3_value_type(v);
   if (clase == SQLITE_NULL) return Variant::Null();
   switch (tipo) {
     case dbText:
     case dbMemo:
-      return Texto(s, c);
+      return Texto(v);
     case dbLong:
-      if (clase == SQLITE_INTEGER) return Entero(sqlite3_column_int64(s, c));
+      if (clase == SQLITE_INTEGER) return Entero(sqlite3_value_int64(v));
       break;
     case dbInteger: {
-      int64_t n = sqlite3_column_int64(s, c);
+      int64_t n = sqlite3_value_int64(v);
       if (clase == SQLITE_INTEGER && n >= INT16_MIN && n <= INT16_MAX) return Variant(static_cast<int16_t>(n));
       if (clase == SQLITE_INTEGER) return Entero(n);
       break;
     }
     case dbByte: {
-      int64_t n = sqlite3_column_int64(s, c);
+      int64_t n = sqlite3_value_int64(v);
       if (clase == SQLITE_INTEGER && n >= 0 && n <= 255) return Variant(static_cast<uint8_t>(n));
       if (clase == SQLITE_INTEGER) return Entero(n);
       break;
     }
     case dbDouble:
-      if (EsNumerico(clase)) return Variant(sqlite3_column_double(s, c));
+      if (EsNumerico(clase)) return Variant(sqlite3_value_double(v));
       break;
     case dbCurrency:
-      if (clase == SQLITE_INTEGER) return Variant(Currency{sqlite3_column_int64(s, c) * Currency::kEscala});
+      if (clase == SQLITE_INTEGER) return Variant(Currency{sqlite3_value_int64(v) * Currency::kEscala});
       if (clase == SQLITE_FLOAT) {
-        double d = std::nearbyint(sqlite3_column_double(s, c) * Currency::kEscala);
+        double d = std::nearbyint(sqlite3_value_double(v) * Currency::kEscala);
         if (std::fabs(d) < 9.2e18) return Variant(Currency{static_cast<int64_t>(d)});
       }
       break;
     case dbDate:
-      if (EsNumerico(clase)) return Variant(Fecha{sqlite3_column_double(s, c)});
-      if (clase == SQLITE_TEXT) return FechaDeTexto(s, c);
+      if (EsNumerico(clase)) return Variant(Fecha{sqlite3_value_double(v)});
+      if (clase == SQLITE_TEXT) return FechaDeTexto(v);
       break;
     case dbBoolean:
-      if (EsNumerico(clase)) return Variant(sqlite3_column_double(s, c) != 0.0);
+      if (EsNumerico(clase)) return Variant(sqlite3_value_double(v) != 0.0);
       break;
     default:
       break;
   }
-  return Natural(s, c, clase);
+  return Natural(v, clase);
 }
 
 namespace {

@@ -1,0 +1,193 @@
+#include "host/controles/ctlEdText.h"
+
+#include "datos/modelo/clsTipoPublico.h"
+#include "plataforma/Cadenas.h"
+#include "plataforma/Conversiones.h"
+#include "plataforma/ErrorVB.h"
+#include "plataforma/formas/Constantes.h"
+#include "plataforma/formas/Form.h"
+#include "plataforma/formas/Picture.h"
+
+namespace QZHost {
+
+namespace {
+
+using plataforma::Argumentos;
+using plataforma::Variant;
+using plataforma::formas::Picture;
+
+// The button is as wide as a picker button and as tall as the control.
+constexpr int32_t kAnchoBoton = 300;
+
+bool EsDigito(int16_t c) { return c >= '0' && c <= '9'; }
+bool EsLetra(int16_t c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 128 || c == ' ';
+}
+
+}  // namespace
+
+ctlEdText::ctlEdText(plataforma::formas::MatrizBase& matriz, int16_t indice)
+    : UserControl(matriz, indice, "ctlEdText") {
+  cmdBoton->Caption("");
+  cmdBoton->Visible(false);
+  cmdBoton->TabStop(false);
+  txt.Change = [this] {
+    if (porCodigo_) return;
+    booChanged_ = true;
+    booEtoPValor_ = false;
+    eventos().Change(IndiceEvento());
+  };
+  txt.KeyPress = [this](int16_t& tecla) {
+    if (tecla == plataforma::formas::vbKeyReturn && EnterAsTab) {
+      tecla = 0;
+      Parent().SiguienteControl();
+      return;
+    }
+    eventos().KeyPress(IndiceEvento(), tecla);
+    if (tecla != 0) Filtrar(tecla);
+  };
+  cmdBoton.Click = [this] { eventos().ButtonClick(IndiceEvento(), 1); };
+  Colocar();
+}
+
+void ctlEdText::Text(const std::string& texto) {
+  PonerTexto(texto);
+  booEtoPValor_ = true;
+}
+
+void ctlEdText::PonerTexto(const std::string& texto) {
+  porCodigo_ = true;
+  txt->Text(texto);
+  porCodigo_ = false;
+}
+
+// A text that does not convert stays as typed, so that the user sees the
+// mistake and the agent does not take it for a cleared field.
+void ctlEdText::EtoPValor() {
+  if (objTipo_) {
+    const std::string visible = objTipo_->strEtoPValor(txt->Text(), static_cast<int16_t>(txt->MaxLength()));
+    if (!visible.empty() || plataforma::Trim(txt->Text()).empty()) PonerTexto(visible);
+  }
+  booEtoPValor_ = true;
+}
+
+void ctlEdText::VisibleBoton(bool b) {
+  cmdBoton->Visible(b);
+  Colocar();
+}
+
+void ctlEdText::Redimensionado() {
+  UserControl::Redimensionado();
+  Colocar();
+}
+
+void ctlEdText::Colocar() {
+  const int32_t boton = cmdBoton->Visible() ? kAnchoBoton : 0;
+  txt->Move(0, 0, std::max(0, Width() - boton), Height());
+  cmdBoton->Move(std::max(0, Width() - boton), 0, kAnchoBoton, Height());
+}
+
+// While the user edits, the field shows its edit form; a text the user has
+// not touched since the last conversion is in display form.
+void ctlEdText::AlRecibirFoco() {
+  UserControl::AlRecibirFoco();
+  if (objTipo_ && booEtoPValor_) {
+    PonerTexto(objTipo_->strPtoEValor(txt->Text(), static_cast<int16_t>(txt->MaxLength())));
+    booEtoPValor_ = false;
+  }
+  txt->SelStart(plataforma::Len(txt->Text()));
+}
+
+void ctlEdText::AlPerderFoco() {
+  UserControl::AlPerderFoco();
+  if (!booEtoPValor_) EtoPValor();
+}
+
+// Keeps typed characters to the field's kind; control keys pass.
+void ctlEdText::Filtrar(int16_t& tecla) const {
+  if (tecla < 32) return;
+  bool admitida = true;
+  if (TipoDato == 1) {
+    const bool separador = !SeparadorDecimal.empty() && tecla == static_cast<unsigned char>(SeparadorDecimal[0]);
+    admitida = EsDigito(tecla) || (separador && Decimales > 0) || (Signo && tecla == '-');
+  } else if (TipoDato == 2) {
+    const bool separador = !SeparadorFecha.empty() && tecla == static_cast<unsigned char>(SeparadorFecha[0]);
+    admitida = EsDigito(tecla) || separador;
+  } else if (Caracteres == 1) {
+    admitida = EsLetra(tecla);
+  } else if (Caracteres == 2) {
+    admitida = EsDigito(tecla);
+  }
+  if (!admitida) {
+    tecla = 0;
+    return;
+  }
+  if (Mayusculas && tecla >= 'a' && tecla <= 'z') tecla = static_cast<int16_t>(tecla - 'a' + 'A');
+}
+
+Variant ctlEdText::Invocar(std::string_view miembro, plataforma::Invocacion tipo, Argumentos& args,
+                           const Variant& valor) {
+  using plataforma::CBool;
+  using plataforma::CInt;
+  using plataforma::CLng;
+  using plataforma::CStr;
+  using T = ctlEdText;
+  static const plataforma::TablaMiembros<T> tabla = [] {
+    plataforma::TablaMiembros<T> t;
+    t.Propiedad("Text", [](T& c, Argumentos&) { return Variant(c.Text()); },
+                [](T& c, Argumentos&, const Variant& v) { c.Text(CStr(v)); })
+        .Propiedad("strNombreCampo", [](T& c, Argumentos&) { return Variant(c.strNombreCampo); },
+                   [](T& c, Argumentos&, const Variant& v) { c.strNombreCampo = CStr(v); })
+        .Propiedad("MaxLength", [](T& c, Argumentos&) { return Variant(static_cast<int16_t>(c.txt->MaxLength())); },
+                   [](T& c, Argumentos&, const Variant& v) { c.txt->MaxLength(CInt(v)); })
+        .Propiedad("objTipo", [](T& c, Argumentos&) { return Variant(c.objTipo()); },
+                   [](T& c, Argumentos&, const Variant& v) {
+                     if (!v.IsObject()) plataforma::Raise(plataforma::vbErrTipos, c.Name());
+                     auto tipo = v.Objeto_<QZDatos::clsTipoPublico>();
+                     if (v.Object() && !tipo) plataforma::Raise(plataforma::vbErrTipos, c.Name());
+                     c.objTipo(std::move(tipo));
+                   })
+        .Propiedad("VisibleBoton", [](T& c, Argumentos&) { return Variant(c.VisibleBoton()); },
+                   [](T& c, Argumentos&, const Variant& v) { c.VisibleBoton(CBool(v)); })
+        .Propiedad("PictureBoton", [](T& c, Argumentos&) { return Variant(c.cmdBoton->Picture_()); },
+                   [](T& c, Argumentos&, const Variant& v) {
+                     c.cmdBoton->Picture_(plataforma::formas::PictureDe(v, c.Name()));
+                     c.cmdBoton->Style(1);
+                   })
+        .Propiedad("Alignment", [](T& c, Argumentos&) { return Variant(c.txt->Alignment()); },
+                   [](T& c, Argumentos&, const Variant& v) { c.txt->Alignment(CInt(v)); })
+        .Propiedad("TipoDato", [](T& c, Argumentos&) { return Variant(c.TipoDato); },
+                   [](T& c, Argumentos&, const Variant& v) { c.TipoDato = CLng(v); })
+        .Propiedad("Enteros", [](T& c, Argumentos&) { return Variant(c.Enteros); },
+                   [](T& c, Argumentos&, const Variant& v) { c.Enteros = CInt(v); })
+        .Propiedad("Decimales", [](T& c, Argumentos&) { return Variant(c.Decimales); },
+                   [](T& c, Argumentos&, const Variant& v) { c.Decimales = CInt(v); })
+        .Propiedad("SeparadorDecimal", [](T& c, Argumentos&) { return Variant(c.SeparadorDecimal); },
+                   [](T& c, Argumentos&, const Variant& v) { c.SeparadorDecimal = CStr(v); })
+        .Propiedad("Mascara", [](T& c, Argumentos&) { return Variant(c.Mascara); },
+                   [](T& c, Argumentos&, const Variant& v) { c.Mascara = CStr(v); })
+        .Propiedad("SeparadorFecha", [](T& c, Argumentos&) { return Variant(c.SeparadorFecha); },
+                   [](T& c, Argumentos&, const Variant& v) { c.SeparadorFecha = CStr(v); })
+        .Propiedad("Signo", [](T& c, Argumentos&) { return Variant(c.Signo); },
+                   [](T& c, Argumentos&, const Variant& v) { c.Signo = CBool(v); })
+        .Propiedad("Mayusculas", [](T& c, Argumentos&) { return Variant(c.Mayusculas); },
+                   [](T& c, Argumentos&, const Variant& v) { c.Mayusculas = CBool(v); })
+        .Propiedad("Caracteres", [](T& c, Argumentos&) { return Variant(c.Caracteres); },
+                   [](T& c, Argumentos&, const Variant& v) { c.Caracteres = CLng(v); })
+        .Propiedad("EnterAsTab", [](T& c, Argumentos&) { return Variant(c.EnterAsTab); },
+                   [](T& c, Argumentos&, const Variant& v) { c.EnterAsTab = CBool(v); })
+        .Propiedad("booChanged", [](T& c, Argumentos&) { return Variant(c.booChanged()); },
+                   [](T& c, Argumentos&, const Variant& v) { c.booChanged(CBool(v)); })
+        .Propiedad("booEtoPValor", [](T& c, Argumentos&) { return Variant(c.booEtoPValor()); })
+        .Metodo("EtoPValor", [](T& c, Argumentos&) {
+          c.EtoPValor();
+          return Variant();
+        });
+    return t;
+  }();
+  Variant r;
+  if (tabla.Invocar(*this, miembro, tipo, args, valor, r)) return r;
+  return UserControl::Invocar(miembro, tipo, args, valor);
+}
+
+}  // namespace QZHost

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "plataforma/Collection.h"
+#include "plataforma/Objeto.h"
+#include "plataforma/Variant.h"
+
+namespace QZDatos {
+class clsDefPantaItem;
+class clsDefPantalla;
+class clsListaRegistros;
+class clsRegistro;
+class clsRegistroSet;
+}  // namespace QZDatos
+
+namespace QZPantallas {
+
+// The screen agent, a global object (clsAgenteInterface::Global()): binds
+// screen, grid and list-view definitions to the host's forms and controls,
+// which it reaches only by member name, and moves values between records
+// and controls. It keeps only its busy flags, which stop an operation from
+// being re-entered from the host's event handlers. Every operation traps
+// its own failures as its comment says.
+class clsAgenteInterface : public plataforma::Objeto {
+ public:
+  clsAgenteInterface();
+  static std::shared_ptr<clsAgenteInterface> Global();
+
+  // Sets the language of the whole library; only "EUS" means Basque.
+  void ItfSetIdioma(const std::string& p_strIdioma);
+  // Writes every bound field of the record (or, for list views, the list
+  // when the record is null) into its control in display form. Failures end
+  // in the error box; controls written before keep their values.
+  void ItfDatosDeMemoriaAPantalla(const plataforma::Variant& p_objForm,
+                                  const std::shared_ptr<QZDatos::clsDefPantalla>& p_objDefPantalla,
+                                  const std::shared_ptr<QZDatos::clsRegistro>& p_objRegistroDatos,
+                                  bool p_booIncluirGrids,
+                                  const std::shared_ptr<QZDatos::clsListaRegistros>& p_objListaRegistroDatos = nullptr);
+  // Configures the form and every control its screen definition names.
+  // Failures end in the error box; the items before stay configured.
+  void ItfConfigurarPantalla(const plataforma::Variant& p_objForm,
+                             const std::shared_ptr<QZDatos::clsDefPantalla>& p_objDefPantalla,
+                             bool p_booIncluirGrids);
+  // Sets a grid up from its definition; never shows a box.
+  void ItfConfigurarGrid(const plataforma::Variant& p_objGrid,
+                         const std::shared_ptr<plataforma::Collection>& p_objDefGrid);
+  // Fills a set-up grid from a record list, a row per record.
+  void ItfListaDeMemoriaAGrid1(const plataforma::Variant& p_objGrid,
+                               const std::shared_ptr<plataforma::Collection>& p_objDefGrid,
+                               const std::shared_ptr<QZDatos::clsListaRegistros>& p_objLista);
+  // As ItfListaDeMemoriaAGrid1, with the grid definition the screen holds
+  // under the grid's name and index.
+  void ItfListaDeMemoriaAGrid(const plataforma::Variant& p_objGrid,
+                              const std::shared_ptr<QZDatos::clsDefPantalla>& p_objDefPantalla,
+                              const std::shared_ptr<QZDatos::clsListaRegistros>& p_objLista);
+  // Sets the grid up anew and fills it from the record set, which it closes.
+  void ItfRegistroSetAGrid(const plataforma::Variant& p_objGrid,
+                           const std::shared_ptr<QZDatos::clsDefPantalla>& p_objDefPantalla,
+                           const std::shared_ptr<QZDatos::clsRegistroSet>& p_objRegistroSet);
+  // Writes one control back into its field in stored form: True when a
+  // value was written, False when not, Empty when refused as re-entrant.
+  // Shows nothing; a failure gives what was written so far.
+  plataforma::Variant ItfbooDatoDePantallaAMemoria(const plataforma::Variant& p_objForm,
+                                                   const std::shared_ptr<QZDatos::clsDefPantalla>& p_objDefPantalla,
+                                                   const std::shared_ptr<QZDatos::clsRegistro>& p_objRegistroDatos,
+                                                   std::string& p_strControlName, int16_t& p_intControlIndex);
+  // Puts the focus on the first control bound to the field; silent.
+  void ItfSetFocusOrigenDato(const plataforma::Variant& p_objForm,
+                             const std::shared_ptr<QZDatos::clsDefPantalla>& p_objDefPantalla,
+                             const std::string& p_strOrigenDato);
+  // Fills a list view from a record list, a column per definition item.
+  void ItfListaDeMemoriaAListView(const plataforma::Variant& p_objListView,
+                                  const std::shared_ptr<plataforma::Collection>& p_objDefListView,
+                                  const std::shared_ptr<QZDatos::clsListaRegistros>& p_objLista);
+
+ private:
+  void ConfigurarItem(const plataforma::Variant& p_objForm, const QZDatos::clsDefPantalla& p_objDefPantalla,
+                      QZDatos::clsDefPantaItem& p_objItem, bool p_booIncluirGrids);
+  void DatoAPantalla(const plataforma::Variant& p_objForm, const QZDatos::clsDefPantalla& p_objDefPantalla,
+                     const QZDatos::clsDefPantaItem& p_objItem, const std::shared_ptr<QZDatos::clsRegistro>& p_objRegistro,
+                     bool p_booIncluirGrids, const std::shared_ptr<QZDatos::clsListaRegistros>& p_objLista);
+  // Writes the item's control into the record; p_booEscrito turns True as
+  // soon as a value is written.
+  void DatoAMemoria(const plataforma::Variant& p_objForm, const QZDatos::clsDefPantaItem& p_objItem,
+                    QZDatos::clsRegistro* p_objRegistro, bool& p_booEscrito);
+  void LlenarGrid(const plataforma::Variant& p_objGrid, const plataforma::Collection* p_objDefGrid,
+                  const QZDatos::clsListaRegistros& p_objLista);
+
+  bool booOcupadoPantalla_ = false;
+  bool booOcupadoDato_ = false;
+  bool booOcupadoGrid_ = false;
+  bool booOcupadoListView_ = false;
+};
+
+}  // namespace QZPantallas

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "plataforma/Collection.h"
+#include "plataforma/Variant.h"
+
+namespace QZDatos {
+class clsDefPantaItem;
+class clsRegistroSet;
+}  // namespace QZDatos
+
+namespace QZPantallas {
+
+class clsPresentadorRegistros;
+
+// The library's module routines: its start-up, language, string table and
+// error box, and the set-ups and fills of grids, list views and edit grids
+// shared by the agent's operations. Forms and controls are reached only by
+// member name; every routine raises to its caller unless it says otherwise.
+namespace itfBas {
+
+// The library's name for its string table and pictures.
+inline constexpr const char* kBiblioteca = "QZPantallas";
+
+// Bitmap resources of the library.
+enum Recurso : int32_t {
+  kBitmapFlecha = 1501,
+  kBitmapInterrogacion = 1502,
+};
+
+// The grid's counterparts of the flexible grid's members that the agent
+// writes by dispatch identifier: 24 shows the selection once the grid holds
+// data rows, 25 suspends repainting during a fill.
+inline constexpr const char* kGridConDatos = "HighLight";
+inline constexpr const char* kGridDibujar = "Redraw";
+
+// Runs the library's start-up once, on first use: the string table, the
+// pictures and the current language "CAS".
+void Main();
+
+// The language of the whole library, shared by every agent object.
+std::string strIdioma();
+void strIdioma(const std::string& p_strIdioma);
+
+// 100 when the current language is exactly "EUS", else 0.
+int16_t intDesplazamientoIdioma();
+
+// Entry n of the string table in the current language.
+std::string Cadena(int32_t p_intId);
+
+// Shows the error box of the failure being handled, titled p_strTitulo.
+// Call it only inside a catch block; a failure of the box is ignored.
+void MostrarError(const std::string& p_strTitulo) noexcept;
+
+// The control (p_strControl, p_intIndex) of a form, through the form's
+// controls by name; the runtime's errors when there is none.
+plataforma::Variant objControl(const plataforma::Variant& p_objForm, const std::string& p_strControl,
+                               int16_t p_intIndex);
+
+// The key of a control's grid or list-view definition: its name followed by
+// its index in decimal. Raises 343 for a control outside a control array.
+std::string strClaveControl(const plataforma::Variant& p_objControl);
+
+// Grid set-up from a grid definition: columns, widths, header texts and
+// fixed columns; the data rows are removed.
+void ConfigurarGrid(const plataforma::Variant& p_objGrid, const plataforma::Collection* p_objDefGrid);
+
+// The row text of one record: each cell followed by a tab (a header item
+// gives none). p_fnValorX gives the stored value of a field.
+std::string strFila(const plataforma::Collection& p_objDefGrid, int32_t p_lngFila,
+                    const std::function<std::string(const std::string&)>& p_fnValorX);
+
+// Set-up plus fill from a record set, which is closed afterwards. Shows no
+// box: a failure ends it silently.
+void CargarGridDesdeRegistroSet(const plataforma::Variant& p_objGrid,
+                                const std::shared_ptr<plataforma::Collection>& p_objDefGrid,
+                                const std::shared_ptr<QZDatos::clsRegistroSet>& p_objRegistroSet) noexcept;
+// Appends the presenter's rows until it reports the end.
+void CargarGridDesdePresentador(const plataforma::Variant& p_objGrid, clsPresentadorRegistros& p_objPresentador);
+// Makes the first data row current and selected; a grid without data rows
+// is left alone.
+void SeleccionarPrimeraFila(const plataforma::Variant& p_objGrid);
+
+// List-view set-up from a list-view definition. Shows its own error box.
+void ConfigurarListView(const plataforma::Variant& p_objListView,
+                        const plataforma::Collection* p_objDefListView) noexcept;
+
+// Edit-grid set-up of the host's ctlEdGrid: column widths (only when its
+// TipoGrid is 0), its Definicion and its labels. Shows its own error box.
+void ConfigurarEdGrid(const plataforma::Variant& p_objEdGrid,
+                      const std::shared_ptr<plataforma::Collection>& p_objDefGrid) noexcept;
+
+// Sets a value into the control of a screen item. Shows its own error box.
+void AsignarValorADefPanItem(const plataforma::Variant& p_objForm, const QZDatos::clsDefPantaItem& p_objItem,
+                             const plataforma::Variant& p_varValor) noexcept;
+
+}  // namespace itfBas
+}  // namespace QZPantallas

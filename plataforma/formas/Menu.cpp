@@ -1,0 +1,76 @@
+#include "plataforma/formas/Menu.h"
+
+#include "plataforma/Conversiones.h"
+#include "plataforma/ErrorVB.h"
+#include "plataforma/formas/Form.h"
+#include "plataforma/formas/Matriz.h"
+#include "plataforma/formas/interno/Vista.h"
+
+namespace plataforma::formas {
+
+Menu::Menu(MatrizBase& matriz, int16_t indice)
+    : Control(matriz, indice, std::unique_ptr<interno::Vista>(interno::VistaInvisible())) {
+  caption_ = matriz.Name();
+  vista().widget->hide();
+}
+
+void Menu::MenuPadre(Menu& padre) {
+  for (Menu* m = &padre; m != nullptr; m = m->padre_) {
+    if (m == this) Raise(vbErrValorPropiedad, Name());
+  }
+  padre_ = &padre;
+}
+
+std::vector<Menu*> Menu::Elementos() const {
+  std::vector<Menu*> r;
+  for (Control* c : Parent().Controls()) {
+    auto* m = dynamic_cast<Menu*>(c);
+    if (m != nullptr && m->padre_ == this) r.push_back(m);
+  }
+  return r;
+}
+
+bool Menu::UltimoVisible() const {
+  if (!Control::Visible() || padre_ == nullptr) return false;
+  int visibles = 0;
+  for (Menu* m : padre_->Elementos()) visibles += m->Control::Visible() ? 1 : 0;
+  return visibles <= 1;
+}
+
+void Menu::AntesDeDescargar() {
+  if (UltimoVisible()) Raise(vbErrPropiedadNoEstablecible, Name());
+}
+
+void Menu::Visible(bool visible) {
+  if (!visible && UltimoVisible()) Raise(vbErrPropiedadNoEstablecible, Name());
+  Control::Visible(visible);
+  if (vista().widget) vista().widget->hide();
+}
+
+void Menu::Elegir() {
+  if (Enabled() && Control::Visible() && !EsSeparador()) eventos().Click(IndiceEvento());
+}
+
+void Menu::CopiarDe(const Control& modelo) {
+  Control::CopiarDe(modelo);
+  const auto& m = static_cast<const Menu&>(modelo);
+  caption_ = m.caption_;
+  padre_ = m.padre_;
+}
+
+Variant Menu::Invocar(std::string_view miembro, Invocacion tipo, Argumentos& args,
+                      const Variant& valor) {
+  static const TablaMiembros<Menu> tabla = [] {
+    TablaMiembros<Menu> t;
+    t.Propiedad("Caption", [](Menu& c, Argumentos&) { return Variant(c.Caption()); },
+                [](Menu& c, Argumentos&, const Variant& v) { c.Caption(CStr(v)); })
+        .Propiedad("Checked", [](Menu& c, Argumentos&) { return Variant(c.Checked()); },
+                   [](Menu& c, Argumentos&, const Variant& v) { c.Checked(CBool(v)); });
+    return t;
+  }();
+  Variant r;
+  if (tabla.Invocar(*this, miembro, tipo, args, valor, r)) return r;
+  return Control::Invocar(miembro, tipo, args, valor);
+}
+
+}  // namespace plataforma::formas

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plataforma/formas/Control.h"
+
+namespace plataforma::formas {
+
+// A menu element: a caption ("-" is a separator line), a check mark, and
+// the elements under it (those that name it their parent menu). Click runs
+// when it is chosen. A menu keeps at least one visible element: hiding or
+// unloading the last one raises 387.
+class Menu : public Control {
+ public:
+  Menu(MatrizBase& matriz, int16_t indice);
+  std::string TypeName() const override { return "Menu"; }
+
+  const std::string& Caption() const { return caption_; }
+  void Caption(const std::string& caption) { caption_ = caption; }
+  bool Checked() const { return marcado_; }
+  void Checked(bool b) { marcado_ = b; }
+  bool EsSeparador() const { return caption_ == "-"; }
+  Menu* MenuPadre() const { return padre_; }
+  // Puts this element under `padre` (design time).
+  void MenuPadre(Menu& padre);
+  // The elements under this menu, in the form's order.
+  std::vector<Menu*> Elementos() const;
+  using Control::Visible;
+  void Visible(bool visible) override;
+  // Chooses the element as a person would: its Click, when it is enabled.
+  void Elegir();
+
+  Variant Invocar(std::string_view miembro, Invocacion tipo, Argumentos& args,
+                  const Variant& valor) override;
+
+ protected:
+  bool TomaFoco() const override { return false; }
+  void CopiarDe(const Control& modelo) override;
+  void AntesDeDescargar() override;
+
+ private:
+  bool UltimoVisible() const;
+  std::string caption_;
+  bool marcado_ = false;
+  Menu* padre_ = nullptr;
+};
+
+}  // namespace plataforma::formas

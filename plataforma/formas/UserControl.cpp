@@ -1,0 +1,42 @@
+#include "plataforma/formas/UserControl.h"
+
+#include "plataforma/formas/Matriz.h"
+#include "plataforma/formas/interno/Ventana.h"
+#include "plataforma/formas/interno/Vista.h"
+
+namespace plataforma::formas {
+
+UserControl::UserControl(MatrizBase& matriz, int16_t indice, std::string tipo)
+    : Control(matriz, indice, std::make_unique<interno::Vista>(new QWidget())),
+      tipo_(std::move(tipo)),
+      superficie_(std::make_shared<Form>(matriz.Name())) {
+  superficie_->anfitrion_ = this;
+  QWidget* ventana = interno::VentanaDe(*superficie_);
+  ventana->setParent(vista().widget);
+  ventana->setWindowFlags(Qt::Widget);
+  superficie_->BorderStyle(vbSizable);
+  Redimensionado();
+  ventana->show();
+}
+
+UserControl::~UserControl() = default;
+
+void UserControl::Redimensionado() {
+  if (superficie_) superficie_->Move(0, 0, Width(), Height());
+}
+
+void UserControl::AccionCaracter(int16_t ascii) {
+  superficie_->ProcesarCaracter(superficie_->ActiveControl(), ascii);
+}
+
+void UserControl::AccionTecla(int16_t codigo, int16_t shift) {
+  superficie_->ProcesarTecla(superficie_->ActiveControl(), codigo, shift);
+}
+
+void UserControl::AlRecibirFoco() {
+  if (superficie_->ActiveControl() == nullptr) superficie_->FocoInicial();
+}
+
+void UserControl::AlPerderFoco() { superficie_->MoverFoco(nullptr); }
+
+}  // namespace plataforma::formas

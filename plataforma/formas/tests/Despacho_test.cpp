@@ -1,0 +1,122 @@
+#include "plataforma/Despacho.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "plataforma/Conversiones.h"
+#include "plataforma/ErrorVB.h"
+#include "plataforma/formas/CommandButton.h"
+#include "plataforma/formas/FlexGrid.h"
+#include "plataforma/formas/Form.h"
+#include "plataforma/formas/Label.h"
+#include "plataforma/formas/Matriz.h"
+#include "plataforma/formas/TabStrip.h"
+
+namespace plataforma::formas {
+namespace {
+
+// A host form that publishes a member of its own, with an argument passed
+// by reference, as the forms reached by name do.
+class FormHost : public Form {
+ public:
+  FormHost() : Form("frmHost") {}
+  Matriz<CommandButton> cmd{*this, "cmd", {0, 1}};
+  Unico<FlexGrid> grdLista{*this, "grdLista"};
+  Unico<TabStrip> tbs{*this, "tbs"};
+  Unico<Label> lbl{*this, "lbl"};
+  int32_t lngSecuencia = 0;
+
+  Variant Invocar(std::string_view miembro, Invocacion tipo, Argumentos& args,
+                  const Variant& valor) override {
+    static const TablaMiembros<FormHost> tabla = [] {
+      TablaMiembros<FormHost> t;
+      t.Propiedad("lngSecuencia", [](FormHost& f, Argumentos&) { return Variant(f.lngSecuencia); },
+                  [](FormHost& f, Argumentos&, const Variant& v) { f.lngSecuencia = CLng(v); })
+          .Metodo("Duplicar", [](FormHost&, Argumentos& a) {
+            a.at(0) = Variant(CLng(Argumento(a, 0)) * 2);
+            return Variant(true);
+          });
+      return t;
+    }();
+    Variant r;
+    if (tabla.Invocar(*this, miembro, tipo, args, valor, r)) return r;
+    return Form::Invocar(miembro, tipo, args, valor);
+  }
+};
+
+int32_t NumeroDeError(const std::function<void()>& accion) {
+  try {
+    accion();
+  } catch (const ErrorVB& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+TEST(Despacho, ReachesFormsControlsAndIndexedMembersByName) {
+  auto f = std::make_shared<FormHost>();
+  const Variant form(f);
+  AsignarMiembro(form, "LNGSECUENCIA", Variant(int32_t{7}));
+  EXPECT_EQ(7, f->lngSecuencia);
+  Argumentos porReferencia{Variant(int32_t{21})};
+  EXPECT_TRUE(CBool(LlamarMiembro(form, "duplicar", porReferencia)));
+  EXPECT_EQ(42, CLng(porReferencia[0]));
+
+  const Variant boton = LeerMiembro(form, "CMD", {Variant(int16_t{1})});
+  AsignarMiembro(boton, "caption", Variant("&Salir"));
+  EXPECT_EQ("&Salir", f->cmd(1).Caption());
+  EXPECT_EQ(1, CInt(LeerMiembro(boton, "Index")));
+  EXPECT_EQ(2, CInt(LeerMiembro(LeerMiembro(form, "cmd"), "Count")));
+  EXPECT_EQ("lbl", CStr(LeerMiembro(LeerMiembro(form, "Controls", {Variant(int32_t{4})}), "Name")));
+
+  const Variant grid = LeerMiembro(form, "grdLista");
+  AsignarMiembro(grid, "Cols", Variant(int32_t{4}));
+  AsignarMiembro(grid, "ColWidth", Variant(int32_t{0}), {Variant(int32_t{3})});
+  AsignarMiembro(grid, "TextMatrix", Variant("celda"), {Variant(int32_t{1}), Variant(int32_t{2})});
+  EXPECT_EQ(0, f->grdLista->ColWidth(3));
+  EXPECT_EQ("celda", CStr(LeerMiembro(grid, "textmatrix", {Variant(int32_t{1}), Variant(int32_t{2})})));
+  Argumentos fila{Variant("a\tb\tc")};
+  LlamarMiembro(grid, "AddItem", fila);
+  EXPECT_EQ(3, f->grdLista->Rows());
+
+  Argumentos pestana{Variant(), Variant("k"), Variant("Uno")};
+  LlamarMiembro(LeerMiembro(LeerMiembro(form, "tbs"), "Tabs"), "Add", pestana);
+  const Variant tab = LeerMiembro(LeerMiembro(form, "tbs"), "Tabs", {Variant(int32_t{1})});
+  AsignarMiembro(tab, "Caption", Variant("Primera"));
+  EXPECT_EQ("Primera", f->tbs->Tabs().Item(1).Caption());
+}
+
+TEST(Despacho, RaisesTheRuntimesErrors) {
+  auto f = std::make_shared<FormHost>();
+  const Variant form(f);
+  const Variant grid = LeerMiembro(form, "grdLista");
+  struct {
+    const char* caso;
+    std::function<void()> accion;
+    int32_t numero;
+  } casos[] = {
+      {"member", [&] { LeerMiembro(form, "NoExiste"); }, 438},
+      {"read-only", [&] { AsignarMiembro(form, "hWnd", Variant(int32_t{1})); }, 438},
+      {"nothing", [&] { LeerMiembro(Variant(std::shared_ptr<Objeto>()), "Caption"); }, 91},
+      {"empty", [&] { LeerMiembro(Variant(), "Caption"); }, 91},
+      {"type", [&] { AsignarMiembro(grid, "Rows", Variant("muchas")); }, 13},
+      {"element", [&] { LeerMiembro(form, "cmd", {Variant(int16_t{5})}); }, 340},
+      {"not an array", [&] { LeerMiembro(form, "lbl", {Variant(int16_t{0})}); }, 343},
+      {"value", [&] { AsignarMiembro(grid, "Row", Variant(int32_t{99})); }, 380},
+      {"argument", [&] { LeerMiembro(grid, "ColWidth"); }, 449},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    EXPECT_EQ(c.numero, NumeroDeError(c.accion));
+  }
+  try {
+    LeerMiembro(form, "NoExiste");
+  } catch (const ErrorVB& e) {
+    EXPECT_EQ("El objeto no admite esta propiedad o método", e.Description());
+  }
+}
+
+}  // namespace
+}  // namespace plataforma::formas
