@@ -171,7 +171,7 @@ TEST_F(controlModelo600Test, TwoInstancesDrawingAtOnceNeverShareANumber) {
       if (numero.empty()) continue;
       numeros << numero << ' ';
       ++sacados;
-      ::usleep(3000);
+      ::usleep(10000);
     }
     return std::to_string(Cajas().size()) + " " + numeros.str();
   };
