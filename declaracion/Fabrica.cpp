@@ -2,6 +2,7 @@
 
 #include "declaracion/cls600Presenta.h"
 #include "declaracion/clsValidacionInforme.h"
+#include "declaracion/controlModelo600.h"
 #include "plataforma/Fabrica.h"
 
 namespace {
@@ -12,6 +13,7 @@ using plataforma::Crear;
 const ClaseCreable kClases[] = {
     {"clsValidacionInforme", nullptr, Crear<QZDeclaracion::clsValidacionInforme>},
     {"cls600Presenta", nullptr, Crear<QZDeclaracion::cls600Presenta>},
+    {"controlModelo600", nullptr, Crear<QZDeclaracion::controlModelo600>},
 };
 
 }  // namespace

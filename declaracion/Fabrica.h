@@ -3,8 +3,9 @@
 #include <memory>
 
 #include "plataforma/Objeto.h"
+#include "declaracion/Exporta.h"
 
 // The factory of QZDeclaracion: creates a public class that the host may
 // create, by its name.
-extern "C" bool QZDeclaracion_CrearObjeto(const char* nombre,
+extern "C" QZDECLARACION_API bool QZDeclaracion_CrearObjeto(const char* nombre,
                                           std::shared_ptr<plataforma::Objeto>* resultado);

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "plataforma/Objeto.h"
+#include "declaracion/Exporta.h"
 
 namespace QZDatos {
 class clsRegistro;
 }
 
-namespace QZDeclaracion {
+namespace QZDECLARACION_API QZDeclaracion {
 
 class clsValidacionInforme;
 

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "plataforma/Objeto.h"
+#include "declaracion/Exporta.h"
 
 namespace QZDatos {
 class clsRegistro;
 class colRegIncidencias;
 }  // namespace QZDatos
 
-namespace QZDeclaracion {
+namespace QZDECLARACION_API QZDeclaracion {
 
 // The rules of a presentation record ("PRESENTACION"): the destination's
 // text follows its code, and a missing mandatory field is filed as an

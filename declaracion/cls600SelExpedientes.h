@@ -4,13 +4,14 @@
 #include <string>
 
 #include "plataforma/Objeto.h"
+#include "declaracion/Exporta.h"
 
 namespace QZDatos {
 class clsRegistro;
 class colRegIncidencias;
 }  // namespace QZDatos
 
-namespace QZDeclaracion {
+namespace QZDECLARACION_API QZDeclaracion {
 
 // The rules of a dossier selection ("EXPSELECCION"): the dates sent are
 // cleared with the sent flag, and the validation files every failure (a

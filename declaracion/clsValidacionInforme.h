@@ -8,8 +8,9 @@
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
+#include "declaracion/Exporta.h"
 
-namespace QZDeclaracion {
+namespace QZDECLARACION_API QZDeclaracion {
 
 class clsValidacionNota;
 

@@ -5,8 +5,9 @@
 #include <utility>
 
 #include "plataforma/Objeto.h"
+#include "declaracion/Exporta.h"
 
-namespace QZDeclaracion {
+namespace QZDECLARACION_API QZDeclaracion {
 
 // One finding of a validation: the record kind and the field at fault, the
 // position of the record in its list and the block and code of the message

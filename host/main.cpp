@@ -3,8 +3,11 @@
 // starts the application server as the host does (server, its connection
 // opened on the application database, Abrir), opens the working database,
 // saves a notary office through the server's record and access definitions,
-// reads it back and shows a message in both languages. It prints each step
-// and ends with status 0 when every step worked, non-zero when any failed.
+// reads it back and shows a message in both languages. Then it opens the
+// submissions database (envios.mdb) and walks one dossier of form 600
+// through the declaration controller (RecorridoExpediente). It prints each
+// step and ends with status 0 when every step worked, non-zero when any
+// failed.
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +21,7 @@
 #include "datos/modelo/clsRegistro.h"
 #include "datos/servidor/clsConexionBD.h"
 #include "datos/servidor/clsServApp.h"
+#include "host/RecorridoExpediente.h"
 #include "plataforma/Variant.h"
 
 namespace {
@@ -116,10 +120,16 @@ int main(int argc, char** argv) {
 
   const bool mensajes = MostrarMensajes(*servidor);
 
+  auto envios = AbrirEnvios(carpeta);
+  const bool expediente = envios && RecorrerExpediente(servidor, trabajo, envios);
+
+  if (envios) envios->booCerrar();
   trabajo->booCerrar();
   servidor->Cerrar();
   if (!guardado || leido != nombre) return Fallo("the office did not come back as it was saved");
   if (!mensajes) return Fallo("the messages could not be read");
+  if (!envios) return Fallo("the submissions database did not open");
+  if (!expediente) return Fallo("the dossier's road did not end");
   std::cout << "Done.\n";
   return EXIT_SUCCESS;
 }

@@ -19,6 +19,7 @@
 #include "plataforma/Cadenas.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Reloj.h"
+#include "plataforma/dao/Database.h"
 #include "plataforma/dao/Field.h"
 #include "plataforma/dao/Recordset.h"
 
@@ -278,6 +279,18 @@ std::shared_ptr<pf::Collection> clsConexionBD::colSQLCrearVista(const std::strin
 bool clsConexionBD::booBeginTrans() { return objBaseDatos().booBeginTrans(); }
 bool clsConexionBD::booCommitTrans() { return objBaseDatos().booCommitTrans(); }
 bool clsConexionBD::booRollBack() { return objBaseDatos().booRollBack(); }
+
+bool clsConexionBD::booReservarEscritura() {
+  try {
+    const auto& base = objBaseDatos().objDatabase();
+    if (!base) return false;
+    base->ReservarEscritura();
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
 bool clsConexionBD::booVaciarTablas() { return objBaseDatos().booVaciarTablasBD(); }
 
 bool clsConexionBD::booConvertirBD(const std::string& p_strBDMaestra) {

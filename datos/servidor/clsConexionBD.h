@@ -96,6 +96,10 @@ class clsConexionBD : public plataforma::Objeto, public std::enable_shared_from_
   bool booBeginTrans();
   bool booCommitTrans();
   bool booRollBack();
+  // Takes the file for writing inside the running transaction, so that the
+  // rows read next cannot change before the commit; False, without a box,
+  // without a transaction or when the file stays busy.
+  bool booReservarEscritura();
   // Empties every table; False when one could not be emptied.
   bool booVaciarTablas();
   // Returns the filled DELETE of the active key, or "" when the key makes no

@@ -9,6 +9,7 @@
 #include "datos/modelo/clsListaRegistros.h"
 #include "datos/modelo/clsRegistro.h"
 #include "datos/servidor/clsConexionBD.h"
+#include "datos/servidor/clsRegistroSet.h"
 #include "datos/servidor/clsServApp.h"
 #include "declaracion/Modelo600.h"
 #include "declaracion/interno/AccesoModelo.h"
@@ -49,6 +50,14 @@ std::shared_ptr<clsAccesoBD> AccesoHijos(QZDatos::clsServApp& servidor, const st
   acceso->strValorClave(Variant("CODNOTARIA"), notaria);
   acceso->strValorClave(Variant("CODEXP"), numero);
   acceso->lngValorClave(Variant("NUMDEC"), numDec);
+  return acceso;
+}
+
+// The key of one dossier: its office code and its number.
+std::shared_ptr<clsAccesoBD> AccesoExpediente(QZDatos::clsServApp& servidor, const std::string& codigo) {
+  auto acceso = objNuevoAcceso(servidor, "EXPEDIENTE", 1);
+  acceso->strValorClave(Variant("CODIGONOTARIA"), Notaria(codigo));
+  acceso->strValorClave(Variant("CODIGO"), Numero(codigo));
   return acceso;
 }
 
@@ -107,16 +116,25 @@ std::shared_ptr<clsRegistro> BDModelo600::regLeerExpediente(const std::string& p
     auto servidor = Modelo600::objServApp();
     auto conexion = Modelo600::objConexion(kTrabajo);
     auto expediente = objNuevoRegistro(*servidor, "EXPEDIENTE");
-    auto acceso = objNuevoAcceso(*servidor, "EXPEDIENTE", 1);
-    acceso->strValorClave(Variant("CODIGONOTARIA"), Notaria(p_strCodigo));
-    acceso->strValorClave(Variant("CODIGO"), Numero(p_strCodigo));
-    if (conexion->intLoadRegistro(expediente, acceso) == 0) return nullptr;
+    if (conexion->intLoadRegistro(expediente, AccesoExpediente(*servidor, p_strCodigo)) == 0) return nullptr;
     if (p_booRecursivo) expediente->objSubLista(Variant("DECLARACIONES"), lregLeerDeclaraciones(p_strCodigo));
     return expediente;
   } catch (...) {
     Modelo600::MostrarError(std::string(kTitulo) + ":regLeerExpediente");
     return nullptr;
   }
+}
+
+// The cursor keeps a read that failed apart from a dossier that is not
+// stored: its Eof raises when the rows could not be read.
+std::shared_ptr<clsRegistro> BDModelo600::regCargarExpediente(const std::string& p_strCodigo, bool p_booRecursivo) {
+  auto servidor = Modelo600::objServApp();
+  auto conexion = Modelo600::objConexion(kTrabajo);
+  auto expediente = objNuevoRegistro(*servidor, "EXPEDIENTE");
+  auto cursor = conexion->objCrearRegistroSet(expediente, AccesoExpediente(*servidor, p_strCodigo));
+  if (cursor->Eof()) return nullptr;
+  if (p_booRecursivo) expediente->objSubLista(Variant("DECLARACIONES"), lregLeerDeclaraciones(p_strCodigo));
+  return expediente;
 }
 
 std::shared_ptr<clsListaRegistros> BDModelo600::lregLeerDeclaraciones(const std::string& p_strCodigo) {

@@ -26,6 +26,8 @@ class BDModelo600 {
   // The dossier of the code (office code, then number); with the flag its
   // declarations and their children hang under it. Null when not stored.
   std::shared_ptr<QZDatos::clsRegistro> regLeerExpediente(const std::string& p_strCodigo, bool p_booRecursivo);
+  // The same without a box: raises when the dossier could not be read.
+  std::shared_ptr<QZDatos::clsRegistro> regCargarExpediente(const std::string& p_strCodigo, bool p_booRecursivo);
   // The dossier's declarations by NUMERO, each with its children; raises.
   std::shared_ptr<QZDatos::clsListaRegistros> lregLeerDeclaraciones(const std::string& p_strCodigo);
   // The children of one declaration (by its stored NUMERO); raise.

@@ -9,6 +9,7 @@ namespace {
 const char kOrigen[] = "[BDModelo600]";
 const char kSinTransaccion[] = "No se ha podido iniciar la transacción.";
 const char kSinConfirmar[] = "No se ha podido confirmar la transacción.";
+const char kSinReservar[] = "No se ha podido reservar la base de datos para escribir.";
 }  // namespace
 
 TransaccionBD::TransaccionBD(QZDatos::clsConexionBD& p_objConexion) : conexion_(p_objConexion) {
@@ -18,6 +19,10 @@ TransaccionBD::TransaccionBD(QZDatos::clsConexionBD& p_objConexion) : conexion_(
 
 TransaccionBD::~TransaccionBD() {
   if (abierta_) conexion_.booRollBack();
+}
+
+void TransaccionBD::ReservarEscritura() {
+  if (!conexion_.booReservarEscritura()) plataforma::Raise(plataforma::vbErrLlamadaNoValida, kOrigen, kSinReservar);
 }
 
 void TransaccionBD::Confirmar() {

@@ -16,6 +16,9 @@ class TransaccionBD {
   TransaccionBD(const TransaccionBD&) = delete;
   TransaccionBD& operator=(const TransaccionBD&) = delete;
 
+  // Takes the file for writing now, so that what is read next stays as read
+  // until the commit; raises when the file stays busy.
+  void ReservarEscritura();
   // Commits; raises when the commit fails (the engine has then undone it).
   void Confirmar();
 

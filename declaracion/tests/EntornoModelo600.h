@@ -38,13 +38,24 @@ class EntornoModelo600 : public ::testing::Test {
   void SetUp() override {
     plataforma::EstablecerReloj([] { return plataforma::DateSerial(2026, 12, 26); });
     for (const char* base : {"aplicacion", "trabajo", "envios"}) Ejecutar(base, Script(base));
+    AbrirContexto();
+    ASSERT_TRUE(Cajas().empty());
+  }
+  void TearDown() override {
+    CerrarContexto();
+    plataforma::EstablecerReloj(nullptr);
+  }
+
+  // Opens the server and the two connections as the host does and hands
+  // the context collection to the library.
+  void AbrirContexto() {
     servidor_ = std::make_shared<QZDatos::clsServApp>();
     auto& app = *servidor_->objAppBD();
     app.strNombre("QZAPP");
     app.strOrigenDatos(Ruta("aplicacion"));
     app.strPathDeTrabajo(carpeta_());
     app.booSoloLectura(true);
-    ASSERT_TRUE(app.booAbrir().Boolean());
+    EXPECT_TRUE(app.booAbrir().Boolean());
     servidor_->Abrir();
     trabajo_ = Conexion("QZ", "trabajo");
     envios_ = Conexion("QZENV", "envios");
@@ -53,14 +64,17 @@ class EntornoModelo600 : public ::testing::Test {
     contexto->Add(Variant(trabajo_), Variant("RWBD"));
     contexto->Add(Variant(envios_), Variant("REBD"));
     Modelo600::colContextApp(contexto);
-    ASSERT_TRUE(Cajas().empty());
   }
-  void TearDown() override {
+  // Closes what AbrirContexto opened, so that a child process can open the
+  // files afresh; a second call does nothing.
+  void CerrarContexto() {
     Modelo600::colContextApp(nullptr);
     if (trabajo_) trabajo_->booCerrar();
     if (envios_) envios_->booCerrar();
     if (servidor_) servidor_->Cerrar();
-    plataforma::EstablecerReloj(nullptr);
+    trabajo_.reset();
+    envios_.reset();
+    servidor_.reset();
   }
 
   std::string Ruta(const std::string& base) const { return carpeta_(base + ".mdb"); }

@@ -144,6 +144,13 @@ void Database::UnirseATransaccion() {
   if (espacio && espacio->nivel_ > 0) Abierta().IniciarHasta(espacio->nivel_);
 }
 
+void Database::ReservarEscritura() {
+  Abierta();
+  auto espacio = espacio_.lock();
+  if (!espacio || espacio->nivel_ == 0) interno::RaiseDAO(daoErrSinTransaccion, kOrigen);
+  if (!soloLectura_) UnirseATransaccion();
+}
+
 void Database::Execute(std::string_view sql, int32_t opciones) {
   Execute(sql, std::vector<Variant>{}, opciones);
 }

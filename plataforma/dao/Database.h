@@ -67,6 +67,12 @@ class Database : public Objeto, public std::enable_shared_from_this<Database> {
   std::shared_ptr<Recordset> OpenRecordset(std::string_view sql, const std::vector<Variant>& parametros,
                                            int32_t tipo = dbOpenSnapshot, int32_t opciones = 0);
 
+  // Joins the workspace's running transaction now and takes the file for
+  // writing, so that what is read next stays as read until the commit or
+  // the rollback; raises 3034 without a transaction and 3045 when the file
+  // stays busy beyond the wait. A read-only database takes no part.
+  void ReservarEscritura();
+
   // Returns the tables of the file in name order (SQLite's own tables left out).
   std::vector<std::shared_ptr<TableDef>> TableDefs();
 

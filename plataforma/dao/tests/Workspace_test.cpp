@@ -176,6 +176,31 @@ TEST_F(WorkspaceTest, BusyFileIsReportedInUseAfterTheWait) {
   EXPECT_EQ(2, Filas(*b));
 }
 
+// A reserved file is held for writing from the reservation on, before its
+// first write, and only while the transaction runs.
+TEST_F(WorkspaceTest, ReservedFileIsHeldBeforeItsFirstWrite) {
+  std::string ruta = CrearTabla("a.mdb");
+  EsperaCorta espera;
+  OtraInstancia otra;
+  ASSERT_EQ(0, otra.Ordenar("abrir " + ruta));
+  auto a = Espacio()->OpenDatabase(ruta);
+  EXPECT_EQ(3034, NumeroError([&] { a->ReservarEscritura(); }));
+
+  Espacio()->BeginTrans();
+  a->ReservarEscritura();
+  EXPECT_EQ(3045, otra.Ordenar("sql 0 INSERT INTO T VALUES (10)"));
+  Espacio()->Rollback();
+  EXPECT_EQ(0, otra.Ordenar("sql 0 INSERT INTO T VALUES (10)"));
+
+  ASSERT_EQ(0, otra.Ordenar("begin"));
+  ASSERT_EQ(0, otra.Ordenar("sql 0 INSERT INTO T VALUES (11)"));
+  Espacio()->BeginTrans();
+  EXPECT_EQ(3045, NumeroError([&] { a->ReservarEscritura(); }));
+  Espacio()->Rollback();
+  ASSERT_EQ(0, otra.Ordenar("commit"));
+  EXPECT_EQ(2, Filas(*a));
+}
+
 // A transaction used to take the write lock of every file of its workspace
 // at BeginTrans: another instance could then write none of them, and
 // BeginTrans failed while another instance wrote any of them.
