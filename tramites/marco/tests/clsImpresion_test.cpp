@@ -82,13 +82,8 @@ class ImpresionPdf : public clsImpresionTest {
     clsImpresionTest::TearDown();
   }
   std::string Pdf(const std::string& nombre) const { return pdfs_("pdf/" + nombre + ".pdf"); }
-  // The text that pdftotext reads inside a box in twips of the printable area.
   static std::string TextoEn(const std::string& pdf, int pagina, double x, double y, double ancho, double alto) {
-    auto pt = [](double twips) { return std::to_string(static_cast<int>(twips / 20)); };
-    std::string t = plataforma::pruebas::Salida(
-        "pdftotext -f " + std::to_string(pagina) + " -l " + std::to_string(pagina) + " -x " + pt(x + 283) +
-        " -y " + pt(y + 283) + " -W " + pt(ancho) + " -H " + pt(alto) + " '" + pdf + "' -");
-    return plataforma::Trim(plataforma::Replace(plataforma::Replace(t, "\f", ""), "\n", " "));
+    return plataforma::pruebas::TextoEnCaja(pdf, pagina, x, y, ancho, alto);
   }
   static plataforma::Collection ValoresDe(const clsImpresion::Hoja& hoja) {
     plataforma::Collection valores;
