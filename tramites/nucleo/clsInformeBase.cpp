@@ -93,7 +93,7 @@ void clsInformeBase::Inicializar() {
   std::string anterior;
   try {
     anterior = impresora.DeviceName();
-    if (!strImpresora.empty()) impresora.DeviceName(strImpresora);
+    if (!strImpresora.empty() && !booEnDocumento) impresora.DeviceName(strImpresora);
     impresora.Orientation(Orientacion);
   } catch (...) {
     interno::MostrarError("Inicializar Informe");
@@ -119,8 +119,14 @@ void clsInformeBase::Imprimir() {
   }
 }
 
+int32_t clsInformeBase::lngPaginasTexto(const std::string& p_strTexto) const {
+  const int32_t lineas = CalcularNumLineas(p_strTexto, Orientacion == 2 ? 130 : 100);
+  return lineas == 0 ? 0 : PaginasDe(lineas, Orientacion == 2 ? 40 : 65);
+}
+
 void clsInformeBase::LanzarTexto() {
   try {
+    if (booEnDocumento) ImpresoraEnVigor().NewPage();
     ImprimirCabecera();
     const int32_t ancho = Orientacion == 1 ? 100 : 130;
     const int32_t porPagina = lngLineasQueCaben();
@@ -134,10 +140,10 @@ void clsInformeBase::LanzarTexto() {
     }
     FInformes::ImprimirLineasBlanco(static_cast<int16_t>(std::max(0, porPagina - (pagina.lineas + 2))));
     ImprimirPie(pagina.numero, pagina.total);
-    ImpresoraEnVigor().EndDoc();
+    if (!booEnDocumento) ImpresoraEnVigor().EndDoc();
   } catch (...) {
     interno::MostrarError("Lanzar Texto");
-    TerminarTrasFallo();
+    if (!booEnDocumento) TerminarTrasFallo();
   }
 }
 

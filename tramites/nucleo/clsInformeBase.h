@@ -35,12 +35,19 @@ class clsInformeBase : public plataforma::Objeto {
   // The device name of the printer to print on; "" the printer in force.
   // The printer in force is chosen back afterwards.
   std::string strImpresora;
+  // True: the report goes into the print job already begun on the printer in
+  // force (a document's form pages), starting on a new page and leaving the
+  // job open for what follows; strImpresora is not used.
+  bool booEnDocumento = false;
 
   // The rows of table mode, each a collection of cell values in column
   // order; the caller's collection is kept, not copied.
   void Datos(std::shared_ptr<plataforma::Collection> p_colDatos);
   // Prints the whole report as one print job.
   void Inicializar();
+  // The pages that text mode prints for the text in this orientation, by a
+  // dry run of the same line cutting; 0 for an empty text.
+  int32_t lngPaginasTexto(const std::string& p_strTexto) const;
   // Appends a column of table mode; failures show their own box.
   void AddCol(const std::string& p_strTitulo, int16_t p_intAncho, int32_t p_Alin, int32_t p_Tipo,
               int32_t p_Alin_Tit, bool p_booTotal);

@@ -18,7 +18,7 @@
 namespace QZTramites::pruebas {
 
 // A library folder of its own for one test: _WJ with the procedure database
-// made from the script, the page layouts and the background picture, set as
+// made from the script, the page layouts, the page images and the draft background, set as
 // the library folder for the test's length. Boxes are recorded.
 class CarpetaTramites : public ::testing::Test {
  protected:
@@ -27,7 +27,9 @@ class CarpetaTramites : public ::testing::Test {
     std::filesystem::create_directories(carpeta_("_WJ/_WMF"));
     CrearBase(carpeta_("_WJ/WJ.MDB"));
     Copiar("_PRN/DEF_IMP_WJ.TXT");
-    Copiar("_WMF/BOR.BMP");
+    for (const auto& e : std::filesystem::directory_iterator(std::string(QZ_TRAMITES_DATOS) + "/_WMF")) {
+      Copiar("_WMF/" + e.path().filename().string());
+    }
     ::setenv("QZ_CARPETA_TRAMITES", carpeta_().c_str(), 1);
   }
   void TearDown() override {

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
+#include "plataforma/App.h"
+#include "plataforma/Cadenas.h"
+#include "plataforma/impresora/Printer.h"
+#include "plataforma/impresora/tests/AyudasImpresion.h"
+#include "plataforma/tests/CarpetaPrueba.h"
 #include "tramites/marco/clsMemoria.h"
 #include "tramites/marco/tests/Ayudas.h"
 
@@ -55,6 +61,113 @@ TEST_F(clsImpresionTest, RefusesWhatItCannotUse) {
   EXPECT_EQ(76, NumeroError([&] { impresion.AsignarCarpetaImagenes(carpeta_("no")); }));
   impresion.AsignarFondo(carpeta_("_WJ/_WMF/BOR.BMP"));
   EXPECT_EQ(carpeta_("_WJ/_WMF/BOR.BMP"), impresion.strFondo());
+}
+
+// Prints on the PDF printer in force for the test, into a folder of its own;
+// each job is a PDF named after the application title.
+class ImpresionPdf : public clsImpresionTest {
+ protected:
+  void SetUp() override {
+    clsImpresionTest::SetUp();
+    titulo_ = plataforma::App::Title();
+    anterior_ = plataforma::EstablecerImpresora(
+        std::make_shared<plataforma::Printer>(plataforma::ServicioImpresionSistema()));
+    ASSERT_TRUE(impresion_.booCargarDefiniciones(carpeta_("_WJ/_PRN/DEF_IMP_WJ.TXT")));
+    impresion_.AsignarCarpetaImagenes(std::string(QZ_TRAMITES_DATOS) + "/_WMF");
+    impresion_.SeleccionarImpresora(plataforma::kImpresoraPdf);
+  }
+  void TearDown() override {
+    plataforma::EstablecerImpresora(anterior_);
+    plataforma::App::Title(titulo_);
+    clsImpresionTest::TearDown();
+  }
+  std::string Pdf(const std::string& nombre) const { return pdfs_("pdf/" + nombre + ".pdf"); }
+  static std::string TextoEn(const std::string& pdf, int pagina, double x, double y, double ancho, double alto) {
+    return plataforma::pruebas::TextoEnCaja(pdf, pagina, x, y, ancho, alto);
+  }
+  static plataforma::Collection ValoresDe(const clsImpresion::Hoja& hoja) {
+    plataforma::Collection valores;
+    for (const auto& c : hoja.colCampos) {
+      valores.Add(plataforma::Variant("V" + c.strClave.substr(2)), plataforma::Variant(c.strClave));
+    }
+    return valores;
+  }
+  static plataforma::Collection Filas(const clsImpresion::Hoja& hoja, int n) {
+    plataforma::Collection filas;
+    for (int i = 1; i <= n; ++i) {
+      auto fila = std::make_shared<plataforma::Collection>();
+      for (const auto& f : hoja.colFilas) {
+        const bool cabe = f.lngLineas == 0 || i <= f.lngLineas;
+        fila->Add(plataforma::Variant(cabe ? f.strClave + " linea " + std::to_string(i) : std::string()),
+                  plataforma::Variant(f.strClave));
+      }
+      filas.Add(plataforma::Variant(std::static_pointer_cast<plataforma::Objeto>(fila)));
+    }
+    return filas;
+  }
+
+  plataforma::pruebas::CarpetaPrueba pdfs_;
+  plataforma::pruebas::VariableEntorno pdf_{"QZ_PDFDIR", pdfs_("pdf")};
+  clsImpresion impresion_;
+  std::string titulo_;
+  std::shared_ptr<plataforma::Printer> anterior_;
+};
+
+TEST_F(ImpresionPdf, EachLayoutPrintsEveryFieldAndRowInItsBox) {
+  struct {
+    const char* hoja;
+    int16_t filas;
+  } hojas[] = {{"1", 18}, {"11", 18}, {"2", 18}, {"12", 18}, {"3", 15}, {"13", 15}, {"4", 17}, {"14", 17}};
+  for (const auto& h : hojas) {
+    SCOPED_TRACE(h.hoja);
+    const clsImpresion::Hoja& hoja = impresion_.DefHoja(h.hoja);
+    plataforma::App::Title(std::string("Hoja") + h.hoja);
+    impresion_.IniciarCopia();
+    impresion_.ImprimirHojaConFilas(ValoresDe(hoja), Filas(hoja, h.filas - 1), h.hoja, h.filas, "Documento");
+    impresion_.FinalizarCopia();
+    const std::string pdf = Pdf(std::string("Hoja") + h.hoja);
+    ASSERT_EQ(1u, plataforma::pruebas::PaginasPdf(pdf).size());
+    for (const auto& c : hoja.colCampos) {
+      EXPECT_EQ("V" + c.strClave.substr(2), TextoEn(pdf, 1, c.lngIzquierda, c.lngArriba, c.lngAncho, c.intTamano * 28))
+          << c.strClave;
+    }
+    for (const auto& f : hoja.colFilas) {
+      const int32_t ultima = f.lngLineas > 0 ? f.lngLineas : h.filas - 1;
+      EXPECT_EQ(f.strClave + " linea 1", TextoEn(pdf, 1, f.lngIzquierda, f.lngArriba, f.lngAncho, f.lngAlto));
+      EXPECT_EQ(f.strClave + " linea " + std::to_string(ultima),
+                TextoEn(pdf, 1, f.lngIzquierda, f.lngArriba + (ultima - 1) * f.lngAlto, f.lngAncho, f.lngAlto));
+    }
+  }
+}
+
+TEST_F(ImpresionPdf, PagesOfACopyShareOneJobWithTheDraftBehind) {
+  impresion_.AsignarFondo(carpeta_("_WJ/_WMF/BOR.BMP"));
+  plataforma::App::Title("Recurso");
+  impresion_.IniciarCopia();
+  impresion_.ImprimirHoja(ValoresDe(impresion_.DefHoja("3")), "3", "Recurso", false);
+  impresion_.ImprimirHoja(ValoresDe(impresion_.DefHoja("4")), "4", "Recurso", false);
+  impresion_.FinalizarCopia();
+  const auto paginas = plataforma::pruebas::PaginasPdf(Pdf("Recurso"));
+  ASSERT_EQ(2u, paginas.size());
+  EXPECT_NE(std::string::npos, paginas[0].find("V36"));
+  EXPECT_NE(std::string::npos, paginas[1].find("V46"));
+  // The draft's light grey and the page image's lines are on the page.
+  const auto imagen = plataforma::pruebas::RenderizarPagina(Pdf("Recurso"), 2, pdfs_());
+  EXPECT_LT(imagen.FilasOscuras().first, 60);
+}
+
+TEST_F(ImpresionPdf, RefusesMissingValuesTooManyRowsAndUnknownPrinters) {
+  const clsImpresion::Hoja& hoja = impresion_.DefHoja("1");
+  std::string texto;
+  impresion_.IniciarCopia();
+  EXPECT_EQ(5, NumeroError([&] { impresion_.ImprimirHoja(plataforma::Collection(), "1", "", false); }, &texto));
+  EXPECT_EQ("Falta el valor K_1", texto);
+  EXPECT_EQ(5, NumeroError([&] { impresion_.ImprimirHojaConFilas(ValoresDe(hoja), Filas(hoja, 18), "1", 18, ""); },
+                           &texto));
+  EXPECT_EQ("La hoja 1 admite 17 filas", texto);
+  impresion_.FinalizarCopia();
+  EXPECT_EQ(380, NumeroError([&] { impresion_.SeleccionarImpresora("../../fuera"); }));
+  EXPECT_EQ(plataforma::kImpresoraPdf, plataforma::ImpresoraEnVigor().DeviceName());
 }
 
 }  // namespace
