@@ -10,4 +10,15 @@ namespace QZTramites::interno {
 // the box itself is ignored.
 void MostrarError(const std::string& titulo) noexcept;
 
+// Runs one step of a routine that goes on after a failure: a failing step
+// shows its box under `titulo` and the routine carries on with the next.
+template <class F>
+void Paso(const std::string& titulo, F&& paso) noexcept {
+  try {
+    paso();
+  } catch (...) {
+    MostrarError(titulo);
+  }
+}
+
 }  // namespace QZTramites::interno

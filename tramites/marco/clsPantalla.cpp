@@ -1,7 +1,10 @@
 #include "tramites/marco/clsPantalla.h"
 
 #include "plataforma/Cadenas.h"
+#include "plataforma/Despacho.h"
 #include "plataforma/ErrorVB.h"
+#include "plataforma/formas/Control.h"
+#include "plataforma/formas/Form.h"
 
 namespace QZTramites {
 
@@ -46,5 +49,19 @@ const clsPantalla::Control& clsPantalla::ControlDeCampo(const std::string& p_str
 }
 
 void clsPantalla::AnadirControl(Control p_objControl) { controles_.push_back(std::move(p_objControl)); }
+
+bool clsPantalla::booInicializarPantalla(plataforma::formas::Form& p_frmPantalla, const std::string& p_strIdioma,
+                                         bool p_booCaptions) const {
+  p_frmPantalla.Caption(strTitulo(p_strIdioma));
+  if (!p_booCaptions) return true;
+  for (const Control& c : controles_) {
+    const std::string caption = p_strIdioma == "E" ? c.strCaptionEUS : c.strCaptionCAS;
+    if (caption.empty()) continue;
+    plataforma::Argumentos sinArgumentos;
+    p_frmPantalla.Control_(c.strControl, static_cast<int16_t>(c.intIndice))
+        .Invocar("Caption", plataforma::Invocacion::Let, sinArgumentos, plataforma::Variant(caption));
+  }
+  return true;
+}
 
 }  // namespace QZTramites

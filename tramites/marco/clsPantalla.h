@@ -6,6 +6,10 @@
 
 #include "plataforma/Objeto.h"
 
+namespace plataforma::formas {
+class Form;
+}
+
 namespace QZTramites {
 
 // The definition of one procedure screen, read from DEF_PANTALLAS and
@@ -38,6 +42,11 @@ class clsPantalla : public plataforma::Objeto {
   // The control bound to a field; raises 5 when none is.
   const Control& ControlDeCampo(const std::string& p_strCampo) const;
   void AnadirControl(Control p_objControl);
+  // Prepares a form of this screen: its caption and, with p_booCaptions,
+  // the caption of each control that shows one, in the language. A control
+  // the form lacks raises the runtime's error. True when done.
+  bool booInicializarPantalla(plataforma::formas::Form& p_frmPantalla, const std::string& p_strIdioma,
+                              bool p_booCaptions) const;
 
  private:
   std::string strPantalla_;

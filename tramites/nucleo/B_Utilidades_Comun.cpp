@@ -90,3 +90,39 @@ void EscribirIni(const std::string& p_strCarpeta, const std::string& p_strFicher
 }
 
 }  // namespace QZTramites::B_Utilidades_Comun
+
+namespace QZTramites::B_Utilidades_Comun {
+
+std::string strJustificar(const std::string& p_strTexto, int32_t p_lngTipo, int32_t p_lngAlineacion,
+                          int32_t p_lngAncho) {
+  constexpr int32_t kEntero = 33;
+  std::string texto;
+  try {
+    texto = plataforma::RTrim(p_strTexto);
+    if (p_lngTipo == kEntero && !texto.empty()) {
+      const std::string primero = plataforma::Left(texto, 1);
+      if (primero == "+" || primero == "-") texto = plataforma::Trim(plataforma::Mid(texto, 2));
+    }
+    const int32_t largo = plataforma::Len(texto);
+    if (largo > p_lngAncho) {
+      texto = p_lngTipo == kEntero ? plataforma::Right(texto, p_lngAncho) : plataforma::Left(texto, p_lngAncho);
+      return plataforma::Trim(texto);
+    }
+    const int32_t faltan = p_lngAncho - largo;
+    const std::string relleno = p_lngTipo == kEntero ? "0" : " ";
+    int32_t izquierda = 0;
+    int32_t derecha = 0;
+    if (p_lngAlineacion == 10) izquierda = faltan;
+    if (p_lngAlineacion == 11) derecha = faltan;
+    if (p_lngAlineacion == 12) {
+      izquierda = faltan / 2;
+      derecha = faltan - izquierda;
+    }
+    return plataforma::String(izquierda, relleno) + texto + plataforma::String(derecha, relleno);
+  } catch (...) {
+    interno::MostrarError("Imprimir Informe: strJustificar");
+    return texto;
+  }
+}
+
+}  // namespace QZTramites::B_Utilidades_Comun

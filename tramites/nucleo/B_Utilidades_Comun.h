@@ -29,3 +29,16 @@ void EscribirIni(const std::string& p_strCarpeta, const std::string& p_strFicher
                  const std::string& p_strValor);
 
 }  // namespace QZTramites::B_Utilidades_Comun
+
+namespace QZTramites::B_Utilidades_Comun {
+
+// Fits a text to a width in characters: trailing blanks go; a whole number
+// (type 33) loses its sign, keeps its rightmost digits when too long and is
+// filled with "0"; other types keep their leftmost characters and are filled
+// with blanks. Alignment 10 fills on the left, 11 on the right, 12 on both
+// sides; any other adds nothing. A failure shows a box titled "Imprimir
+// Informe: strJustificar" and answers what was fitted so far.
+std::string strJustificar(const std::string& p_strTexto, int32_t p_lngTipo, int32_t p_lngAlineacion,
+                          int32_t p_lngAncho);
+
+}  // namespace QZTramites::B_Utilidades_Comun

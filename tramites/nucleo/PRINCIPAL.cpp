@@ -9,6 +9,7 @@
 #include "plataforma/MsgBox.h"
 #include "plataforma/Sistema.h"
 #include "tramites/interno/CajaError.h"
+#include "tramites/interno/DialogoImpresora.h"
 #include "tramites/marco/clsSentencia.h"
 #include "tramites/nucleo/KMV_FIC.h"
 #include "tramites/nucleo/VARGLOBAL.h"
@@ -254,6 +255,18 @@ bool booRecuperarDatosImpresion(iDialogoImpresion& p_objDialogo, const std::stri
     interno::MostrarError(kTitulo);
     return false;
   }
+}
+
+bool booRecuperarDatosImpresion(const std::string& p_strIdioma, std::string& p_strLugar, std::string& p_strFecha,
+                                std::string& p_strImpresora, int16_t& p_intCopias) {
+  std::unique_ptr<interno::DialogoImpresora> dialogo;
+  try {
+    dialogo = std::make_unique<interno::DialogoImpresora>();
+  } catch (...) {
+    interno::MostrarError("Recuperar Datos impresión");
+    return false;
+  }
+  return booRecuperarDatosImpresion(*dialogo, p_strIdioma, p_strLugar, p_strFecha, p_strImpresora, p_intCopias);
 }
 
 void CompletarPersona(Collection& p_colPersona) {

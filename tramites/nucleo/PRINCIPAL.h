@@ -59,6 +59,9 @@ bool booExistePersona(const std::string& p_strNIF);
 bool booRecuperarDatosImpresion(iDialogoImpresion& p_objDialogo, const std::string& p_strIdioma,
                                 std::string& p_strLugar, std::string& p_strFecha, std::string& p_strImpresora,
                                 int16_t& p_intCopias);
+// The same with the print-options window F_IMPRESORA.
+bool booRecuperarDatosImpresion(const std::string& p_strIdioma, std::string& p_strLugar, std::string& p_strFecha,
+                                std::string& p_strImpresora, int16_t& p_intCopias);
 // Adds an empty text under each party key the collection lacks.
 void CompletarPersona(plataforma::Collection& p_colPersona);
 // Trims the concept text (written back) and answers its digits. Box

@@ -1,0 +1,349 @@
+#include "tramites/nucleo/F_IMPRESORA.h"
+
+#include "base/clsValFecha.h"
+#include "plataforma/Cadenas.h"
+#include "plataforma/Conversiones.h"
+#include "plataforma/Fechas.h"
+#include "plataforma/MsgBox.h"
+#include "plataforma/Reloj.h"
+#include "plataforma/impresora/Printer.h"
+#include "tramites/interno/CajaError.h"
+#include "tramites/nucleo/B_Utilidades_Comun.h"
+
+namespace QZTramites {
+
+using namespace plataforma;
+using namespace plataforma::formas;
+
+namespace {
+
+constexpr const char* kCarpeta = "($WINDIR)";
+constexpr const char* kFichero = "QRT.INI";
+constexpr const char* kSeccion = "OPCIONES IMPRESION";
+constexpr int16_t kLugar = 0, kInteresado = 1, kAdministracion = 2, kFecha = 3;
+
+std::string TextoNumero(double n) { return CStr(Variant(n)); }
+
+// Runs a step whose failure leaves things as they were, without a word.
+template <class F>
+void SinFallo(F&& paso) {
+  try {
+    paso();
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+F_IMPRESORA::F_IMPRESORA() : Form("F_IMPRESORA") {
+  BorderStyle(vbFixedDialog);
+  MinButton(false);
+  MaxButton(false);
+  StartUpPosition(vbStartUpOwner);
+  KeyPreview(true);
+  Move(0, 0, 4650, 2085);
+  Fra(0).Move(60, 60, 4545, 1485);
+  Fra(0).Caption("");
+  struct Sitio {
+    Control& control;
+    int32_t x, y, ancho, alto;
+  } sitios[] = {
+      {Lbl(3), 300, 255, 855, 195},  {txt(3), 270, 450, 930, 240},  {Lbl(0), 1290, 255, 1005, 195},
+      {txt(0), 1260, 450, 2745, 240}, {Lbl(1), 915, 870, 1845, 165}, {txt(1), 2550, 810, 630, 240},
+      {Lbl(2), 915, 1140, 1935, 165}, {txt(2), 2550, 1095, 645, 240},
+  };
+  for (auto& s : sitios) {
+    s.control.Container(Fra(0));
+    s.control.Move(s.x, s.y, s.ancho, s.alto);
+  }
+  cboImpresoras->Move(120, 1695, 2175, 285);
+  cboImpresoras->Style(2);
+  Cmd(0).Move(2385, 1635, 1095, 375);
+  Cmd(0).Default(true);
+  Cmd(1).Move(3510, 1635, 1095, 375);
+  Cmd(1).Cancel(true);
+  for (Control* c : Controls()) {
+    c->FontName("Small Fonts");
+    c->FontSize(6.75);
+  }
+  txt(1).Alignment(vbCenter);
+  txt(2).Alignment(vbCenter);
+  // The boxes in the order the user fills them: date, place, copies.
+  int16_t orden = 0;
+  for (int16_t i : {kFecha, kLugar, kInteresado, kAdministracion}) txt(i).TabIndex(orden++);
+  cboImpresoras->TabIndex(orden++);
+  Cmd(0).TabIndex(orden++);
+  Cmd(1).TabIndex(orden);
+
+  for (const char* clave : {"LOC", "FEC", "IMP"}) colParametros_.Add(Variant(std::string()), Variant(clave));
+  colParametros_.Add(Variant(std::string("1")), Variant(std::string("INT")));
+  colParametros_.Add(Variant(std::string("1")), Variant(std::string("ADM")));
+
+  txt.GotFocus = [this](int16_t i) {
+    try {
+      txt(i).SelStart(0);
+      txt(i).SelLength(Len(txt(i).Text()));
+    } catch (...) {
+    }
+  };
+  txt.LostFocus = [this](int16_t) {
+    try {
+      ControlesAParametros();
+      ParametrosAControles();
+    } catch (...) {
+    }
+  };
+  txt.KeyPress = [this](int16_t i, int16_t& KeyAscii) {
+    try {
+      if (i == kFecha) {
+        TeclaFecha(KeyAscii);
+      } else if (KeyAscii != vbKeyBack) {
+        KeyAscii = static_cast<int16_t>(Asc(UCase(Chr(KeyAscii))));
+      }
+    } catch (...) {
+    }
+  };
+  txt.KeyDown = [this](int16_t i, int16_t& KeyCode, int16_t) {
+    if (i == kFecha && KeyCode == vbKeyDelete) {
+      txt(kFecha).Text("");
+      KeyCode = 0;
+    }
+  };
+  Cmd.Click = [this](int16_t i) {
+    booAceptarPulsado = false;
+    interno::Paso("Cmd_click", [&] {
+      if (i == 0) {
+        Aceptar();
+      } else {
+        Unload();
+      }
+    });
+  };
+}
+
+std::string F_IMPRESORA::strTexto(const char* p_strCastellano, const char* p_strEuskera) const {
+  return booEuskera() ? p_strEuskera : p_strCastellano;
+}
+
+std::string F_IMPRESORA::strValorParametro(const std::string& p_strParametro) {
+  if (!colParametros_.Contiene(p_strParametro)) {
+    MsgBox("No existe la clave: " + p_strParametro, vbInformation, "Get Parametros");
+    return "";
+  }
+  return CStr(colParametros_.Item(Variant(p_strParametro)));
+}
+
+void F_IMPRESORA::strValorParametro(const std::string& p_strParametro, const std::string& p_strValor) {
+  if (!colParametros_.Contiene(p_strParametro)) {
+    MsgBox("Intentaba insertar una Clave " + p_strParametro + " incorrecta", vbInformation, "Let Parametro");
+    return;
+  }
+  colParametros_.Remove(Variant(p_strParametro));
+  colParametros_.Add(Variant(p_strValor), Variant(p_strParametro));
+}
+
+void F_IMPRESORA::Form_Load() {
+  const char* kTitulo = "Form_Load";
+  interno::Paso(kTitulo, [&] { PonerTextos(); });
+  interno::Paso(kTitulo, [&] {
+    colMensajes = Collection();
+    colMensajes.Add(Variant(strTexto("Falta dato obligatorio", "Nahitezko datuak falta dira")));
+    colMensajes.Add(Variant(strTexto("Fecha incorrecta", "Data oker dago")));
+    colMensajes.Add(Variant(strTexto("El número de copias no puede ser 0", "0 aldaki inprimatzeko eskatu duzu")));
+  });
+  interno::Paso(kTitulo, [&] {
+    txt(kLugar).MaxLength(20);
+    txt(kInteresado).MaxLength(2);
+    txt(kAdministracion).MaxLength(2);
+    txt(kFecha).MaxLength(10);
+  });
+  interno::Paso(kTitulo, [&] { Caption(strTexto("Opciones de Impresión", "Inprimatzeko aukerak")); });
+  interno::Paso(kTitulo, [&] { CargarImpresoras(); });
+  interno::Paso(kTitulo, [&] { Cmd(0).Enabled(cboImpresoras->ListCount() > 0); });
+  interno::Paso(kTitulo, [&] {
+    strValorParametro("FEC", FormatFecha(Date(), strIdioma == "E" ? "yyyy/mm/dd" : "dd/mm/yyyy"));
+  });
+  interno::Paso(kTitulo, [&] { LeerOpcionesIni(); });
+  interno::Paso(kTitulo, [&] { ParametrosAControles(); });
+}
+
+void F_IMPRESORA::PonerTextos() {
+  Cmd(0).Caption(strTexto("&Aceptar", "&Onartu"));
+  Cmd(1).Caption(strTexto("&Cancelar", "&Ezeztatu"));
+  Lbl(3).Caption(strTexto("Fecha", "Data"));
+  Lbl(0).Caption(strTexto("Localidad", "Herria"));
+  Lbl(1).Caption(booAdministracion ? strTexto("Copias Interesado", "Interesatuaren Kopiak")
+                                   : strTexto("Número de copias", "Aldakien Kopurua"));
+  Lbl(2).Caption(strTexto("Copias Administración", "Administrazioaren Kopiak"));
+  Lbl(2).Visible(booAdministracion);
+  txt(kAdministracion).Visible(booAdministracion);
+}
+
+void F_IMPRESORA::CargarImpresoras() {
+  cboImpresoras->Clear();
+  Printer& impresora = ImpresoraEnVigor();
+  const ColeccionImpresoras impresoras = impresora.Printers();
+  const std::string actual = impresora.DeviceName();
+  for (int32_t i = 0; i < impresoras.Count(); ++i) {
+    cboImpresoras->AddItem(impresoras.DeviceName(i));
+    if (impresoras.DeviceName(i) == actual) cboImpresoras->ListIndex(i);
+  }
+}
+
+void F_IMPRESORA::LeerOpcionesIni() {
+  using B_Utilidades_Comun::strLeerIni;
+  strValorParametro("LOC", strLeerIni(kCarpeta, kFichero, kSeccion, "Localidad", ""));
+  strValorParametro("INT", strLeerIni(kCarpeta, kFichero, kSeccion, "Interesado", "1"));
+  strValorParametro("ADM", strLeerIni(kCarpeta, kFichero, kSeccion, "Administracion", "1"));
+  strValorParametro("IMP", strLeerIni(kCarpeta, kFichero, kSeccion, "Impresora", ""));
+}
+
+void F_IMPRESORA::GuardarOpcionesIni() {
+  using B_Utilidades_Comun::EscribirIni;
+  EscribirIni(kCarpeta, kFichero, kSeccion, "Localidad", strValorParametro("LOC"));
+  EscribirIni(kCarpeta, kFichero, kSeccion, "Interesado", strValorParametro("INT"));
+  EscribirIni(kCarpeta, kFichero, kSeccion, "Administracion", strValorParametro("ADM"));
+  EscribirIni(kCarpeta, kFichero, kSeccion, "Impresora", strValorParametro("IMP"));
+}
+
+// Each step on its own: one that fails leaves its control as it was.
+void F_IMPRESORA::ParametrosAControles() {
+  SinFallo([&] { txt(kLugar).Text(strValorParametro("LOC")); });
+  SinFallo([&] {
+    const std::string interesado = strValorParametro("INT");
+    if (IsNumeric(Variant(interesado))) txt(kInteresado).Text(Val(interesado) > 0 ? interesado : "1");
+  });
+  SinFallo([&] { txt(kAdministracion).Text(strValorParametro("ADM")); });
+  SinFallo([&] { txt(kFecha).Text(strValorParametro("FEC")); });
+  SinFallo([&] {
+    const std::string impresora = strValorParametro("IMP");
+    for (int32_t i = 0; i < cboImpresoras->ListCount(); ++i) {
+      if (cboImpresoras->List(i) == impresora) cboImpresoras->ListIndex(i);
+    }
+  });
+}
+
+void F_IMPRESORA::ControlesAParametros() {
+  SinFallo([&] { strValorParametro("LOC", UCase(Trim(txt(kLugar).Text()))); });
+  SinFallo([&] { strValorParametro("INT", TextoNumero(Val(txt(kInteresado).Text()))); });
+  SinFallo([&] { strValorParametro("ADM", TextoNumero(Val(txt(kAdministracion).Text()))); });
+  SinFallo([&] { strValorParametro("FEC", Trim(txt(kFecha).Text())); });
+  SinFallo([&] { strValorParametro("IMP", cboImpresoras->Text()); });
+}
+
+std::string F_IMPRESORA::strMensaje(int32_t p_lngNumero) const {
+  if (p_lngNumero < 1 || p_lngNumero > colMensajes.Count()) return "";
+  return CStr(colMensajes.Item(Variant(p_lngNumero)));
+}
+
+void F_IMPRESORA::Rechazar(int32_t p_lngMensaje, TextBox& p_txtCaja) {
+  MsgBox(strMensaje(p_lngMensaje), vbInformation, Caption());
+  try {
+    p_txtCaja.SetFocus();
+  } catch (...) {
+  }
+}
+
+bool F_IMPRESORA::booDatoObligatorio(const std::string& p_strParametro, TextBox& p_txtCaja) {
+  try {
+    if (!strValorParametro(p_strParametro).empty()) return true;
+    Rechazar(1, p_txtCaja);
+    return false;
+  } catch (...) {
+    interno::MostrarError("Dato Obligatorio");
+    return false;
+  }
+}
+
+// Stops at the first failure. Only the copies the dialog shows count: with
+// the administration's copies hidden, 0 for the interested party prints
+// nothing at all and is refused.
+bool F_IMPRESORA::booValidarDatos() {
+  if (!booDatoObligatorio("LOC", txt(kLugar))) return false;
+  if (!booDatoObligatorio("FEC", txt(kFecha))) return false;
+  {
+    QZBase::clsValFecha validador;
+    validador.Formato(strIdioma == "E" ? QZBase::tipffaaaammdd : QZBase::tipffDDMMAAAA);
+    validador.strValor(Trim(txt(kFecha).Text()));
+    if (!validador.booVal_Correcto()) {
+      Rechazar(2, txt(kFecha));
+      return false;
+    }
+    strValorParametro("FEC", Trim(txt(kFecha).Text()));
+  }
+  double copias = Val(strValorParametro("INT"));
+  if (booAdministracion) copias += Val(strValorParametro("ADM"));
+  if (copias == 0) {
+    Rechazar(3, txt(kInteresado));
+    return false;
+  }
+  return true;
+}
+
+void F_IMPRESORA::Aceptar() {
+  ControlesAParametros();
+  if (!booValidarDatos()) return;
+  GuardarOpcionesIni();
+  booAceptarPulsado = true;
+  Unload();
+}
+
+// Digits only; Backspace empties the box. The separators come by
+// themselves after the day and the month (the year and the month in
+// Basque), so the user types only digits.
+void F_IMPRESORA::TeclaFecha(int16_t& KeyAscii) {
+  TextBox& caja = txt(kFecha);
+  if (KeyAscii == vbKeyBack) {
+    caja.Text("");
+    KeyAscii = 0;
+    return;
+  }
+  const bool digito = KeyAscii >= '0' && KeyAscii <= '9';
+  const std::string caracter = Chr(KeyAscii);
+  KeyAscii = 0;
+  if (!digito || Len(caja.Text()) - caja.SelLength() >= 10) return;
+  caja.SelText(caracter);
+  const int32_t largo = Len(caja.Text());
+  const bool euskera = strIdioma == "E";
+  if (largo == (euskera ? 4 : 2) || largo == (euskera ? 7 : 5)) caja.Text(caja.Text() + "/");
+  caja.SelStart(Len(caja.Text()));
+}
+
+void F_IMPRESORA::Form_KeyPress(int16_t& KeyAscii) {
+  if (KeyAscii != vbKeyReturn) return;
+  try {
+    SiguienteControl();
+  } catch (...) {
+  }
+  KeyAscii = 0;
+}
+
+namespace {
+
+const TablaMiembros<F_IMPRESORA>& Miembros() {
+  static const TablaMiembros<F_IMPRESORA> tabla = [] {
+    TablaMiembros<F_IMPRESORA> t;
+    t.Propiedad("booAceptarPulsado", [](F_IMPRESORA& f, Argumentos&) { return Variant(f.booAceptarPulsado); },
+                [](F_IMPRESORA& f, Argumentos&, const Variant& v) { f.booAceptarPulsado = CBool(v); });
+    t.Propiedad("strIdioma", [](F_IMPRESORA& f, Argumentos&) { return Variant(f.strIdioma); },
+                [](F_IMPRESORA& f, Argumentos&, const Variant& v) { f.strIdioma = CStr(v); });
+    t.Propiedad("booAdministracion", [](F_IMPRESORA& f, Argumentos&) { return Variant(f.booAdministracion); },
+                [](F_IMPRESORA& f, Argumentos&, const Variant& v) { f.booAdministracion = CBool(v); });
+    t.Propiedad(
+        "strValorParametro",
+        [](F_IMPRESORA& f, Argumentos& a) { return Variant(f.strValorParametro(ArgumentoTexto(a, 0))); },
+        [](F_IMPRESORA& f, Argumentos& a, const Variant& v) { f.strValorParametro(ArgumentoTexto(a, 0), CStr(v)); });
+    return t;
+  }();
+  return tabla;
+}
+
+}  // namespace
+
+Variant F_IMPRESORA::Invocar(std::string_view miembro, Invocacion tipo, Argumentos& args, const Variant& valor) {
+  Variant r;
+  if (Miembros().Invocar(*this, miembro, tipo, args, valor, r)) return r;
+  return Form::Invocar(miembro, tipo, args, valor);
+}
+
+}  // namespace QZTramites
