@@ -124,6 +124,8 @@ void F_PERSONAS::Disponer() {
   cmd(1).Move(7560, 5160, 1215, 495);
   cmd(1).Caption("&Cancelar_");
   cmd(1).TabIndex(orden);
+  // The labels in the small type of the design, so that each fits its place.
+  for (int16_t i = 0; i <= 24; ++i) lbl(i).FontSize(7);
 }
 
 void F_PERSONAS::PasarClase(std::shared_ptr<clsTramitePublico> p_objClase, const std::string& p_strTipo) {
