@@ -5,7 +5,7 @@
 namespace QZTramites {
 
 F_CAB_REC::F_CAB_REC()
-    : FormularioCabecera("F_CAB_REC", TipoTramite::Rectificacion, "(Cabecera rectificación)MEM->PAN", {0, 1, 2, 3},
+    : FormularioCabecera("F_CAB_REC", TipoTramite::Rectificacion, "(Cabecera rectificación)MEM->PAN", "lblCab", {0, 1, 2, 3},
                          {0}) {
   Caption("Datos Rectificación_");
   DisponerComun(2985, 5055, 1680);

@@ -5,7 +5,7 @@
 namespace QZTramites {
 
 F_CAB_REQ::F_CAB_REQ()
-    : FormularioCabecera("F_CAB_REQ", TipoTramite::Requerimiento, "(Cabecera requerimiento)MEM->PAN", {0, 1, 2, 3, 4},
+    : FormularioCabecera("F_CAB_REQ", TipoTramite::Requerimiento, "(Cabecera requerimiento)MEM->PAN", "lblCab", {0, 1, 2, 3, 4},
                          {0, 2}) {
   Caption("Datos Requerimiento_");
   DisponerComun(3000, 4575, 1800);

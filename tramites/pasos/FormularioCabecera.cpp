@@ -38,13 +38,14 @@ std::string Columna(const plataforma::Collection::Elemento& fila, int32_t n) {
 }  // namespace
 
 FormularioCabecera::FormularioCabecera(std::string p_strNombre, TipoTramite p_enmTipo,
-                                       const std::string& p_strTituloMemPan,
+                                       const std::string& p_strTituloMemPan, const std::string& p_strEtiquetas,
                                        std::initializer_list<int16_t> p_colEtiquetas,
-                                       std::initializer_list<int16_t> p_colCajas)
+                                       std::initializer_list<int16_t> p_colCajas, std::string p_strTituloCombos)
     : FormularioPaso(std::move(p_strNombre), {"Form load", "cmd_click", "PAN->MEM", p_strTituloMemPan}),
-      lblCab(*this, "lblCab", p_colEtiquetas),
+      lblCab(*this, p_strEtiquetas, p_colEtiquetas),
       txt(*this, "txt", p_colCajas),
-      enmTipo_(p_enmTipo) {
+      enmTipo_(p_enmTipo),
+      strTituloCombos_(std::move(p_strTituloCombos)) {
   cmd.Click = [this](int16_t i) {
     interno::Paso(TitulosPaso().strBotones, [&] {
       if (i == 0) {
@@ -54,7 +55,7 @@ FormularioCabecera::FormularioCabecera(std::string p_strNombre, TipoTramite p_en
       }
     });
   };
-  cbo.Click = [this](int16_t i) { interno::Paso("cbo_click", [&] { AlElegir(i); }); };
+  cbo.Click = [this](int16_t i) { interno::Paso(strTituloCombos_, [&] { AlElegir(i); }); };
   txt.LostFocus = [this](int16_t) {
     try {
       Collection memoria;
@@ -69,31 +70,33 @@ void FormularioCabecera::HacerPasarClaseCabecera(std::shared_ptr<clsTramitePubli
   interno::Paso("Pasar Clase", [&] { HacerPasarClase(std::move(p_objClase), enmTipo_); });
 }
 
-void FormularioCabecera::DisponerComun(int32_t p_lngAlto, int32_t p_lngAnchoOrgano, int32_t p_lngIzquierdaPeriodo) {
+void FormularioCabecera::Estilo() {
   BorderStyle(vbFixedSingle);
   MinButton(false);
   MaxButton(false);
   Moveable(false);
   StartUpPosition(vbStartUpScreen);
   KeyPreview(true);
-  Move(0, 0, 6945, p_lngAlto);
-  fra(0).Move(120, 0, 6735, 2295);
   fra(0).Caption("");
+  for (int16_t i = 0; i < 3; ++i) cbo(i).Style(2);
   for (Control* c : Controls()) {
     if (c != &fra(0) && c != &cmd(0) && c != &cmd(1)) c->Container(fra(0));
+    if (dynamic_cast<Label*>(c) != nullptr) c->FontSize(7);
   }
+}
+
+void FormularioCabecera::DisponerComun(int32_t p_lngAlto, int32_t p_lngAnchoOrgano, int32_t p_lngIzquierdaPeriodo) {
+  Estilo();
+  Move(0, 0, 6945, p_lngAlto);
+  fra(0).Move(120, 0, 6735, 2295);
   txt(0).Move(240, 480, p_lngAnchoOrgano, 195);
   cbo(kConcepto).Move(240, 1080, 6375, 315);
   cbo(kEjercicio).Move(240, 1800, 1335, 315);
   cbo(kPeriodo).Move(p_lngIzquierdaPeriodo, 1800, 3735, 315);
-  for (int16_t i = 0; i < 3; ++i) cbo(i).Style(2);
   cmd(0).Move(4290, 2400, 1215, 495);
   cmd(0).Caption("Aceptar_");
   cmd(1).Move(5520, 2400, 1215, 495);
   cmd(1).Caption("Cancelar_");
-  for (Control* c : Controls()) {
-    if (dynamic_cast<Label*>(c) != nullptr) c->FontSize(7);
-  }
 }
 
 void FormularioCabecera::Form_Load() {

@@ -33,11 +33,17 @@ class FormularioCabecera : public FormularioPaso {
   plataforma::formas::Matriz<plataforma::formas::CommandButton> cmd{*this, "cmd", {0, 1}};
 
  protected:
+  // The labels are the array p_strEtiquetas; p_strTituloCombos titles the
+  // failures of the combo handling.
   FormularioCabecera(std::string p_strNombre, TipoTramite p_enmTipo, const std::string& p_strTituloMemPan,
-                     std::initializer_list<int16_t> p_colEtiquetas, std::initializer_list<int16_t> p_colCajas);
+                     const std::string& p_strEtiquetas, std::initializer_list<int16_t> p_colEtiquetas,
+                     std::initializer_list<int16_t> p_colCajas, std::string p_strTituloCombos = "cbo_click");
   void HacerPasarClaseCabecera(std::shared_ptr<clsTramitePublico> p_objClase);
-  // Places the frame, the organ box, the combos and the buttons.
+  // Places the frame, the organ box, the combos and the buttons of the two
+  // headers.
   void DisponerComun(int32_t p_lngAlto, int32_t p_lngAnchoOrgano, int32_t p_lngIzquierdaPeriodo);
+  // The form's look shared by every header, and its controls in the frame.
+  void Estilo();
   void Form_Load() override;
   // True: the stored values are shown only after a load that found them.
   virtual bool booSoloCargaCompleta() const { return false; }
@@ -57,6 +63,7 @@ class FormularioCabecera : public FormularioPaso {
   bool booMismoConcepto(const std::string& p_strTexto);
 
   TipoTramite enmTipo_;
+  std::string strTituloCombos_;
   std::string strConceptoActual;
   std::string strEjercicioActual;
   std::string strPeriodoActual;

@@ -11,6 +11,8 @@
 #include "tramites/nucleo/VARGLOBAL.h"
 #include "tramites/pasos/F_CAB_REC.h"
 #include "tramites/pasos/F_CAB_REQ.h"
+#include "tramites/pasos/F_IDENTIFICACION.h"
+#include "tramites/tramite/clsRecurso.h"
 #include "tramites/tests/CarpetaTramites.h"
 #include "tramites/tramite/clsRectificacion.h"
 #include "tramites/tramite/clsRequerimiento.h"
@@ -144,6 +146,39 @@ TEST_F(CabeceraTest, RectificationWithoutModelListsNothingAndAsksForTheYear) {
   EXPECT_EQ("Falta un dato obligatorio:\nEjercicio", cajas_->cajas[0].texto);
   EXPECT_FALSE(f->booAceptar);
   EXPECT_EQ("", Consulta("SELECT ORGANO FROM RECTIFICACION"));
+}
+
+TEST_F(CabeceraTest, AppealIdentificationAsksForExactlyOneAct) {
+  auto rec = std::make_shared<clsRecurso>();
+  rec->lngSecuencia(1);
+  rec->strOrgano("Hacienda");
+  rec->colConceptos()->Add(Variant("Modelo 130"));
+  Ejecutar("INSERT INTO RECURSO (SECUENCIA, REC_NIF) VALUES (1, '')");
+  bool foco = true;
+  auto f = Abrir<F_IDENTIFICACION>(
+      rec,
+      [&](F_IDENTIFICACION& c) {
+        EXPECT_EQ("Identificación del acto recurrido", c.Caption());
+        EXPECT_EQ("Sanción", c.chk(5).Caption());
+        EXPECT_EQ("Hacienda", c.txt(0).Text());
+        EXPECT_TRUE(c.GuardarImagen((std::filesystem::temp_directory_path() / "F_IDENTIFICACION.png").string()));
+        c.txt(1).Text("L-77");
+        c.txt(4).Text("1234,5");
+        c.chk(0).Value(1);
+        c.chk(5).Value(1);
+        c.txt(1).Enfocar();
+        c.cmd(0).Clic();
+        foco = c.ActiveControl() != &c.chk(0);
+        c.chk(0).Value(0);
+        c.cmd(0).Clic();
+      },
+      "130", false);
+  EXPECT_TRUE(foco);
+  ASSERT_EQ(1u, cajas_->cajas.size());
+  EXPECT_EQ("Debe marcar un único acto recurrido", cajas_->cajas[0].texto);
+  EXPECT_TRUE(f->booAceptar);
+  EXPECT_EQ("|S|L-77|1234,5|Primer trimestre|;",
+            Consulta("SELECT LIQ_ING_DEV, SANCION, NUM_LIQ, IMP_LIQ, PER_DES FROM RECURSO"));
 }
 
 }  // namespace
