@@ -46,7 +46,8 @@ F_ALEG_DOCU::F_ALEG_DOCU() : Form("F_ALEG_DOCU") {
 void F_ALEG_DOCU::Form_Load() {
   const bool euskera = strIdioma == "E";
   interno::Paso("Form load", [&] {
-    Caption(booAlegacion ? (euskera ? "Alegazioak" : "Alegaciones") : (euskera ? "Agiria" : "Documentación"));
+    Caption(booAlegacion ? (euskera ? "Alegazioak" : "Alegaciones")
+                         : (euskera ? "Agiria" : "Documentación"));
   });
   interno::Paso("Form load", [&] {
     cmd(0).Caption(euskera ? "&Onartu" : "&Aceptar");

@@ -14,8 +14,8 @@ struct Sitio {
 }  // namespace
 
 F_IDENTIFICACION::F_IDENTIFICACION()
-    : FormularioCabecera("F_IDENTIFICACION", TipoTramite::Recurso, "(Identificación)MEM->PAN", "lbl",
-                         {0, 1, 2, 3, 4, 5, 6, 7}, {0, 1, 4}, "cbo_change") {
+    : FormularioCabecera("F_IDENTIFICACION", TipoTramite::Recurso, "(Identificación)MEM->PAN",
+                         "lbl", {0, 1, 2, 3, 4, 5, 6, 7}, {0, 1, 4}, "cbo_change") {
   Caption("Identificación del acto recurrido_");
   Estilo();
   Move(0, 0, 7545, 5205);
@@ -36,9 +36,12 @@ F_IDENTIFICACION::F_IDENTIFICACION()
   }
   lbl(0).WordWrap(true);
   const Sitio marcas[] = {
-      {720, 1320, 3015, 255, "Liquidación a ingresar o devolver_"}, {720, 1680, 3015, 255, "Providencia de apremio_"},
-      {720, 2040, 3015, 255, "Embargos_"},   {3840, 1320, 3015, 255, "Valoración_"},
-      {3840, 1680, 3015, 255, "Compensación_"}, {3840, 2040, 1335, 255, "Sanción_"},
+      {720, 1320, 3015, 255, "Liquidación a ingresar o devolver_"},
+      {720, 1680, 3015, 255, "Providencia de apremio_"},
+      {720, 2040, 3015, 255, "Embargos_"},
+      {3840, 1320, 3015, 255, "Valoración_"},
+      {3840, 1680, 3015, 255, "Compensación_"},
+      {3840, 2040, 1335, 255, "Sanción_"},
       {5880, 1320, 1335, 255, "Otros_"},
   };
   int16_t orden = 0;
@@ -58,13 +61,7 @@ F_IDENTIFICACION::F_IDENTIFICACION()
   cmd(0).Caption("Aceptar_");
   cmd(1).Move(6120, 4560, 1215, 495);
   cmd(1).Caption("Cancelar_");
-  for (plataforma::formas::Control* c :
-       {static_cast<plataforma::formas::Control*>(&txt(0)), static_cast<plataforma::formas::Control*>(&txt(1)),
-        static_cast<plataforma::formas::Control*>(&cbo(0)), static_cast<plataforma::formas::Control*>(&cbo(1)),
-        static_cast<plataforma::formas::Control*>(&cbo(2)), static_cast<plataforma::formas::Control*>(&txt(4)),
-        static_cast<plataforma::formas::Control*>(&cmd(0)), static_cast<plataforma::formas::Control*>(&cmd(1))}) {
-    c->TabIndex(orden++);
-  }
+  OrdenTabulacion({&txt(0), &txt(1), &cbo(0), &cbo(1), &cbo(2), &txt(4), &cmd(0), &cmd(1)}, orden);
 }
 
 void F_IDENTIFICACION::PasarClase(std::shared_ptr<clsRecurso> p_objRecurso) {

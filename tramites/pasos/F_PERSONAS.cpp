@@ -70,15 +70,7 @@ F_PERSONAS::F_PERSONAS()
       interno::Paso("txt lost focus", [&] { FormatearNIF(i); });
     }
   };
-  cmd.Click = [this](int16_t i) {
-    interno::Paso(TitulosPaso().strBotones, [&] {
-      if (i == 0) {
-        Aceptar();
-      } else {
-        Unload();
-      }
-    });
-  };
+  cmd.Click = [this](int16_t i) { PulsarBoton(i); };
 }
 
 void F_PERSONAS::Disponer() {
@@ -128,9 +120,11 @@ void F_PERSONAS::Disponer() {
   for (int16_t i = 0; i <= 24; ++i) lbl(i).FontSize(7);
 }
 
-void F_PERSONAS::PasarClase(std::shared_ptr<clsTramitePublico> p_objClase, const std::string& p_strTipo) {
+void F_PERSONAS::PasarClase(std::shared_ptr<clsTramitePublico> p_objClase,
+                            const std::string& p_strTipo) {
   interno::Paso("Pasar Clase", [&] {
-    for (TipoTramite tipo : {TipoTramite::Rectificacion, TipoTramite::Requerimiento, TipoTramite::Recurso}) {
+    for (TipoTramite tipo :
+         {TipoTramite::Rectificacion, TipoTramite::Requerimiento, TipoTramite::Recurso}) {
       if (p_strTipo == Descripcion(tipo).strTipo) HacerPasarClase(std::move(p_objClase), tipo);
     }
   });
@@ -180,14 +174,16 @@ void F_PERSONAS::CargarDatosPersona(bool p_booRepre) {
   const Collection& datos = p_booRepre ? *colRepresentante : *colRecurrente;
   for (const std::string& clave : ClavesPersona()) {
     std::string valor;
-    interno::Paso("Cargar datos persona", [&] { valor = plataforma::CStr(datos.Item(Variant(clave))); });
+    interno::Paso("Cargar datos persona",
+                  [&] { valor = plataforma::CStr(datos.Item(Variant(clave))); });
     MostrarValor(Tipo().strCampoPersona(p_booRepre, clave), valor);
   }
 }
 
 void F_PERSONAS::MostrarValor(const std::string& p_strCampo, const std::string& p_strValor) {
   interno::Paso("Mostrar Valor", [&] {
-    auto& control = VARGLOBAL::objPantallas->ObtenerControl(*this, strPantalla, Tipo().strEntidad, p_strCampo);
+    auto& control =
+        VARGLOBAL::objPantallas->ObtenerControl(*this, strPantalla, Tipo().strEntidad, p_strCampo);
     plataforma::Argumentos sinArgumentos;
     control.Invocar("Text", plataforma::Invocacion::Let, sinArgumentos, Variant(p_strValor));
   });
@@ -206,8 +202,10 @@ bool F_PERSONAS::booGuardar(Collection& p_colMemoria) {
   std::string nifContribuyente, nifRepresentante;
   interno::Paso("Recuperar NIFs", [&] {
     auto registro = p_colMemoria.Item(Variant(tipo.strEntidad)).Objeto_<Collection>();
-    VARGLOBAL::objMemoria->LeerCampo(tipo.strEntidad, tipo.strCampoNIFContribuyente(), nifContribuyente, *registro);
-    VARGLOBAL::objMemoria->LeerCampo(tipo.strEntidad, tipo.strCampoNIFRepresentante(), nifRepresentante, *registro);
+    VARGLOBAL::objMemoria->LeerCampo(tipo.strEntidad, tipo.strCampoNIFContribuyente(),
+                                     nifContribuyente, *registro);
+    VARGLOBAL::objMemoria->LeerCampo(tipo.strEntidad, tipo.strCampoNIFRepresentante(),
+                                     nifRepresentante, *registro);
   });
   // The person rows and the main part are written together or not at all.
   const bool primeraVez = tramite.booPrimeraVez;
@@ -218,7 +216,8 @@ bool F_PERSONAS::booGuardar(Collection& p_colMemoria) {
   if (bien && !plataforma::Trim(nifRepresentante).empty()) {
     bien = booGuardarPersona(p_colMemoria, nifRepresentante, tipo.strAccesoRepresentante);
   }
-  bien = bien && tramite.booMemABas(p_colMemoria, strIdioma, tipo.strAccesoPrincipal, booAlta, false);
+  bien =
+      bien && tramite.booMemABas(p_colMemoria, strIdioma, tipo.strAccesoPrincipal, booAlta, false);
   if (bien) {
     try {
       conexion.ConfirmarTransaccion();

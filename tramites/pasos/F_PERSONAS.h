@@ -27,14 +27,18 @@ class F_PERSONAS : public FormularioPaso {
   // "RECURSO"; another text does nothing).
   void PasarClase(std::shared_ptr<clsTramitePublico> p_objClase, const std::string& p_strTipo);
   // The host's party data; empty when the host gave none.
-  std::shared_ptr<plataforma::Collection> colRecurrente = std::make_shared<plataforma::Collection>();
-  std::shared_ptr<plataforma::Collection> colRepresentante = std::make_shared<plataforma::Collection>();
+  std::shared_ptr<plataforma::Collection> colRecurrente =
+      std::make_shared<plataforma::Collection>();
+  std::shared_ptr<plataforma::Collection> colRepresentante =
+      std::make_shared<plataforma::Collection>();
 
   plataforma::formas::Matriz<plataforma::formas::Frame> fra{*this, "fra", {1, 2}};
   plataforma::formas::Matriz<plataforma::formas::Label> lbl{
-      *this, "lbl", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}};
-  plataforma::formas::Matriz<ctlTextBox> txt{*this, "txt", {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
-                                                            14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}};
+      *this, "lbl", {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                     13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}};
+  plataforma::formas::Matriz<ctlTextBox> txt{
+      *this, "txt", {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                     14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}};
   plataforma::formas::Matriz<plataforma::formas::CommandButton> cmd{*this, "cmd", {0, 1}};
 
  protected:

@@ -19,7 +19,8 @@ struct Sitio {
 }  // namespace
 
 F_SOL_SUSPENSION::F_SOL_SUSPENSION()
-    : FormularioPaso("F_SOL_SUSPENSION", {"Form load", "cmd_click", "(Solicitud)PAN->MEM", "(Solicitud)MEM->PAN"}) {
+    : FormularioPaso("F_SOL_SUSPENSION",
+                     {"Form load", "cmd_click", "(Solicitud)PAN->MEM", "(Solicitud)MEM->PAN"}) {
   BorderStyle(vbFixedSingle);
   MinButton(false);
   MaxButton(false);
@@ -36,7 +37,8 @@ F_SOL_SUSPENSION::F_SOL_SUSPENSION()
   }
   const Sitio etiquetas[] = {
       {240, 240, 8295, 615, "En el supuesto de solicitar la SUSPENSIÓN DE LA EJECUCIÓN_"},
-      {720, 2640, 5295, 375, "NOTA: No olvide adjuntar el justificante de la garantía constituida._"},
+      {720, 2640, 5295, 375,
+       "NOTA: No olvide adjuntar el justificante de la garantía constituida._"},
       {240, 3240, 2415, 375, "Importe garantizado:_"},
       {240, 3600, 8055, 495, "No será necesario aportar garantía_"},
   };
@@ -48,7 +50,8 @@ F_SOL_SUSPENSION::F_SOL_SUSPENSION()
   const Sitio marcas[] = {
       {480, 840, 5535, 255, "Depósito_"},
       {480, 1200, 5535, 375,
-       "Aval ó fianza de carácter solidaria prestado por una entidad de crédito ó Sociedad de Garantía Recíproca._"},
+       "Aval ó fianza de carácter solidaria prestado por una entidad de crédito ó Sociedad de "
+       "Garantía Recíproca._"},
       {480, 1680, 5535, 255, "Fianza personal y solidaria._"},
       {480, 2040, 5535, 255, "Seguro de caución._"},
   };
@@ -59,7 +62,9 @@ F_SOL_SUSPENSION::F_SOL_SUSPENSION()
     chk(i).TabIndex(orden++);
   }
   // The rectangle around the note.
-  const int32_t lineas[][4] = {{360, 2520, 6000, 2520}, {360, 3000, 6000, 3000}, {360, 2520, 360, 3020},
+  const int32_t lineas[][4] = {{360, 2520, 6000, 2520},
+                               {360, 3000, 6000, 3000},
+                               {360, 2520, 360, 3020},
                                {6000, 2520, 6000, 3020}};
   Line* marco[] = {&Line1(0), &Line1(1), &Line2(0), &Line2(1)};
   for (int i = 0; i < 4; ++i) {
@@ -77,27 +82,13 @@ F_SOL_SUSPENSION::F_SOL_SUSPENSION()
   cmd(1).Caption("Cancelar_");
   cmd(1).TabIndex(orden);
 
-  cmd.Click = [this](int16_t i) {
-    interno::Paso(TitulosPaso().strBotones, [&] {
-      if (i == 0) {
-        Aceptar();
-      } else {
-        Unload();
-      }
-    });
-  };
-  txt.LostFocus = [this](int16_t) {
-    try {
-      Collection memoria;
-      PanAMem(memoria);
-      MemAPan(memoria);
-    } catch (...) {
-    }
-  };
+  cmd.Click = [this](int16_t i) { PulsarBoton(i); };
+  txt.LostFocus = [this](int16_t) { Refrescar(); };
 }
 
 void F_SOL_SUSPENSION::PasarClase(std::shared_ptr<clsRecurso> p_objRecurso) {
-  interno::Paso("Pasar Clase", [&] { HacerPasarClase(std::move(p_objRecurso), TipoTramite::Recurso); });
+  interno::Paso("Pasar Clase",
+                [&] { HacerPasarClase(std::move(p_objRecurso), TipoTramite::Recurso); });
 }
 
 void F_SOL_SUSPENSION::Form_Load() {

@@ -27,7 +27,8 @@ constexpr int16_t kConcepto = 0, kEjercicio = 1, kPeriodo = 2;
 // The rows of a query with its values bound; an empty list when it fails.
 Collection Filas(const std::string& sql, std::vector<Variant> valores) {
   Collection filas;
-  VARGLOBAL::objConexion->booConsultar(Variant(std::make_shared<clsSentencia>(sql, std::move(valores))), filas, 0);
+  VARGLOBAL::objConexion->booConsultar(
+      Variant(std::make_shared<clsSentencia>(sql, std::move(valores))), filas, 0);
   return filas;
 }
 
@@ -38,32 +39,20 @@ std::string Columna(const plataforma::Collection::Elemento& fila, int32_t n) {
 }  // namespace
 
 FormularioCabecera::FormularioCabecera(std::string p_strNombre, TipoTramite p_enmTipo,
-                                       const std::string& p_strTituloMemPan, const std::string& p_strEtiquetas,
+                                       const std::string& p_strTituloMemPan,
+                                       const std::string& p_strEtiquetas,
                                        std::initializer_list<int16_t> p_colEtiquetas,
-                                       std::initializer_list<int16_t> p_colCajas, std::string p_strTituloCombos)
-    : FormularioPaso(std::move(p_strNombre), {"Form load", "cmd_click", "PAN->MEM", p_strTituloMemPan}),
+                                       std::initializer_list<int16_t> p_colCajas,
+                                       std::string p_strTituloCombos)
+    : FormularioPaso(std::move(p_strNombre),
+                     {"Form load", "cmd_click", "PAN->MEM", p_strTituloMemPan}),
       lblCab(*this, p_strEtiquetas, p_colEtiquetas),
       txt(*this, "txt", p_colCajas),
       enmTipo_(p_enmTipo),
       strTituloCombos_(std::move(p_strTituloCombos)) {
-  cmd.Click = [this](int16_t i) {
-    interno::Paso(TitulosPaso().strBotones, [&] {
-      if (i == 0) {
-        Aceptar();
-      } else {
-        Unload();
-      }
-    });
-  };
+  cmd.Click = [this](int16_t i) { PulsarBoton(i); };
   cbo.Click = [this](int16_t i) { interno::Paso(strTituloCombos_, [&] { AlElegir(i); }); };
-  txt.LostFocus = [this](int16_t) {
-    try {
-      Collection memoria;
-      PanAMem(memoria);
-      MemAPan(memoria);
-    } catch (...) {
-    }
-  };
+  txt.LostFocus = [this](int16_t) { Refrescar(); };
 }
 
 void FormularioCabecera::HacerPasarClaseCabecera(std::shared_ptr<clsTramitePublico> p_objClase) {
@@ -85,7 +74,15 @@ void FormularioCabecera::Estilo() {
   }
 }
 
-void FormularioCabecera::DisponerComun(int32_t p_lngAlto, int32_t p_lngAnchoOrgano, int32_t p_lngIzquierdaPeriodo) {
+void FormularioCabecera::PonerEtiquetas(std::initializer_list<Etiqueta> p_colEtiquetas) {
+  for (const Etiqueta& e : p_colEtiquetas) {
+    lblCab(e.intIndice).Move(e.lngX, e.lngY, e.lngAncho, 255);
+    lblCab(e.intIndice).Caption(e.strTexto);
+  }
+}
+
+void FormularioCabecera::DisponerComun(int32_t p_lngAlto, int32_t p_lngAnchoOrgano,
+                                       int32_t p_lngIzquierdaPeriodo) {
   Estilo();
   Move(0, 0, 6945, p_lngAlto);
   fra(0).Move(120, 0, 6735, 2295);
@@ -105,7 +102,8 @@ void FormularioCabecera::Form_Load() {
     PrepararPaso();
     Collection memoria;
     const bool cargado = Tramite().booBasAMem(memoria);
-    if ((cargado || !booSoloCargaCompleta()) && memoria.Contiene(Tipo().strEntidad)) MemAPan(memoria);
+    if ((cargado || !booSoloCargaCompleta()) && memoria.Contiene(Tipo().strEntidad))
+      MemAPan(memoria);
     MostrarValor(Tipo().strCampo("ORGANO"), Tramite().strOrgano);
     CargarListaConceptos();
     CargarListaEjercicios();
@@ -113,11 +111,14 @@ void FormularioCabecera::Form_Load() {
   });
 }
 
-void FormularioCabecera::MostrarValor(const std::string& p_strCampo, const std::string& p_strValor) {
+void FormularioCabecera::MostrarValor(const std::string& p_strCampo,
+                                      const std::string& p_strValor) {
   interno::Paso("Mostrar Valor", [&] {
-    auto& control = VARGLOBAL::objPantallas->ObtenerControl(*this, strPantalla, Tipo().strEntidad, p_strCampo);
+    auto& control =
+        VARGLOBAL::objPantallas->ObtenerControl(*this, strPantalla, Tipo().strEntidad, p_strCampo);
     plataforma::Argumentos sin;
-    if (plataforma::Trim(plataforma::CStr(control.Invocar("Text", plataforma::Invocacion::Get, sin, Variant())))
+    if (plataforma::Trim(
+            plataforma::CStr(control.Invocar("Text", plataforma::Invocacion::Get, sin, Variant())))
             .empty()) {
       control.Invocar("Text", plataforma::Invocacion::Let, sin, Variant(p_strValor));
     }
@@ -179,8 +180,9 @@ void FormularioCabecera::CargarListaEjercicios() {
     const std::string modelo = strModeloListas();
     if (modelo.empty()) return;
     const std::string hoy = std::to_string(plataforma::Year(plataforma::Now()));
-    Collection filas = Filas("SELECT DISTINCT EJERCICIO FROM MOD_EJ_PER WHERE MODELO = ? ORDER BY EJERCICIO",
-                             {Variant(modelo)});
+    Collection filas =
+        Filas("SELECT DISTINCT EJERCICIO FROM MOD_EJ_PER WHERE MODELO = ? ORDER BY EJERCICIO",
+              {Variant(modelo)});
     for (const auto& f : filas) {
       const std::string ejercicio = Columna(f, 1);
       c.AddItem(ejercicio);
@@ -205,8 +207,9 @@ void FormularioCabecera::CargarListaPeriodos() {
     const std::string modelo = strModeloListas();
     if (modelo.empty() || strEjercicioActual.empty()) return;
     const std::string columna = strIdioma == "E" ? "TXTEUS" : "TXTCAS";
-    Collection tipos = Filas("SELECT DISTINCT TIPO_PER FROM MOD_EJ_PER WHERE MODELO = ? AND EJERCICIO = ?",
-                             {Variant(modelo), Variant(plataforma::CLng(Variant(strEjercicioActual)))});
+    Collection tipos =
+        Filas("SELECT DISTINCT TIPO_PER FROM MOD_EJ_PER WHERE MODELO = ? AND EJERCICIO = ?",
+              {Variant(modelo), Variant(plataforma::CLng(Variant(strEjercicioActual)))});
     int32_t elegido = 0;
     for (const auto& t : tipos) {
       const std::string tipo = Columna(t, 1);
@@ -260,16 +263,19 @@ void FormularioCabecera::PanAMemPropio(Collection& p_colMemoria) {
   const DescripcionTramite& t = Tipo();
   auto registro = p_colMemoria.Item(Variant(t.strEntidad)).Objeto_<Collection>();
   const clsMemoria& memoria = *VARGLOBAL::objMemoria;
-  memoria.EscribirCampo(t.strEntidad, t.strCampo("CONC_IMP"), Variant(strConceptoActual), *registro);
+  memoria.EscribirCampo(t.strEntidad, t.strCampo("CONC_IMP"), Variant(strConceptoActual),
+                        *registro);
   // An empty year is no year: 0, as in a blank record.
   const std::string ejercicio = plataforma::Trim(strEjercicioActual);
   interno::Paso(TitulosPaso().strPanMem, [&] {
-    memoria.EscribirCampo(t.strEntidad, t.strCampo("EJERCICIO"),
-                          Variant(ejercicio.empty() ? int32_t{0} : plataforma::CLng(Variant(ejercicio))), *registro);
+    memoria.EscribirCampo(
+        t.strEntidad, t.strCampo("EJERCICIO"),
+        Variant(ejercicio.empty() ? int32_t{0} : plataforma::CLng(Variant(ejercicio))), *registro);
   });
   memoria.EscribirCampo(t.strEntidad, t.strCampo("PERIODO"), Variant(strPeriodoActual), *registro);
   memoria.EscribirCampo(t.strEntidad, t.strCampo("PER_DES"),
-                        Variant(PRINCIPAL::strDescripcionPeriodo(strPeriodoActual, strIdioma)), *registro);
+                        Variant(PRINCIPAL::strDescripcionPeriodo(strPeriodoActual, strIdioma)),
+                        *registro);
 }
 
 void FormularioCabecera::MemAPanPropio(Collection& p_colMemoria) {

@@ -2,6 +2,7 @@
 
 #include "plataforma/ErrorVB.h"
 #include "plataforma/formas/Constantes.h"
+#include "plataforma/formas/Control.h"
 #include "tramites/interno/CajaError.h"
 #include "tramites/marco/clsPantalla.h"
 #include "tramites/nucleo/VARGLOBAL.h"
@@ -34,7 +35,8 @@ std::shared_ptr<clsPantalla> Traspaso(const std::string& pantalla) {
 FormularioPaso::FormularioPaso(std::string p_strNombre, Titulos p_objTitulos)
     : Form(std::move(p_strNombre)), titulos_(std::move(p_objTitulos)) {}
 
-void FormularioPaso::HacerPasarClase(std::shared_ptr<clsTramitePublico> p_objClase, TipoTramite p_enmTipo) {
+void FormularioPaso::HacerPasarClase(std::shared_ptr<clsTramitePublico> p_objClase,
+                                     TipoTramite p_enmTipo) {
   if (!p_objClase || AccesoTramite::Tramite(*p_objClase).Tipo().enmTipo != p_enmTipo) {
     plataforma::Raise(plataforma::vbErrTipos, kOrigen);
   }
@@ -59,14 +61,16 @@ void FormularioPaso::PanAMem(Collection& p_colMemoria) {
     auto registro = std::make_shared<Collection>();
     Tramite().booNuevo(*registro);
     p_colMemoria.Add(Variant(registro), Variant(Tipo().strEntidad));
-    Traspaso(strPantalla)->booPAN_MEM(*this, p_colMemoria, Contexto(VARGLOBAL::objMemoria), strIdioma);
+    Traspaso(strPantalla)
+        ->booPAN_MEM(*this, p_colMemoria, Contexto(VARGLOBAL::objMemoria), strIdioma);
     PanAMemPropio(p_colMemoria);
   });
 }
 
 void FormularioPaso::MemAPan(Collection& p_colMemoria) {
   interno::Paso(titulos_.strMemPan, [&] {
-    Traspaso(strPantalla)->boomem_pan(*this, p_colMemoria, Contexto(VARGLOBAL::objMemoria), strIdioma);
+    Traspaso(strPantalla)
+        ->boomem_pan(*this, p_colMemoria, Contexto(VARGLOBAL::objMemoria), strIdioma);
     MemAPanPropio(p_colMemoria);
   });
 }
@@ -91,6 +95,30 @@ void FormularioPaso::Aceptar() {
 
 bool FormularioPaso::booGuardar(Collection& p_colMemoria) {
   return Tramite().booMemABas(p_colMemoria, strIdioma, strParte(), booAlta, false);
+}
+
+void FormularioPaso::PulsarBoton(int16_t p_intIndice) {
+  interno::Paso(titulos_.strBotones, [&] {
+    if (p_intIndice == 0) {
+      Aceptar();
+    } else {
+      Unload();
+    }
+  });
+}
+
+void FormularioPaso::Refrescar() {
+  try {
+    Collection memoria;
+    PanAMem(memoria);
+    MemAPan(memoria);
+  } catch (...) {
+  }
+}
+
+void FormularioPaso::OrdenTabulacion(
+    std::initializer_list<plataforma::formas::Control*> p_colControles, int16_t p_intPrimero) {
+  for (plataforma::formas::Control* c : p_colControles) c->TabIndex(p_intPrimero++);
 }
 
 void FormularioPaso::Form_KeyPress(int16_t& KeyAscii) {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "plataforma/Collection.h"
 #include "plataforma/formas/Form.h"
 #include "tramites/tramite/TipoTramite.h"
+
+namespace plataforma::formas {
+class Control;
+}
 
 namespace QZTramites {
 
@@ -27,10 +32,10 @@ class FormularioPaso : public plataforma::formas::Form {
  protected:
   // The titles of the failure boxes of one step's handlers.
   struct Titulos {
-    std::string strCarga;      // Form_Load
-    std::string strBotones;    // command buttons
-    std::string strPanMem;     // screen to memory
-    std::string strMemPan;     // memory to screen
+    std::string strCarga;    // Form_Load
+    std::string strBotones;  // command buttons
+    std::string strPanMem;   // screen to memory
+    std::string strMemPan;   // memory to screen
   };
   FormularioPaso(std::string p_strNombre, Titulos p_objTitulos);
 
@@ -59,6 +64,16 @@ class FormularioPaso : public plataforma::formas::Form {
   virtual bool booGuardar(plataforma::Collection& p_colMemoria);
   // The access definition of the step's own part.
   virtual std::string strParte() const = 0;
+
+  // The two buttons of a step: 0 accepts, 1 closes; failures under the
+  // buttons' title.
+  void PulsarBoton(int16_t p_intIndice);
+  // After a text box is left: the record's form of what was typed shown
+  // again; failures are ignored.
+  void Refrescar();
+  // The controls' tab order as listed, from p_intPrimero on.
+  static void OrdenTabulacion(std::initializer_list<plataforma::formas::Control*> p_colControles,
+                              int16_t p_intPrimero = 0);
 
   void Form_KeyPress(int16_t& KeyAscii) override;
 

@@ -18,8 +18,9 @@ DescripcionTramite Requerimiento() {
   d.strFormularioCentro = "F_REQUER";
   d.strTituloCAS = "Contestación a Requerimiento";
   d.strTituloEUS = "Agindei erantzuna";
-  d.colAccesos = {"CABECERA_REQUERIMIENTO", "CONTESTACION_REQUERIMIENTO", "REQ_ALEGACION", "REQ_DOCUMENTACION",
-                  "PERSONA_CONTRIBUYENTE_REQ", "PERSONA_REPRESENTANTE_REQ"};
+  d.colAccesos = {
+      "CABECERA_REQUERIMIENTO", "CONTESTACION_REQUERIMIENTO", "REQ_ALEGACION",
+      "REQ_DOCUMENTACION",      "PERSONA_CONTRIBUYENTE_REQ",  "PERSONA_REPRESENTANTE_REQ"};
   d.strAccesoPrincipal = "CONTESTACION_REQUERIMIENTO";
   d.strAccesoCabecera = "CABECERA_REQUERIMIENTO";
   d.strAccesoAlegacion = "REQ_ALEGACION";
@@ -52,8 +53,9 @@ DescripcionTramite Rectificacion() {
   d.strFormularioCentro = "F_RECTIF";
   d.strTituloCAS = "Escrito de Rectificación";
   d.strTituloEUS = "Zuzentze idazkia";
-  d.colAccesos = {"CABECERA_RECTIFICACION", "ESCRITO_RECTIFICACION", "REC_ALEGACION", "REC_DOCUMENTACION",
-                  "PERSONA_CONTRIBUYENTE_REC", "PERSONA_REPRESENTANTE_REC"};
+  d.colAccesos = {
+      "CABECERA_RECTIFICACION", "ESCRITO_RECTIFICACION",     "REC_ALEGACION",
+      "REC_DOCUMENTACION",      "PERSONA_CONTRIBUYENTE_REC", "PERSONA_REPRESENTANTE_REC"};
   d.strAccesoPrincipal = "ESCRITO_RECTIFICACION";
   d.strAccesoCabecera = "CABECERA_RECTIFICACION";
   d.strAccesoAlegacion = "REC_ALEGACION";
@@ -86,8 +88,12 @@ DescripcionTramite Recurso() {
   d.strFormularioCentro = "F_RECURSO";
   d.strTituloCAS = "Recurso de Reposición";
   d.strTituloEUS = "Berraztertzeko errekurtsoa";
-  d.colAccesos = {"RECURSO_REPOSICION",    "RECURSO_IDENTIFICACION",     "RECURSO_SOLICITUD",
-                  "RECURSO_ALEGACION",     "RECURSO_DOCUMENTACION",      "PERSONA_RECURRENTE_RECURSO",
+  d.colAccesos = {"RECURSO_REPOSICION",
+                  "RECURSO_IDENTIFICACION",
+                  "RECURSO_SOLICITUD",
+                  "RECURSO_ALEGACION",
+                  "RECURSO_DOCUMENTACION",
+                  "PERSONA_RECURRENTE_RECURSO",
                   "PERSONA_REPRESENTANTE_RECURSO"};
   d.strAccesoPrincipal = "RECURSO_REPOSICION";
   d.strAccesoCabecera = "RECURSO_IDENTIFICACION";
@@ -126,20 +132,21 @@ const DescripcionTramite& Descripcion(TipoTramite p_enmTipo) {
 }
 
 const std::vector<std::string>& ClavesPersona() {
-  static const std::vector<std::string> kClaves = {"NIF", "NOM", "VIA", "NUM", "PISO", "CPO",
-                                                   "MUN", "PRO", "TEL", "EMAIL", "ESC", "PTA"};
+  static const std::vector<std::string> kClaves = {"NIF", "NOM", "VIA", "NUM",   "PISO", "CPO",
+                                                   "MUN", "PRO", "TEL", "EMAIL", "ESC",  "PTA"};
   return kClaves;
 }
 
 const std::vector<std::string>& MarcasActoRecurrido() {
-  static const std::vector<std::string> kMarcas = {"RECU_LIQ_ING_DEV", "RECU_PROV_APRE", "RECU_EMBARGOS",
-                                                   "RECU_VALORACION",  "RECU_COMPENSA",  "RECU_SANCION",
-                                                   "RECU_OTROS"};
+  static const std::vector<std::string> kMarcas = {
+      "RECU_LIQ_ING_DEV", "RECU_PROV_APRE", "RECU_EMBARGOS", "RECU_VALORACION",
+      "RECU_COMPENSA",    "RECU_SANCION",   "RECU_OTROS"};
   return kMarcas;
 }
 
 const std::vector<std::string>& MarcasGarantia() {
-  static const std::vector<std::string> kMarcas = {"RECU_DEPOSITO", "RECU_AVAL", "RECU_FIANZA", "RECU_SEGURO"};
+  static const std::vector<std::string> kMarcas = {"RECU_DEPOSITO", "RECU_AVAL", "RECU_FIANZA",
+                                                   "RECU_SEGURO"};
   return kMarcas;
 }
 

@@ -12,17 +12,17 @@ enum class TipoTramite { Requerimiento, Rectificacion, Recurso };
 // classes, the step screens and the printing read it from here.
 struct DescripcionTramite {
   TipoTramite enmTipo;
-  std::string strClase;           // public class
-  std::string strTipo;            // kind string of the parties screen
-  std::string strEntidad;         // key of the record in the memory
-  std::string strPrefijo;         // field prefix P
+  std::string strClase;                // public class
+  std::string strTipo;                 // kind string of the parties screen
+  std::string strEntidad;              // key of the record in the memory
+  std::string strPrefijo;              // field prefix P
   std::string strInfijoContribuyente;  // party infix of the contributor (appellant)
-  std::string strTabla;           // table of the sequence number
+  std::string strTabla;                // table of the sequence number
   std::string strPantallaPersonas;     // screen name of the parties step
   std::string strPantallaCabecera;     // header (identification) step
   std::string strFormularioCentro;     // hub form
-  std::string strTituloCAS;       // procedure title, Spanish
-  std::string strTituloEUS;       // procedure title, Basque
+  std::string strTituloCAS;            // procedure title, Spanish
+  std::string strTituloEUS;            // procedure title, Basque
   // The access definitions in load order; the last two are the person parts.
   std::vector<std::string> colAccesos;
   std::string strAccesoPrincipal;

@@ -39,7 +39,8 @@ bool EsBlanco(const std::string& texto) { return plataforma::Trim(texto).empty()
 
 clsTramite::clsTramite(TipoTramite p_enmTipo) : tipo_(&Descripcion(p_enmTipo)) {}
 
-void clsTramite::AsignarCampo(bool p_booRepre, const std::string& p_strClave, const std::string& p_strValor) {
+void clsTramite::AsignarCampo(bool p_booRepre, const std::string& p_strClave,
+                              const std::string& p_strValor) {
   interno::Paso("AsignarCampo", [&] {
     Collection& datos = p_booRepre ? *colDatosRepresentante : *colDatosContribuyente;
     datos.Add(Variant(p_strValor), Variant(p_strClave));
@@ -47,21 +48,22 @@ void clsTramite::AsignarCampo(bool p_booRepre, const std::string& p_strClave, co
   (p_booRepre ? booHayRepresentante : booHayContribuyente) = true;
 }
 
-void clsTramite::AsignarParte(const std::string& p_strTitulo, bool p_booRepre, const std::string& p_strClave,
-                              const std::string& p_strValor) {
+void clsTramite::AsignarParte(const std::string& p_strTitulo, bool p_booRepre,
+                              const std::string& p_strClave, const std::string& p_strValor) {
   interno::Paso(p_strTitulo, [&] { AsignarCampo(p_booRepre, p_strClave, p_strValor); });
 }
 
-void clsTramite::Mostrar(const std::string& p_strIdioma, const std::string& p_strModelo, bool p_booPruebas,
-                         iCentroTramite& p_frmCentro) {
+void clsTramite::Mostrar(const std::string& p_strIdioma, const std::string& p_strModelo,
+                         bool p_booPruebas, iCentroTramite& p_frmCentro) {
   if (!PRINCIPAL::booInicializar(p_booPruebas, p_strModelo)) return;
   const std::string& titulo = tipo_->strTituloMostrar;
   CalcularSecuencia();
   bool numerado = lngSecuencia > 0;
   if (!numerado) {
     interno::Paso(titulo, [&] {
-      plataforma::MsgBox(Contexto(VARGLOBAL::objTextos).strLiteral("CLS", 2, p_strIdioma.substr(0, 1)),
-                         plataforma::vbInformation, titulo);
+      plataforma::MsgBox(
+          Contexto(VARGLOBAL::objTextos).strLiteral("CLS", 2, p_strIdioma.substr(0, 1)),
+          plataforma::vbInformation, titulo);
     });
   }
   if (numerado) {
@@ -91,7 +93,8 @@ std::shared_ptr<Collection> clsTramite::Registro(Collection& p_colMemoria) const
   return registro;
 }
 
-std::string clsTramite::LeerTexto(const std::string& p_strCampo, const Collection& p_colRegistro) const {
+std::string clsTramite::LeerTexto(const std::string& p_strCampo,
+                                  const Collection& p_colRegistro) const {
   std::string valor;
   Contexto(VARGLOBAL::objMemoria).LeerCampo(tipo_->strEntidad, p_strCampo, valor, p_colRegistro);
   return valor;
@@ -109,9 +112,11 @@ bool clsTramite::booNuevo(Collection& p_colRegistro) {
 }
 
 bool clsTramite::booMemABas(Collection& p_colMemoria, const std::string& p_strIdioma,
-                            const std::string& p_strDefinicion, bool p_booAlta, bool p_booSilencioso) {
+                            const std::string& p_strDefinicion, bool p_booAlta,
+                            bool p_booSilencioso) {
   try {
-    const bool guardado = booGuardarParte(p_colMemoria, p_strIdioma, p_strDefinicion, p_booAlta, p_booSilencioso);
+    const bool guardado =
+        booGuardarParte(p_colMemoria, p_strIdioma, p_strDefinicion, p_booAlta, p_booSilencioso);
     if (guardado && p_booSilencioso) booPrimeraVez = false;
     return guardado;
   } catch (...) {
@@ -121,20 +126,24 @@ bool clsTramite::booMemABas(Collection& p_colMemoria, const std::string& p_strId
 }
 
 bool clsTramite::booGuardarParte(Collection& p_colMemoria, const std::string& p_strIdioma,
-                                 const std::string& p_strDefinicion, bool p_booAlta, bool p_booSilencioso) {
+                                 const std::string& p_strDefinicion, bool p_booAlta,
+                                 bool p_booSilencioso) {
   clsAccesos& accesos = Contexto(VARGLOBAL::objAccesos);
   clsConexion& conexion = Contexto(VARGLOBAL::objConexion);
   const clsMemoria& memoria = Contexto(VARGLOBAL::objMemoria);
   // Only the insert of the procedure's own row can find its number taken;
   // the person rows are keyed by NIF.
-  const bool numera = p_booAlta && plataforma::IgualesSinCaso(accesos.DefAcceso(p_strDefinicion).strTabla,
-                                                              tipo_->strTabla);
+  const bool numera =
+      p_booAlta &&
+      plataforma::IgualesSinCaso(accesos.DefAcceso(p_strDefinicion).strTabla, tipo_->strTabla);
   auto registro = Registro(p_colMemoria);
   for (int intento = 0;; ++intento) {
-    memoria.EscribirCampo(tipo_->strEntidad, tipo_->strCampoSecuencia(), Variant(lngSecuencia), *registro);
+    memoria.EscribirCampo(tipo_->strEntidad, tipo_->strCampoSecuencia(), Variant(lngSecuencia),
+                          *registro);
     Collection sentencias;
-    const bool construida = p_booAlta ? accesos.booSQLInsert(p_strDefinicion, p_colMemoria, memoria, sentencias)
-                                      : accesos.booSQLUpdate(p_strDefinicion, p_colMemoria, memoria, sentencias);
+    const bool construida =
+        p_booAlta ? accesos.booSQLInsert(p_strDefinicion, p_colMemoria, memoria, sentencias)
+                  : accesos.booSQLUpdate(p_strDefinicion, p_colMemoria, memoria, sentencias);
     if (!construida) return false;
     if (conexion.booEjecutar(sentencias.Item(Variant(int32_t{1})), true, 0)) return true;
     if (!conexion.booHayError()) return true;
@@ -146,8 +155,8 @@ bool clsTramite::booGuardarParte(Collection& p_colMemoria, const std::string& p_
       }
     }
     if (!p_booSilencioso) {
-      plataforma::MsgBox(Contexto(VARGLOBAL::objTextos).strLiteral("CLS", 1, p_strIdioma), plataforma::vbInformation,
-                         "QRT");
+      plataforma::MsgBox(Contexto(VARGLOBAL::objTextos).strLiteral("CLS", 1, p_strIdioma),
+                         plataforma::vbInformation, "QRT");
     }
     return false;
   }
@@ -155,14 +164,17 @@ bool clsTramite::booGuardarParte(Collection& p_colMemoria, const std::string& p_
 
 bool clsTramite::booNumeroOcupado(int32_t p_lngSecuencia) const {
   Collection filas;
-  auto consulta = std::make_shared<clsSentencia>("SELECT SECUENCIA FROM " + tipo_->strTabla + " WHERE SECUENCIA = ?",
-                                                 std::vector<Variant>{Variant(p_lngSecuencia)});
-  return Contexto(VARGLOBAL::objConexion).booConsultar(Variant(consulta), filas, 0) && filas.Count() > 0;
+  auto consulta = std::make_shared<clsSentencia>(
+      "SELECT SECUENCIA FROM " + tipo_->strTabla + " WHERE SECUENCIA = ?",
+      std::vector<Variant>{Variant(p_lngSecuencia)});
+  return Contexto(VARGLOBAL::objConexion).booConsultar(Variant(consulta), filas, 0) &&
+         filas.Count() > 0;
 }
 
 int32_t clsTramite::lngSiguienteNumero() const {
   Collection filas;
-  if (!Contexto(VARGLOBAL::objConexion).booConsultar(Variant("SELECT MAX(SECUENCIA) FROM " + tipo_->strTabla), filas, 0))
+  if (!Contexto(VARGLOBAL::objConexion)
+           .booConsultar(Variant("SELECT MAX(SECUENCIA) FROM " + tipo_->strTabla), filas, 0))
     return 0;
   if (filas.Count() == 0) return 0;
   auto fila = filas.Item(Variant(int32_t{1})).Objeto_<Collection>();
@@ -190,13 +202,17 @@ bool clsTramite::booBasAMem(Collection& p_colMemoria) {
     if (!booNuevo(*registro)) return false;
     p_colMemoria.Add(Variant(registro), Variant(tipo_->strEntidad));
     Contexto(VARGLOBAL::objMemoria)
-        .EscribirCampo(tipo_->strEntidad, tipo_->strCampoSecuencia(), Variant(lngSecuencia), *registro);
+        .EscribirCampo(tipo_->strEntidad, tipo_->strCampoSecuencia(), Variant(lngSecuencia),
+                       *registro);
     const size_t n = accesos.size();
     for (size_t i = 0; i < n; ++i) {
       // The two person parts come last; a party without NIF was never stored.
-      if (i == n - 2 && EsBlanco(LeerTexto(tipo_->strCampoNIFContribuyente(), *registro))) return true;
-      if (i == n - 1 && EsBlanco(LeerTexto(tipo_->strCampoNIFRepresentante(), *registro))) return true;
-      if (!PRINCIPAL::booRecuperarDatos(accesos[i], p_colMemoria, VARGLOBAL::objAccesos, VARGLOBAL::objMemoria))
+      if (i == n - 2 && EsBlanco(LeerTexto(tipo_->strCampoNIFContribuyente(), *registro)))
+        return true;
+      if (i == n - 1 && EsBlanco(LeerTexto(tipo_->strCampoNIFRepresentante(), *registro)))
+        return true;
+      if (!PRINCIPAL::booRecuperarDatos(accesos[i], p_colMemoria, VARGLOBAL::objAccesos,
+                                        VARGLOBAL::objMemoria))
         return false;
     }
     return true;
@@ -218,7 +234,8 @@ void clsTramite::RecuperarDatosIdentificativos(Collection& p_colMemoria, std::st
 }
 
 bool clsTramite::booValidar(Collection& p_colRegistro, const std::string& p_strIdioma,
-                            plataforma::formas::Form* p_frmPantalla, const std::string& p_strPantalla) {
+                            plataforma::formas::Form* p_frmPantalla,
+                            const std::string& p_strPantalla) {
   const DescripcionTramite& t = *tipo_;
   const std::string& entidad = t.strEntidad;
   const bool personas = p_strPantalla == t.strPantallaPersonas;
@@ -250,7 +267,11 @@ bool clsTramite::booValidar(Collection& p_colRegistro, const std::string& p_strI
          return validador.booNIF_Correcto(entidad, campo, p_colRegistro, errores, true);
        },
        true, false},
-      {true, [&] { return validador.booCamposObligatorios(entidad, campo, p_strPantalla, p_colRegistro, errores); },
+      {true,
+       [&] {
+         return validador.booCamposObligatorios(entidad, campo, p_strPantalla, p_colRegistro,
+                                                errores);
+       },
        true, true},
       {personas,
        [&] {
@@ -258,10 +279,16 @@ bool clsTramite::booValidar(Collection& p_colRegistro, const std::string& p_strI
          return validador.booNIF_Correcto(entidad, campo, p_colRegistro, errores, false);
        },
        true, false},
-      {personas, [&] { return validador.booDatosRepresentanteCorrectos(entidad, campo, p_colRegistro, errores); },
+      {personas,
+       [&] {
+         return validador.booDatosRepresentanteCorrectos(entidad, campo, p_colRegistro, errores);
+       },
        true, false},
       {personas && recurso,
-       [&] { return validador.booDatosBancarios_Correctos(entidad, campo, p_colRegistro, errores); }, true, false},
+       [&] {
+         return validador.booDatosBancarios_Correctos(entidad, campo, p_colRegistro, errores);
+       },
+       true, false},
       {recurso && (todo || p_strPantalla == "F_IDENTIFICACION"),
        [&] { return validador.booActoRecurrido(campo, p_colRegistro, errores); }, false, false},
       {recurso && (todo || p_strPantalla == "F_SOL_SUSPENSION"),
@@ -282,10 +309,12 @@ bool clsTramite::booValidar(Collection& p_colRegistro, const std::string& p_strI
     if (pasa || !valido) continue;
     valido = false;
     bool respuesta = false;
-    PRINCIPAL::MostrarErrorValidacion(errores, entidad, p_strIdioma, titulo, campo, false, false, respuesta);
+    PRINCIPAL::MostrarErrorValidacion(errores, entidad, p_strIdioma, titulo, campo, false, false,
+                                      respuesta);
     if (r.enfoca && p_frmPantalla != nullptr) {
       interno::Paso(t.strTituloValidar, [&] {
-        Contexto(VARGLOBAL::objPantallas).EnfocarCampo(entidad, campo, *p_frmPantalla, p_strPantalla);
+        Contexto(VARGLOBAL::objPantallas)
+            .EnfocarCampo(entidad, campo, *p_frmPantalla, p_strPantalla);
       });
     }
   }
@@ -294,7 +323,8 @@ bool clsTramite::booValidar(Collection& p_colRegistro, const std::string& p_strI
     try {
       if (!validador.booAlegDocRellenas(entidad, campo, p_colRegistro, errores)) {
         bool respuesta = false;
-        PRINCIPAL::MostrarErrorValidacion(errores, entidad, p_strIdioma, titulo, campo, false, true, respuesta);
+        PRINCIPAL::MostrarErrorValidacion(errores, entidad, p_strIdioma, titulo, campo, false, true,
+                                          respuesta);
         valido = respuesta;
       }
     } catch (...) {
@@ -324,7 +354,8 @@ void clsTramite::Tratar(Collection& p_colMemoria, const std::string& p_strIdioma
 
 void clsTramite::BooleanToCheck(const std::string& p_strCampo, Collection& p_colRegistro) {
   interno::Paso("BooleanToCheck", [&] {
-    const bool marcada = plataforma::UCase(plataforma::Trim(LeerTexto(p_strCampo, p_colRegistro))) == "S";
+    const bool marcada =
+        plataforma::UCase(plataforma::Trim(LeerTexto(p_strCampo, p_colRegistro))) == "S";
     Contexto(VARGLOBAL::objMemoria)
         .EscribirCampo(tipo_->strEntidad, p_strCampo, Variant(marcada ? "X" : ""), p_colRegistro);
   });

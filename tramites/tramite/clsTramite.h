@@ -36,8 +36,10 @@ class clsTramite {
 
   // The host's party data: keyed texts, shared with the hub and the parties
   // screen.
-  std::shared_ptr<plataforma::Collection> colDatosContribuyente = std::make_shared<plataforma::Collection>();
-  std::shared_ptr<plataforma::Collection> colDatosRepresentante = std::make_shared<plataforma::Collection>();
+  std::shared_ptr<plataforma::Collection> colDatosContribuyente =
+      std::make_shared<plataforma::Collection>();
+  std::shared_ptr<plataforma::Collection> colDatosRepresentante =
+      std::make_shared<plataforma::Collection>();
   bool booHayContribuyente = false;
   bool booHayRepresentante = false;
 
@@ -90,7 +92,8 @@ class clsTramite {
 
  private:
   std::shared_ptr<plataforma::Collection> Registro(plataforma::Collection& p_colMemoria) const;
-  std::string LeerTexto(const std::string& p_strCampo, const plataforma::Collection& p_colRegistro) const;
+  std::string LeerTexto(const std::string& p_strCampo,
+                        const plataforma::Collection& p_colRegistro) const;
   bool booGuardarParte(plataforma::Collection& p_colMemoria, const std::string& p_strIdioma,
                        const std::string& p_strDefinicion, bool p_booAlta, bool p_booSilencioso);
   bool booNumeroOcupado(int32_t p_lngSecuencia) const;

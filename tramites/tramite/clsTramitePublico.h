@@ -23,7 +23,9 @@ class clsTramitePublico : public plataforma::Objeto {
   int32_t lngSecuencia() const { return tramite_.lngSecuencia; }
   void lngSecuencia(int32_t p_lngValor) { tramite_.lngSecuencia = p_lngValor; }
   std::shared_ptr<plataforma::Collection> colConceptos() const { return tramite_.colConceptos; }
-  void colConceptos(std::shared_ptr<plataforma::Collection> p_colValor) { tramite_.colConceptos = std::move(p_colValor); }
+  void colConceptos(std::shared_ptr<plataforma::Collection> p_colValor) {
+    tramite_.colConceptos = std::move(p_colValor);
+  }
   const std::string& strOrgano() const { return tramite_.strOrgano; }
   void strOrgano(const std::string& p_strValor) { tramite_.strOrgano = p_strValor; }
   bool booVariosModelos() const { return tramite_.booVariosModelos; }

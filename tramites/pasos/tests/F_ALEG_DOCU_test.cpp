@@ -14,7 +14,8 @@ namespace {
 using namespace QZTramites;
 using namespace plataforma::formas;
 
-std::shared_ptr<F_ALEG_DOCU> Editar(bool alegacion, const std::string& idioma, const std::string& texto,
+std::shared_ptr<F_ALEG_DOCU> Editar(bool alegacion, const std::string& idioma,
+                                    const std::string& texto,
                                     const std::function<void(F_ALEG_DOCU&)>& accion) {
   plataforma::qt::AsegurarAplicacion();
   auto f = std::make_shared<F_ALEG_DOCU>();
@@ -52,7 +53,8 @@ TEST(EditorTextos, AcceptReturnsTheTextAsTypedAndCancelKeepsTheGivenOne) {
   plataforma::GrabadorMensajes cajas;
   auto f = Editar(true, "C", "Primera línea", [&](F_ALEG_DOCU& e) {
     EXPECT_EQ("Primera línea", e.txtMemo(0).Text());
-    EXPECT_TRUE(e.GuardarImagen((std::filesystem::temp_directory_path() / "F_ALEG_DOCU.png").string()));
+    EXPECT_TRUE(
+        e.GuardarImagen((std::filesystem::temp_directory_path() / "F_ALEG_DOCU.png").string()));
     e.txtMemo(0).Text("L'acte d'O'Hara\r\nsegunda");
     e.cmd(0).Clic();
   });

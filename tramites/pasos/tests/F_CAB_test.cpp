@@ -12,9 +12,9 @@
 #include "tramites/pasos/F_CAB_REC.h"
 #include "tramites/pasos/F_CAB_REQ.h"
 #include "tramites/pasos/F_IDENTIFICACION.h"
-#include "tramites/tramite/clsRecurso.h"
 #include "tramites/tests/CarpetaTramites.h"
 #include "tramites/tramite/clsRectificacion.h"
+#include "tramites/tramite/clsRecurso.h"
 #include "tramites/tramite/clsRequerimiento.h"
 
 namespace {
@@ -51,21 +51,12 @@ class CabeceraTest : public pruebas::ContextoIniciado {
     f->Show(vbModal);
     return f;
   }
-  std::string Consulta(const std::string& sql) {
-    Collection filas;
-    EXPECT_TRUE(V::objConexion->booConsultar(Variant(sql), filas, 0));
-    std::string texto;
-    for (const auto& f : filas) {
-      for (const auto& c : *f.valor.Objeto_<Collection>()) texto += plataforma::CStr(c.valor) + "|";
-      texto += ";";
-    }
-    return texto;
-  }
   std::shared_ptr<clsRequerimiento> req_ = std::make_shared<clsRequerimiento>();
 };
 
 TEST_F(CabeceraTest, EngineReadsNumbersInTextsAsTheProceduresExpect) {
-  EXPECT_EQ("12|0|0|1||;", Consulta("SELECT VAL('12abc'), VAL('x'), ISNUMERIC('x'), ISNUMERIC(' 3 '), VAL(NULL)"));
+  EXPECT_EQ("12|0|0|1||;",
+            Consulta("SELECT VAL('12abc'), VAL('x'), ISNUMERIC('x'), ISNUMERIC(' 3 '), VAL(NULL)"));
   EXPECT_EQ("4|;", Consulta("SELECT COUNT(*) FROM LISTA_PERIODOS WHERE VAL(VALOR) > 0"));
   EXPECT_EQ("12|;", Consulta("SELECT COUNT(*) FROM LISTA_PERIODOS WHERE NOT ISNUMERIC(VALOR)"));
 }
@@ -81,15 +72,17 @@ TEST_F(CabeceraTest, NewAnswerTakesDefaultsAndSavesItsHeader) {
     EXPECT_EQ("2024", c.cbo(1).Text());
     EXPECT_EQ(4, c.cbo(2).ListCount());
     EXPECT_EQ("Primer trimestre", c.cbo(2).Text());
-    EXPECT_TRUE(c.GuardarImagen((std::filesystem::temp_directory_path() / "F_CAB_REQ.png").string()));
+    EXPECT_TRUE(
+        c.GuardarImagen((std::filesystem::temp_directory_path() / "F_CAB_REQ.png").string()));
     c.cbo(2).ListIndex(2);
     c.txt(2).Text("R-9");
     c.cmd(0).Clic();
   });
   EXPECT_TRUE(f->booAceptar);
   EXPECT_TRUE(cajas_->cajas.empty());
-  EXPECT_EQ("Hacienda Foral|R-9|Modelo 130|2024|4|Tercer trimestre|;",
-            Consulta("SELECT ORGANO, NUM_REQ, CONC_IMP, EJERCICIO, PERIODO, PER_DES FROM REQUERIMIENTO"));
+  EXPECT_EQ(
+      "Hacienda Foral|R-9|Modelo 130|2024|4|Tercer trimestre|;",
+      Consulta("SELECT ORGANO, NUM_REQ, CONC_IMP, EJERCICIO, PERIODO, PER_DES FROM REQUERIMIENTO"));
 
   // The second opening shows what was stored; the host's organ does not
   // replace it.
@@ -161,7 +154,8 @@ TEST_F(CabeceraTest, AppealIdentificationAsksForExactlyOneAct) {
         EXPECT_EQ("Identificación del acto recurrido", c.Caption());
         EXPECT_EQ("Sanción", c.chk(5).Caption());
         EXPECT_EQ("Hacienda", c.txt(0).Text());
-        EXPECT_TRUE(c.GuardarImagen((std::filesystem::temp_directory_path() / "F_IDENTIFICACION.png").string()));
+        EXPECT_TRUE(c.GuardarImagen(
+            (std::filesystem::temp_directory_path() / "F_IDENTIFICACION.png").string()));
         c.txt(1).Text("L-77");
         c.txt(4).Text("1234,5");
         c.chk(0).Value(1);

@@ -10,8 +10,8 @@
 #include "plataforma/qt/AplicacionQt.h"
 #include "tramites/nucleo/VARGLOBAL.h"
 #include "tramites/tests/CarpetaTramites.h"
-#include "tramites/tramite/clsRecurso.h"
 #include "tramites/tramite/clsRectificacion.h"
+#include "tramites/tramite/clsRecurso.h"
 #include "tramites/tramite/clsRequerimiento.h"
 
 namespace {
@@ -31,9 +31,10 @@ class PersonasTest : public pruebas::ContextoIniciado {
 
   // Opens the step as a hub does: members, procedure, parties, modal show;
   // the driver does `accion` on the open form.
-  std::shared_ptr<F_PERSONAS> Abrir(const std::shared_ptr<clsTramitePublico>& tramite, const std::string& tipo,
-                                    const std::function<void(F_PERSONAS&)>& accion, bool alta = true,
-                                    const std::string& idioma = "C") {
+  std::shared_ptr<F_PERSONAS> Abrir(const std::shared_ptr<clsTramitePublico>& tramite,
+                                    const std::string& tipo,
+                                    const std::function<void(F_PERSONAS&)>& accion,
+                                    bool alta = true, const std::string& idioma = "C") {
     auto f = std::make_shared<F_PERSONAS>();
     f->strIdioma = idioma;
     f->booAlta = alta;
@@ -49,20 +50,11 @@ class PersonasTest : public pruebas::ContextoIniciado {
     auto c = std::make_shared<Collection>();
     c->Add(Variant(nif), Variant("NIF"));
     c->Add(Variant(nombre), Variant("NOM"));
-    for (const char* clave : {"VIA", "NUM", "PISO", "CPO", "MUN", "PRO", "TEL", "EMAIL", "ESC", "PTA"}) {
+    for (const char* clave :
+         {"VIA", "NUM", "PISO", "CPO", "MUN", "PRO", "TEL", "EMAIL", "ESC", "PTA"}) {
       c->Add(Variant(std::string("x") + clave), Variant(clave));
     }
     return c;
-  }
-  std::string Consulta(const std::string& sql) {
-    Collection filas;
-    EXPECT_TRUE(V::objConexion->booConsultar(Variant(sql), filas, 0));
-    std::string texto;
-    for (const auto& f : filas) {
-      for (const auto& c : *f.valor.Objeto_<Collection>()) texto += plataforma::CStr(c.valor) + "|";
-      texto += ";";
-    }
-    return texto;
   }
   static std::string Imagen(const std::string& nombre) {
     return (std::filesystem::temp_directory_path() / nombre).string();
@@ -139,7 +131,8 @@ TEST_F(PersonasTest, FirstTimeShowsTheHostsPartiesAndAcceptSavesThemTogether) {
   EXPECT_TRUE(cajas_->cajas.empty());
   EXPECT_FALSE(req->booPrimeraVez());
   EXPECT_EQ("12345678Z|Pérez O'Hara|;", Consulta("SELECT NIF, NOMBRE FROM PERSONAS"));
-  EXPECT_EQ("1|12345678Z|Pérez O'Hara|;", Consulta("SELECT SECUENCIA, CON_NIF, CON_NOM FROM REQUERIMIENTO"));
+  EXPECT_EQ("1|12345678Z|Pérez O'Hara|;",
+            Consulta("SELECT SECUENCIA, CON_NIF, CON_NOM FROM REQUERIMIENTO"));
 
   // The second opening shows what was stored, not the host's data.
   recurrente_ = Parte("12345678Z", "Otro nombre");
@@ -178,7 +171,8 @@ TEST_F(PersonasTest, RefusedMainPartLeavesNoPersonRowBehind) {
   auto req = std::make_shared<clsRequerimiento>();
   req->lngSecuencia(1);
   recurrente_ = Parte("12345678Z", "Ana");
-  Ejecutar("CREATE TRIGGER NO_REQ BEFORE INSERT ON REQUERIMIENTO BEGIN SELECT RAISE(ABORT, 'no'); END;");
+  Ejecutar(
+      "CREATE TRIGGER NO_REQ BEFORE INSERT ON REQUERIMIENTO BEGIN SELECT RAISE(ABORT, 'no'); END;");
   bool abierta = false;
   auto f = Abrir(req, "REQUERIMIENTO", [&](F_PERSONAS& p) {
     p.cmd(0).Clic();

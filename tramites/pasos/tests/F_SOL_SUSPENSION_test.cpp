@@ -42,7 +42,8 @@ class SuspensionTest : public pruebas::ContextoIniciado {
     EXPECT_TRUE(V::objConexion->booConsultar(
         Variant("SELECT DEPOSITO, AVAL, FIANZA, SEGURO, IMP_GARAN FROM RECURSO"), filas, 0));
     std::string texto;
-    for (const auto& c : *filas.Item(Variant(int32_t{1})).Objeto_<Collection>()) texto += plataforma::CStr(c.valor) + "|";
+    for (const auto& c : *filas.Item(Variant(int32_t{1})).Objeto_<Collection>())
+      texto += plataforma::CStr(c.valor) + "|";
     return texto;
   }
   std::shared_ptr<clsRecurso> rec_ = std::make_shared<clsRecurso>();
@@ -53,7 +54,8 @@ TEST_F(SuspensionTest, GuaranteeNeedsItsAmountAndIsShownAgain) {
   auto f = Abrir([&](F_SOL_SUSPENSION& s) {
     EXPECT_EQ("Solicitud de suspensión", s.Caption());
     EXPECT_EQ("Seguro de caución.", s.chk(3).Caption());
-    EXPECT_TRUE(s.GuardarImagen((std::filesystem::temp_directory_path() / "F_SOL_SUSPENSION.png").string()));
+    EXPECT_TRUE(s.GuardarImagen(
+        (std::filesystem::temp_directory_path() / "F_SOL_SUSPENSION.png").string()));
     s.chk(1).Value(1);
     s.chk(3).Value(1);
     s.cmd(0).Clic();
@@ -63,7 +65,8 @@ TEST_F(SuspensionTest, GuaranteeNeedsItsAmountAndIsShownAgain) {
   });
   EXPECT_TRUE(foco);
   ASSERT_EQ(1u, cajas_->cajas.size());
-  EXPECT_EQ("Ha marcado una garantía: indique el importe garantizado:\nImporte garantizado", cajas_->cajas[0].texto);
+  EXPECT_EQ("Ha marcado una garantía: indique el importe garantizado:\nImporte garantizado",
+            cajas_->cajas[0].texto);
   EXPECT_TRUE(f->booAceptar);
   EXPECT_EQ("|S||S|1500,25|", Fila());
 

@@ -41,7 +41,8 @@ class TramiteTest : public pruebas::ContextoIniciado {
   // Fills the mandatory fields of the parties screen of an answer.
   void PersonasValidas(clsTramite& t) {
     for (const char* campo : {"CON_NIF", "CON_NOM", "CON_VIA", "CON_CPO", "CON_MUN", "CON_PRO"}) {
-      Escribir(t, t.Tipo().strCampo(campo), Variant(std::string(campo) == "CON_NIF" ? "12345678Z" : "x"));
+      Escribir(t, t.Tipo().strCampo(campo),
+               Variant(std::string(campo) == "CON_NIF" ? "12345678Z" : "x"));
     }
   }
   std::shared_ptr<Collection> registro_;
@@ -63,8 +64,8 @@ TEST(TipoTramiteTest, EachKindNamesItsOwnFieldsPartsAndTitles) {
        "PERSONA_REPRESENTANTE_REQ", 6, "MEM->BAS", "(Requerimiento) BAS->MEM"},
       {TipoTramite::Rectificacion, "RECT_CON_NIF", "RECT_REP_NIF", "CABECERA_RECTIFICACION",
        "PERSONA_REPRESENTANTE_REC", 6, "MEM->BAS", "(Rectificación) BAS->MEM"},
-      {TipoTramite::Recurso, "RECU_REC_NIF", "RECU_REP_NIF", "RECURSO_REPOSICION", "PERSONA_REPRESENTANTE_RECURSO", 7,
-       "(Recurso)MEM->BAS", "(Recurso) BAS->MEM"},
+      {TipoTramite::Recurso, "RECU_REC_NIF", "RECU_REP_NIF", "RECURSO_REPOSICION",
+       "PERSONA_REPRESENTANTE_RECURSO", 7, "(Recurso)MEM->BAS", "(Recurso) BAS->MEM"},
   };
   for (const Caso& c : casos) {
     const DescripcionTramite& d = Descripcion(c.tipo);
@@ -85,7 +86,9 @@ TEST_F(TramiteTest, NumbersFollowTheHighestStoredOneAndFailWithoutTable) {
   t.lngSecuencia = 25;
   t.CalcularSecuencia();
   EXPECT_EQ(1, t.lngSecuencia);
-  Ejecutar("INSERT INTO REQUERIMIENTO (SECUENCIA) VALUES (7); INSERT INTO REQUERIMIENTO (SECUENCIA) VALUES (3)");
+  Ejecutar(
+      "INSERT INTO REQUERIMIENTO (SECUENCIA) VALUES (7); INSERT INTO REQUERIMIENTO (SECUENCIA) "
+      "VALUES (3)");
   t.CalcularSecuencia();
   EXPECT_EQ(8, t.lngSecuencia);
   clsTramite r(TipoTramite::Recurso);
@@ -145,9 +148,10 @@ TEST_F(TramiteTest, RefusedSavesFailLoudOrSilentAndKeepFirstTime) {
   clsTramite t(TipoTramite::Requerimiento);
   t.lngSecuencia = 1;
   auto memoria = MemoriaNueva(t);
-  Ejecutar("CREATE TRIGGER NO_PERSONAS BEFORE INSERT ON PERSONAS BEGIN SELECT RAISE(ABORT, 'no'); END;"
-           "CREATE TRIGGER NO_REQ BEFORE UPDATE ON REQUERIMIENTO BEGIN SELECT RAISE(ABORT, 'no'); END;"
-           "INSERT INTO REQUERIMIENTO (SECUENCIA) VALUES (1)");
+  Ejecutar(
+      "CREATE TRIGGER NO_PERSONAS BEFORE INSERT ON PERSONAS BEGIN SELECT RAISE(ABORT, 'no'); END;"
+      "CREATE TRIGGER NO_REQ BEFORE UPDATE ON REQUERIMIENTO BEGIN SELECT RAISE(ABORT, 'no'); END;"
+      "INSERT INTO REQUERIMIENTO (SECUENCIA) VALUES (1)");
   Escribir(t, "CONT_CON_NIF", Variant("12345678Z"));
   EXPECT_FALSE(t.booMemABas(*memoria, "C", "PERSONA_CONTRIBUYENTE_REQ", true, true));
   EXPECT_TRUE(t.booPrimeraVez);
@@ -179,9 +183,10 @@ TEST_F(TramiteTest, TwoNewProceduresDrawingTheSameNumberGetDifferentOnes) {
   Escribir(b, "RECT_ORGANO", Variant("Organo B"));
   ASSERT_TRUE(b.booMemABas(*memoriaB, "C", "CABECERA_RECTIFICACION", false, false));
   Collection filas;
-  ASSERT_TRUE(V::objConexion->booConsultar(Variant("SELECT SECUENCIA, CON_NOM, ORGANO FROM RECTIFICACION "
-                                                   "ORDER BY SECUENCIA"),
-                                           filas, 0));
+  ASSERT_TRUE(
+      V::objConexion->booConsultar(Variant("SELECT SECUENCIA, CON_NOM, ORGANO FROM RECTIFICACION "
+                                           "ORDER BY SECUENCIA"),
+                                   filas, 0));
   ASSERT_EQ(3, filas.Count());
   auto fila = filas.Item(Variant(int32_t{3})).Objeto_<Collection>();
   EXPECT_EQ("B", fila->Item(Variant(int32_t{2})).Texto());
@@ -224,7 +229,8 @@ TEST_F(TramiteTest, WholeAppealAsksBeforeGoingOnWithoutTexts) {
   clsTramite t(TipoTramite::Recurso);
   auto memoria = MemoriaNueva(t);
   for (const auto& c : V::objMemoria->Campos("RECURSO")) {
-    if (c.booObligatorio) Escribir(t, c.strNombre, c.strTipo == "TEXTO" ? Variant("1") : Variant(int32_t{1}));
+    if (c.booObligatorio)
+      Escribir(t, c.strNombre, c.strTipo == "TEXTO" ? Variant("1") : Variant(int32_t{1}));
   }
   Escribir(t, "RECU_REC_NIF", Variant("12345678Z"));
   Escribir(t, "RECU_LIQ_ING_DEV", Variant("S"));
@@ -243,7 +249,8 @@ TEST_F(TramiteTest, WholeAppealAsksBeforeGoingOnWithoutTexts) {
 }
 
 TEST_F(TramiteTest, PrintPreparationMarksAndNamesThePeriod) {
-  Ejecutar("DELETE FROM LISTA_PERIODOS; INSERT INTO LISTA_PERIODOS VALUES ('0', 5, 'Anual', 'Urtekoa')");
+  Ejecutar(
+      "DELETE FROM LISTA_PERIODOS; INSERT INTO LISTA_PERIODOS VALUES ('0', 5, 'Anual', 'Urtekoa')");
   clsTramite t(TipoTramite::Recurso);
   auto memoria = MemoriaNueva(t);
   Escribir(t, "RECU_AVAL", Variant(" s "));
