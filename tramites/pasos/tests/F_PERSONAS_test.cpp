@@ -186,4 +186,37 @@ TEST_F(PersonasTest, RefusedMainPartLeavesNoPersonRowBehind) {
   EXPECT_TRUE(req->booPrimeraVez());
 }
 
+TEST_F(PersonasTest, RepresentativeRowIsSavedAndEnterMovesOn) {
+  auto req = std::make_shared<clsRectificacion>();
+  req->lngSecuencia(1);
+  recurrente_ = Parte("12345678Z", "Ana");
+  representante_ = Parte("00000001R", "Rep");
+  Ejecutar("INSERT INTO RECTIFICACION (SECUENCIA) VALUES (1);"
+           "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('00000001R', 'Antes')");
+  bool avanza = false;
+  auto f = Abrir(
+      req, "RECTIFICACION",
+      [&](F_PERSONAS& p) {
+        p.txt(5).Enfocar();
+        p.PulsarTecla(vbKeyReturn);
+        avanza = p.ActiveControl() == &p.txt(6);
+        p.cmd(0).Clic();
+      },
+      false);
+  EXPECT_TRUE(avanza);
+  EXPECT_TRUE(f->booAceptar);
+  EXPECT_TRUE(cajas_->cajas.empty());
+  EXPECT_EQ("00000001R|Rep|;12345678Z|Ana|;", Consulta("SELECT NIF, NOMBRE FROM PERSONAS ORDER BY NIF"));
+  EXPECT_EQ("00000001R|;", Consulta("SELECT REP_NIF FROM RECTIFICACION"));
+}
+
+TEST_F(PersonasTest, AProcedureOfAnotherKindIsRefused) {
+  auto f = std::make_shared<F_PERSONAS>();
+  f->PasarClase(std::make_shared<clsRecurso>(), "REQUERIMIENTO");
+  ASSERT_EQ(1u, cajas_->cajas.size());
+  EXPECT_EQ("Pasar Clase", cajas_->cajas[0].titulo);
+  f->PasarClase(std::make_shared<clsRecurso>(), "OTRO");
+  EXPECT_EQ(1u, cajas_->cajas.size());
+}
+
 }  // namespace
