@@ -2,6 +2,9 @@
 
 #include "plataforma/Fabrica.h"
 #include "tramites/nucleo/clsValidaciones.h"
+#include "tramites/tramite/clsRecurso.h"
+#include "tramites/tramite/clsRectificacion.h"
+#include "tramites/tramite/clsRequerimiento.h"
 
 namespace {
 
@@ -10,6 +13,9 @@ using plataforma::Crear;
 
 const ClaseCreable kClases[] = {
     {"clsValidaciones", nullptr, Crear<QZTramites::clsValidaciones>},
+    {"clsRequerimiento", nullptr, Crear<QZTramites::clsRequerimiento>},
+    {"clsRectificacion", nullptr, Crear<QZTramites::clsRectificacion>},
+    {"clsRecurso", nullptr, Crear<QZTramites::clsRecurso>},
 };
 
 }  // namespace

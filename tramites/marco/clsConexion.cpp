@@ -95,6 +95,15 @@ bool clsConexion::booEjecutar(const plataforma::Variant& p_varSentencia, bool, i
   }
 }
 
+void clsConexion::IniciarTransaccion() {
+  BaseDatos();
+  plataforma::dao::DBEngine::Instancia()->Workspaces(0)->BeginTrans();
+}
+
+void clsConexion::ConfirmarTransaccion() { plataforma::dao::DBEngine::Instancia()->Workspaces(0)->CommitTrans(); }
+
+void clsConexion::DeshacerTransaccion() { plataforma::dao::DBEngine::Instancia()->Workspaces(0)->Rollback(); }
+
 void clsConexion::AnotarFallo() {
   plataforma::ErrorVB e = plataforma::ErrorEnCurso();
   booHayError_ = true;

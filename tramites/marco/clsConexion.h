@@ -33,6 +33,11 @@ class clsConexion : public plataforma::Objeto {
   // for a failed one).
   bool booEjecutar(const plataforma::Variant& p_varSentencia, bool p_booTransaccion,
                    int16_t p_intOpciones);
+  // A transaction over the database: the statements run between its start
+  // and its end are kept together or undone together.
+  void IniciarTransaccion();
+  void ConfirmarTransaccion();
+  void DeshacerTransaccion();
   bool booHayError() const { return booHayError_; }
   int32_t lngRegistrosAfectados() const { return lngRegistrosAfectados_; }
   // The number and text of the last failure (0 and "" after a success).

@@ -1,16 +1,53 @@
 #include "tramites/marco/clsPantalla.h"
 
 #include "plataforma/Cadenas.h"
+#include "plataforma/Conversiones.h"
 #include "plataforma/Despacho.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/formas/Control.h"
 #include "plataforma/formas/Form.h"
+#include "tramites/marco/clsMemoria.h"
+#include "tramites/nucleo/KMV_FOR.h"
 
 namespace QZTramites {
 
 namespace {
 
 constexpr const char* kOrigen = "clsPantalla";
+
+using plataforma::Collection;
+using plataforma::Variant;
+
+Variant Leer(plataforma::formas::Control& c, const char* miembro) {
+  plataforma::Argumentos sinArgumentos;
+  return c.Invocar(miembro, plataforma::Invocacion::Get, sinArgumentos, Variant());
+}
+
+void Escribir(plataforma::formas::Control& c, const char* miembro, const Variant& valor) {
+  plataforma::Argumentos sinArgumentos;
+  c.Invocar(miembro, plataforma::Invocacion::Let, sinArgumentos, valor);
+}
+
+// An amount as the boxes show it: two decimals after a comma, "" for 0.
+std::string TextoImporte(plataforma::Currency importe) {
+  if (importe.valor == 0) return "";
+  const int64_t centimos = (importe.valor < 0 ? -importe.valor : importe.valor) / 100;
+  std::string texto = std::to_string(centimos / 100) + "," + (centimos % 100 < 10 ? "0" : "") +
+                      std::to_string(centimos % 100);
+  return importe.valor < 0 ? "-" + texto : texto;
+}
+
+// The amount of a box's text: digits with an optional decimal comma.
+double ValorImporte(const std::string& texto) {
+  std::string punto = plataforma::Replace(plataforma::Replace(plataforma::Trim(texto), ".", ""), ",", ".");
+  return plataforma::Val(punto);
+}
+
+std::shared_ptr<Collection> RegistroDe(Collection& memoria, const std::string& entidad) {
+  auto registro = memoria.Item(Variant(entidad)).Objeto_<Collection>();
+  if (!registro) plataforma::Raise(plataforma::vbErrObjeto, kOrigen);
+  return registro;
+}
 
 }  // namespace
 
@@ -60,6 +97,60 @@ bool clsPantalla::booInicializarPantalla(plataforma::formas::Form& p_frmPantalla
     plataforma::Argumentos sinArgumentos;
     p_frmPantalla.Control_(c.strControl, static_cast<int16_t>(c.intIndice))
         .Invocar("Caption", plataforma::Invocacion::Let, sinArgumentos, plataforma::Variant(caption));
+  }
+  return true;
+}
+
+bool clsPantalla::booPAN_MEM(plataforma::formas::Form& p_frmPantalla, Collection& p_colMemoria,
+                             const clsMemoria& p_objMemoria, const std::string&) const {
+  auto registro = RegistroDe(p_colMemoria, strEntidad_);
+  for (const Control& c : controles_) {
+    if (c.strCampo.empty() || (c.strTipo != "TBX" && c.strTipo != "CHK")) continue;
+    auto& control = p_frmPantalla.Control_(c.strControl, static_cast<int16_t>(c.intIndice));
+    Variant valor;
+    if (c.strTipo == "CHK") {
+      valor = Variant(plataforma::CInt(Leer(control, "Value")) == 1 ? "S" : "");
+    } else {
+      const std::string texto = plataforma::CStr(Leer(control, "Text"));
+      const std::string tipo = p_objMemoria.strTipoCampo(strEntidad_, c.strCampo);
+      if (tipo == "ENTERO") {
+        valor = Variant(KMV_FOR::lngBAS_VAL(texto));
+      } else if (tipo == "IMPORTE") {
+        valor = Variant(ValorImporte(texto));
+      } else {
+        valor = Variant(texto);
+      }
+    }
+    p_objMemoria.EscribirCampo(strEntidad_, c.strCampo, valor, *registro);
+  }
+  return true;
+}
+
+bool clsPantalla::boomem_pan(plataforma::formas::Form& p_frmPantalla, Collection& p_colMemoria,
+                             const clsMemoria& p_objMemoria, const std::string&) const {
+  auto registro = RegistroDe(p_colMemoria, strEntidad_);
+  for (const Control& c : controles_) {
+    if (c.strCampo.empty() || (c.strTipo != "TBX" && c.strTipo != "CHK")) continue;
+    auto& control = p_frmPantalla.Control_(c.strControl, static_cast<int16_t>(c.intIndice));
+    const std::string tipo = p_objMemoria.strTipoCampo(strEntidad_, c.strCampo);
+    std::string texto;
+    if (tipo == "ENTERO") {
+      int32_t numero = 0;
+      p_objMemoria.LeerCampo(strEntidad_, c.strCampo, numero, *registro);
+      texto = numero == 0 ? "" : std::to_string(numero);
+    } else if (tipo == "IMPORTE") {
+      plataforma::Currency importe{};
+      p_objMemoria.LeerCampo(strEntidad_, c.strCampo, importe, *registro);
+      texto = TextoImporte(importe);
+    } else {
+      p_objMemoria.LeerCampo(strEntidad_, c.strCampo, texto, *registro);
+    }
+    if (c.strTipo == "CHK") {
+      const std::string marca = plataforma::UCase(plataforma::Trim(texto));
+      Escribir(control, "Value", Variant(int16_t{marca == "S" || marca == "X" ? int16_t{1} : int16_t{0}}));
+    } else {
+      Escribir(control, "Text", Variant(texto));
+    }
   }
   return true;
 }

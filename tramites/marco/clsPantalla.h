@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
 
 namespace plataforma::formas {
@@ -11,6 +12,8 @@ class Form;
 }
 
 namespace QZTramites {
+
+class clsMemoria;
 
 // The definition of one procedure screen, read from DEF_PANTALLAS and
 // DEF_PANTALLA_CONTROLES: its caption and its controls, each with the field
@@ -47,6 +50,16 @@ class clsPantalla : public plataforma::Objeto {
   // the form lacks raises the runtime's error. True when done.
   bool booInicializarPantalla(plataforma::formas::Form& p_frmPantalla, const std::string& p_strIdioma,
                               bool p_booCaptions) const;
+  // Copies the bound text boxes and check boxes of the form into the record
+  // held under the screen's entity in the memory: a text as typed, a blank
+  // number as 0, a ticked box as "S" and an unticked one as "". True when
+  // done.
+  bool booPAN_MEM(plataforma::formas::Form& p_frmPantalla, plataforma::Collection& p_colMemoria,
+                  const clsMemoria& p_objMemoria, const std::string& p_strIdioma) const;
+  // Shows the record on the bound controls: a number 0 as an empty box, an
+  // amount with two decimals after a comma, a mark "S" or "X" as ticked.
+  bool boomem_pan(plataforma::formas::Form& p_frmPantalla, plataforma::Collection& p_colMemoria,
+                  const clsMemoria& p_objMemoria, const std::string& p_strIdioma) const;
 
  private:
   std::string strPantalla_;

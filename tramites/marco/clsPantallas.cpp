@@ -6,7 +6,11 @@
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/dao/Database.h"
+#include "plataforma/formas/Control.h"
+#include "plataforma/formas/Form.h"
+#include "tramites/controles/ctlTextBox.h"
 #include "tramites/marco/clsConexion.h"
+#include "tramites/marco/clsMemoria.h"
 #include "tramites/marco/clsPantalla.h"
 
 namespace QZTramites {
@@ -49,6 +53,57 @@ bool clsPantallas::booConectar(std::shared_ptr<clsConexion>& p_objConexion) {
     colTraspasos_.Add(plataforma::Variant(p), plataforma::Variant(p->strPantalla()));
   }
   return !enOrden.empty();
+}
+
+std::shared_ptr<clsPantalla> clsPantallas::Pantalla(const std::string& p_strPantalla) const {
+  if (!colPantallas_.Contiene(p_strPantalla)) {
+    plataforma::Raise(plataforma::vbErrLlamadaNoValida, "clsPantallas", "No existe la pantalla " + p_strPantalla);
+  }
+  return colPantallas_.Item(plataforma::Variant(p_strPantalla)).Objeto_<clsPantalla>();
+}
+
+plataforma::formas::Control& clsPantallas::ObtenerControl(plataforma::formas::Form& p_frmPantalla,
+                                                          const std::string& p_strPantalla, const std::string&,
+                                                          const std::string& p_strCampo) const {
+  const clsPantalla::Control& c = Pantalla(p_strPantalla)->ControlDeCampo(p_strCampo);
+  return p_frmPantalla.Control_(c.strControl, static_cast<int16_t>(c.intIndice));
+}
+
+void clsPantallas::PrepararPantalla(plataforma::formas::Form& p_frmPantalla,
+                                    const std::shared_ptr<clsMemoria>& p_objMemoria, const std::string& p_strPantalla,
+                                    const std::string& p_strIdioma) const {
+  auto pantalla = Pantalla(p_strPantalla);
+  for (const clsPantalla::Control& c : pantalla->Controles()) {
+    auto& control = p_frmPantalla.Control_(c.strControl, static_cast<int16_t>(c.intIndice));
+    const std::string caption = p_strIdioma == "E" ? c.strCaptionEUS : c.strCaptionCAS;
+    if (!caption.empty() && c.strTipo != "TBX") {
+      plataforma::Argumentos sinArgumentos;
+      const std::string actual =
+          plataforma::CStr(control.Invocar("Caption", plataforma::Invocacion::Get, sinArgumentos, plataforma::Variant()));
+      if (!actual.empty() && actual.back() == '_') {
+        control.Invocar("Caption", plataforma::Invocacion::Let, sinArgumentos, plataforma::Variant(caption));
+      }
+    }
+    auto* caja = dynamic_cast<ctlTextBox*>(&control);
+    if (caja == nullptr || c.strCampo.empty() || !p_objMemoria) continue;
+    const clsMemoria::Campo& campo = p_objMemoria->DefCampo(pantalla->strEntidad(), c.strCampo);
+    if (campo.strTipo == "ENTERO") {
+      caja->strFormato("NUMERO");
+      caja->lngNumeroMaximoDigitos(campo.lngLongitud);
+    } else if (campo.strTipo == "IMPORTE") {
+      caja->strFormato("IMPORTE");
+      caja->lngDecimales(2);
+    } else {
+      caja->strFormato("TEXTO");
+    }
+    caja->lngMaxLength(campo.lngLongitud);
+  }
+}
+
+void clsPantallas::EnfocarCampo(const std::string& p_strEntidad, const std::string& p_strCampo,
+                                plataforma::formas::Form& p_frmPantalla, const std::string& p_strPantalla) const {
+  plataforma::formas::Control& control = ObtenerControl(p_frmPantalla, p_strPantalla, p_strEntidad, p_strCampo);
+  if (control.PuedeRecibirFoco()) control.SetFocus();
 }
 
 }  // namespace QZTramites

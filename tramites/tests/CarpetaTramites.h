@@ -13,7 +13,9 @@
 #include "plataforma/dao/DBEngine.h"
 #include "plataforma/dao/Workspace.h"
 #include "plataforma/tests/CarpetaPrueba.h"
+#include "plataforma/Conversiones.h"
 #include "tramites/nucleo/PRINCIPAL.h"
+#include "tramites/nucleo/VARGLOBAL.h"
 
 namespace QZTramites::pruebas {
 
@@ -86,6 +88,20 @@ class ContextoIniciado : public CarpetaTramites {
     PRINCIPAL::Finalizar();
     CarpetaTramites::TearDown();
   }
+  // The rows of a query on the context's connection, each column followed
+  // by "|" and each row by ";".
+  static std::string Consulta(const std::string& sql);
 };
+
+inline std::string ContextoIniciado::Consulta(const std::string& sql) {
+  plataforma::Collection filas;
+  EXPECT_TRUE(VARGLOBAL::objConexion->booConsultar(plataforma::Variant(sql), filas, 0));
+  std::string texto;
+  for (const auto& f : filas) {
+    for (const auto& c : *f.valor.Objeto_<plataforma::Collection>()) texto += plataforma::CStr(c.valor) + "|";
+    texto += ";";
+  }
+  return texto;
+}
 
 }  // namespace QZTramites::pruebas

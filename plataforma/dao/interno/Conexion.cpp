@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "plataforma/Conversiones.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/dao/ErroresDAO.h"
 #include "plataforma/dao/interno/Fallo.h"
@@ -29,6 +30,28 @@ void FuncionLike(sqlite3_context* contexto, int, sqlite3_value** argumentos) {
   };
   // SQLite calls like(pattern, text) for "text LIKE pattern".
   sqlite3_result_int(contexto, CoincideLike(texto(argumentos[1]), texto(argumentos[0])) ? 1 : 0);
+}
+
+std::string TextoDe(sqlite3_value* v) {
+  auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+  return p == nullptr ? std::string() : std::string(p, static_cast<size_t>(sqlite3_value_bytes(v)));
+}
+
+// VAL(x): the number a text begins with, 0 when none; a null stays null.
+void FuncionVal(sqlite3_context* contexto, int, sqlite3_value** argumentos) {
+  if (sqlite3_value_type(argumentos[0]) == SQLITE_NULL) {
+    sqlite3_result_null(contexto);
+    return;
+  }
+  sqlite3_result_double(contexto, Val(TextoDe(argumentos[0])));
+}
+
+// ISNUMERIC(x): whether the value reads as a number; a null does not.
+void FuncionEsNumerico(sqlite3_context* contexto, int, sqlite3_value** argumentos) {
+  const int tipo = sqlite3_value_type(argumentos[0]);
+  bool numerico = tipo == SQLITE_INTEGER || tipo == SQLITE_FLOAT ||
+                  (tipo == SQLITE_TEXT && IsNumeric(Variant(TextoDe(argumentos[0]))));
+  sqlite3_result_int(contexto, numerico ? 1 : 0);
 }
 
 bool SoloEspacios(const char* p) {
@@ -65,6 +88,10 @@ SQLite AbrirSQLite(const std::string& ruta, bool soloLectura, int esperaMs, cons
   sqlite3_busy_timeout(db.get(), esperaMs);
   sqlite3_create_function(db.get(), "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
                           nullptr, FuncionLike, nullptr, nullptr);
+  sqlite3_create_function(db.get(), "val", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                          FuncionVal, nullptr, nullptr);
+  sqlite3_create_function(db.get(), "isnumeric", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                          FuncionEsNumerico, nullptr, nullptr);
   // Preparing the first read loads the schema: damage there, a foreign file
   // and a busy file all show at this point.
   sqlite3_stmt* crudo2 = nullptr;

@@ -1,0 +1,59 @@
+#include "tramites/pasos/F_ALEG_DOCU.h"
+
+#include "plataforma/formas/Constantes.h"
+#include "tramites/interno/CajaError.h"
+
+namespace QZTramites {
+
+using namespace plataforma::formas;
+
+namespace {
+
+constexpr int32_t kMaximoCaracteres = 65000;
+constexpr int16_t kBarraVertical = 2;
+
+}  // namespace
+
+F_ALEG_DOCU::F_ALEG_DOCU() : Form("F_ALEG_DOCU") {
+  BorderStyle(vbFixedSingle);
+  MinButton(false);
+  MaxButton(false);
+  Moveable(false);
+  StartUpPosition(vbStartUpOwner);
+  Caption("Alegaciones/Documentacion_");
+  Move(0, 0, 8895, 4290);
+  txtMemo(0).MultiLine(true);
+  txtMemo(0).ScrollBars(kBarraVertical);
+  txtMemo(0).MaxLength(kMaximoCaracteres);
+  txtMemo(0).Move(120, 120, 8655, 3495);
+  txtMemo(0).TabIndex(0);
+  cmd(0).Move(6315, 3720, 1215, 495);
+  cmd(0).TabIndex(1);
+  cmd(1).Move(7560, 3720, 1215, 495);
+  cmd(1).TabIndex(2);
+  cmd.Click = [this](int16_t i) {
+    try {
+      // Statements bind their values, so the text is kept as typed,
+      // apostrophes included.
+      if (i == 0) strTexto = txtMemo(0).Text();
+      booAceptar = i == 0;
+      Unload();
+    } catch (...) {
+    }
+  };
+}
+
+void F_ALEG_DOCU::Form_Load() {
+  const bool euskera = strIdioma == "E";
+  interno::Paso("Form load", [&] {
+    Caption(booAlegacion ? (euskera ? "Alegazioak" : "Alegaciones")
+                         : (euskera ? "Agiria" : "Documentación"));
+  });
+  interno::Paso("Form load", [&] {
+    cmd(0).Caption(euskera ? "&Onartu" : "&Aceptar");
+    cmd(1).Caption(euskera ? "&Ezeztatu" : "&Cancelar");
+  });
+  interno::Paso("Form load", [&] { txtMemo(0).Text(strTexto); });
+}
+
+}  // namespace QZTramites

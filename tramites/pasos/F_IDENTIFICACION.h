@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "plataforma/formas/CheckBox.h"
+#include "tramites/pasos/FormularioCabecera.h"
+
+namespace QZTramites {
+
+class clsRecurso;
+
+// The identification step of an appeal: the header of the appealed act
+// with its kind (seven marks, exactly one to be ticked), its liquidation or
+// file number and its amount.
+class F_IDENTIFICACION : public FormularioCabecera {
+ public:
+  F_IDENTIFICACION();
+  void PasarClase(std::shared_ptr<clsRecurso> p_objRecurso);
+
+  plataforma::formas::Matriz<plataforma::formas::Label>& lbl = lblCab;
+  plataforma::formas::Matriz<plataforma::formas::CheckBox> chk{*this, "chk", {0, 1, 2, 3, 4, 5, 6}};
+};
+
+}  // namespace QZTramites

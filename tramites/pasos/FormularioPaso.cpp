@@ -1,0 +1,133 @@
+#include "tramites/pasos/FormularioPaso.h"
+
+#include "plataforma/ErrorVB.h"
+#include "plataforma/formas/Constantes.h"
+#include "plataforma/formas/Control.h"
+#include "tramites/interno/CajaError.h"
+#include "tramites/marco/clsPantalla.h"
+#include "tramites/nucleo/VARGLOBAL.h"
+#include "tramites/tramite/clsTramitePublico.h"
+
+namespace QZTramites {
+
+namespace {
+
+using plataforma::Collection;
+using plataforma::Variant;
+
+constexpr const char* kOrigen = "FormularioPaso";
+
+template <class T>
+T& Contexto(const std::shared_ptr<T>& objeto) {
+  if (!objeto) plataforma::Raise(plataforma::vbErrObjeto, kOrigen);
+  return *objeto;
+}
+
+std::shared_ptr<clsPantalla> Traspaso(const std::string& pantalla) {
+  auto& traspasos = Contexto(VARGLOBAL::objPantallas).colTraspasos();
+  auto p = traspasos.Item(Variant(pantalla)).Objeto_<clsPantalla>();
+  if (!p) plataforma::Raise(plataforma::vbErrObjeto, kOrigen);
+  return p;
+}
+
+}  // namespace
+
+FormularioPaso::FormularioPaso(std::string p_strNombre, Titulos p_objTitulos)
+    : Form(std::move(p_strNombre)), titulos_(std::move(p_objTitulos)) {}
+
+void FormularioPaso::HacerPasarClase(std::shared_ptr<clsTramitePublico> p_objClase,
+                                     TipoTramite p_enmTipo) {
+  if (!p_objClase || AccesoTramite::Tramite(*p_objClase).Tipo().enmTipo != p_enmTipo) {
+    plataforma::Raise(plataforma::vbErrTipos, kOrigen);
+  }
+  objTramite_ = std::move(p_objClase);
+}
+
+clsTramite& FormularioPaso::Tramite() const {
+  if (!objTramite_) plataforma::Raise(plataforma::vbErrObjeto, kOrigen);
+  return AccesoTramite::Tramite(*objTramite_);
+}
+
+const DescripcionTramite& FormularioPaso::Tipo() const { return Tramite().Tipo(); }
+
+void FormularioPaso::PrepararPaso() {
+  auto& pantallas = Contexto(VARGLOBAL::objPantallas);
+  pantallas.Pantalla(strPantalla)->booInicializarPantalla(*this, strIdioma, false);
+  pantallas.PrepararPantalla(*this, VARGLOBAL::objMemoria, strPantalla, strIdioma);
+}
+
+void FormularioPaso::PanAMem(Collection& p_colMemoria) {
+  interno::Paso(titulos_.strPanMem, [&] {
+    auto registro = std::make_shared<Collection>();
+    Tramite().booNuevo(*registro);
+    p_colMemoria.Add(Variant(registro), Variant(Tipo().strEntidad));
+    Traspaso(strPantalla)
+        ->booPAN_MEM(*this, p_colMemoria, Contexto(VARGLOBAL::objMemoria), strIdioma);
+    PanAMemPropio(p_colMemoria);
+  });
+}
+
+void FormularioPaso::MemAPan(Collection& p_colMemoria) {
+  interno::Paso(titulos_.strMemPan, [&] {
+    Traspaso(strPantalla)
+        ->boomem_pan(*this, p_colMemoria, Contexto(VARGLOBAL::objMemoria), strIdioma);
+    MemAPanPropio(p_colMemoria);
+  });
+}
+
+bool FormularioPaso::booCargarYMostrar() {
+  Collection memoria;
+  const bool cargado = Tramite().booBasAMem(memoria);
+  if (memoria.Contiene(Tipo().strEntidad)) MemAPan(memoria);
+  return cargado;
+}
+
+void FormularioPaso::Aceptar() {
+  Collection memoria;
+  PanAMem(memoria);
+  auto registro = memoria.Item(Variant(Tipo().strEntidad)).Objeto_<Collection>();
+  if (!registro) plataforma::Raise(plataforma::vbErrObjeto, kOrigen);
+  if (!Tramite().booValidar(*registro, strIdioma, this, strPantalla)) return;
+  if (!booGuardar(memoria)) return;
+  booAceptar = true;
+  Unload();
+}
+
+bool FormularioPaso::booGuardar(Collection& p_colMemoria) {
+  return Tramite().booMemABas(p_colMemoria, strIdioma, strParte(), booAlta, false);
+}
+
+void FormularioPaso::PulsarBoton(int16_t p_intIndice) {
+  interno::Paso(titulos_.strBotones, [&] {
+    if (p_intIndice == 0) {
+      Aceptar();
+    } else {
+      Unload();
+    }
+  });
+}
+
+void FormularioPaso::Refrescar() {
+  try {
+    Collection memoria;
+    PanAMem(memoria);
+    MemAPan(memoria);
+  } catch (...) {
+  }
+}
+
+void FormularioPaso::OrdenTabulacion(
+    std::initializer_list<plataforma::formas::Control*> p_colControles, int16_t p_intPrimero) {
+  for (plataforma::formas::Control* c : p_colControles) c->TabIndex(p_intPrimero++);
+}
+
+void FormularioPaso::Form_KeyPress(int16_t& KeyAscii) {
+  if (KeyAscii != plataforma::formas::vbKeyReturn) return;
+  try {
+    SiguienteControl();
+  } catch (...) {
+  }
+  KeyAscii = 0;
+}
+
+}  // namespace QZTramites

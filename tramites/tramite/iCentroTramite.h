@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "plataforma/Collection.h"
+
+namespace QZTramites {
+
+class clsTramite;
+
+// What the show of a procedure hands to the kind's hub form before showing
+// it modally.
+class iCentroTramite {
+ public:
+  virtual ~iCentroTramite() = default;
+  virtual void strIdioma(const std::string& p_strIdioma) = 0;
+  virtual void strModelo(const std::string& p_strModelo) = 0;
+  virtual void PasarClase(clsTramite& p_objTramite) = 0;
+  // The contributor's (appellant's) and the representative's party data.
+  virtual void PasarContribuyente(std::shared_ptr<plataforma::Collection> p_colDatos) = 0;
+  virtual void PasarRepresentante(std::shared_ptr<plataforma::Collection> p_colDatos) = 0;
+  // Shows the hub modally; returns when it has been closed.
+  virtual void MostrarModal() = 0;
+};
+
+}  // namespace QZTramites
