@@ -392,4 +392,21 @@ void clsAgenteInterface::ItfListaDeMemoriaAListView(const Variant& p_objListView
   }
 }
 
+Variant clsAgenteInterface::ItfImprimirGrid(const std::string& p_strTitulo, const std::string& p_strTitulo2,
+                                            const Variant& p_objGrid, const std::shared_ptr<Collection>& p_colDefinicion,
+                                            bool p_booHorizontal, const int32_t& p_lngTama,
+                                            const std::shared_ptr<Collection>& p_colTotales) {
+  return itfBas::ImprimirTabla(p_strTitulo, p_strTitulo2, p_objGrid, false, p_colDefinicion.get(), p_booHorizontal,
+                               p_lngTama, p_colTotales.get());
+}
+
+Variant clsAgenteInterface::ItfImprimirListView(const std::string& p_strTitulo, const std::string& p_strTitulo2,
+                                                const Variant& p_objListView,
+                                                const std::shared_ptr<Collection>& p_colDefinicion,
+                                                bool p_booHorizontal, const int32_t& p_lngTama,
+                                                const std::shared_ptr<Collection>& p_colTotales) {
+  return itfBas::ImprimirTabla(p_strTitulo, p_strTitulo2, p_objListView, true, p_colDefinicion.get(), p_booHorizontal,
+                               p_lngTama, p_colTotales.get());
+}
+
 }  // namespace QZPantallas

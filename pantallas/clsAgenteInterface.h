@@ -76,6 +76,20 @@ class clsAgenteInterface : public plataforma::Objeto {
                                   const std::shared_ptr<plataforma::Collection>& p_objDefListView,
                                   const std::shared_ptr<QZDatos::clsListaRegistros>& p_objLista);
 
+  // Print what a grid or a list view shows as a listing in landscape
+  // (p_booHorizontal) or portrait at p_lngTama points, with totals of the
+  // columns whose fields p_colTotales names (null for none). Return Empty.
+  plataforma::Variant ItfImprimirGrid(const std::string& p_strTitulo, const std::string& p_strTitulo2,
+                                      const plataforma::Variant& p_objGrid,
+                                      const std::shared_ptr<plataforma::Collection>& p_colDefinicion,
+                                      bool p_booHorizontal, const int32_t& p_lngTama,
+                                      const std::shared_ptr<plataforma::Collection>& p_colTotales);
+  plataforma::Variant ItfImprimirListView(const std::string& p_strTitulo, const std::string& p_strTitulo2,
+                                          const plataforma::Variant& p_objListView,
+                                          const std::shared_ptr<plataforma::Collection>& p_colDefinicion,
+                                          bool p_booHorizontal, const int32_t& p_lngTama,
+                                          const std::shared_ptr<plataforma::Collection>& p_colTotales);
+
  private:
   void ConfigurarItem(const plataforma::Variant& p_objForm, const QZDatos::clsDefPantalla& p_objDefPantalla,
                       QZDatos::clsDefPantaItem& p_objItem, bool p_booIncluirGrids);
