@@ -1033,3 +1033,19 @@ INSERT INTO DefEGrids (dgNombre, dgPosicion, dgMaxLong, dgAncho, dgFijo, dgIndic
   ('DECLARACIONES', 1, 0, 600, 'N', 'N', 'S', 'NUMERO', 'ENTERO', 'Nº', 'Zk.'),
   ('DECLARACIONES', 2, 3, 900, 'N', 'N', 'N', 'CODOPER', 'OPERACION', 'Operación', 'Eragiketa'),
   ('DECLARACIONES', 3, 0, 1500, 'N', 'N', 'N', 'PRECIO', 'IMPORTE', 'Precio', 'Prezioa');
+
+-- Menus of the example host's notary office form --------------------------
+-- PRINCIPAL: its fixed menus and toolbar; RECIENTES: its generic menus.
+INSERT INTO DefMenus (dmNombre, dmNivel, dmMenu, dmIndex, dmAccion, dmBoton, dmVista, dmCheck,
+                      dmTextoCAS, dmTextoEUS) VALUES
+  ('PRINCIPAL', 1, 'mnuArchivo', 0, 'NUEVO', 'nuevo', '*', 'N', '&Nueva notaría', 'Notaria &berria'),
+  ('PRINCIPAL', 1, 'mnuArchivo', 1, 'GUARDAR', '-guardar', 'NOTARIA', 'N', '&Guardar', '&Gorde'),
+  ('PRINCIPAL', 1, 'mnuArchivo', 2, '', '', 'MAIN', 'N', '-', '-'),
+  ('PRINCIPAL', 1, 'mnuArchivo', 3, 'IMPRIMIR', 'imprimir', 'MAIN', 'N', '&Imprimir && ver', '&Inprimatu && ikusi'),
+  ('PRINCIPAL', 1, 'mnuArchivo', 4, 'SALIR', '-', '*', 'N', '&Salir', '&Irten'),
+  ('PRINCIPAL', 2, 'mnuVer', 0, 'EXPEDIENTES', '', 'EXPEDIENTE', 'N', '&Expedientes', '&Espedienteak'),
+  ('RECIENTES', 1, 'mnuVentana', 0, 'VENTANA1', '', '*', 'N', 'Ventana &1', '&1 leihoa'),
+  ('RECIENTES', 1, 'mnuVentana', 1, 'VENTANA2', '', '-', 'N', 'Ventana &2', '&2 leihoa'),
+  ('RECIENTES', 2, 'mnuReciente', 0, 'RECIENTE0', '', '-', 'N', '(ninguna)', '(bat ere ez)'),
+  ('RECIENTES', 2, 'mnuReciente', 1, 'RECIENTE1', '', '-', 'N', '(oculta)', '(ezkutua)'),
+  ('RECIENTES', 2, 'mnuReciente', 2, 'RECIENTE2', '', '*', 'N', '&1 Notaría de Bilbao', '&1 Bilboko notaria');

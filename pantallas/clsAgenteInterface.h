@@ -1,14 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
+#include "pantallas/EstadoPantalla.h"
 #include "plataforma/Variant.h"
 
 namespace QZDatos {
+class clsDefMenuItem;
 class clsDefPantaItem;
 class clsDefPantalla;
 class clsListaRegistros;
@@ -17,6 +20,8 @@ class clsRegistroSet;
 }  // namespace QZDatos
 
 namespace QZPantallas {
+
+class iFormEsperaActiva;
 
 // The screen agent, a global object (clsAgenteInterface::Global()): binds
 // screen, grid and list-view definitions to the host's forms and controls,
@@ -90,7 +95,35 @@ class clsAgenteInterface : public plataforma::Objeto {
                                           bool p_booHorizontal, const int32_t& p_lngTama,
                                           const std::shared_ptr<plataforma::Collection>& p_colTotales);
 
+  // Sets the menu elements the definition names: caption, Tag (the
+  // action), enabled and visible by the active view. A failure ends in the
+  // error box; the elements set before keep their state.
+  void ItfConfigurarMenu(const plataforma::Variant& p_objForm, const std::shared_ptr<plataforma::Collection>& p_objDefMenu,
+                         const std::string& p_strVistaActiva);
+  // Rebuilds the toolbar's buttons from the definition with pictures of the
+  // image list; a blank view is the main view. A failure ends in the error
+  // box; the buttons added stay.
+  void ItfConfigurarToolBar(const plataforma::Variant& p_tbBotonera,
+                            const std::shared_ptr<plataforma::Collection>& p_objDefMenu,
+                            const plataforma::Variant& p_imlImageList, const std::string& p_strVistaActiva);
+  // Loads and sets (or unloads) the elements of menu control arrays the
+  // definition lists. An element the runtime refuses with 387 leaves the
+  // definition (and, when loading, lowers the next item's index); any other
+  // failure ends the operation silently.
+  void ItfConfigurarMenuGenerico(const plataforma::Variant& p_objForm,
+                                 const std::shared_ptr<plataforma::Collection>& p_objDefMenu);
+  void ItfDescargarMenuGenerico(const plataforma::Variant& p_objForm,
+                                const std::shared_ptr<plataforma::Collection>& p_objDefMenu);
+  // Waits, handling window events every 100 ms, while the form's Estado is
+  // p_espEstado. Raises 91 for no form; a failing Estado reaches the caller.
+  void ItfEsperaActiva(const std::shared_ptr<iFormEsperaActiva>& p_iForm, EstadoPantalla& p_espEstado);
+
  private:
+  // Walks the generic menu items group by group; p_fnPaso gets the item,
+  // the group and item positions and the pending index correction.
+  static void RecorrerMenuGenerico(
+      const std::shared_ptr<plataforma::Collection>& p_objDefMenu,
+      const std::function<void(QZDatos::clsDefMenuItem&, int32_t, int32_t, bool&)>& p_fnPaso) noexcept;
   void ConfigurarItem(const plataforma::Variant& p_objForm, const QZDatos::clsDefPantalla& p_objDefPantalla,
                       QZDatos::clsDefPantaItem& p_objItem, bool p_booIncluirGrids);
   void DatoAPantalla(const plataforma::Variant& p_objForm, const QZDatos::clsDefPantalla& p_objDefPantalla,
