@@ -56,6 +56,11 @@ std::string Cadena(int32_t p_intId);
 // Call it only inside a catch block; a failure of the box is ignored.
 void MostrarError(const std::string& p_strTitulo) noexcept;
 
+// Shows the failure being handled as "description", a line break, "en ",
+// p_strDonde, ".", and a line break, with the information icon and the
+// title "Error". Call it only inside a catch block.
+void MostrarFalloEn(const std::string& p_strDonde) noexcept;
+
 // The control (p_strControl, p_intIndex) of a form, through the form's
 // controls by name; the runtime's errors when there is none.
 plataforma::Variant objControl(const plataforma::Variant& p_objForm, const std::string& p_strControl,

@@ -36,15 +36,6 @@ void AvisarFallo() noexcept {
   }
 }
 
-// Shows the failure being handled as "description, en <procedure>." box.
-void AvisarFalloEn(const char* procedimiento) noexcept {
-  try {
-    plataforma::MsgBox(plataforma::ErrorEnCurso().Description() + "\nen " + procedimiento + ".\n",
-                       plataforma::vbInformation, "Error");
-  } catch (...) {
-  }
-}
-
 // Runs one step; a failure shows the listing's box and the next step runs.
 template <class F>
 void Paso(F&& paso) {
@@ -266,6 +257,14 @@ void ImprimirLineas(const std::string& titulo, const std::string& titulo2,
 
 }  // namespace
 
+void MostrarFalloEn(const std::string& p_strDonde) noexcept {
+  try {
+    plataforma::MsgBox(plataforma::ErrorEnCurso().Description() + "\nen " + p_strDonde + ".\n",
+                       plataforma::vbInformation, "Error");
+  } catch (...) {
+  }
+}
+
 Variant ImprimirTabla(const std::string& p_strTitulo, const std::string& p_strTitulo2, const Variant& p_objControl,
                       bool p_booListView, const Collection* p_colDefinicion, bool p_booHorizontal, int32_t p_lngTama,
                       const Collection* p_colTotales) {
@@ -309,7 +308,7 @@ std::shared_ptr<Collection> colObtenerFila(const Variant& p_objControl, int32_t 
       for (int32_t c = 0; c < columnas; ++c) fila->Add(LeerMiembro(p_objControl, "TextMatrix", {Variant(p_lngFila), Variant(c)}));
     }
   } catch (...) {
-    AvisarFalloEn("FormTablaValores.colObtenerFila");
+    MostrarFalloEn("FormTablaValores.colObtenerFila");
   }
   return fila;
 }
@@ -332,7 +331,7 @@ std::string strAjustar(const std::string& p_strTexto, int32_t p_intTipo, int32_t
       default: return s;
     }
   } catch (...) {
-    AvisarFalloEn("basLista.strAjustar");
+    MostrarFalloEn("basLista.strAjustar");
     return "";
   }
 }
