@@ -11,7 +11,9 @@
 #include "plataforma/Variant.h"
 
 namespace QZDatos {
+class clsAccesoBD;
 class clsDefMenuItem;
+class clsServApp;
 class clsDefPantaItem;
 class clsDefPantalla;
 class clsListaRegistros;
@@ -22,6 +24,10 @@ class clsRegistroSet;
 namespace QZPantallas {
 
 class iFormEsperaActiva;
+namespace interno {
+class clsListaValores;
+class clsTablaValores;
+}  // namespace interno
 
 // The screen agent, a global object (clsAgenteInterface::Global()): binds
 // screen, grid and list-view definitions to the host's forms and controls,
@@ -32,6 +38,7 @@ class iFormEsperaActiva;
 class clsAgenteInterface : public plataforma::Objeto {
  public:
   clsAgenteInterface();
+  ~clsAgenteInterface() override;
   static std::shared_ptr<clsAgenteInterface> Global();
 
   // Sets the language of the whole library; only "EUS" means Basque.
@@ -95,6 +102,19 @@ class clsAgenteInterface : public plataforma::Objeto {
                                           bool p_booHorizontal, const int32_t& p_lngTama,
                                           const std::shared_ptr<plataforma::Collection>& p_colTotales);
 
+  // Offers the values of the control's value list (a pop-up menu, which
+  // writes the code) or value table (the value-table window over the table's
+  // rows, restricted by p_objAccesoWhere, which writes the code or, with
+  // p_booAsignarADescripcion, the description) and writes the choice into
+  // the control. p_intRow: in, the grid row to select; out, the row
+  // accepted, 0 for none. Shows no box; a failure ends it silently.
+  void ItfListarValores(const plataforma::Variant& p_objForm,
+                        const std::shared_ptr<QZDatos::clsDefPantalla>& p_objDefPantalla,
+                        const std::shared_ptr<QZDatos::clsRegistro>& p_objRegistroDatos,
+                        const std::string& p_strControlName, int16_t p_intControlIndex,
+                        const std::shared_ptr<QZDatos::clsServApp>& p_objSApp, bool& p_booAsignarADescripcion,
+                        const std::shared_ptr<QZDatos::clsAccesoBD>& p_objAccesoWhere, int16_t& p_intRow);
+
   // Sets the menu elements the definition names: caption, Tag (the
   // action), enabled and visible by the active view. A failure ends in the
   // error box; the elements set before keep their state.
@@ -136,6 +156,8 @@ class clsAgenteInterface : public plataforma::Objeto {
   void LlenarGrid(const plataforma::Variant& p_objGrid, const plataforma::Collection* p_objDefGrid,
                   const QZDatos::clsListaRegistros& p_objLista);
 
+  std::unique_ptr<interno::clsListaValores> objListaValores_;
+  std::unique_ptr<interno::clsTablaValores> objTablaValores_;
   bool booOcupadoPantalla_ = false;
   bool booOcupadoDato_ = false;
   bool booOcupadoGrid_ = false;

@@ -10,6 +10,7 @@
 
 namespace QZDatos {
 class clsDefPantaItem;
+class clsDefPantalla;
 class clsRegistroSet;
 }  // namespace QZDatos
 
@@ -102,6 +103,13 @@ void ConfigurarEdGrid(const plataforma::Variant& p_objEdGrid,
 // Sets a value into the control of a screen item. Shows its own error box.
 void AsignarValorADefPanItem(const plataforma::Variant& p_objForm, const QZDatos::clsDefPantaItem& p_objItem,
                              const plataforma::Variant& p_varValor) noexcept;
+
+// Writes the description (p_booAsignarADescripcion) or the code into the
+// control of the screen item (p_strControl, p_intIndex). Each failing step
+// is ignored.
+void AsignarValorSeleccionado(const plataforma::Variant& p_objForm, const QZDatos::clsDefPantalla& p_objDefPantalla,
+                              const std::string& p_strControl, int16_t p_intIndex, const std::string& p_strCodigo,
+                              const std::string& p_strDescripcion, bool p_booAsignarADescripcion) noexcept;
 
 // Kinds and alignments of strAjustar.
 enum : int32_t {
