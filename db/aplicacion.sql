@@ -1034,8 +1034,15 @@ INSERT INTO DefEGrids (dgNombre, dgPosicion, dgMaxLong, dgAncho, dgFijo, dgIndic
   ('DECLARACIONES', 2, 3, 900, 'N', 'N', 'N', 'CODOPER', 'OPERACION', 'Operación', 'Eragiketa'),
   ('DECLARACIONES', 3, 0, 1500, 'N', 'N', 'N', 'PRECIO', 'IMPORTE', 'Precio', 'Prezioa');
 
--- Menus of the example host's notary office form --------------------------
--- PRINCIPAL: its fixed menus and toolbar; RECIENTES: its generic menus.
+-- The example host's notary office form: its screen, its fixed menus and
+-- toolbar (PRINCIPAL) and its generic menus (RECIENTES) ----------------------
+INSERT INTO DefPantallas (dpNombre, dpPosicion, dpControl, dpTextoCAS, dpTextoEUS, dpIndex, dpTipoControl,
+                          dpMaxLong, dpAsociado, dpOrigenDato, dpTipoDato, dpDeSalida, dpControlEtiqueta,
+                          dpIndexEtiqueta, dpCarRellenoEtiq) VALUES
+  ('NOTARIA', 0, 'frmNotaria', 'Notaría', 'Notaria', 0, NULL, 0, NULL, NULL, NULL, 'N', NULL, 0, NULL),
+  ('NOTARIA', 1, 'txtCampo', 'Código', 'Kodea', 0, 'TBX', 10, NULL, 'CODIGO', 'TEXTOMAY', 'N', 'lblCampo', 0, NULL),
+  ('NOTARIA', 2, 'txtCampo', 'Nombre', 'Izena', 1, 'TBX', 40, NULL, 'NOMBRE', 'TEXTOMAY', 'N', 'lblCampo', 1, NULL),
+  ('NOTARIA', 3, 'txtCampo', 'Siglas de la vía', 'Bidearen siglak', 2, 'TBX', 2, NULL, 'SIGLAS', 'SIGLASCALLE', 'N', 'lblCampo', 2, NULL);
 INSERT INTO DefMenus (dmNombre, dmNivel, dmMenu, dmIndex, dmAccion, dmBoton, dmVista, dmCheck,
                       dmTextoCAS, dmTextoEUS) VALUES
   ('PRINCIPAL', 1, 'mnuArchivo', 0, 'NUEVO', 'nuevo', '*', 'N', '&Nueva notaría', 'Notaria &berria'),
