@@ -1035,7 +1035,7 @@ INSERT INTO DefEGrids (dgNombre, dgPosicion, dgMaxLong, dgAncho, dgFijo, dgIndic
   ('DECLARACIONES', 3, 0, 1500, 'N', 'N', 'N', 'PRECIO', 'IMPORTE', 'Precio', 'Prezioa');
 
 -- The example host's notary office form: its screen, its fixed menus and
--- toolbar (PRINCIPAL) and its generic menus (RECIENTES) ----------------------
+-- toolbar (NOTARIA) and its generic menus (NOTARIARECIENTES)-------------------
 INSERT INTO DefPantallas (dpNombre, dpPosicion, dpControl, dpTextoCAS, dpTextoEUS, dpIndex, dpTipoControl,
                           dpMaxLong, dpAsociado, dpOrigenDato, dpTipoDato, dpDeSalida, dpControlEtiqueta,
                           dpIndexEtiqueta, dpCarRellenoEtiq) VALUES
@@ -1045,14 +1045,14 @@ INSERT INTO DefPantallas (dpNombre, dpPosicion, dpControl, dpTextoCAS, dpTextoEU
   ('NOTARIA', 3, 'txtCampo', 'Siglas de la vía', 'Bidearen siglak', 2, 'TBX', 2, NULL, 'SIGLAS', 'SIGLASCALLE', 'N', 'lblCampo', 2, NULL);
 INSERT INTO DefMenus (dmNombre, dmNivel, dmMenu, dmIndex, dmAccion, dmBoton, dmVista, dmCheck,
                       dmTextoCAS, dmTextoEUS) VALUES
-  ('PRINCIPAL', 1, 'mnuArchivo', 0, 'NUEVO', 'nuevo', '*', 'N', '&Nueva notaría', 'Notaria &berria'),
-  ('PRINCIPAL', 1, 'mnuArchivo', 1, 'GUARDAR', '-guardar', 'NOTARIA', 'N', '&Guardar', '&Gorde'),
-  ('PRINCIPAL', 1, 'mnuArchivo', 2, '', '', 'MAIN', 'N', '-', '-'),
-  ('PRINCIPAL', 1, 'mnuArchivo', 3, 'IMPRIMIR', 'imprimir', 'MAIN', 'N', '&Imprimir && ver', '&Inprimatu && ikusi'),
-  ('PRINCIPAL', 1, 'mnuArchivo', 4, 'SALIR', '-', '*', 'N', '&Salir', '&Irten'),
-  ('PRINCIPAL', 2, 'mnuVer', 0, 'EXPEDIENTES', '', 'EXPEDIENTE', 'N', '&Expedientes', '&Espedienteak'),
-  ('RECIENTES', 1, 'mnuVentana', 0, 'VENTANA1', '', '*', 'N', 'Ventana &1', '&1 leihoa'),
-  ('RECIENTES', 1, 'mnuVentana', 1, 'VENTANA2', '', '-', 'N', 'Ventana &2', '&2 leihoa'),
-  ('RECIENTES', 2, 'mnuReciente', 0, 'RECIENTE0', '', '-', 'N', '(ninguna)', '(bat ere ez)'),
-  ('RECIENTES', 2, 'mnuReciente', 1, 'RECIENTE1', '', '-', 'N', '(oculta)', '(ezkutua)'),
-  ('RECIENTES', 2, 'mnuReciente', 2, 'RECIENTE2', '', '*', 'N', '&1 Notaría de Bilbao', '&1 Bilboko notaria');
+  ('NOTARIA', 1, 'mnuArchivo', 0, 'NUEVO', 'nuevo', '*', 'N', '&Nueva notaría', 'Notaria &berria'),
+  ('NOTARIA', 1, 'mnuArchivo', 1, 'GUARDAR', '-guardar', 'NOTARIA', 'N', '&Guardar', '&Gorde'),
+  ('NOTARIA', 1, 'mnuArchivo', 2, '', '', 'MAIN', 'N', '-', '-'),
+  ('NOTARIA', 1, 'mnuArchivo', 3, 'IMPRIMIR', 'imprimir', 'MAIN', 'N', '&Imprimir && ver', '&Inprimatu && ikusi'),
+  ('NOTARIA', 1, 'mnuArchivo', 4, 'SALIR', '-', '*', 'N', '&Salir', '&Irten'),
+  ('NOTARIA', 2, 'mnuVer', 0, 'EXPEDIENTES', '', 'EXPEDIENTE', 'N', '&Expedientes', '&Espedienteak'),
+  ('NOTARIARECIENTES', 1, 'mnuVentana', 0, 'VENTANA1', '', '*', 'N', 'Ventana &1', '&1 leihoa'),
+  ('NOTARIARECIENTES', 1, 'mnuVentana', 1, 'VENTANA2', '', '-', 'N', 'Ventana &2', '&2 leihoa'),
+  ('NOTARIARECIENTES', 2, 'mnuReciente', 0, 'RECIENTE0', '', '-', 'N', '(ninguna)', '(bat ere ez)'),
+  ('NOTARIARECIENTES', 2, 'mnuReciente', 1, 'RECIENTE1', '', '-', 'N', '(oculta)', '(ezkutua)'),
+  ('NOTARIARECIENTES', 2, 'mnuReciente', 2, 'RECIENTE2', '', '*', 'N', '&1 Notaría de Bilbao', '&1 Bilboko notaria');

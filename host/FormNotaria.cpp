@@ -51,7 +51,7 @@ void FormNotaria::Form_Load() {
   auto agente = QZPantallas::clsAgenteInterface::Global();
   objDefPantalla_ = objSApp_->objGetDefPantalla("NOTARIA");
   agente->ItfConfigurarPantalla(Variant(shared_from_this()), objDefPantalla_, false);
-  auto menu = objSApp_->objGetDefMenu("PRINCIPAL");
+  auto menu = objSApp_->objGetDefMenu("NOTARIA");
   agente->ItfConfigurarMenu(Variant(shared_from_this()), menu, kVista);
   agente->ItfConfigurarToolBar(Variant(Referencia(&*tlbBotonera)), menu, Variant(Referencia(&*imlBotones)), kVista);
 }

@@ -21,7 +21,7 @@ namespace QZHost {
 
 // The example host's notary office form: the screen NOTARIA (code, name and
 // street abbreviation, the last with a value-table picker behind cmdSiglas),
-// the menus and toolbar of the menu definition PRINCIPAL in the notary view,
+// the menus and toolbar of the menu definition NOTARIA in the notary view,
 // and Salir (menu or toolbar) closing it.
 class FormNotaria : public plataforma::formas::Form {
  public:

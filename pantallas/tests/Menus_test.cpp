@@ -67,7 +67,7 @@ class MenusTest : public BasePantallas {
 };
 
 TEST_F(MenusTest, FixedMenusFollowTheActiveView) {
-  auto def = servidor_->objGetDefMenu("PRINCIPAL");
+  auto def = servidor_->objGetDefMenu("NOTARIA");
   ASSERT_TRUE(def);
   agente_->ItfConfigurarMenu(Variant(form_), def, "EXPEDIENTE");
   EXPECT_EQ("&Nueva notaría|EV|NUEVO", Estado(form_->mnuArchivo(0)));
@@ -82,7 +82,7 @@ TEST_F(MenusTest, FixedMenusFollowTheActiveView) {
 }
 
 TEST_F(MenusTest, AMissingMenuElementShowsTheBox) {
-  auto def = servidor_->objGetDefMenu("PRINCIPAL");
+  auto def = servidor_->objGetDefMenu("NOTARIA");
   struct FormCorto : Form {
     FormCorto() : Form("frmCorto") {
       for (int16_t i = 0; i < 4; ++i) mnuArchivo(i).MenuPadre(*mnuArchivoTop);
@@ -98,7 +98,7 @@ TEST_F(MenusTest, AMissingMenuElementShowsTheBox) {
 }
 
 TEST_F(MenusTest, ToolbarButtonsSeparatorsAndTooltips) {
-  auto def = servidor_->objGetDefMenu("PRINCIPAL");
+  auto def = servidor_->objGetDefMenu("NOTARIA");
   form_->tlb->Buttons().Add(0, "viejo");
   agente_->ItfConfigurarToolBar(Variant(form_->Referencia(&*form_->tlb)), def, Variant(form_->Referencia(&*form_->iml)),
                                 "");
@@ -114,7 +114,7 @@ TEST_F(MenusTest, ToolbarButtonsSeparatorsAndTooltips) {
 }
 
 TEST_F(MenusTest, AToolbarKeyWithoutPictureShowsTheBoxAndKeepsTheButtonsBefore) {
-  auto def = servidor_->objGetDefMenu("PRINCIPAL");
+  auto def = servidor_->objGetDefMenu("NOTARIA");
   form_->iml->ListImages().Remove(Variant("imprimir"));
   agente_->ItfConfigurarToolBar(Variant(form_->Referencia(&*form_->tlb)), def, Variant(form_->Referencia(&*form_->iml)),
                                 "MAIN");
@@ -124,7 +124,7 @@ TEST_F(MenusTest, AToolbarKeyWithoutPictureShowsTheBoxAndKeepsTheButtonsBefore) 
 }
 
 TEST_F(MenusTest, GenericMenusDropRefusedElementsAndLowerTheNextIndex) {
-  auto def = servidor_->objGetDefMenu("RECIENTES");
+  auto def = servidor_->objGetDefMenu("NOTARIARECIENTES");
   agente_->ItfConfigurarMenuGenerico(Variant(form_), def);
   EXPECT_EQ("Ventana &1|EV|VENTANA1", Estado(form_->mnuVentana(0)));
   EXPECT_FALSE(form_->mnuVentana(1).Visible());
