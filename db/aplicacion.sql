@@ -1033,3 +1033,26 @@ INSERT INTO DefEGrids (dgNombre, dgPosicion, dgMaxLong, dgAncho, dgFijo, dgIndic
   ('DECLARACIONES', 1, 0, 600, 'N', 'N', 'S', 'NUMERO', 'ENTERO', 'Nº', 'Zk.'),
   ('DECLARACIONES', 2, 3, 900, 'N', 'N', 'N', 'CODOPER', 'OPERACION', 'Operación', 'Eragiketa'),
   ('DECLARACIONES', 3, 0, 1500, 'N', 'N', 'N', 'PRECIO', 'IMPORTE', 'Precio', 'Prezioa');
+
+-- The example host's notary office form: its screen, its fixed menus and
+-- toolbar (NOTARIA) and its generic menus (NOTARIARECIENTES)-------------------
+INSERT INTO DefPantallas (dpNombre, dpPosicion, dpControl, dpTextoCAS, dpTextoEUS, dpIndex, dpTipoControl,
+                          dpMaxLong, dpAsociado, dpOrigenDato, dpTipoDato, dpDeSalida, dpControlEtiqueta,
+                          dpIndexEtiqueta, dpCarRellenoEtiq) VALUES
+  ('NOTARIA', 0, 'frmNotaria', 'Notaría', 'Notaria', 0, NULL, 0, NULL, NULL, NULL, 'N', NULL, 0, NULL),
+  ('NOTARIA', 1, 'txtCampo', 'Código', 'Kodea', 0, 'TBX', 10, NULL, 'CODIGO', 'TEXTOMAY', 'N', 'lblCampo', 0, NULL),
+  ('NOTARIA', 2, 'txtCampo', 'Nombre', 'Izena', 1, 'TBX', 40, NULL, 'NOMBRE', 'TEXTOMAY', 'N', 'lblCampo', 1, NULL),
+  ('NOTARIA', 3, 'txtCampo', 'Siglas de la vía', 'Bidearen siglak', 2, 'TBX', 2, NULL, 'SIGLAS', 'SIGLASCALLE', 'N', 'lblCampo', 2, NULL);
+INSERT INTO DefMenus (dmNombre, dmNivel, dmMenu, dmIndex, dmAccion, dmBoton, dmVista, dmCheck,
+                      dmTextoCAS, dmTextoEUS) VALUES
+  ('NOTARIA', 1, 'mnuArchivo', 0, 'NUEVO', 'nuevo', '*', 'N', '&Nueva notaría', 'Notaria &berria'),
+  ('NOTARIA', 1, 'mnuArchivo', 1, 'GUARDAR', '-guardar', 'NOTARIA', 'N', '&Guardar', '&Gorde'),
+  ('NOTARIA', 1, 'mnuArchivo', 2, '', '', 'MAIN', 'N', '-', '-'),
+  ('NOTARIA', 1, 'mnuArchivo', 3, 'IMPRIMIR', 'imprimir', 'MAIN', 'N', '&Imprimir && ver', '&Inprimatu && ikusi'),
+  ('NOTARIA', 1, 'mnuArchivo', 4, 'SALIR', '-', '*', 'N', '&Salir', '&Irten'),
+  ('NOTARIA', 2, 'mnuVer', 0, 'EXPEDIENTES', '', 'EXPEDIENTE', 'N', '&Expedientes', '&Espedienteak'),
+  ('NOTARIARECIENTES', 1, 'mnuVentana', 0, 'VENTANA1', '', '*', 'N', 'Ventana &1', '&1 leihoa'),
+  ('NOTARIARECIENTES', 1, 'mnuVentana', 1, 'VENTANA2', '', '-', 'N', 'Ventana &2', '&2 leihoa'),
+  ('NOTARIARECIENTES', 2, 'mnuReciente', 0, 'RECIENTE0', '', '-', 'N', '(ninguna)', '(bat ere ez)'),
+  ('NOTARIARECIENTES', 2, 'mnuReciente', 1, 'RECIENTE1', '', '-', 'N', '(oculta)', '(ezkutua)'),
+  ('NOTARIARECIENTES', 2, 'mnuReciente', 2, 'RECIENTE2', '', '*', 'N', '&1 Notaría de Bilbao', '&1 Bilboko notaria');

@@ -10,6 +10,8 @@
 #include "datos/servidor/clsDefPantalla.h"
 #include "datos/servidor/clsRegistroSet.h"
 #include "pantallas/interno/Configuracion.h"
+#include "pantallas/interno/clsListaValores.h"
+#include "pantallas/interno/clsTablaValores.h"
 #include "pantallas/itfBas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/Despacho.h"
@@ -74,7 +76,13 @@ void DesmarcarOtros(const Variant& form, const clsDefPantaItem& item) {
 
 }  // namespace
 
-clsAgenteInterface::clsAgenteInterface() { itfBas::Main(); }
+clsAgenteInterface::clsAgenteInterface()
+    : objListaValores_(std::make_unique<interno::clsListaValores>()),
+      objTablaValores_(std::make_unique<interno::clsTablaValores>()) {
+  itfBas::Main();
+}
+
+clsAgenteInterface::~clsAgenteInterface() = default;
 
 std::shared_ptr<clsAgenteInterface> clsAgenteInterface::Global() {
   static const std::shared_ptr<clsAgenteInterface> agente = std::make_shared<clsAgenteInterface>();
@@ -389,6 +397,57 @@ void clsAgenteInterface::ItfListaDeMemoriaAListView(const Variant& p_objListView
     }
   } catch (...) {
     itfBas::MostrarError("[AgenteInterface] : ListaDeMemoriaAListView");
+  }
+}
+
+Variant clsAgenteInterface::ItfImprimirGrid(const std::string& p_strTitulo, const std::string& p_strTitulo2,
+                                            const Variant& p_objGrid, const std::shared_ptr<Collection>& p_colDefinicion,
+                                            bool p_booHorizontal, const int32_t& p_lngTama,
+                                            const std::shared_ptr<Collection>& p_colTotales) {
+  return itfBas::ImprimirTabla(p_strTitulo, p_strTitulo2, p_objGrid, false, p_colDefinicion.get(), p_booHorizontal,
+                               p_lngTama, p_colTotales.get());
+}
+
+Variant clsAgenteInterface::ItfImprimirListView(const std::string& p_strTitulo, const std::string& p_strTitulo2,
+                                                const Variant& p_objListView,
+                                                const std::shared_ptr<Collection>& p_colDefinicion,
+                                                bool p_booHorizontal, const int32_t& p_lngTama,
+                                                const std::shared_ptr<Collection>& p_colTotales) {
+  return itfBas::ImprimirTabla(p_strTitulo, p_strTitulo2, p_objListView, true, p_colDefinicion.get(), p_booHorizontal,
+                               p_lngTama, p_colTotales.get());
+}
+
+void clsAgenteInterface::ItfListarValores(const Variant& p_objForm,
+                                          const std::shared_ptr<QZDatos::clsDefPantalla>& p_objDefPantalla,
+                                          const std::shared_ptr<clsRegistro>& p_objRegistroDatos,
+                                          const std::string& p_strControlName, int16_t p_intControlIndex,
+                                          const std::shared_ptr<QZDatos::clsServApp>& p_objSApp,
+                                          bool& p_booAsignarADescripcion,
+                                          const std::shared_ptr<QZDatos::clsAccesoBD>& p_objAccesoWhere,
+                                          int16_t& p_intRow) {
+  try {
+    if (booStrVacio(p_strControlName) || !p_objDefPantalla) return;
+    auto item = p_objDefPantalla->objDefItem(p_strControlName, p_intControlIndex);
+    if (!item) return;
+    Variant control = itfBas::objControl(p_objForm, item->strControl(), item->intIndex());
+    auto tipo = LeerMiembro(control, "objTipo").Objeto_<QZDatos::clsTipoPublico>();
+    if (!tipo) return;
+    if (tipo->booTieneListaValores()) {
+      if (objListaValores_->booShow(p_objForm, control)) {
+        itfBas::AsignarValorSeleccionado(p_objForm, *p_objDefPantalla, p_strControlName, p_intControlIndex,
+                                         objListaValores_->strCodigo(), objListaValores_->strDescripcion(), false);
+      }
+      return;
+    }
+    if (!tipo->booTieneTablaValores()) return;
+    if (objTablaValores_->booShow(tipo->strTablaValores(), item->strEtiqueta(), p_objSApp, p_objRegistroDatos,
+                                  plataforma::CStr(LeerMiembro(control, "Text")), p_booAsignarADescripcion,
+                                  p_objAccesoWhere, p_intRow)) {
+      itfBas::AsignarValorSeleccionado(p_objForm, *p_objDefPantalla, p_strControlName, p_intControlIndex,
+                                       objTablaValores_->strCodigo(), objTablaValores_->strDescripcion(),
+                                       p_booAsignarADescripcion);
+    }
+  } catch (...) {
   }
 }
 

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
+#include "pantallas/EstadoPantalla.h"
 #include "plataforma/Variant.h"
 
 namespace QZDatos {
+class clsAccesoBD;
+class clsDefMenuItem;
+class clsServApp;
 class clsDefPantaItem;
 class clsDefPantalla;
 class clsListaRegistros;
@@ -17,6 +22,12 @@ class clsRegistroSet;
 }  // namespace QZDatos
 
 namespace QZPantallas {
+
+class iFormEsperaActiva;
+namespace interno {
+class clsListaValores;
+class clsTablaValores;
+}  // namespace interno
 
 // The screen agent, a global object (clsAgenteInterface::Global()): binds
 // screen, grid and list-view definitions to the host's forms and controls,
@@ -27,6 +38,7 @@ namespace QZPantallas {
 class clsAgenteInterface : public plataforma::Objeto {
  public:
   clsAgenteInterface();
+  ~clsAgenteInterface() override;
   static std::shared_ptr<clsAgenteInterface> Global();
 
   // Sets the language of the whole library; only "EUS" means Basque.
@@ -76,7 +88,62 @@ class clsAgenteInterface : public plataforma::Objeto {
                                   const std::shared_ptr<plataforma::Collection>& p_objDefListView,
                                   const std::shared_ptr<QZDatos::clsListaRegistros>& p_objLista);
 
+  // Print what a grid or a list view shows as a listing in landscape
+  // (p_booHorizontal) or portrait at p_lngTama points, with totals of the
+  // columns whose fields p_colTotales names (null for none). Return Empty.
+  plataforma::Variant ItfImprimirGrid(const std::string& p_strTitulo, const std::string& p_strTitulo2,
+                                      const plataforma::Variant& p_objGrid,
+                                      const std::shared_ptr<plataforma::Collection>& p_colDefinicion,
+                                      bool p_booHorizontal, const int32_t& p_lngTama,
+                                      const std::shared_ptr<plataforma::Collection>& p_colTotales);
+  plataforma::Variant ItfImprimirListView(const std::string& p_strTitulo, const std::string& p_strTitulo2,
+                                          const plataforma::Variant& p_objListView,
+                                          const std::shared_ptr<plataforma::Collection>& p_colDefinicion,
+                                          bool p_booHorizontal, const int32_t& p_lngTama,
+                                          const std::shared_ptr<plataforma::Collection>& p_colTotales);
+
+  // Offers the values of the control's value list (a pop-up menu, which
+  // writes the code) or value table (the value-table window over the table's
+  // rows, restricted by p_objAccesoWhere, which writes the code or, with
+  // p_booAsignarADescripcion, the description) and writes the choice into
+  // the control. p_intRow: in, the grid row to select; out, the row
+  // accepted, 0 for none. Shows no box; a failure ends it silently.
+  void ItfListarValores(const plataforma::Variant& p_objForm,
+                        const std::shared_ptr<QZDatos::clsDefPantalla>& p_objDefPantalla,
+                        const std::shared_ptr<QZDatos::clsRegistro>& p_objRegistroDatos,
+                        const std::string& p_strControlName, int16_t p_intControlIndex,
+                        const std::shared_ptr<QZDatos::clsServApp>& p_objSApp, bool& p_booAsignarADescripcion,
+                        const std::shared_ptr<QZDatos::clsAccesoBD>& p_objAccesoWhere, int16_t& p_intRow);
+
+  // Sets the menu elements the definition names: caption, Tag (the
+  // action), enabled and visible by the active view. A failure ends in the
+  // error box; the elements set before keep their state.
+  void ItfConfigurarMenu(const plataforma::Variant& p_objForm, const std::shared_ptr<plataforma::Collection>& p_objDefMenu,
+                         const std::string& p_strVistaActiva);
+  // Rebuilds the toolbar's buttons from the definition with pictures of the
+  // image list; a blank view is the main view. A failure ends in the error
+  // box; the buttons added stay.
+  void ItfConfigurarToolBar(const plataforma::Variant& p_tbBotonera,
+                            const std::shared_ptr<plataforma::Collection>& p_objDefMenu,
+                            const plataforma::Variant& p_imlImageList, const std::string& p_strVistaActiva);
+  // Loads and sets (or unloads) the elements of menu control arrays the
+  // definition lists. An element the runtime refuses with 387 leaves the
+  // definition (and, when loading, lowers the next item's index); any other
+  // failure ends the operation silently.
+  void ItfConfigurarMenuGenerico(const plataforma::Variant& p_objForm,
+                                 const std::shared_ptr<plataforma::Collection>& p_objDefMenu);
+  void ItfDescargarMenuGenerico(const plataforma::Variant& p_objForm,
+                                const std::shared_ptr<plataforma::Collection>& p_objDefMenu);
+  // Waits, handling window events every 100 ms, while the form's Estado is
+  // p_espEstado. Raises 91 for no form; a failing Estado reaches the caller.
+  void ItfEsperaActiva(const std::shared_ptr<iFormEsperaActiva>& p_iForm, EstadoPantalla& p_espEstado);
+
  private:
+  // Walks the generic menu items group by group; p_fnPaso gets the item,
+  // the group and item positions and the pending index correction.
+  static void RecorrerMenuGenerico(
+      const std::shared_ptr<plataforma::Collection>& p_objDefMenu,
+      const std::function<void(QZDatos::clsDefMenuItem&, int32_t, int32_t, bool&)>& p_fnPaso) noexcept;
   void ConfigurarItem(const plataforma::Variant& p_objForm, const QZDatos::clsDefPantalla& p_objDefPantalla,
                       QZDatos::clsDefPantaItem& p_objItem, bool p_booIncluirGrids);
   void DatoAPantalla(const plataforma::Variant& p_objForm, const QZDatos::clsDefPantalla& p_objDefPantalla,
@@ -89,6 +156,8 @@ class clsAgenteInterface : public plataforma::Objeto {
   void LlenarGrid(const plataforma::Variant& p_objGrid, const plataforma::Collection* p_objDefGrid,
                   const QZDatos::clsListaRegistros& p_objLista);
 
+  std::unique_ptr<interno::clsListaValores> objListaValores_;
+  std::unique_ptr<interno::clsTablaValores> objTablaValores_;
   bool booOcupadoPantalla_ = false;
   bool booOcupadoDato_ = false;
   bool booOcupadoGrid_ = false;

@@ -6,6 +6,7 @@
 #include "datos/modelo/clsTipoPublico.h"
 #include "datos/servidor/clsDefGridItem.h"
 #include "datos/servidor/clsDefPantaItem.h"
+#include "datos/servidor/clsDefPantalla.h"
 #include "datos/servidor/clsRegistroSet.h"
 #include "pantallas/clsPresentadorRegistros.h"
 #include "plataforma/Atrapar.h"
@@ -253,6 +254,18 @@ void AsignarValorADefPanItem(const Variant& p_objForm, const QZDatos::clsDefPant
   } catch (...) {
     MostrarError("[itfBas]:AsignarValorADefPanItem");
   }
+}
+
+void AsignarValorSeleccionado(const Variant& p_objForm, const QZDatos::clsDefPantalla& p_objDefPantalla,
+                              const std::string& p_strControl, int16_t p_intIndex, const std::string& p_strCodigo,
+                              const std::string& p_strDescripcion, bool p_booAsignarADescripcion) noexcept {
+  std::shared_ptr<QZDatos::clsDefPantaItem> item;
+  try {
+    item = p_objDefPantalla.objDefItem(p_strControl, p_intIndex);
+  } catch (...) {
+  }
+  if (!item) return;
+  AsignarValorADefPanItem(p_objForm, *item, Variant(p_booAsignarADescripcion ? p_strDescripcion : p_strCodigo));
 }
 
 }  // namespace QZPantallas::itfBas

@@ -10,6 +10,7 @@
 
 namespace QZDatos {
 class clsDefPantaItem;
+class clsDefPantalla;
 class clsRegistroSet;
 }  // namespace QZDatos
 
@@ -56,6 +57,11 @@ std::string Cadena(int32_t p_intId);
 // Call it only inside a catch block; a failure of the box is ignored.
 void MostrarError(const std::string& p_strTitulo) noexcept;
 
+// Shows the failure being handled as "description", a line break, "en ",
+// p_strDonde, ".", and a line break, with the information icon and the
+// title "Error". Call it only inside a catch block.
+void MostrarFalloEn(const std::string& p_strDonde) noexcept;
+
 // The control (p_strControl, p_intIndex) of a form, through the form's
 // controls by name; the runtime's errors when there is none.
 plataforma::Variant objControl(const plataforma::Variant& p_objForm, const std::string& p_strControl,
@@ -97,6 +103,44 @@ void ConfigurarEdGrid(const plataforma::Variant& p_objEdGrid,
 // Sets a value into the control of a screen item. Shows its own error box.
 void AsignarValorADefPanItem(const plataforma::Variant& p_objForm, const QZDatos::clsDefPantaItem& p_objItem,
                              const plataforma::Variant& p_varValor) noexcept;
+
+// Writes the description (p_booAsignarADescripcion) or the code into the
+// control of the screen item (p_strControl, p_intIndex). Each failing step
+// is ignored.
+void AsignarValorSeleccionado(const plataforma::Variant& p_objForm, const QZDatos::clsDefPantalla& p_objDefPantalla,
+                              const std::string& p_strControl, int16_t p_intIndex, const std::string& p_strCodigo,
+                              const std::string& p_strDescripcion, bool p_booAsignarADescripcion) noexcept;
+
+// Kinds and alignments of strAjustar.
+enum : int32_t {
+  kAjustarTexto = 31,
+  kAjustarNumero = 33,
+  kAlinDerecha = 10,
+  kAlinIzquierda = 11,
+  kAlinCentro = 12,
+};
+
+// Prints what a grid (or, with p_booListView, a list view) shows as a listing
+// on the printer in force: rule and titles, column headers, numbered rows and,
+// when p_colTotales holds field names, a line of column totals. The hourglass
+// pointer is shown meanwhile. A failing step shows a "Cargar Grid" box and
+// the next runs; a line that cannot be printed ends the document with that
+// box. Returns Empty.
+plataforma::Variant ImprimirTabla(const std::string& p_strTitulo, const std::string& p_strTitulo2,
+                                  const plataforma::Variant& p_objControl, bool p_booListView,
+                                  const plataforma::Collection* p_colDefinicion, bool p_booHorizontal,
+                                  int32_t p_lngTama, const plataforma::Collection* p_colTotales);
+// The cell texts of one row of a grid or list view, in column order.
+std::shared_ptr<plataforma::Collection> colObtenerFila(const plataforma::Variant& p_objControl, int32_t p_lngFila,
+                                                       bool p_booListView);
+// The text trimmed and fitted to p_lngAncho characters: kind 33 drops a sign,
+// keeps the last characters and fills with "0"; any other kind keeps the
+// first characters and fills with blanks, by the alignment.
+std::string strAjustar(const std::string& p_strTexto, int32_t p_intTipo, int32_t p_intAlineacion,
+                       int32_t p_lngAncho);
+// Prints one line in "Courier new" (or "Courier" without it); the font
+// settings ignore their failures, a failing print raises.
+void ImprimirCadena(bool p_booNegrita, const std::string& p_strTexto, int32_t p_lngTama);
 
 }  // namespace itfBas
 }  // namespace QZPantallas

@@ -629,7 +629,9 @@ void LlenarMenu(QMenu& qmenu, Menu& menu, std::map<QAction*, Menu*>& acciones, M
 }  // namespace
 
 void Form::PopupMenu(Menu& menu, int16_t flags, float x, float y, Menu* negrita) {
-  if (&menu.Parent() != this) Raise(vbErrLlamadaNoValida, nombre_);
+  // A menu of another form may pop up over this one (a form that only
+  // carries menus); the chosen element's Click runs on its own form.
+  menu.Parent().Load();
   if (menu.Elementos().empty()) Raise(vbErrLlamadaNoValida, menu.Name());
   Menu* elegido = nullptr;
   auto& g = interno::Global();

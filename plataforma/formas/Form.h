@@ -96,7 +96,8 @@ class Form : public Despachable, public std::enable_shared_from_this<Form> {
   void Unload();
   void Refresh();
   // Shows `menu`'s elements as a pop-up menu at the mouse pointer (or at x, y
-  // in twips) and runs the chosen element's Click before it returns.
+  // in twips) and runs the chosen element's Click before it returns. The
+  // menu may belong to another form, which is loaded for it.
   void PopupMenu(Menu& menu, int16_t flags = 0, float x = -1, float y = -1,
                  Menu* negrita = nullptr);
   void SetFocus();

@@ -87,6 +87,14 @@ const TablaMiembros<MatrizBase>& Miembros() {
         .Propiedad("Name", [](MatrizBase& m, Argumentos&) { return Variant(m.Name()); })
         .Propiedad("Item", [](MatrizBase& m, Argumentos& a) {
           return Variant(m.Parent().Referencia(&m.Item(CInt(Argumento(a, 0)))));
+        })
+        .Metodo("Load", [](MatrizBase& m, Argumentos& a) {
+          m.Load(CInt(Argumento(a, 0)));
+          return Variant();
+        })
+        .Metodo("Unload", [](MatrizBase& m, Argumentos& a) {
+          m.Unload(CInt(Argumento(a, 0)));
+          return Variant();
         });
     return t;
   }();

@@ -112,6 +112,17 @@ TEST(Menu, PopupRunsTheChosenClickBeforeItReturns) {
   EXPECT_EQ((std::vector<std::string>{"mnuOpcion", "-", "mnuOpcion"}), vistos);
 }
 
+TEST(Menu, AnotherFormsMenuPopsUpOverTheForm) {
+  auto anfitrion = std::make_shared<FormControles>();
+  auto menus = std::make_shared<FormControles>();
+  int16_t elegido = -1;
+  menus->mnuOpcion.Click = [&](int16_t i) { elegido = i; };
+  ConductorPrueba conductor(nullptr, [&](Menu&) -> Menu* { return &menus->mnuOpcion(0); });
+  anfitrion->PopupMenu(*menus->menuAgente);
+  EXPECT_EQ(0, elegido);
+  EXPECT_TRUE(menus->Loaded());
+}
+
 TEST(Menu, LoadAndUnloadErrors) {
   FormControles f;
   f.mnuOpcion.Load(3);

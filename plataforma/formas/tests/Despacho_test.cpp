@@ -88,6 +88,23 @@ TEST(Despacho, ReachesFormsControlsAndIndexedMembersByName) {
   EXPECT_EQ("Primera", f->tbs->Tabs().Item(1).Caption());
 }
 
+TEST(Despacho, LoadsAndUnloadsControlArrayElementsByName) {
+  auto f = std::make_shared<FormHost>();
+  const Variant matriz = LeerMiembro(Variant(f), "cmd");
+  Argumentos indice{Variant(int16_t{5})};
+  LlamarMiembro(matriz, "Load", indice);
+  EXPECT_NE(nullptr, f->cmd.Elemento(5));
+  LlamarMiembro(matriz, "Unload", indice);
+  EXPECT_EQ(nullptr, f->cmd.Elemento(5));
+  Argumentos deDiseno{Variant(int16_t{0})};
+  try {
+    LlamarMiembro(matriz, "Unload", deDiseno);
+    ADD_FAILURE();
+  } catch (const ErrorVB& e) {
+    EXPECT_EQ(362, e.Number());
+  }
+}
+
 TEST(Despacho, RaisesTheRuntimesErrors) {
   auto f = std::make_shared<FormHost>();
   const Variant form(f);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "host/controles/ctlEdText.h"
+#include "plataforma/formas/CommandButton.h"
+#include "plataforma/formas/Form.h"
+#include "plataforma/formas/ImageList.h"
+#include "plataforma/formas/Label.h"
+#include "plataforma/formas/Matriz.h"
+#include "plataforma/formas/Menu.h"
+#include "plataforma/formas/Toolbar.h"
+
+namespace QZDatos {
+class clsDefPantalla;
+class clsServApp;
+}  // namespace QZDatos
+
+namespace QZHost {
+
+// The example host's notary office form: the screen NOTARIA (code, name and
+// street abbreviation, the last with a value-table picker behind cmdSiglas),
+// the menus and toolbar of the menu definition NOTARIA in the notary view,
+// and Salir (menu or toolbar) closing it.
+class FormNotaria : public plataforma::formas::Form {
+ public:
+  explicit FormNotaria(std::shared_ptr<QZDatos::clsServApp> p_objSApp);
+
+  plataforma::formas::Matriz<plataforma::formas::Label> lblCampo{*this, "lblCampo", {0, 1, 2}};
+  plataforma::formas::Matriz<ctlEdText> txtCampo{*this, "txtCampo", {0, 1, 2}};
+  plataforma::formas::Unico<plataforma::formas::CommandButton> cmdSiglas{*this, "cmdSiglas"};
+  plataforma::formas::Unico<plataforma::formas::Toolbar> tlbBotonera{*this, "tlbBotonera"};
+  plataforma::formas::Unico<plataforma::formas::ImageList> imlBotones{*this, "imlBotones"};
+  plataforma::formas::Unico<plataforma::formas::Menu> mnuArchivoTop{*this, "mnuArchivoTop"};
+  plataforma::formas::Matriz<plataforma::formas::Menu> mnuArchivo{*this, "mnuArchivo", {0, 1, 2, 3, 4}};
+  plataforma::formas::Unico<plataforma::formas::Menu> mnuVerTop{*this, "mnuVerTop"};
+  plataforma::formas::Matriz<plataforma::formas::Menu> mnuVer{*this, "mnuVer"};
+  plataforma::formas::Unico<plataforma::formas::Menu> mnuVerNotaria{*this, "mnuVerNotaria"};
+
+  // The view whose menus and buttons are active.
+  static constexpr const char* kVista = "NOTARIA";
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  void ElegirSiglas();
+  void Ejecutar(const std::string& p_strAccion);
+
+  std::shared_ptr<QZDatos::clsServApp> objSApp_;
+  std::shared_ptr<QZDatos::clsDefPantalla> objDefPantalla_;
+  int16_t intFilaSiglas_ = 0;
+};
+
+}  // namespace QZHost

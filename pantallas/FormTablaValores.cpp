@@ -1,0 +1,195 @@
+#include "pantallas/FormTablaValores.h"
+
+#include "base/FuncionesBasicas.h"
+#include "pantallas/itfBas.h"
+#include "plataforma/App.h"
+#include "plataforma/Cadenas.h"
+#include "plataforma/formas/Picture.h"
+
+namespace QZPantallas {
+
+namespace {
+
+using plataforma::formas::Dibujo;
+using plataforma::formas::Picture;
+
+constexpr int16_t kTeclaEnter = 13;
+constexpr int16_t kTeclaEsc = 27;
+constexpr int32_t kAnchoCodigo = 750;
+constexpr int32_t kAnchoDescripcion = 4300;
+constexpr int32_t kSeparacionBotones = 80;
+constexpr int32_t kSeparacionOpciones = 60;
+constexpr int32_t kBajoGridOpciones = 120;
+constexpr int32_t kBajoGridBotones = 225;
+constexpr int32_t kTamaImpresion = 10;
+
+// Runs one statement of a procedure; a failure shows its box and the next
+// statement runs.
+template <class F>
+void Paso(const char* procedimiento, F&& paso) {
+  try {
+    paso();
+  } catch (...) {
+    itfBas::MostrarFalloEn(std::string("FormTablaValores.") + procedimiento);
+  }
+}
+
+}  // namespace
+
+FormTablaValores::FormTablaValores() : Form("FormTablaValores") {
+  Caption("Tabla Valores");
+  BorderStyle(plataforma::formas::vbSizable);
+  MinButton(false);
+  KeyPreview(true);
+  StartUpPosition(plataforma::formas::vbStartUpScreen);
+  Icon(Picture::Dibujar(Dibujo::Aplicacion, 16));
+  Width(5535);
+  Height(3525);
+  grdTablaValores->Move(75, 150, 5355, 2505);
+  grdTablaValores->FixedRows(1);
+  optOrden(0).Move(75, 2775, 2310, 285);
+  optOrden(1).Move(75, 3120, 2235, 375);
+  for (int16_t i = 0; i < 2; ++i) {
+    optOrden(i).FontName("Liberation Sans");
+    optOrden(i).FontSize(8);
+  }
+  cmdImprimir->Move(2460, 2880, 525, 400);
+  cmdImprimir->Style(1);
+  cmdImprimir->Picture_(Picture::Dibujar(Dibujo::Impresora, 16));
+  cmdImprimir->Caption("");
+  cmdAceptar->Move(3060, 2880, 1140, 400);
+  cmdCancelar->Move(4290, 2880, 1140, 400);
+  cmdAceptar.Click = [this] { Aceptar(); };
+  cmdCancelar.Click = [this] { Unload(); };
+  cmdImprimir.Click = [this] { Imprimir(); };
+  optOrden.Click = [this](int16_t indice) { Ordenar(indice); };
+  grdTablaValores.DblClick = [this] { Aceptar(); };
+}
+
+void FormTablaValores::Form_Load() {
+  cmdAceptar->Caption(itfBas::Cadena(1));
+  cmdCancelar->Caption(itfBas::Cadena(2));
+  optOrden(0).Caption(itfBas::Cadena(5));
+  optOrden(1).Caption(itfBas::Cadena(6));
+  optOrden(0).Value(true);
+  lngAnchoMinimo_ = Width();
+  lngAltoMinimo_ = Height();
+  lngMargenDerecho_ = Width() - PosicionDerecha(*grdTablaValores);
+  lngMargenInferior_ = Height() - PosicionBottom(*grdTablaValores);
+  booActivado_ = false;
+}
+
+void FormTablaValores::Form_Activate() {
+  if (!QZBase::FuncionesBasicas::booStrVacio(strValor_)) {
+    int16_t fila = intBuscarValor(strValor_, booAsignarADescripcion_);
+    if (fila > 0) SeleccionarFila(fila);
+    strValor_.clear();
+  }
+  if (booActivado_) return;
+  booActivado_ = true;
+  grdTablaValores->ColWidth(0, kAnchoCodigo);
+  grdTablaValores->ColWidth(1, kAnchoDescripcion);
+}
+
+void FormTablaValores::Form_KeyPress(int16_t& KeyAscii) {
+  if (KeyAscii == kTeclaEnter) {
+    KeyAscii = 0;
+    Aceptar();
+  } else if (KeyAscii == kTeclaEsc) {
+    KeyAscii = 0;
+    Unload();
+  }
+}
+
+// Accepting with no data row closes the window as Cancel does: the header
+// row is not a value.
+void FormTablaValores::Aceptar() {
+  plataforma::formas::FlexGrid& grid = grdTablaValores;
+  if (grid.Rows() > grid.FixedRows() && grid.Row() >= grid.FixedRows()) {
+    strCodigo_ = grid.TextMatrix(grid.Row(), grid.FixedCols());
+    strDescripcion_ = grid.TextMatrix(grid.Row(), grid.FixedCols() + 1);
+    intFila_ = static_cast<int16_t>(grid.Row());
+  }
+  Unload();
+}
+
+void FormTablaValores::Ordenar(int16_t p_intColumna) {
+  plataforma::formas::FlexGrid& grid = grdTablaValores;
+  if (grid.Cols() <= p_intColumna) return;
+  std::string actual = grid.TextMatrix(grid.Row(), p_intColumna);
+  grid.Col(p_intColumna);
+  grid.Sort(1);
+  int16_t fila = intBuscarValor(actual, p_intColumna != 0);
+  if (fila > 0) SeleccionarFila(fila);
+}
+
+void FormTablaValores::Imprimir() {
+  std::string titulo = plataforma::App::Title();
+  if (!plataforma::Trim(Caption()).empty()) plataforma::App::Title(plataforma::Trim(Caption()));
+  itfBas::ImprimirTabla(Caption(), "", plataforma::Variant(Referencia(&*grdTablaValores)), false,
+                        colDefinicion_.get(), false, kTamaImpresion, nullptr);
+  plataforma::App::Title(titulo);
+}
+
+int16_t FormTablaValores::intBuscarValor(const std::string& p_strValor, bool p_booDescripcion) {
+  int16_t resultado = 0;
+  Paso("intBuscarValor", [&] {
+    const plataforma::formas::FlexGrid& grid = grdTablaValores;
+    int32_t columna = p_booDescripcion ? 1 : 0;
+    for (int32_t i = grid.FixedRows(); i < grid.Rows(); ++i) {
+      if (p_strValor <= grid.TextMatrix(i, columna)) {
+        resultado = static_cast<int16_t>(i);
+        return;
+      }
+    }
+  });
+  return resultado;
+}
+
+void FormTablaValores::SeleccionarFila(int32_t p_lngFila) {
+  if (p_lngFila <= 0) return;
+  plataforma::formas::FlexGrid& grid = grdTablaValores;
+  Paso("SeleccionarFila", [&] { grid.TopRow(p_lngFila); });
+  Paso("SeleccionarFila", [&] { grid.Row(p_lngFila); });
+  Paso("SeleccionarFila", [&] { grid.RowSel(p_lngFila); });
+  Paso("SeleccionarFila", [&] { grid.Col(grid.FixedCols()); });
+  Paso("SeleccionarFila", [&] { grid.ColSel(grid.Cols() - 1); });
+}
+
+int32_t FormTablaValores::PosicionDerecha(const plataforma::formas::Control& p_objControl) {
+  int32_t r = 0;
+  Paso("PosicionDerecha", [&] { r = p_objControl.Left() + p_objControl.Width(); });
+  return r;
+}
+
+int32_t FormTablaValores::PosicionBottom(const plataforma::formas::Control& p_objControl) {
+  int32_t r = 0;
+  Paso("PosicionBottom", [&] { r = p_objControl.Top() + p_objControl.Height(); });
+  return r;
+}
+
+void FormTablaValores::Form_Resize() {
+  if (!Loaded() || lngAnchoMinimo_ == 0) return;
+  plataforma::formas::FlexGrid& grid = grdTablaValores;
+  if (Width() < lngAnchoMinimo_) Width(lngAnchoMinimo_);
+  if (Width() >= lngAnchoMinimo_) {
+    int32_t anterior = grid.Width();
+    grid.Width(Width() - grid.Left() - lngMargenDerecho_);
+    if (grid.Cols() > 1) grid.ColWidth(1, grid.ColWidth(1) + grid.Width() - anterior);
+    cmdCancelar->Left(Width() - cmdCancelar->Width() - lngMargenDerecho_);
+    cmdAceptar->Left(cmdCancelar->Left() - cmdAceptar->Width() - kSeparacionBotones);
+    cmdImprimir->Left(cmdAceptar->Left() - cmdImprimir->Width() - kSeparacionBotones);
+  }
+  if (Height() < lngAltoMinimo_) Height(lngAltoMinimo_);
+  if (Height() >= lngAltoMinimo_) {
+    grid.Height(Height() - grid.Top() - lngMargenInferior_);
+    int32_t bajoGrid = grid.Top() + grid.Height();
+    optOrden(0).Top(bajoGrid + kBajoGridOpciones);
+    optOrden(1).Top(optOrden(0).Top() + optOrden(0).Height() + kSeparacionOpciones);
+    cmdImprimir->Top(bajoGrid + kBajoGridBotones);
+    cmdAceptar->Top(bajoGrid + kBajoGridBotones);
+    cmdCancelar->Top(bajoGrid + kBajoGridBotones);
+  }
+}
+
+}  // namespace QZPantallas

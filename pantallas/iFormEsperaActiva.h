@@ -1,0 +1,15 @@
+#pragma once
+
+#include "pantallas/EstadoPantalla.h"
+#include "plataforma/Objeto.h"
+
+namespace QZPantallas {
+
+// What a host form publishes of its state for ItfEsperaActiva. Host forms
+// derive from it; this class itself is never loaded.
+class iFormEsperaActiva : public plataforma::Objeto {
+ public:
+  virtual EstadoPantalla Estado() const { return espSinCargar; }
+};
+
+}  // namespace QZPantallas

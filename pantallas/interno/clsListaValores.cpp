@@ -1,0 +1,68 @@
+#include "pantallas/interno/clsListaValores.h"
+
+#include <memory>
+
+#include "base/FuncionesBasicas.h"
+#include "datos/modelo/clsListaValores.h"
+#include "datos/modelo/clsTipoPublico.h"
+#include "pantallas/FormListaValores.h"
+#include "plataforma/Despacho.h"
+#include "plataforma/ErrorVB.h"
+
+namespace QZPantallas::interno {
+
+namespace {
+
+using plataforma::Variant;
+
+// The pop-up opens at the mouse pointer with its right edge there.
+constexpr int16_t kMenuAlineadoDerecha = 8;
+
+const QZDatos::clsListaValores& ListaDe(const Variant& edText) {
+  auto tipo = plataforma::LeerMiembro(edText, "objTipo").Objeto_<QZDatos::clsTipoPublico>();
+  if (!tipo || !tipo->objListaValores()) plataforma::Raise(plataforma::vbErrObjeto, "clsListaValores");
+  return *tipo->objListaValores();
+}
+
+std::string strRotulo(const QZDatos::clsListaValores& lista, int16_t e) {
+  const std::string valor = lista.strValorExt(Variant(e));
+  const std::string texto = lista.strTexto(Variant(e));
+  return QZBase::FuncionesBasicas::booStrVacio(texto) ? valor : valor + " = " + texto;
+}
+
+void CargarMenu(FormListaValores& menu, const QZDatos::clsListaValores& lista) {
+  int16_t i = 0;
+  for (int16_t e = 1; e <= lista.intCount(); ++e) {
+    if (!lista.booActivo(Variant(e))) continue;
+    if (i > 0) menu.mnuOpcion.Load(i);
+    menu.mnuOpcion(i).Caption(strRotulo(lista, e));
+    ++i;
+  }
+}
+
+}  // namespace
+
+bool clsListaValores::booShow(const Variant& p_objForm, const Variant& p_objEdText) noexcept {
+  auto menu = std::make_shared<FormListaValores>();
+  bool resultado = false;
+  try {
+    menu->Load();
+    const QZDatos::clsListaValores& lista = ListaDe(p_objEdText);
+    CargarMenu(*menu, lista);
+    plataforma::Argumentos args{Variant(menu->Referencia(&*menu->menuAgente)), Variant(kMenuAlineadoDerecha)};
+    plataforma::LlamarMiembro(p_objForm, "PopupMenu", args);
+    if (!QZBase::FuncionesBasicas::booStrVacio(menu->strCodigo())) {
+      strCodigo_ = lista.strValorExt(Variant(menu->strCodigo()));
+      strDescripcion_ = menu->strDescripcion();
+      resultado = true;
+    }
+  } catch (...) {
+  }
+  try {
+    menu->Unload();
+  } catch (...) {
+  }
+  return resultado;
+}
+
+}  // namespace QZPantallas::interno

@@ -1,0 +1,356 @@
+// Printing of grids and list views as a plain listing in a fixed-pitch font.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "datos/servidor/clsDefGridItem.h"
+#include "pantallas/itfBas.h"
+#include "plataforma/Cadenas.h"
+#include "plataforma/Configuracion.h"
+#include "plataforma/Conversiones.h"
+#include "plataforma/Despacho.h"
+#include "plataforma/ErrorVB.h"
+#include "plataforma/MsgBox.h"
+#include "plataforma/formas/Screen.h"
+#include "plataforma/impresora/Printer.h"
+
+namespace QZPantallas::itfBas {
+
+namespace {
+
+using plataforma::Collection;
+using plataforma::Currency;
+using plataforma::LeerMiembro;
+using plataforma::Variant;
+
+constexpr const char* kTituloCaja = "Cargar Grid";
+constexpr int16_t kPunteroReloj = 11;
+constexpr int16_t kPunteroNormal = 0;
+
+// Shows the failure being handled as the listing's box; call it in a catch.
+void AvisarFallo() noexcept {
+  try {
+    plataforma::MsgBox(plataforma::ErrorEnCurso().Description(), plataforma::vbInformation, kTituloCaja);
+  } catch (...) {
+  }
+}
+
+// Runs one step; a failure shows the listing's box and the next step runs.
+template <class F>
+void Paso(F&& paso) {
+  try {
+    paso();
+  } catch (...) {
+    AvisarFallo();
+  }
+}
+
+// Runs one step of a line's printing, ignoring its failure.
+template <class F>
+void PasoSilencioso(F&& paso) {
+  try {
+    paso();
+  } catch (...) {
+  }
+}
+
+// Restores the default pointer however the listing ends.
+struct RelojMientras {
+  RelojMientras() { plataforma::formas::Screen::MousePointer(kPunteroReloj); }
+  ~RelojMientras() {
+    try {
+      plataforma::formas::Screen::MousePointer(kPunteroNormal);
+    } catch (...) {
+    }
+  }
+  RelojMientras(const RelojMientras&) = delete;
+  RelojMientras& operator=(const RelojMientras&) = delete;
+};
+
+// An amount rounded to two decimals, half away from zero.
+Currency RedondeoDosDecimales(Currency c) {
+  int64_t centimos = c.valor / 100;
+  int64_t resto = c.valor % 100;
+  if (resto >= 50) ++centimos;
+  if (resto <= -50) --centimos;
+  return Currency{centimos * 100};
+}
+
+// The amount as the pattern "##,##0.00" writes it in the user's locale.
+std::string strFormatoImporte(Currency c) {
+  int64_t centimos = RedondeoDosDecimales(c).valor / 100;
+  bool negativo = centimos < 0;
+  uint64_t absoluto = negativo ? static_cast<uint64_t>(-(centimos + 1)) + 1 : static_cast<uint64_t>(centimos);
+  std::string enteros = std::to_string(absoluto / 100);
+  std::string decimales = std::to_string(absoluto % 100);
+  if (decimales.size() < 2) decimales.insert(0, "0");
+  const auto& regional = plataforma::Regional();
+  std::string agrupado;
+  for (size_t i = 0; i < enteros.size(); ++i) {
+    if (i > 0 && (enteros.size() - i) % 3 == 0) agrupado += regional.separadorMiles;
+    agrupado += enteros[i];
+  }
+  return (negativo ? "-" : "") + agrupado + regional.separadorDecimal + decimales;
+}
+
+// One column of the listing, from its definition item.
+struct Columna {
+  std::string strEtiqueta;
+  std::string strOrigenDato;
+  int32_t lngAncho = 0;
+  Currency curTotal{};
+  bool booTotalizada = false;
+  bool booVisible = true;
+  int32_t intAlineacion = kAlinIzquierda;
+};
+
+int32_t AlineacionListView(int32_t valor) {
+  switch (valor) {
+    case 1: return kAlinDerecha;
+    case 2: return kAlinCentro;
+    default: return kAlinIzquierda;
+  }
+}
+
+int32_t AlineacionGrid(int32_t valor) {
+  if (valor >= 3 && valor <= 5) return kAlinCentro;
+  if (valor >= 6 && valor <= 8) return kAlinDerecha;
+  return kAlinIzquierda;
+}
+
+bool booEnTotales(const std::string& origen, const Collection* totales) {
+  if (totales == nullptr) return false;
+  std::string campo = plataforma::UCase(plataforma::Trim(origen));
+  return std::any_of(totales->begin(), totales->end(), [&](const Collection::Elemento& e) {
+    return plataforma::UCase(plataforma::Trim(plataforma::CStr(e.valor))) == campo;
+  });
+}
+
+// The control column of item n (1-based): its width and alignment.
+void LeerColumnaControl(const Variant& control, bool listView, int32_t n, Columna& columna) {
+  if (listView) {
+    Variant cabecera = LeerMiembro(LeerMiembro(control, "ColumnHeaders"), "Item", {Variant(n)});
+    columna.booVisible = plataforma::CDbl(LeerMiembro(cabecera, "Width")) > 0;
+    columna.intAlineacion = AlineacionListView(plataforma::CLng(LeerMiembro(cabecera, "Alignment")));
+  } else {
+    columna.booVisible = plataforma::CLng(LeerMiembro(control, "ColWidth", {Variant(n - 1)})) > 0;
+    columna.intAlineacion = AlineacionGrid(plataforma::CLng(LeerMiembro(control, "ColAlignment", {Variant(n - 1)})));
+  }
+}
+
+std::vector<Columna> Columnas(const Variant& control, bool listView, const Collection& definicion,
+                              const Collection* totales) {
+  std::vector<Columna> columnas;
+  int32_t n = 0;
+  for (const auto& e : definicion) {
+    ++n;
+    Columna columna;
+    Paso([&] {
+      auto item = e.valor.Objeto_<QZDatos::clsDefGridItem>();
+      if (!item) plataforma::Raise(plataforma::vbErrTipos, "itfBas");
+      columna.strEtiqueta = item->strEtiqueta();
+      columna.strOrigenDato = item->strOrigenDato();
+      columna.lngAncho = std::max<int32_t>(item->intMaxLong(), plataforma::Len(columna.strEtiqueta));
+      columna.booTotalizada = booEnTotales(columna.strOrigenDato, totales);
+    });
+    Paso([&] { LeerColumnaControl(control, listView, n, columna); });
+    columnas.push_back(columna);
+  }
+  return columnas;
+}
+
+int32_t lngFilasDatos(const Variant& control, bool listView) {
+  if (listView) return plataforma::CLng(LeerMiembro(LeerMiembro(control, "ListItems"), "Count"));
+  return plataforma::CLng(LeerMiembro(control, "Rows")) - 1;
+}
+
+std::string strCelda(const Collection& fila, size_t n) {
+  if (static_cast<int32_t>(n) > fila.Count()) return "";
+  const Variant& v = fila.Item(Variant(static_cast<int32_t>(n)));
+  return v.IsNull() ? std::string() : plataforma::CStr(v);
+}
+
+// Widens the columns to the row and adds its amounts to the totals.
+void AcumularFila(const Collection& fila, std::vector<Columna>& columnas) {
+  for (size_t n = 1; n <= columnas.size(); ++n) {
+    Columna& columna = columnas[n - 1];
+    std::string celda = strCelda(fila, n);
+    columna.lngAncho = std::max(columna.lngAncho, plataforma::Len(celda));
+    if (columna.booTotalizada && !plataforma::Trim(celda).empty()) {
+      Paso([&] {
+        Currency importe = RedondeoDosDecimales(plataforma::CCur(Variant(celda)));
+        columna.curTotal.valor += importe.valor;
+      });
+    }
+  }
+}
+
+std::string strTotal(const Columna& columna) {
+  return columna.curTotal.valor != 0 ? strFormatoImporte(columna.curTotal) : std::string();
+}
+
+// A total is never cut: its column is as wide as its printed amount.
+void AnchoTotales(std::vector<Columna>& columnas) {
+  for (Columna& columna : columnas) columna.lngAncho = std::max(columna.lngAncho, plataforma::Len(strTotal(columna)));
+}
+
+std::string strLinea(const Collection& fila, const std::vector<Columna>& columnas) {
+  std::string linea;
+  for (size_t n = 1; n <= columnas.size(); ++n) {
+    const Columna& columna = columnas[n - 1];
+    if (!columna.booVisible) continue;
+    linea += " " + strAjustar(strCelda(fila, n), kAjustarTexto, columna.intAlineacion, columna.lngAncho);
+  }
+  return linea;
+}
+
+std::string strLineaTotales(const std::vector<Columna>& columnas) {
+  std::string linea;
+  for (const Columna& columna : columnas) {
+    if (!columna.booVisible) continue;
+    linea += " " + strAjustar(strTotal(columna), kAjustarTexto, kAlinDerecha, columna.lngAncho);
+  }
+  return linea;
+}
+
+// The number of a data row in four places, or all its digits when longer.
+std::string strNumeroFila(int32_t numero) {
+  std::string texto = std::to_string(numero);
+  return strAjustar(texto, kAjustarTexto, kAlinDerecha, std::max<int32_t>(4, plataforma::Len(texto))) + ".";
+}
+
+void ImprimirTitulos(const std::string& titulo, const std::string& titulo2, int32_t ancho, int32_t tama) {
+  if (titulo.empty()) return;
+  auto centrado = [&](const std::string& t) {
+    return strAjustar(plataforma::UCase(plataforma::Trim(t)), kAjustarTexto, kAlinCentro, ancho);
+  };
+  ImprimirCadena(true, "", tama);
+  ImprimirCadena(true, centrado(titulo), tama);
+  if (!titulo2.empty()) {
+    ImprimirCadena(true, "", tama);
+    ImprimirCadena(true, centrado(titulo2), tama);
+  }
+  ImprimirCadena(true, "", tama);
+}
+
+// Prints every line of the listing; a failing line raises to the caller.
+void ImprimirLineas(const std::string& titulo, const std::string& titulo2,
+                    const std::vector<std::shared_ptr<Collection>>& filas, const std::vector<Columna>& columnas,
+                    bool booTotales, int32_t tama) {
+  std::string cabecera = strLinea(*filas.front(), columnas);
+  std::string regla = plataforma::String(plataforma::Len(cabecera) + 10, "-");
+  ImprimirCadena(true, regla, tama);
+  ImprimirTitulos(titulo, titulo2, plataforma::Len(regla), tama);
+  ImprimirCadena(true, "     " + cabecera, tama);
+  ImprimirCadena(true, regla, tama);
+  ImprimirCadena(true, "", tama);
+  for (size_t i = 1; i < filas.size(); ++i) {
+    ImprimirCadena(false, strNumeroFila(static_cast<int32_t>(i)) + strLinea(*filas[i], columnas), tama);
+  }
+  if (!booTotales || filas.size() < 2) return;
+  ImprimirCadena(true, "", tama);
+  ImprimirCadena(true, regla, tama);
+  ImprimirCadena(true, "     " + strLineaTotales(columnas), tama);
+  ImprimirCadena(true, regla, tama);
+}
+
+}  // namespace
+
+void MostrarFalloEn(const std::string& p_strDonde) noexcept {
+  try {
+    plataforma::MsgBox(plataforma::ErrorEnCurso().Description() + "\nen " + p_strDonde + ".\n",
+                       plataforma::vbInformation, "Error");
+  } catch (...) {
+  }
+}
+
+Variant ImprimirTabla(const std::string& p_strTitulo, const std::string& p_strTitulo2, const Variant& p_objControl,
+                      bool p_booListView, const Collection* p_colDefinicion, bool p_booHorizontal, int32_t p_lngTama,
+                      const Collection* p_colTotales) {
+  RelojMientras reloj;
+  plataforma::Printer& impresora = plataforma::ImpresoraEnVigor();
+  Paso([&] { impresora.Orientation(p_booHorizontal ? plataforma::vbPRORLandscape : plataforma::vbPRORPortrait); });
+  std::vector<Columna> columnas;
+  std::vector<std::shared_ptr<Collection>> filas;
+  Paso([&] {
+    if (p_colDefinicion == nullptr) plataforma::Raise(plataforma::vbErrObjeto, "itfBas");
+    columnas = Columnas(p_objControl, p_booListView, *p_colDefinicion, p_colTotales);
+    auto cabecera = std::make_shared<Collection>();
+    for (const Columna& columna : columnas) cabecera->Add(Variant(columna.strEtiqueta));
+    filas.push_back(cabecera);
+    int32_t cuenta = lngFilasDatos(p_objControl, p_booListView);
+    for (int32_t r = 1; r <= cuenta; ++r) {
+      auto fila = colObtenerFila(p_objControl, r, p_booListView);
+      AcumularFila(*fila, columnas);
+      filas.push_back(fila);
+    }
+  });
+  bool booTotales = p_colTotales != nullptr && p_colTotales->Count() > 0;
+  if (booTotales) AnchoTotales(columnas);
+  // A line that cannot be printed ends the document with one box, rather
+  // than leaving out lines without a word.
+  if (!filas.empty()) Paso([&] { ImprimirLineas(p_strTitulo, p_strTitulo2, filas, columnas, booTotales, p_lngTama); });
+  Paso([&] { impresora.EndDoc(); });
+  return Variant();
+}
+
+std::shared_ptr<Collection> colObtenerFila(const Variant& p_objControl, int32_t p_lngFila, bool p_booListView) {
+  auto fila = std::make_shared<Collection>();
+  try {
+    if (p_booListView) {
+      Variant item = LeerMiembro(LeerMiembro(p_objControl, "ListItems"), "Item", {Variant(p_lngFila)});
+      int32_t columnas = plataforma::CLng(LeerMiembro(LeerMiembro(p_objControl, "ColumnHeaders"), "Count"));
+      if (columnas > 0) fila->Add(LeerMiembro(item, "Text"));
+      for (int32_t c = 1; c < columnas; ++c) fila->Add(LeerMiembro(item, "SubItems", {Variant(c)}));
+    } else {
+      int32_t columnas = plataforma::CLng(LeerMiembro(p_objControl, "Cols"));
+      for (int32_t c = 0; c < columnas; ++c) fila->Add(LeerMiembro(p_objControl, "TextMatrix", {Variant(p_lngFila), Variant(c)}));
+    }
+  } catch (...) {
+    MostrarFalloEn("FormTablaValores.colObtenerFila");
+  }
+  return fila;
+}
+
+std::string strAjustar(const std::string& p_strTexto, int32_t p_intTipo, int32_t p_intAlineacion, int32_t p_lngAncho) {
+  try {
+    std::string s = plataforma::Trim(p_strTexto);
+    bool numero = p_intTipo == kAjustarNumero;
+    if (numero && !s.empty() && (s[0] == '+' || s[0] == '-')) s = plataforma::Trim(s.substr(1));
+    if (plataforma::Len(s) > p_lngAncho) {
+      s = plataforma::Trim(numero ? plataforma::Right(s, p_lngAncho) : plataforma::Left(s, p_lngAncho));
+    }
+    int32_t d = p_lngAncho - plataforma::Len(s);
+    if (d <= 0) return s;
+    std::string relleno = numero ? "0" : " ";
+    switch (p_intAlineacion) {
+      case kAlinDerecha: return plataforma::String(d, relleno) + s;
+      case kAlinIzquierda: return s + plataforma::String(d, relleno);
+      case kAlinCentro: return plataforma::String(d / 2, relleno) + s + plataforma::String(d - d / 2, relleno);
+      default: return s;
+    }
+  } catch (...) {
+    MostrarFalloEn("basLista.strAjustar");
+    return "";
+  }
+}
+
+void ImprimirCadena(bool p_booNegrita, const std::string& p_strTexto, int32_t p_lngTama) {
+  plataforma::Printer& impresora = plataforma::ImpresoraEnVigor();
+  PasoSilencioso([&] { impresora.ScaleMode(plataforma::vbTwips); });
+  PasoSilencioso([&] { impresora.FontTransparent(true); });
+  PasoSilencioso([&] { impresora.FontName("Courier new"); });
+  PasoSilencioso([&] { impresora.FontSize(p_lngTama); });
+  PasoSilencioso([&] { impresora.FontBold(p_booNegrita); });
+  PasoSilencioso([&] {
+    if (plataforma::UCase(plataforma::Trim(impresora.FontName())).rfind("COURIER NEW", 0) != 0) {
+      impresora.FontSize(p_lngTama);
+      impresora.FontName("Courier");
+      impresora.FontBold(p_booNegrita);
+    }
+  });
+  impresora.Print(p_strTexto);
+}
+
+}  // namespace QZPantallas::itfBas
