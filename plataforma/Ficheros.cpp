@@ -120,18 +120,28 @@ bool NombreLlevaA(int fd, const std::string& local) {
          propio.st_dev == actual.st_dev && propio.st_ino == actual.st_ino;
 }
 
-// Deletes a regular file under a read lock on its first byte: no exclusive
-// opener can take the file between the check and the deletion, and a
-// database engine's byte-range locks (far from byte 0) do not stand in the
-// way. A file that another opener holds, or whose name meanwhile leads to
-// another file, is refused (70).
+// Deletes a regular file under a lock on its first byte: no exclusive opener
+// can take the file between the check and the deletion, and a database
+// engine's byte-range locks (far from byte 0) do not stand in the way. The
+// lock is a write lock whenever the file can be opened for writing, so two
+// deleters of one name never both pass the check: the second would otherwise
+// delete the name of a file that a newcomer created and holds meanwhile. A
+// file that another opener holds, or whose name meanwhile leads to another
+// file, is refused (70).
 void BorrarSinTitular(const std::string& local) {
-  Descriptor fd(::open(local.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  constexpr int kBanderas = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  short tipo = F_WRLCK;
+  int abierto = ::open(local.c_str(), O_RDWR | kBanderas);
+  if (abierto < 0 && (errno == EACCES || errno == EROFS || errno == ETXTBSY)) {
+    tipo = F_RDLCK;
+    abierto = ::open(local.c_str(), O_RDONLY | kBanderas);
+  }
+  Descriptor fd(abierto);
   if (fd.get() < 0) {
     if (errno == ENOENT || errno == ENOTDIR) FallaErrno(errno, local);
     Raise(vbErrPermiso);
   }
-  struct flock fl = CerrojoCompleto(F_RDLCK);
+  struct flock fl = CerrojoCompleto(tipo);
   fl.l_len = 1;
   if (::fcntl(fd.get(), F_OFD_SETLK, &fl) != 0 || !NombreLlevaA(fd.get(), local)) {
     Raise(vbErrPermiso);
