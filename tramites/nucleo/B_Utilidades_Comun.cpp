@@ -5,8 +5,11 @@
 #include "plataforma/Cadenas.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Ini.h"
+#include "plataforma/MsgBox.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/Sistema.h"
+#include "plataforma/formas/Form.h"
+#include "plataforma/formas/Screen.h"
 #include "tramites/interno/CajaError.h"
 
 namespace QZTramites::B_Utilidades_Comun {
@@ -123,6 +126,28 @@ std::string strJustificar(const std::string& p_strTexto, int32_t p_lngTipo, int3
     interno::MostrarError("Imprimir Informe: strJustificar");
     return texto;
   }
+}
+
+}  // namespace QZTramites::B_Utilidades_Comun
+
+namespace QZTramites::B_Utilidades_Comun {
+
+void EnviarTecla_Tab(int16_t& KeyAscii) {
+  try {
+    // The runtime moves the focus itself; nothing is injected into the
+    // system's input.
+    if (plataforma::formas::Form* activo = plataforma::formas::Screen::ActiveForm()) {
+      activo->SiguienteControl();
+    }
+  } catch (...) {
+    const plataforma::ErrorVB error = plataforma::ErrorEnCurso();
+    try {
+      plataforma::MsgBox(error.Description() + "\r\nen B_Utilidades_Comun.EnviarTecla_Tab.\r\n",
+                         plataforma::vbInformation, "Error");
+    } catch (...) {
+    }
+  }
+  KeyAscii = 0;
 }
 
 }  // namespace QZTramites::B_Utilidades_Comun

@@ -32,6 +32,13 @@ void EscribirIni(const std::string& p_strCarpeta, const std::string& p_strFicher
 
 namespace QZTramites::B_Utilidades_Comun {
 
+// Moves the focus of the active form to its next tab stop, as the Tab key
+// would, and discards the key that asked for it (KeyAscii becomes 0). The
+// forms call it for Enter. A failure shows its description, a line break,
+// "en B_Utilidades_Comun.EnviarTecla_Tab." and a line break in an
+// information box titled "Error"; the key is discarded all the same.
+void EnviarTecla_Tab(int16_t& KeyAscii);
+
 // Fits a text to a width in characters: trailing blanks go; a whole number
 // (type 33) loses its sign, keeps its rightmost digits when too long and is
 // filled with "0"; other types keep their leftmost characters and are filled

@@ -5,6 +5,7 @@
 #include "plataforma/formas/Control.h"
 #include "tramites/interno/CajaError.h"
 #include "tramites/marco/clsPantalla.h"
+#include "tramites/nucleo/B_Utilidades_Comun.h"
 #include "tramites/nucleo/VARGLOBAL.h"
 #include "tramites/tramite/clsTramitePublico.h"
 
@@ -122,12 +123,7 @@ void FormularioPaso::OrdenTabulacion(
 }
 
 void FormularioPaso::Form_KeyPress(int16_t& KeyAscii) {
-  if (KeyAscii != plataforma::formas::vbKeyReturn) return;
-  try {
-    SiguienteControl();
-  } catch (...) {
-  }
-  KeyAscii = 0;
+  if (KeyAscii == plataforma::formas::vbKeyReturn) B_Utilidades_Comun::EnviarTecla_Tab(KeyAscii);
 }
 
 }  // namespace QZTramites

@@ -6,6 +6,10 @@
 #include <filesystem>
 
 #include "plataforma/MsgBox.h"
+#include "plataforma/formas/Constantes.h"
+#include "plataforma/formas/Form.h"
+#include "plataforma/formas/Matriz.h"
+#include "plataforma/formas/TextBox.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/tests/CarpetaPrueba.h"
 
@@ -58,3 +62,37 @@ TEST_F(B_Utilidades_ComunTest, RefusesLineBreaksAndKeepsTheFile) {
 }
 
 }  // namespace
+
+namespace QZTramites {
+namespace {
+
+class FormDosCajas : public plataforma::formas::Form {
+ public:
+  FormDosCajas() : Form("FormDosCajas") {
+    Move(0, 0, 3000, 1500);
+    txt(0).Move(120, 120, 2000, 315);
+    txt(1).Move(120, 600, 2000, 315);
+  }
+  plataforma::formas::Matriz<plataforma::formas::TextBox> txt{*this, "txt", {0, 1}};
+};
+
+// Enter moves the focus on as Tab does and goes nowhere itself; with no
+// active form only the key is discarded.
+TEST(EnviarTecla_Tab, MovesTheFocusToTheNextTabStopAndDiscardsTheKey) {
+  plataforma::GrabadorMensajes cajas;
+  int16_t tecla = plataforma::formas::vbKeyReturn;
+  B_Utilidades_Comun::EnviarTecla_Tab(tecla);
+  EXPECT_EQ(0, tecla);
+  auto f = std::make_shared<FormDosCajas>();
+  f->Show();
+  ASSERT_EQ(&f->txt(0), f->ActiveControl());
+  tecla = plataforma::formas::vbKeyReturn;
+  B_Utilidades_Comun::EnviarTecla_Tab(tecla);
+  EXPECT_EQ(0, tecla);
+  EXPECT_EQ(&f->txt(1), f->ActiveControl());
+  f->Unload();
+  EXPECT_TRUE(cajas->cajas.empty());
+}
+
+}  // namespace
+}  // namespace QZTramites
