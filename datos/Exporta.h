@@ -4,3 +4,7 @@
 // public headers, exports what they declare. Its internal parts (interno) stay
 // inside the library.
 #define QZDATOS_API __attribute__((visibility("default")))
+
+// On a member of an exported class whose signature names an internal type:
+// keeps it inside the library.
+#define QZDATOS_INTERNO __attribute__((visibility("hidden")))

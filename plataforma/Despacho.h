@@ -7,10 +7,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "plataforma/Exporta.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
 
-namespace plataforma {
+namespace PLATAFORMA_API plataforma {
 
 // The four ways a member is reached by name, as late binding does.
 enum class Invocacion { Get, Let, Set, Metodo };

@@ -10,10 +10,15 @@ struct IdentidadCompresorPkware {
   static constexpr const char* kIid = "{12BD799D-A7E2-42A6-89CD-02CD3B349930}";
 };
 
+}  // namespace QZUtiles
+
+// Exported before its first use below, so that its members are exported too.
+extern template class QZUTILES_API QZCompartido::CompresorPkware<QZUtiles::IdentidadCompresorPkware>;
+
+namespace QZUTILES_API QZUtiles {
+
 // QZUtiles' own copy of the PKWARE file compressor (members and failures in
 // utiles/compartido/CompresorPkware.h). Created for one call and released.
 class clsCompresorPkware final : public QZCompartido::CompresorPkware<IdentidadCompresorPkware> {};
 
 }  // namespace QZUtiles
-
-extern template class QZCompartido::CompresorPkware<QZUtiles::IdentidadCompresorPkware>;

@@ -10,10 +10,15 @@ struct IdentidadFicTemporal {
   static constexpr const char* kIid = "{1B049723-980C-4714-8F78-9CD93331B7CA}";
 };
 
+}  // namespace QZUtiles
+
+// Exported before its first use below, so that its members are exported too.
+extern template class QZUTILES_API QZCompartido::FicTemporal<QZUtiles::IdentidadFicTemporal>;
+
+namespace QZUTILES_API QZUtiles {
+
 // QZUtiles' own copy of the temporary-file maker (members and failures in
 // utiles/compartido/FicTemporal.h).
 class clsFicTemporal final : public QZCompartido::FicTemporal<IdentidadFicTemporal> {};
 
 }  // namespace QZUtiles
-
-extern template class QZCompartido::FicTemporal<QZUtiles::IdentidadFicTemporal>;

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <new>
 
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
@@ -142,12 +141,8 @@ template <class F>
 void Intentar(int16_t& error, F&& paso) {
   try {
     paso();
-  } catch (const plataforma::ErrorVB& e) {
-    error = static_cast<int16_t>(e.Number());
-  } catch (const std::bad_alloc&) {
-    error = static_cast<int16_t>(plataforma::vbErrSinMemoria);
-  } catch (const std::exception&) {
-    error = static_cast<int16_t>(plataforma::vbErrLlamadaNoValida);
+  } catch (...) {
+    error = static_cast<int16_t>(plataforma::ErrorEnCurso().Number());
   }
 }
 

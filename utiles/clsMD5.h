@@ -6,8 +6,9 @@
 
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
+#include "utiles/Exporta.h"
 
-namespace QZUtiles {
+namespace QZUTILES_API QZUtiles {
 
 // The MD5 digest of a text or of a file, as 32 upper-case hex digits. The
 // block transform is RFC 1321's; the closing step and the file reader are

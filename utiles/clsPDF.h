@@ -64,8 +64,9 @@ class clsPDF : public plataforma::Objeto {
  private:
   bool booConfigurarSimbolo();
   bool booCodificarBloques();
-  bool booCodificarCadaBloque(interno::RegistroObjeto& origen, interno::RegistroObjeto& destino,
-                              int16_t bloques, int16_t& ultimoResultado);
+  QZUTILES_INTERNO bool booCodificarCadaBloque(interno::RegistroObjeto& origen,
+                                               interno::RegistroObjeto& destino, int16_t bloques,
+                                               int16_t& ultimoResultado);
   void Reiniciar();
   void BorrarComprimido();
   std::string strNuevoComprimido();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "plataforma/ErrorVB.h"
+#include "pruebas/ErrorEsperado.h"
 
 namespace QZBase {
 namespace {
@@ -49,12 +50,8 @@ TEST(clsColPropiedades, NullAndEmptyValues) {
   // The empty text is a value.
   EXPECT_TRUE(p.booTieneValor("VACIO", &valor));
   EXPECT_EQ("", p.strPropiedad("VACIO"));
-  try {
-    p.lngPropiedad("VACIO");
-    FAIL() << "the empty text does not convert to a number";
-  } catch (const plataforma::ErrorVB& e) {
-    EXPECT_EQ(13, e.Number());
-  }
+  EXPECT_EQ(13, plataforma::pruebas::NumeroDeError([&] { p.lngPropiedad("VACIO"); }))
+      << "the empty text does not convert to a number";
   EXPECT_THROW(p.intPropiedad("TEXTO"), plataforma::ErrorVB);
 }
 
@@ -77,12 +74,8 @@ TEST(clsColPropiedades, MissingNamesAndNoRowGiveDefaults) {
     EXPECT_DOUBLE_EQ(0.0, p.dblPropiedad("FALTA"));
     EXPECT_FALSE(p.booExiste("FALTA"));
     EXPECT_FALSE(p.booTieneValor("FALTA"));
-    try {
-      p.Propiedad("FALTA");
-      FAIL() << "Propiedad raises for a missing name";
-    } catch (const plataforma::ErrorVB& e) {
-      EXPECT_EQ(vuelta == 0 ? 91 : 5, e.Number());
-    }
+    EXPECT_EQ(vuelta == 0 ? 91 : 5, plataforma::pruebas::NumeroDeError([&] { p.Propiedad("FALTA"); }))
+        << "Propiedad raises for a missing name";
     p.colPropiedades(Fila());
   }
 }

@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "datos/Exporta.h"
 #include "datos/modelo/regSaveModo.h"
 #include "plataforma/Collection.h"
 #include "plataforma/Ini.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
 
-namespace QZDatos {
+namespace QZDATOS_API QZDatos {
 
 class clsDefRegistro;
 class clsDefRegistroItem;

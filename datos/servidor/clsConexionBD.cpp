@@ -10,12 +10,12 @@
 #include "datos/modelo/clsListaRegistros.h"
 #include "datos/modelo/clsRegistro.h"
 #include "datos/modelo/clsTipoPrivado.h"
-#include "datos/modelo/interno/MostrarError.h"
 #include "datos/servidor/clsRegistroSet.h"
 #include "datos/servidor/interno/CopiaDeFila.h"
 #include "datos/servidor/interno/RellenoSQL.h"
 #include "datos/servidor/interno/clsBaseDatos.h"
 #include "datos/servidor/interno/clsBloqueadorBD.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Reloj.h"
@@ -159,7 +159,7 @@ interno::clsBaseDatos& clsConexionBD::objBaseDatos() {
 }
 
 void clsConexionBD::MostrarError(const std::string& p_strOperacion) const {
-  interno::MostrarErrorActual(kOrigen + p_strOperacion);
+  plataforma::MostrarErrorEnCurso(kOrigen + p_strOperacion);
 }
 
 void clsConexionBD::CerrarBloqueador() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "datos/Exporta.h"
 #include "datos/servidor/accbdModoSave.h"
 #include "datos/servidor/bdRstTipoLectura.h"
 #include "plataforma/Collection.h"
@@ -14,12 +15,13 @@ namespace plataforma::dao {
 class Recordset;
 }
 
-namespace QZDatos {
-
-namespace interno {
+namespace QZDatos::interno {
 class clsBaseDatos;
 class clsBloqueadorBD;
-}  // namespace interno
+}  // namespace QZDatos::interno
+
+namespace QZDATOS_API QZDatos {
+
 class clsAccesoBD;
 class clsListaRegistros;
 class clsRegistro;
@@ -145,7 +147,7 @@ class clsConexionBD : public plataforma::Objeto, public std::enable_shared_from_
                       const plataforma::dao::Recordset& p_rcsRecordSet);
 
  private:
-  interno::clsBaseDatos& objBaseDatos();
+  QZDATOS_INTERNO interno::clsBaseDatos& objBaseDatos();
   void MostrarError(const std::string& p_strOperacion) const;
   void CerrarBloqueador();
   bool booGuardar(const clsAccesoBD& p_objAccesoBD, const clsRegistro& p_objRegistro, accbdModoSave p_Modo,

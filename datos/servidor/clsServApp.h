@@ -129,7 +129,7 @@ class clsServApp : public plataforma::Objeto, public std::enable_shared_from_thi
                                                   const std::string& p_strDefRegTabla);
   void CargarSubDefiniciones(const clsDefRegistro& p_objDefRegistro, const std::string& p_strNombre,
                              const std::string& p_strDefRegTabla);
-  std::vector<interno::CargaDefiniciones::SubDefinicion> SubDefinicionesNuevas(
+  QZDATOS_INTERNO std::vector<interno::CargaDefiniciones::SubDefinicion> SubDefinicionesNuevas(
       const interno::CargaDefiniciones::SubDefinicion& p_sub);
   std::shared_ptr<clsListaValores> ListaDeTipo(const std::string& p_strNombre);
   void CerrarCatalogo();

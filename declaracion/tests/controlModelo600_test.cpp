@@ -16,13 +16,13 @@
 #include "declaracion/cls600Declaracion.h"
 #include "declaracion/tests/EntornoModelo600.h"
 #include "plataforma/ErrorVB.h"
-#include "plataforma/tests/ProcesoHijo.h"
+#include "pruebas/ProcesoOrdenes.h"
 
 namespace QZDeclaracion::pruebas {
 namespace {
 
 namespace pf = plataforma;
-using pf::pruebas::ProcesoHijo;
+using pf::pruebas::ProcesoOrdenes;
 using pf::Variant;
 
 const char kTitulo[] = "[clsModelo600]:strNuevoCodigo";
@@ -54,9 +54,9 @@ class controlModelo600Test : public EntornoModelo600 {
   // A child standing for another running instance of the host: it opens the
   // databases itself on its first order. Closes this process's connections
   // while forking, so that the child inherits none, and opens them again.
-  std::unique_ptr<ProcesoHijo> Instancia(const ProcesoHijo::Atender& atender) {
+  std::unique_ptr<ProcesoOrdenes> Instancia(const ProcesoOrdenes::Atender& atender) {
     CerrarContexto();
-    auto hijo = std::make_unique<ProcesoHijo>([this, atender](const std::string& orden) {
+    auto hijo = std::make_unique<ProcesoOrdenes>([this, atender](const std::string& orden) {
       if (!servidor_) AbrirContexto();
       return atender(orden);
     });
@@ -185,7 +185,7 @@ TEST_F(controlModelo600Test, TwoInstancesDrawingAtOnceNeverShareANumber) {
   std::set<std::string> todos;
   size_t cuenta = 0;
   for (std::string* r : {&r1, &r2}) {
-    EXPECT_EQ("0", ProcesoHijo::Palabra(*r));
+    EXPECT_EQ("0", ProcesoOrdenes::Palabra(*r));
     std::istringstream numeros(*r);
     size_t deEsta = 0;
     for (std::string n; numeros >> n; ++deEsta) todos.insert(n);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include "plataforma/Exporta.h"
 
-namespace plataforma::dao {
+namespace PLATAFORMA_API plataforma {
+namespace dao {
 
 // The engine's constants that callers pass, with DAO's numbers.
 
@@ -47,4 +49,5 @@ enum DataTypeEnum : int32_t {
   dbMemo = 12,
 };
 
-}  // namespace plataforma::dao
+}  // namespace dao
+}  // namespace plataforma

@@ -6,11 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "plataforma/Exporta.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/dao/Constantes.h"
 #include "plataforma/dao/Workspace.h"
 
-namespace plataforma::dao {
+namespace PLATAFORMA_API plataforma {
+namespace dao {
 
 // The database engine: one per process, made on first use, living until the
 // process ends. It holds the default workspace and the settings that every
@@ -69,4 +71,5 @@ class DBEngine : public Objeto {
   int32_t falloVeces_ = 0;
 };
 
-}  // namespace plataforma::dao
+}  // namespace dao
+}  // namespace plataforma

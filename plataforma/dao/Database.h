@@ -6,21 +6,23 @@
 #include <string_view>
 #include <vector>
 
+#include "plataforma/Exporta.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
 #include "plataforma/dao/Constantes.h"
 #include "plataforma/dao/Recordset.h"
 #include "plataforma/dao/TableDef.h"
 
-namespace plataforma::dao {
-
-class Workspace;
-
-namespace interno {
+namespace plataforma::dao::interno {
 class BloqueoArchivo;
 class Conexion;
 struct InsercionEnArchivo;
-}
+}  // namespace plataforma::dao::interno
+
+namespace PLATAFORMA_API plataforma {
+namespace dao {
+
+class Workspace;
 
 // One open database file: the SQLite connection to it (shared with the
 // other databases of its workspace on the same file) and the lock on its
@@ -33,9 +35,9 @@ struct InsercionEnArchivo;
 class Database : public Objeto, public std::enable_shared_from_this<Database> {
  public:
   // Takes the open file from Workspace::OpenDatabase.
-  Database(std::weak_ptr<Workspace> espacio, std::string_view ruta, bool soloLectura,
-           std::unique_ptr<interno::BloqueoArchivo> bloqueo,
-           std::shared_ptr<interno::Conexion> conexion);
+  PLATAFORMA_INTERNO Database(std::weak_ptr<Workspace> espacio, std::string_view ruta,
+                              bool soloLectura, std::unique_ptr<interno::BloqueoArchivo> bloqueo,
+                              std::shared_ptr<interno::Conexion> conexion);
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
@@ -84,11 +86,11 @@ class Database : public Objeto, public std::enable_shared_from_this<Database> {
  private:
   friend class Workspace;
 
-  interno::Conexion& Abierta() const;
+  PLATAFORMA_INTERNO interno::Conexion& Abierta() const;
   void ComprobarFalloInyectado() const;
   // Joins the workspace's transaction, when one is running, before a write.
   void UnirseATransaccion();
-  void EjecutarEnArchivo(const interno::InsercionEnArchivo& insercion);
+  PLATAFORMA_INTERNO void EjecutarEnArchivo(const interno::InsercionEnArchivo& insercion);
 
   std::weak_ptr<Workspace> espacio_;
   std::string nombre_;
@@ -99,4 +101,5 @@ class Database : public Objeto, public std::enable_shared_from_this<Database> {
   int32_t registrosAfectados_ = 0;
 };
 
-}  // namespace plataforma::dao
+}  // namespace dao
+}  // namespace plataforma

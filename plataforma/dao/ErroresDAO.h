@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "plataforma/Exporta.h"
 
-namespace plataforma::dao {
+namespace PLATAFORMA_API plataforma {
+namespace dao {
 
 // The engine's error numbers. Every failure of the engine is raised as
 // plataforma::ErrorVB with one of these numbers and a Spanish description
@@ -57,4 +59,5 @@ int32_t NumeroErrorDeSQLite(int codigoSQLite);
 // place of "|" in the texts that name a file or an object.
 std::string DescripcionErrorDAO(int32_t numero, std::string_view detalle = "");
 
-}  // namespace plataforma::dao
+}  // namespace dao
+}  // namespace plataforma

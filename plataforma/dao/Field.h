@@ -4,22 +4,24 @@
 #include <memory>
 #include <string>
 
+#include "plataforma/Exporta.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
 #include "plataforma/dao/Constantes.h"
 
-namespace plataforma::dao {
-
-namespace interno {
+namespace plataforma::dao::interno {
 struct Filas;
-}
+}  // namespace plataforma::dao::interno
+
+namespace PLATAFORMA_API plataforma {
+namespace dao {
 
 // A column of a record set, read at the set's current row. Made by the
 // record set and valid while it is open; after its Close every member
 // raises 3420.
 class Field : public Objeto {
  public:
-  Field(std::shared_ptr<interno::Filas> filas, int32_t columna);
+  PLATAFORMA_INTERNO Field(std::shared_ptr<interno::Filas> filas, int32_t columna);
 
   // Returns the column's name as the statement gives it.
   const std::string& Name() const;
@@ -38,4 +40,5 @@ class Field : public Objeto {
   int32_t columna_;
 };
 
-}  // namespace plataforma::dao
+}  // namespace dao
+}  // namespace plataforma

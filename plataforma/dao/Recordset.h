@@ -5,15 +5,17 @@
 #include <string_view>
 #include <vector>
 
+#include "plataforma/Exporta.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/dao/Constantes.h"
 #include "plataforma/dao/Field.h"
 
-namespace plataforma::dao {
-
-namespace interno {
+namespace plataforma::dao::interno {
 struct Filas;
-}
+}  // namespace plataforma::dao::interno
+
+namespace PLATAFORMA_API plataforma {
+namespace dao {
 
 // A read-only record set: every row of its statement, read whole when it
 // opened, so that it holds no lock on the file. Made by
@@ -22,7 +24,7 @@ struct Filas;
 // row raise 3021; any use after Close raises 3420.
 class Recordset : public Objeto {
  public:
-  Recordset(std::shared_ptr<interno::Filas> filas, RecordsetTypeEnum tipo);
+  PLATAFORMA_INTERNO Recordset(std::shared_ptr<interno::Filas> filas, RecordsetTypeEnum tipo);
 
   // Returns dbOpenForwardOnly or dbOpenSnapshot.
   RecordsetTypeEnum Type() const { return tipo_; }
@@ -57,4 +59,5 @@ class Recordset : public Objeto {
   std::vector<std::shared_ptr<Field>> campos_;
 };
 
-}  // namespace plataforma::dao
+}  // namespace dao
+}  // namespace plataforma

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "plataforma/Exporta.h"
 #include "plataforma/Objeto.h"
 
-namespace plataforma::dao {
+namespace PLATAFORMA_API plataforma {
+namespace dao {
 
 // The definition of one table of a database, as Database::TableDefs lists
 // it when called. It holds only the table's name.
@@ -17,4 +19,5 @@ class TableDef : public Objeto {
   std::string nombre_;
 };
 
-}  // namespace plataforma::dao
+}  // namespace dao
+}  // namespace plataforma

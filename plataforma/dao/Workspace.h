@@ -6,10 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "plataforma/Exporta.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/dao/Database.h"
 
-namespace plataforma::dao {
+namespace PLATAFORMA_API plataforma {
+namespace dao {
 
 // A session of the engine: the databases opened in it and its transaction,
 // which spans all of them. Refers to its databases without keeping them
@@ -63,11 +65,12 @@ class Workspace : public Objeto, public std::enable_shared_from_this<Workspace> 
     bool soloLectura;
     std::weak_ptr<interno::Conexion> conexion;
   };
-  std::shared_ptr<interno::Conexion> ConexionDe(const std::string& local, std::string_view ruta,
-                                                bool soloLectura, bool sinEnlaces);
+  PLATAFORMA_INTERNO std::shared_ptr<interno::Conexion> ConexionDe(const std::string& local,
+                                                                   std::string_view ruta,
+                                                                   bool soloLectura, bool sinEnlaces);
   void Quitar(const Database* base);
   // The connections of the writable databases, each once, in opening order.
-  std::vector<std::shared_ptr<interno::Conexion>> Escribibles();
+  PLATAFORMA_INTERNO std::vector<std::shared_ptr<interno::Conexion>> Escribibles();
 
   std::string nombre_;
   std::string usuario_;
@@ -76,4 +79,5 @@ class Workspace : public Objeto, public std::enable_shared_from_this<Workspace> 
   int32_t nivel_ = 0;
 };
 
-}  // namespace plataforma::dao
+}  // namespace dao
+}  // namespace plataforma

@@ -10,23 +10,10 @@
 #include <vector>
 
 #include "plataforma/ErrorVB.h"
+#include "pruebas/ErrorEsperado.h"
 
 namespace plataforma {
 namespace {
-
-struct Fallo {
-  int32_t numero = 0;
-  std::string descripcion;
-};
-
-Fallo Capturar(const std::function<void()>& llamada) {
-  try {
-    llamada();
-  } catch (const ErrorVB& e) {
-    return {e.Number(), e.Description()};
-  }
-  return {};
-}
 
 // The items' values in iteration order, as texts.
 std::vector<std::string> Valores(const Collection& col) {
@@ -99,9 +86,7 @@ TEST(Collection, RaisesTheRuntimeErrors) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
-    const Fallo f = Capturar(c.llamada);
-    EXPECT_EQ(c.numero, f.numero);
-    EXPECT_EQ(c.descripcion, f.descripcion);
+    pruebas::EsperarError(c.llamada, c.numero, c.descripcion);
   }
   EXPECT_EQ((std::vector<std::string>{"a", "b", "c"}), Valores(*col));
   EXPECT_EQ(3, col->Count());
@@ -148,7 +133,7 @@ TEST(Collection, KeysFollowTheirItemsAfterRemove) {
   col->Remove(1);
   EXPECT_EQ(0, col->Count());
   EXPECT_EQ(col->begin(), col->end());
-  EXPECT_EQ(9, Capturar([&] { col->Item(1); }).numero);
+  EXPECT_EQ(9, pruebas::NumeroDeError([&] { col->Item(1); }));
 }
 
 TEST(Collection, IteratesInOrderWithKeys) {
@@ -164,7 +149,7 @@ TEST(Collection, AcceptsTheEmptyTextAsAKey) {
   col.Add("vacia", "");
   EXPECT_TRUE(col.Contiene(""));
   EXPECT_EQ("vacia", col.Item("").Texto());
-  EXPECT_EQ(457, Capturar([&] { col.Add("otra", ""); }).numero);
+  EXPECT_EQ(457, pruebas::NumeroDeError([&] { col.Add("otra", ""); }));
 }
 
 TEST(Collection, ConvertsNumericIndexesAsTheRuntime) {
@@ -173,9 +158,9 @@ TEST(Collection, ConvertsNumericIndexesAsTheRuntime) {
   EXPECT_EQ(2, col.Item(1.5).Long());  // ties go to even
   EXPECT_EQ(2, col.Item(2.5).Long());
   EXPECT_EQ(3, col.Item(Currency{30000}).Long());
-  EXPECT_EQ(9, Capturar([&] { col.Item(true); }).numero);
-  EXPECT_EQ(9, Capturar([&] { col.Item(Variant()); }).numero);
-  EXPECT_EQ(6, Capturar([&] { col.Item(1e12); }).numero);
+  EXPECT_EQ(9, pruebas::NumeroDeError([&] { col.Item(true); }));
+  EXPECT_EQ(9, pruebas::NumeroDeError([&] { col.Item(Variant()); }));
+  EXPECT_EQ(6, pruebas::NumeroDeError([&] { col.Item(1e12); }));
 }
 
 TEST(Collection, ReturnsObjectsAndLetsItemsChangeInPlace) {

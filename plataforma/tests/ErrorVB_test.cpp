@@ -6,6 +6,8 @@
 #include <new>
 #include <stdexcept>
 
+#include "pruebas/ErrorEsperado.h"
+
 namespace plataforma {
 namespace {
 
@@ -55,25 +57,17 @@ TEST(ErrorVB, DescribesUnknownNumbersAsApplicationDefined) {
 }
 
 TEST(ErrorVB, RaiseCarriesNumberSourceAndStandardText) {
-  try {
-    Raise(vbErrClaveRepetida, "Collection.Add");
-    FAIL();
-  } catch (const ErrorVB& e) {
-    EXPECT_EQ(457, e.Number());
-    EXPECT_EQ("Collection.Add", e.Source());
-    EXPECT_EQ("Esta clave ya está asociada con un elemento de esta colección", e.Description());
-    EXPECT_STREQ(e.Description().c_str(), e.what());
-  }
+  const auto e = pruebas::ErrorDe([] { Raise(vbErrClaveRepetida, "Collection.Add"); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(457, e->Number());
+  EXPECT_EQ("Collection.Add", e->Source());
+  EXPECT_EQ("Esta clave ya está asociada con un elemento de esta colección", e->Description());
+  EXPECT_STREQ(e->Description().c_str(), e->what());
 }
 
 TEST(ErrorVB, RaiseKeepsAGivenDescription) {
-  try {
-    Raise(vbErrTipos, "clsRegistro", "El campo no es de tipo texto");
-    FAIL();
-  } catch (const ErrorVB& e) {
-    EXPECT_EQ(13, e.Number());
-    EXPECT_EQ("El campo no es de tipo texto", e.Description());
-  }
+  pruebas::EsperarError([] { Raise(vbErrTipos, "clsRegistro", "El campo no es de tipo texto"); }, 13,
+                        "El campo no es de tipo texto");
 }
 
 }  // namespace

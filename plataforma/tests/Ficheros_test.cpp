@@ -13,23 +13,13 @@
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Rutas.h"
 #include "pruebas/CarpetaPrueba.h"
+#include "pruebas/ErrorEsperado.h"
 #include "pruebas/ProcesoHijo.h"
 
 namespace {
 
 using namespace plataforma;
 using plataforma::pruebas::CarpetaPrueba;
-
-// The number of the error that `accion` raises, 0 when it raises none.
-int32_t NumeroDe(const std::function<void()>& accion) {
-  try {
-    accion();
-  } catch (const ErrorVB& e) {
-    EXPECT_EQ(DescripcionError(e.Number()), e.Description());
-    return e.Number();
-  }
-  return 0;
-}
 
 TEST(Ficheros, TraduceErrnoANumerosDelEntorno) {
   struct {
@@ -87,7 +77,7 @@ TEST(Ficheros, RechazaConLosNumerosDelEntorno) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
-    EXPECT_EQ(c.numero, NumeroDe(c.accion));
+    pruebas::EsperarError(c.accion, c.numero);
   }
   EXPECT_EQ("x", t.Leer("hay.txt"));
   EXPECT_EQ("y", t.Leer("otro.txt"));
@@ -227,12 +217,12 @@ TEST(Archivo, CerradoRechazaCadaOperacion) {
   f->Cerrar();
   EXPECT_FALSE(f->Abierto());
   f->Cerrar();
-  EXPECT_EQ(52, NumeroDe([&] { f->Escribir("x"); }));
-  EXPECT_EQ(52, NumeroDe([&] { f->Leer(1); }));
-  EXPECT_EQ(52, NumeroDe([&] { f->Longitud(); }));
-  EXPECT_EQ(52, NumeroDe([&] { f->Posicionar(0); }));
-  EXPECT_EQ(52, NumeroDe([&] { f->Truncar(0); }));
-  EXPECT_EQ(52, NumeroDe([&] { f->Sincronizar(); }));
+  pruebas::EsperarError([&] { f->Escribir("x"); }, 52);
+  pruebas::EsperarError([&] { f->Leer(1); }, 52);
+  pruebas::EsperarError([&] { f->Longitud(); }, 52);
+  pruebas::EsperarError([&] { f->Posicionar(0); }, 52);
+  pruebas::EsperarError([&] { f->Truncar(0); }, 52);
+  pruebas::EsperarError([&] { f->Sincronizar(); }, 52);
 }
 
 std::string Contenido(const std::string& ruta) {
@@ -258,7 +248,7 @@ void ComprobarRetenido(const std::string& ruta, const std::string& bytes) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
-    EXPECT_EQ(70, NumeroDe(c.accion));
+    pruebas::EsperarError(c.accion, 70);
   }
   EXPECT_TRUE(RetenidoPorOtro(ruta));
   EXPECT_EQ(bytes, Contenido(RutaLocal(ruta)));
@@ -297,7 +287,7 @@ TEST(Archivo, ExclusivoNuncaPasaPorUnEnlace) {
       {"tuberia.usr", ModoArchivo::Binary, 75}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    EXPECT_EQ(c.numero, NumeroDe([&] { Archivo::Abrir(t(c.nombre), c.modo, true); }));
+    pruebas::EsperarError([&] { Archivo::Abrir(t(c.nombre), c.modo, true); }, c.numero);
   }
   EXPECT_EQ("importante", t.Leer("ajeno.txt"));
   EXPECT_FALSE(RetenidoPorOtro(t("ajeno.txt")));
@@ -388,12 +378,8 @@ TEST(Ficheros, FailedWriteOrRenameKeepsTheOldFile) {
     t.Crear("datos.bin", "contenido antiguo");
     {
       FalloProvocado fallo(c.operacion, 1, c.error);
-      try {
-        EscribirBytes(t("datos.bin"), std::string(100000, 'n'));
-        ADD_FAILURE() << "the injected failure must reach the caller";
-      } catch (const ErrorVB& e) {
-        EXPECT_EQ(c.numero, e.Number());
-      }
+      EXPECT_EQ(c.numero, pruebas::NumeroDeError([&] { EscribirBytes(t("datos.bin"), std::string(100000, 'n')); }))
+          << "the injected failure must reach the caller";
     }
     EXPECT_EQ("contenido antiguo", t.Leer("datos.bin"));
     EXPECT_EQ(std::vector<std::string>{"datos.bin"}, t.Nombres()) << "no temporary file is left";

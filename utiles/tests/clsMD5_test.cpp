@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "plataforma/ErrorVB.h"
+#include "pruebas/ErrorEsperado.h"
 #include "utiles/tests/CarpetaPrueba.h"
 
 namespace QZUtiles {
@@ -258,12 +259,7 @@ TEST(clsMD5, BuildsADigestStepByStep) {
   EXPECT_EQ(3, n);
 
   int32_t demasiado = 5;
-  try {
-    md5.MD5Update(demasiado, bytes);
-    FAIL() << "no error raised";
-  } catch (const plataforma::ErrorVB& e) {
-    EXPECT_EQ(plataforma::vbErrSubindice, e.Number());
-  }
+  EXPECT_EQ(plataforma::vbErrSubindice, plataforma::pruebas::NumeroDeError([&] { md5.MD5Update(demasiado, bytes); }));
 }
 
 TEST(clsMD5, RotatesLeft) {

@@ -5,8 +5,8 @@
 
 #include "base/FuncionesBasicas.h"
 #include "datos/modelo/interno/LiteralSQL.h"
-#include "datos/modelo/interno/MostrarError.h"
 #include "datos/servidor/interno/Reconstruccion.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
@@ -27,7 +27,6 @@ namespace dao = plataforma::dao;
 
 namespace {
 
-constexpr int32_t kBotonesError = 10;
 const char kTituloExecute[] = "[DAOBaseDatos]: intSQLExecute";
 const char kTituloVista[] = "[DAOBaseDatos]: rcsSQLCrearVista";
 const char kTituloReconstruir[] = "[DAOBaseDatos]: booReconstruirBD";
@@ -168,9 +167,7 @@ void clsBaseDatos::EscribirLogSQL(const std::string& p_strTexto) const {
 }
 
 int16_t clsBaseDatos::intTratarErrorSQL(const std::string& p_strTitulo) {
-  const pf::ErrorVB error = pf::ErrorEnCurso();
-  const int32_t numero = error.Number();
-  const std::string& descripcion = error.Description();
+  const int32_t numero = pf::ErrorEnCurso().Number();
   EscribirLogSQL("[Error = " + std::to_string(numero) + "]");
   if (numero == dao::daoErrClaveDuplicada) return kSaltar;
   if (numero == dao::daoErrRegistroEliminado) {
@@ -181,14 +178,7 @@ int16_t clsBaseDatos::intTratarErrorSQL(const std::string& p_strTitulo) {
     ++intReintentos_;
     return intReintentos_ > kMaximoReintentos ? kSaltar : kReintentar;
   }
-  try {
-    std::string texto = "[";
-    texto += std::to_string(numero);
-    texto += "]:";
-    texto += descripcion;
-    pf::MsgBox(texto, kBotonesError, p_strTitulo);
-  } catch (...) {
-  }
+  pf::MostrarErrorEnCurso(p_strTitulo);
   return kAbandonar;
 }
 
@@ -337,7 +327,7 @@ bool clsBaseDatos::booReconstruirBD(const std::string& p_strDatos, const std::st
       }
     }
   } catch (...) {
-    MostrarErrorActual(kTituloReconstruir);
+    pf::MostrarErrorEnCurso(kTituloReconstruir);
     resultado = false;
   }
   if (booAbierta_) booCerrarBD();

@@ -2,9 +2,9 @@
 
 #include "base/FuncionesBasicas.h"
 #include "base/clsFicheroUnico.h"
-#include "datos/modelo/interno/MostrarError.h"
 #include "datos/servidor/clsConexionBD.h"
 #include "datos/modelo/interno/LiteralSQL.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
@@ -93,7 +93,7 @@ void clsBloqueadorBD::strOtroUsuario(const std::string& p_strEntidad, const std:
     }
     filas->Close();
   } catch (...) {
-    MostrarErrorActual("[BloqueadorBD]strOtroUsuario");
+    plataforma::MostrarErrorEnCurso("[BloqueadorBD]strOtroUsuario");
     p_strCodigo.clear();
     p_strDescripcion.clear();
   }
@@ -140,7 +140,7 @@ bool clsBloqueadorBD::booAbrirBloqueo(const std::string& p_strEntidad, const std
     tomado = booInsertar(p_strEntidad, p_strClave, p_strProceso);
     return tomado;
   } catch (...) {
-    MostrarErrorActual("[BloqueadorBD]booAbrirBloqueo");
+    plataforma::MostrarErrorEnCurso("[BloqueadorBD]booAbrirBloqueo");
     return tomado;
   }
 }

@@ -6,7 +6,7 @@
 
 #include "datos/servidor/clsConexionBD.h"
 #include "plataforma/MsgBox.h"
-#include "plataforma/tests/ProcesoHijo.h"
+#include "pruebas/ProcesoOrdenes.h"
 
 namespace QZDatos::pruebas {
 
@@ -36,7 +36,7 @@ class OtraInstanciaConexion {
     std::string respuesta = hijo_.Ordenar(orden);
     Respuesta r;
     if (respuesta.empty()) return r;
-    r.resultado = std::stoi(plataforma::pruebas::ProcesoHijo::Palabra(respuesta));
+    r.resultado = std::stoi(plataforma::pruebas::ProcesoOrdenes::Palabra(respuesta));
     r.cajas = std::stoi(respuesta);
     return r;
   }
@@ -49,9 +49,9 @@ class OtraInstanciaConexion {
   };
 
   static int32_t Atender(Estado& e, std::string orden) {
-    using plataforma::pruebas::ProcesoHijo;
-    const std::string verbo = ProcesoHijo::Palabra(orden);
-    const std::string alias = ProcesoHijo::Palabra(orden);
+    using plataforma::pruebas::ProcesoOrdenes;
+    const std::string verbo = ProcesoOrdenes::Palabra(orden);
+    const std::string alias = ProcesoOrdenes::Palabra(orden);
     if (verbo == "abrir") {
       auto c = std::make_shared<clsConexionBD>();
       c->strNombre("CONEX");
@@ -63,7 +63,7 @@ class OtraInstanciaConexion {
     if (e.conexiones.count(alias) == 0) return -1;
     auto& c = e.conexiones[alias];
     if (verbo == "bloquear") {
-      const std::string entidad = ProcesoHijo::Palabra(orden);
+      const std::string entidad = ProcesoOrdenes::Palabra(orden);
       return c->booBloquear(entidad, orden) ? 1 : 0;
     }
     if (verbo == "sql") return c->intSQLEjecutar(orden);
@@ -72,7 +72,7 @@ class OtraInstanciaConexion {
     return -1;
   }
 
-  plataforma::pruebas::ProcesoHijo hijo_;
+  plataforma::pruebas::ProcesoOrdenes hijo_;
 };
 
 }  // namespace QZDatos::pruebas

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "plataforma/ErrorVB.h"
+#include "pruebas/ErrorEsperado.h"
 
 namespace {
 
@@ -49,12 +50,8 @@ TEST(SentenciasServidor, QuotesNamesFromOutside) {
 TEST(SentenciasServidor, RefusesTablesThatAreNotPlainNames) {
   for (const char* tabla : {"", "Def Registros", "DefRegistros;DROP", "[x]", "a'b", "Mensajes]--"}) {
     SCOPED_TRACE(tabla);
-    try {
-      Sql::strDefinicion(tabla, "drNombre", "X", "drPosicion");
-      ADD_FAILURE() << "accepted";
-    } catch (const plataforma::ErrorVB& e) {
-      EXPECT_EQ(5, e.Number());
-    }
+    EXPECT_EQ(5, plataforma::pruebas::NumeroDeError([&] { Sql::strDefinicion(tabla, "drNombre", "X", "drPosicion"); }))
+        << "accepted";
   }
   EXPECT_EQ("SELECT * FROM [Tabla_2] ORDER BY [INDICE]", Sql::strTipos("Tabla_2"));
 }

@@ -1,12 +1,10 @@
 #include "datos/servidor/interno/clsBaseDatos.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "datos/servidor/tests/AyudasConexion.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Fechas.h"
 #include "plataforma/dao/ErroresDAO.h"
+#include "pruebas/ProcesoHijo.h"
 
 namespace QZDatos::pruebas {
 namespace {
@@ -19,42 +17,17 @@ const char kTabla[] = "CREATE TABLE T (K LONG PRIMARY KEY, A TEXT(20) COLLATE NO
 // test lets it go.
 class Retenedor {
  public:
-  explicit Retenedor(const std::string& ruta) {
-    int ida[2], vuelta[2];
-    if (::pipe(ida) != 0 || ::pipe(vuelta) != 0) std::abort();
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(ida[1]);
-      ::close(vuelta[0]);
-      char resultado = 'n';
-      std::shared_ptr<plataforma::dao::Database> db;
-      try {
-        db = plataforma::dao::DBEngine::Instancia()->CreateWorkspace("hijo", "", "")->OpenDatabase(ruta, true);
-        resultado = 's';
-      } catch (...) {
-      }
-      (void)!::write(vuelta[1], &resultado, 1);
-      char fin;
-      (void)!::read(ida[0], &fin, 1);
-      ::_exit(0);
-    }
-    ::close(ida[0]);
-    ::close(vuelta[1]);
-    fin_ = ida[1];
-    (void)!::read(vuelta[0], &abierto_, 1);
-    ::close(vuelta[0]);
-  }
-  ~Retenedor() {
-    ::close(fin_);
-    int estado;
-    ::waitpid(pid_, &estado, 0);
-  }
-  bool Abierto() const { return abierto_ == 's'; }
+  explicit Retenedor(const std::string& ruta)
+      : hijo_([&] {
+          // Never released: the child ends without closing anything.
+          new std::shared_ptr<plataforma::dao::Database>(
+              plataforma::dao::DBEngine::Instancia()->CreateWorkspace("hijo", "", "")->OpenDatabase(ruta, true));
+          return std::string("s");
+        }) {}
+  bool Abierto() const { return hijo_.Respuesta() == "s"; }
 
  private:
-  pid_t pid_;
-  int fin_;
-  char abierto_ = 'n';
+  plataforma::pruebas::ProcesoHijo hijo_;
 };
 
 class clsBaseDatosTest : public BaseConexion {

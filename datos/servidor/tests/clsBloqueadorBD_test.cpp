@@ -1,83 +1,59 @@
 #include "datos/servidor/interno/clsBloqueadorBD.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "datos/servidor/tests/AyudasConexion.h"
 #include "datos/servidor/tests/OtraInstanciaConexion.h"
 #include "plataforma/Sistema.h"
+#include "pruebas/ProcesoOrdenes.h"
 
 namespace QZDatos::pruebas {
 namespace {
 
 // Another running instance: a child process with its own connection to the
-// file, which takes CONTROL/CODEXP and then obeys the test: 'r' releases the
-// lock, 'c' closes the connection and ends, 'x' ends without closing.
+// file, which takes CONTROL/CODEXP and then obeys the test: "soltar" releases
+// the lock, "cerrar" closes the connection and ends, "salir" ends without
+// closing.
 class InstanciaHija {
  public:
-  InstanciaHija(const std::string& ruta, const std::string& carpeta) {
-    int ida[2], vuelta[2];
-    if (::pipe(ida) != 0 || ::pipe(vuelta) != 0) std::abort();
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(ida[1]);
-      ::close(vuelta[0]);
-      Hija(ruta, carpeta, ida[0], vuelta[1]);
-    }
-    ::close(ida[0]);
-    ::close(vuelta[1]);
-    orden_ = ida[1];
-    respuesta_ = vuelta[0];
-    char codigo[5] = {};
-    if (::read(respuesta_, codigo, 4) == 4) codigo_ = codigo;
+  InstanciaHija(const std::string& ruta, const std::string& carpeta)
+      : hijo_([ruta, carpeta, c = std::make_shared<std::shared_ptr<clsConexionBD>>()](
+                  const std::string& orden) { return Atender(ruta, carpeta, *c, orden); }) {
+    codigo_ = hijo_.Ordenar("abrir");
   }
   ~InstanciaHija() {
-    if (pid_ > 0) Ordenar('c');
+    if (!terminada_) Ordenar("cerrar");
   }
   const std::string& Codigo() const { return codigo_; }
-  // Sends an order and waits for its answer ('x' and 'c' wait for the end).
-  void Ordenar(char orden) {
-    (void)!::write(orden_, &orden, 1);
-    if (orden == 'r') {
-      char ok;
-      (void)!::read(respuesta_, &ok, 1);
-      return;
-    }
-    int estado;
-    ::waitpid(pid_, &estado, 0);
-    ::close(orden_);
-    ::close(respuesta_);
-    pid_ = -1;
+  // Sends an order and waits for its answer ("salir" and "cerrar" wait for
+  // the end).
+  void Ordenar(const std::string& orden) {
+    hijo_.Ordenar(orden);
+    if (orden != "soltar") terminada_ = true;
   }
 
  private:
-  [[noreturn]] static void Hija(const std::string& ruta, const std::string& carpeta, int entrada, int salida) {
-    auto c = std::make_shared<clsConexionBD>();
-    c->strNombre("CONEX");
-    c->strOrigenDatos(ruta);
-    c->strPathDeTrabajo(carpeta);
-    std::string codigo = "----";
-    if (c->booAbrir().Boolean() && c->booBloquear("CONTROL", "CODEXP")) codigo = c->strUsuarioBloqueo();
-    (void)!::write(salida, codigo.data(), 4);
-    char orden;
-    while (::read(entrada, &orden, 1) == 1) {
-      if (orden == 'r') {
-        c->intDesBloquear("CONTROL", "CODEXP");
-        (void)!::write(salida, "k", 1);
-      } else if (orden == 'x') {
-        ::_exit(0);
-      } else {
-        break;
-      }
+  static std::string Atender(const std::string& ruta, const std::string& carpeta,
+                             std::shared_ptr<clsConexionBD>& c, const std::string& orden) {
+    if (orden == "abrir") {
+      c = std::make_shared<clsConexionBD>();
+      c->strNombre("CONEX");
+      c->strOrigenDatos(ruta);
+      c->strPathDeTrabajo(carpeta);
+      if (c->booAbrir().Boolean() && c->booBloquear("CONTROL", "CODEXP")) return c->strUsuarioBloqueo();
+      return "----";
     }
-    c->booCerrar();
+    if (orden == "soltar") {
+      c->intDesBloquear("CONTROL", "CODEXP");
+      return "k";
+    }
+    if (orden == "cerrar") c->booCerrar();
     ::_exit(0);
   }
 
-  pid_t pid_ = -1;
-  int orden_ = -1;
-  int respuesta_ = -1;
+  plataforma::pruebas::ProcesoOrdenes hijo_;
   std::string codigo_;
+  bool terminada_ = false;
 };
 
 class clsBloqueadorBDTest : public BaseConexion {
@@ -115,7 +91,7 @@ TEST_F(clsBloqueadorBDTest, LiveHolderInAnotherProcessKeepsItsLock) {
   esperas_.clear();
   plataforma::EstablecerEspera([&](int32_t ms) {
     esperas_.push_back(ms);
-    if (esperas_.size() == 1) hija.Ordenar('r');
+    if (esperas_.size() == 1) hija.Ordenar("soltar");
   });
   EXPECT_TRUE(c->booBloquear("CONTROL", "CODEXP", "", 5));
   EXPECT_EQ(1u, esperas_.size());
@@ -131,7 +107,7 @@ TEST_F(clsBloqueadorBDTest, LocksOfAHolderThatEndedWithoutClosingAreTakenOver) {
   auto c = Abierta();
   EXPECT_FALSE(c->booBloquear("CONTROL", "CODEXP", "", 0));
   EXPECT_TRUE(esperas_.empty());
-  hija.Ordenar('x');
+  hija.Ordenar("salir");
   EXPECT_TRUE(ExisteUsuario("0001"));
   EXPECT_TRUE(c->booBloquear("CONTROL", "CODEXP", "", 0));
   EXPECT_FALSE(ExisteUsuario("0001"));

@@ -6,7 +6,7 @@
 
 #include "plataforma/ErrorVB.h"
 #include "plataforma/dao/DBEngine.h"
-#include "plataforma/tests/ProcesoHijo.h"
+#include "pruebas/ProcesoOrdenes.h"
 
 // Another running instance of the program: a child process that opens
 // databases in a workspace of its own and runs the test's orders on them,
@@ -32,15 +32,15 @@ class OtraInstancia {
   };
 
   static int32_t Atender(Estado& e, std::string orden) {
-    using plataforma::pruebas::ProcesoHijo;
+    using plataforma::pruebas::ProcesoOrdenes;
     try {
       if (!e.espacio)
         e.espacio = plataforma::dao::DBEngine::Instancia()->CreateWorkspace("otra", "", "");
-      const std::string verbo = ProcesoHijo::Palabra(orden);
+      const std::string verbo = ProcesoOrdenes::Palabra(orden);
       if (verbo == "abrir") {
         e.bases.push_back(e.espacio->OpenDatabase(orden));
       } else if (verbo == "sql") {
-        const std::string n = ProcesoHijo::Palabra(orden);
+        const std::string n = ProcesoOrdenes::Palabra(orden);
         e.bases.at(std::stoul(n))->Execute(orden);
       } else if (verbo == "begin") {
         e.espacio->BeginTrans();
@@ -59,5 +59,5 @@ class OtraInstancia {
     }
   }
 
-  plataforma::pruebas::ProcesoHijo hijo_;
+  plataforma::pruebas::ProcesoOrdenes hijo_;
 };

@@ -1,10 +1,8 @@
 #include "plataforma/dao/Workspace.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "plataforma/dao/tests/BaseDePrueba.h"
 #include "plataforma/dao/tests/OtraInstancia.h"
+#include "pruebas/ProcesoHijo.h"
 
 using namespace plataforma;
 using namespace plataforma::dao;
@@ -22,46 +20,19 @@ class WorkspaceTest : public BaseDePrueba {
 // A child process that holds a database open until the parent lets it go.
 class Retenedor {
  public:
-  // Forks a child that opens `ruta` (exclusively or not) and reports
+  // Starts a child that opens `ruta` (exclusively or not) and reports
   // whether the open succeeded.
-  Retenedor(const std::string& ruta, bool exclusivo) {
-    int ida[2], vuelta[2];
-    if (::pipe(ida) != 0 || ::pipe(vuelta) != 0) std::abort();
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(ida[1]);
-      ::close(vuelta[0]);
-      char resultado = 'n';
-      std::shared_ptr<Database> db;
-      try {
-        db = DBEngine::Instancia()->CreateWorkspace("hijo", "", "")->OpenDatabase(ruta, exclusivo);
-        resultado = 's';
-      } catch (...) {
-      }
-      (void)!::write(vuelta[1], &resultado, 1);
-      char fin;
-      (void)!::read(ida[0], &fin, 1);
-      ::_exit(0);
-    }
-    ::close(ida[0]);
-    ::close(vuelta[1]);
-    fin_ = ida[1];
-    char resultado = 'n';
-    (void)!::read(vuelta[0], &resultado, 1);
-    ::close(vuelta[0]);
-    abierto_ = resultado == 's';
-  }
-  ~Retenedor() {
-    ::close(fin_);
-    int estado;
-    ::waitpid(pid_, &estado, 0);
-  }
-  bool Abierto() const { return abierto_; }
+  Retenedor(const std::string& ruta, bool exclusivo)
+      : hijo_([&] {
+          // Never released: the child ends without closing anything.
+          new std::shared_ptr<Database>(
+              DBEngine::Instancia()->CreateWorkspace("hijo", "", "")->OpenDatabase(ruta, exclusivo));
+          return std::string("s");
+        }) {}
+  bool Abierto() const { return hijo_.Respuesta() == "s"; }
 
  private:
-  pid_t pid_;
-  int fin_;
-  bool abierto_ = false;
+  plataforma::pruebas::ProcesoHijo hijo_;
 };
 
 TEST_F(WorkspaceTest, RollbackUndoesEveryDatabaseOfTheWorkspace) {
