@@ -106,4 +106,13 @@ void clsPantallas::EnfocarCampo(const std::string& p_strEntidad, const std::stri
   if (control.PuedeRecibirFoco()) control.SetFocus();
 }
 
+void clsPantallas::FijarCampo(const std::string& p_strEntidad, const std::string& p_strCampo,
+                              plataforma::formas::Form& p_frmPantalla, const std::string& p_strPantalla) const {
+  auto* caja = dynamic_cast<ctlTextBox*>(&ObtenerControl(p_frmPantalla, p_strPantalla, p_strEntidad, p_strCampo));
+  if (caja == nullptr) return;
+  caja->txt->SelStart(0);
+  caja->txt->SelLength(0);
+  caja->strToolTipText(caja->Text());
+}
+
 }  // namespace QZTramites

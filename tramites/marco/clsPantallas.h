@@ -45,6 +45,12 @@ class clsPantallas : public plataforma::Objeto {
   // now (disabled, hidden, on a form not shown) leaves the focus where it is.
   void EnfocarCampo(const std::string& p_strEntidad, const std::string& p_strCampo,
                     plataforma::formas::Form& p_frmPantalla, const std::string& p_strPantalla) const;
+  // Settles the field's text box once a value given by the host has filled
+  // it: the box shows its text from the start with nothing selected, and
+  // carries the whole text as its tip, so a value longer than the box can
+  // still be read. Controls that are not text boxes are left alone.
+  void FijarCampo(const std::string& p_strEntidad, const std::string& p_strCampo,
+                  plataforma::formas::Form& p_frmPantalla, const std::string& p_strPantalla) const;
 
  private:
   plataforma::Collection colPantallas_;

@@ -1,5 +1,6 @@
 #include "tramites/pasos/F_IDENTIFICACION.h"
 
+#include "plataforma/Cadenas.h"
 #include "tramites/tramite/clsRecurso.h"
 
 namespace QZTramites {
@@ -67,5 +68,7 @@ F_IDENTIFICACION::F_IDENTIFICACION()
 void F_IDENTIFICACION::PasarClase(std::shared_ptr<clsRecurso> p_objRecurso) {
   HacerPasarClaseCabecera(std::move(p_objRecurso));
 }
+
+bool F_IDENTIFICACION::booFijarOrgano() const { return !plataforma::Trim(Tramite().strOrgano).empty(); }
 
 }  // namespace QZTramites

@@ -19,6 +19,10 @@ class F_IDENTIFICACION : public FormularioCabecera {
 
   plataforma::formas::Matriz<plataforma::formas::Label>& lbl = lblCab;
   plataforma::formas::Matriz<plataforma::formas::CheckBox> chk{*this, "chk", {0, 1, 2, 3, 4, 5, 6}};
+
+ protected:
+  // The appeal settles its organ box only when the host gave an organ.
+  bool booFijarOrgano() const override;
 };
 
 }  // namespace QZTramites

@@ -105,6 +105,9 @@ void FormularioCabecera::Form_Load() {
     if ((cargado || !booSoloCargaCompleta()) && memoria.Contiene(Tipo().strEntidad))
       MemAPan(memoria);
     MostrarValor(Tipo().strCampo("ORGANO"), Tramite().strOrgano);
+    if (booFijarOrgano())
+      VARGLOBAL::objPantallas->FijarCampo(Tipo().strEntidad, Tipo().strCampo("ORGANO"), *this,
+                                          strPantalla);
     CargarListaConceptos();
     CargarListaEjercicios();
     CargarListaPeriodos();

@@ -56,6 +56,9 @@ class FormularioCabecera : public FormularioPaso {
   void Form_Load() override;
   // True: the stored values are shown only after a load that found them.
   virtual bool booSoloCargaCompleta() const { return false; }
+  // True: the organ box is settled by the screen agent after the host's
+  // organ was offered to it.
+  virtual bool booFijarOrgano() const { return true; }
   void PanAMemPropio(plataforma::Collection& p_colMemoria) override;
   void MemAPanPropio(plataforma::Collection& p_colMemoria) override;
   std::string strParte() const override { return Tipo().strAccesoCabecera; }

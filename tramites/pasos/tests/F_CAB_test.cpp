@@ -141,6 +141,55 @@ TEST_F(CabeceraTest, RectificationWithoutModelListsNothingAndAsksForTheYear) {
   EXPECT_EQ("", Consulta("SELECT ORGANO FROM RECTIFICACION"));
 }
 
+// The organ box is settled after the host's organ was offered: it shows
+// its text from the start and carries it whole as its tip. The appeal does
+// so only when the host gave an organ; the answer always does, even over a
+// stored organ.
+TEST_F(CabeceraTest, OrganBoxIsSettledAsEachHeaderSays) {
+  const std::string largo = "Departamento de Hacienda y Finanzas de la Diputación Foral";
+  struct Caso {
+    bool recurso;
+    std::string organoHost;
+    std::string organoGuardado;
+    std::string tip;  // the tip of the organ box after the load
+  };
+  const Caso casos[] = {
+      {false, largo, "", largo},
+      {false, "", "Guardado", "Guardado"},
+      {true, largo, "", largo},
+      {true, "   ", "Guardado", ""},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE((caso.recurso ? "F_IDENTIFICACION [" : "F_CAB_REQ [") + caso.organoHost + "]");
+    Ejecutar("DELETE FROM REQUERIMIENTO");
+    Ejecutar("DELETE FROM RECURSO");
+    if (!caso.organoGuardado.empty()) {
+      Ejecutar(std::string("INSERT INTO ") + (caso.recurso ? "RECURSO (SECUENCIA, REC_NIF" : "REQUERIMIENTO (SECUENCIA, CON_NIF") +
+               ", ORGANO) VALUES (1, '', '" + caso.organoGuardado + "')");
+    }
+    std::string mostrado, tip;
+    int32_t inicio = -1;
+    auto mirar = [&](FormularioCabecera& c) {
+      mostrado = c.txt(0).Text();
+      tip = c.txt(0).txt->ToolTipText();
+      inicio = c.txt(0).txt->SelStart();
+      c.cmd(1).Clic();
+    };
+    if (caso.recurso) {
+      auto t = std::make_shared<clsRecurso>();
+      t->lngSecuencia(1);
+      t->strOrgano(caso.organoHost);
+      Abrir<F_IDENTIFICACION>(t, [&](F_IDENTIFICACION& c) { mirar(c); });
+    } else {
+      req_->strOrgano(caso.organoHost);
+      Abrir<F_CAB_REQ>(req_, [&](F_CAB_REQ& c) { mirar(c); });
+    }
+    EXPECT_EQ(caso.organoGuardado.empty() ? caso.organoHost : caso.organoGuardado, mostrado);
+    EXPECT_EQ(caso.tip, tip);
+    EXPECT_EQ(0, inicio);
+  }
+}
+
 TEST_F(CabeceraTest, AppealIdentificationAsksForExactlyOneAct) {
   auto rec = std::make_shared<clsRecurso>();
   rec->lngSecuencia(1);
