@@ -12,7 +12,7 @@
 #include "datos/servidor/clsServApp.h"
 #include "pantallas/FormTablaValores.h"
 #include "plataforma/MsgBox.h"
-#include "plataforma/qt/AplicacionQt.h"
+#include "plataforma/impresora/AplicacionQt.h"
 
 namespace QZHost {
 namespace {

@@ -30,7 +30,7 @@
 #include "plataforma/formas/OptionButton.h"
 #include "plataforma/formas/SSTab.h"
 #include "plataforma/formas/TabStrip.h"
-#include "plataforma/qt/AplicacionQt.h"
+#include "plataforma/impresora/AplicacionQt.h"
 
 namespace QZPantallas::pruebas {
 

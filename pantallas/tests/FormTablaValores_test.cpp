@@ -11,7 +11,7 @@
 #include "plataforma/App.h"
 #include "plataforma/MsgBox.h"
 #include "plataforma/impresora/GrabadorImpresora.h"
-#include "plataforma/qt/AplicacionQt.h"
+#include "plataforma/impresora/AplicacionQt.h"
 
 namespace QZPantallas::pruebas {
 namespace {

@@ -18,7 +18,7 @@
 #include "plataforma/impresora/GrabadorImpresora.h"
 #include "plataforma/impresora/Printer.h"
 #include "plataforma/impresora/tests/AyudasImpresion.h"
-#include "plataforma/qt/AplicacionQt.h"
+#include "plataforma/impresora/AplicacionQt.h"
 #include "plataforma/tests/CarpetaPrueba.h"
 
 namespace QZPantallas::pruebas {
@@ -271,6 +271,7 @@ class ServicioFallido : public plataforma::ServicioGrabador {
         d->Texto(t);
       }
       void Imagen(const plataforma::ImagenImpresa& i) override { d->Imagen(i); }
+      void Linea(const plataforma::LineaImpresa& l) override { d->Linea(l); }
       void Terminar() override { d->Terminar(); }
     };
     auto doc = std::make_unique<Documento>();

@@ -8,7 +8,7 @@
 
 #include "plataforma/ErrorVB.h"
 #include "plataforma/formas/interno/Vista.h"
-#include "plataforma/qt/AplicacionQt.h"
+#include "plataforma/impresora/AplicacionQt.h"
 
 namespace plataforma::formas {
 

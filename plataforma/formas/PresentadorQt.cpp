@@ -10,7 +10,7 @@
 #include "plataforma/formas/interno/Global.h"
 #include "plataforma/formas/interno/Ventana.h"
 #include "plataforma/formas/interno/Vista.h"
-#include "plataforma/qt/AplicacionQt.h"
+#include "plataforma/impresora/AplicacionQt.h"
 
 namespace plataforma::formas {
 

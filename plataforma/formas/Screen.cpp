@@ -9,7 +9,7 @@
 #include "plataforma/formas/Constantes.h"
 #include "plataforma/formas/interno/Global.h"
 #include "plataforma/formas/interno/Vista.h"
-#include "plataforma/qt/AplicacionQt.h"
+#include "plataforma/impresora/AplicacionQt.h"
 
 namespace plataforma::formas {
 

@@ -12,13 +12,16 @@ class DocumentoGrabado : public DocumentoImpresion {
       : documentos_(documentos), indice_(indice) {}
 
   void NuevaPagina(int32_t orientacion) override {
-    Documento().paginas.push_back({orientacion, {}, {}});
+    Documento().paginas.push_back({orientacion, {}, {}, {}});
   }
   void Texto(const TextoImpreso& texto) override {
     Documento().paginas.back().textos.push_back(texto);
   }
   void Imagen(const ImagenImpresa& imagen) override {
     Documento().paginas.back().imagenes.push_back(imagen);
+  }
+  void Linea(const LineaImpresa& linea) override {
+    Documento().paginas.back().lineas.push_back(linea);
   }
   void Terminar() override { Documento().terminado = true; }
 
@@ -39,7 +42,7 @@ std::unique_ptr<DocumentoImpresion> ServicioGrabador::Empezar(const std::string&
                                                               const std::string& trabajo,
                                                               int32_t orientacion,
                                                               double margen) {
-  documentos.push_back({impresora, trabajo, margen, {{orientacion, {}, {}}}, false});
+  documentos.push_back({impresora, trabajo, margen, {{orientacion, {}, {}, {}}}, false});
   return std::make_unique<DocumentoGrabado>(documentos, documentos.size() - 1);
 }
 

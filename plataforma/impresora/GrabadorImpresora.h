@@ -12,14 +12,15 @@
 namespace PLATAFORMA_IMPRESORA_API plataforma {
 
 // For tests: printers that keep what is printed on them. Every document is
-// kept with its job name, printer, margin and pages, each page with the texts
-// and pictures drawn on it in order; `terminado` turns True at EndDoc.
+// kept with its job name, printer, margin and pages, each page with the texts,
+// pictures and lines drawn on it in order; `terminado` turns True at EndDoc.
 class ServicioGrabador : public ServicioImpresion {
  public:
   struct Pagina {
     int32_t orientacion = 1;
     std::vector<TextoImpreso> textos;
     std::vector<ImagenImpresa> imagenes;
+    std::vector<LineaImpresa> lineas;
   };
   struct Documento {
     std::string impresora;

@@ -9,10 +9,10 @@
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Ficheros.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/impresora/AplicacionQt.h"
 #include "plataforma/impresora/interno/AjustesImpresora.h"
 #include "plataforma/impresora/interno/Fuentes.h"
 #include "plataforma/impresora/interno/Geometria.h"
-#include "plataforma/qt/AplicacionQt.h"
 
 namespace plataforma {
 
@@ -22,6 +22,10 @@ constexpr const char* kOrigen = "Printer";
 constexpr int32_t kErrorImpresora = 482;
 constexpr int32_t kErrorImagen = 481;
 constexpr double kTamanoMaximo = 1638;
+
+void ValidarColor(int32_t color) {
+  if ((color & ~0xFFFFFF) != 0) Raise(vbErrValorPropiedad, kOrigen);
+}
 
 bool FormatoValido(int32_t formato) {
   return (formato & ~0xF) == 0 && (formato & 3) != 3 && (formato & 12) != 12;
@@ -38,6 +42,8 @@ struct Printer::Estado {
   mutable std::optional<std::string> fuenteEnUso;
   double tamano = 10;
   bool negrita = false;
+  int32_t color = 0;
+  int32_t escapement = 0;
   double x = 0;
   double y = 0;
   std::unique_ptr<DocumentoImpresion> documento;
@@ -85,8 +91,16 @@ struct Printer::Estado {
     interno::TramoVisible tramo =
         interno::Visible(qfuente, texto, xTexto, recorte.x, recorte.x + recorte.ancho);
     if (tramo.texto.empty()) return;
-    documento->Texto(
-        {tramo.texto, tramo.x, yTexto, NombreFuente(), tamano, negrita, transparente, recorte});
+    documento->Texto({tramo.texto, tramo.x, yTexto, NombreFuente(), tamano, negrita, transparente,
+                      recorte, color, 0});
+  }
+
+  // Draws the whole text turned by FontEscapement about its cell's top left,
+  // cut off at the printable area.
+  void DibujarGirado(const std::string& texto) {
+    if (texto.empty()) return;
+    documento->Texto({texto, x, y, NombreFuente(), tamano, negrita, transparente, Area(), color,
+                      escapement / 10.0});
   }
 };
 
@@ -140,6 +154,25 @@ bool Printer::FontBold() const { return e_->negrita; }
 
 void Printer::FontBold(bool negrita) { e_->negrita = negrita; }
 
+int32_t Printer::ForeColor() const { return e_->color; }
+
+void Printer::ForeColor(int32_t color) {
+  ValidarColor(color);
+  e_->color = color;
+}
+
+int32_t Printer::FontEscapement() const { return e_->escapement; }
+
+void Printer::FontEscapement(int32_t decimasGrado) { e_->escapement = decimasGrado; }
+
+double Printer::TextWidth(const std::string& texto) const {
+  return interno::AnchoTexto(e_->Fuente(), texto);
+}
+
+double Printer::TextHeight(const std::string&) const {
+  return interno::Metricas(e_->Fuente()).alto;
+}
+
 double Printer::CurrentX() const { return e_->x; }
 
 void Printer::CurrentX(double x) { e_->x = x; }
@@ -154,7 +187,11 @@ void Printer::Print(const std::string& texto) {
   // A line at the top of a page stays there even when it does not fit:
   // breaking again would never end.
   if (e_->y > 0 && e_->y + alto > e_->Area().alto) e_->SiguientePagina();
-  e_->Dibujar(texto, e_->x, e_->y, e_->Area());
+  if (e_->escapement != 0) {
+    e_->DibujarGirado(texto);
+  } else {
+    e_->Dibujar(texto, e_->x, e_->y, e_->Area());
+  }
   e_->x = 0;
   e_->y += alto;
 }
@@ -170,6 +207,16 @@ void Printer::EndDoc() {
   e_->x = 0;
   e_->y = 0;
   documento->Terminar();
+}
+
+void Printer::Line(double x1, double y1, double x2, double y2, std::optional<int32_t> color,
+                   FormaLinea forma) {
+  int32_t tinta = color.value_or(e_->color);
+  ValidarColor(tinta);
+  e_->Asegurar();
+  e_->documento->Linea({x1, y1, x2, y2, tinta, forma, e_->Area()});
+  e_->x = x2;
+  e_->y = y2;
 }
 
 void Printer::PaintPicture(const std::string& fichero, double x, double y, double ancho,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "plataforma/impresora/ColeccionImpresoras.h"
@@ -63,6 +64,20 @@ class Printer {
   void FontSize(double puntos);
   bool FontBold() const;
   void FontBold(bool negrita);
+  // Colour of the texts and lines, as the runtime's colour values
+  // (&H00BBGGRR: red in the low byte); default 0, black. A value outside
+  // 0 to &HFFFFFF raises 380.
+  int32_t ForeColor() const;
+  void ForeColor(int32_t color);
+  // Angle of the baseline of what Print prints, in tenths of a degree
+  // counter-clockwise (the escapement of a Windows font); default 0. Turned
+  // text turns about its cell's top left and is cut off only at the edges of
+  // the printable area. DrawText lays its text out level all the same.
+  int32_t FontEscapement() const;
+  void FontEscapement(int32_t decimasGrado);
+  // Width and height of the text on one line in the current font, in twips.
+  double TextWidth(const std::string& texto) const;
+  double TextHeight(const std::string& texto) const;
   double CurrentX() const;
   void CurrentX(double x);
   double CurrentY() const;
@@ -78,6 +93,12 @@ class Printer {
   // Ends the document and submits it; with nothing printed no job is made.
   void EndDoc();
 
+  // Draws a line from (x1, y1) to (x2, y2), or the box with those corners
+  // (outlined or filled), in `color` or else ForeColor, one dot of the device
+  // wide and cut off at the printable area; the current position moves to
+  // (x2, y2). Raises 380 for a colour outside 0 to &HFFFFFF.
+  void Line(double x1, double y1, double x2, double y2, std::optional<int32_t> color = std::nullopt,
+            FormaLinea forma = FormaLinea::Recta);
   // Draws the picture file (BMP, PNG, JPEG, ...) stretched into the
   // rectangle. Raises 53 when the file is missing, 481 when it is not a
   // picture, 5 for a width or height of 0 or less.

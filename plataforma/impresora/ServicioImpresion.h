@@ -18,7 +18,9 @@ struct RectanguloImpresion {
 
 // One text drawn on a page: the top left of its cell, the font as the
 // printer's FontName answers it, the size in points and what is visible of it
-// (`recorte`, the printable area or the box it was placed in).
+// (`recorte`, the printable area or the box it was placed in); its colour
+// (&H00BBGGRR) and the angle of its baseline in degrees counter-clockwise,
+// turned about the cell's top left.
 struct TextoImpreso {
   std::string texto;
   double x = 0;
@@ -28,12 +30,30 @@ struct TextoImpreso {
   bool negrita = false;
   bool transparente = true;
   RectanguloImpresion recorte;
+  int32_t color = 0;
+  double angulo = 0;
 };
 
 // One picture drawn on a page: the file and the rectangle it fills.
 struct ImagenImpresa {
   std::string fichero;
   RectanguloImpresion destino;
+  RectanguloImpresion recorte;
+};
+
+// What Line draws: a line between two points, or the box with those corners
+// outlined or filled.
+enum class FormaLinea { Recta, Caja, CajaRellena };
+
+// One line or box drawn on a page in its colour (&H00BBGGRR), one dot of the
+// device wide, cut off at `recorte`.
+struct LineaImpresa {
+  double x1 = 0;
+  double y1 = 0;
+  double x2 = 0;
+  double y2 = 0;
+  int32_t color = 0;
+  FormaLinea forma = FormaLinea::Recta;
   RectanguloImpresion recorte;
 };
 
@@ -46,13 +66,15 @@ class DocumentoImpresion {
   virtual void NuevaPagina(int32_t orientacion) = 0;
   virtual void Texto(const TextoImpreso& texto) = 0;
   virtual void Imagen(const ImagenImpresa& imagen) = 0;
+  virtual void Linea(const LineaImpresa& linea) = 0;
   // Ends the document and hands it to its printer (the job is submitted or
   // the file closed).
   virtual void Terminar() = 0;
 };
 
 // The printers a machine offers and the documents they take: the machine's
-// own (ServicioImpresionSistema) or a recording one for tests
+// own (ServicioImpresionSistema), picture files (ServicioImpresionImagenes)
+// or a recording one for tests
 // (GrabadorImpresora.h).
 class ServicioImpresion {
  public:
@@ -77,5 +99,19 @@ inline constexpr const char* kImpresoraPdf = "Archivo PDF";
 // CUPS, then the PDF printer. The default printer is the system's default,
 // or the PDF printer when the system has none.
 std::shared_ptr<ServicioImpresion> ServicioImpresionSistema();
+
+// The device name of the printer that draws pages as picture files.
+inline constexpr const char* kImpresoraImagenes = "Archivo de imagen";
+
+// One printer, kImpresoraImagenes, that draws each page of a document as a
+// picture of its printable area, `puntosPorPulgada` dots an inch, into the
+// next file of `ficheros` (each document starts again at the first). The
+// format is the file's extension: PNG, or BMP saved with a palette of 256
+// colours. Pages start transparent with `fondoTransparente`, else white.
+// More than 600 dots an inch (or 0 or less) raises 5. A page past the last
+// file raises 482; a file that cannot be written, 75.
+std::shared_ptr<ServicioImpresion> ServicioImpresionImagenes(std::vector<std::string> ficheros,
+                                                             double puntosPorPulgada,
+                                                             bool fondoTransparente);
 
 }  // namespace plataforma

@@ -1,17 +1,13 @@
 #include "tramites/herramientas/HojasImpresas.h"
 
-#include <QFont>
-#include <QImage>
-#include <QPainter>
-#include <QString>
-
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
 
 #include "plataforma/Cadenas.h"
 #include "plataforma/Ficheros.h"
-#include "plataforma/qt/AplicacionQt.h"
+#include "plataforma/impresora/Printer.h"
 
 namespace QZTramites::herramientas {
 
@@ -29,7 +25,13 @@ constexpr int kTamanoValor = 9;     // points; the engine's box is 28 twips a po
 constexpr int kAltoBanda = 260;     // section heading band
 constexpr int kAltoLinea = 240;     // one line of a row block
 constexpr int kAnchoLinea = 10000;  // 100 characters of Courier New 8 point
-constexpr double kEscala = 0.1;     // image pixels per twip (144 dots an inch)
+constexpr double kPuntosPorPulgada = 144;  // of the page images
+
+constexpr int32_t Rgb(int rojo, int verde, int azul) { return rojo | verde << 8 | azul << 16; }
+constexpr int32_t kTinta = Rgb(30, 45, 80);
+constexpr int32_t kFondoBanda = Rgb(210, 218, 232);
+constexpr int32_t kRenglon = Rgb(190, 198, 215);
+constexpr int32_t kMarcaAgua = Rgb(228, 228, 228);
 
 struct Celda {
   int clave;  // 0: a box without a value (the signature)
@@ -214,92 +216,82 @@ struct Escritor : Visitante {
   }
 };
 
-QRectF Px(double x, double y, double w, double h) {
-  return {x * kEscala, y * kEscala, w * kEscala, h * kEscala};
-}
+using plataforma::FormaLinea;
+using plataforma::Printer;
 
-QFont Fuente(double puntos, bool negrita) {
-  QFont f("Arial");
-  f.setPixelSize(static_cast<int>(puntos * 20 * kEscala + 0.5));
-  f.setBold(negrita);
-  return f;
+void Fuente(Printer& p, double puntos, bool negrita) {
+  p.FontName("Arial");
+  p.FontSize(puntos);
+  p.FontBold(negrita);
 }
-
-const QColor kTinta(30, 45, 80);
 
 struct Dibujante : Visitante {
-  QPainter& p;
-  explicit Dibujante(QPainter& pintor) : p(pintor) {}
+  Printer& p;
+  explicit Dibujante(Printer& impresora) : p(impresora) {}
   void Titulo(const Disposicion& d) override {
-    p.setFont(Fuente(14, true));
-    p.drawText(Px(0, 250, kAnchoArea, 400), Qt::AlignCenter, QString::fromUtf8(d.titulo));
-    p.setFont(Fuente(9, false));
-    p.drawText(Px(0, 620, kAnchoArea, 250), Qt::AlignCenter, QString::fromUtf8(d.subtitulo));
+    Fuente(p, 14, true);
+    p.DrawText(d.titulo, 0, 250, kAnchoArea, 400, plataforma::dtCenter | plataforma::dtVCenter);
+    Fuente(p, 9, false);
+    p.DrawText(d.subtitulo, 0, 620, kAnchoArea, 250, plataforma::dtCenter | plataforma::dtVCenter);
   }
   void Banda(const char* texto, int y) override {
-    p.fillRect(Px(kIzquierda, y, kAnchoUtil, kAltoBanda), QColor(210, 218, 232));
-    p.setFont(Fuente(8, true));
-    p.drawText(Px(kIzquierda + 80, y, kAnchoUtil, kAltoBanda), Qt::AlignVCenter | Qt::AlignLeft,
-               QString::fromUtf8(texto));
+    p.Line(kIzquierda, y, kIzquierda + kAnchoUtil, y + kAltoBanda, kFondoBanda,
+           FormaLinea::CajaRellena);
+    Fuente(p, 8, true);
+    p.DrawText(texto, kIzquierda + 80, y, kAnchoUtil, kAltoBanda,
+               plataforma::dtLeft | plataforma::dtVCenter);
   }
   void CeldaEn(const Celda& c, const char* rotulo, int x, int y) override {
-    p.drawRect(Px(x, y, c.ancho, c.alto));
-    p.setFont(Fuente(6, false));
-    p.drawText(Px(x + 50, y + 10, c.ancho - 100, 220), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(rotulo));
+    p.Line(x, y, x + c.ancho, y + c.alto, kTinta, FormaLinea::Caja);
+    Fuente(p, 6, false);
+    p.DrawText(rotulo, x + 50, y + 10, c.ancho - 100, 220,
+               plataforma::dtLeft | plataforma::dtVCenter);
   }
   void BloqueEn(int, int lineas, int y) override {
-    p.drawRect(Px(kIzquierda, y - 20, kAnchoUtil, lineas * kAltoLinea + 40));
-    QPen fina(QColor(190, 198, 215));
-    QPen anterior = p.pen();
-    p.setPen(fina);
+    p.Line(kIzquierda, y - 20, kIzquierda + kAnchoUtil, y + lineas * kAltoLinea + 20, kTinta,
+           FormaLinea::Caja);
     for (int i = 1; i < lineas; ++i) {
-      const double yl = (y + i * kAltoLinea) * kEscala;
-      p.drawLine(QPointF(kIzquierda * kEscala + 4, yl), QPointF((kIzquierda + kAnchoUtil) * kEscala - 4, yl));
+      const int yl = y + i * kAltoLinea;
+      p.Line(kIzquierda + 40, yl, kIzquierda + kAnchoUtil - 40, yl, kRenglon);
     }
-    p.setPen(anterior);
   }
 };
 
-QImage Lienzo(QImage::Format formato, double escala = kEscala) {
-  return QImage(static_cast<int>(kAnchoArea * escala), static_cast<int>(kAltoArea * escala), formato);
-}
-
-void Guardar(const QImage& imagen, const std::string& ruta, const char* formato) {
-  if (!imagen.save(QString::fromStdString(ruta), formato)) throw std::runtime_error("No se pudo escribir " + ruta);
-}
-
-void DibujarHoja(const Disposicion& d, const std::string& ruta) {
-  QImage imagen = Lienzo(QImage::Format_ARGB32);
-  imagen.fill(Qt::transparent);
-  {
-    QPainter p(&imagen);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(QPen(kTinta, 1.2));
-    Dibujante dibujante(p);
-    Recorrer(d, dibujante);
+// The page images: one page of the printer a layout, each into its file.
+void DibujarHojas(const std::vector<Disposicion>& disposiciones,
+                  const std::filesystem::path& carpeta) {
+  std::vector<std::string> ficheros;
+  for (const Disposicion& d : disposiciones) ficheros.push_back((carpeta / d.imagen).string());
+  Printer p(plataforma::ServicioImpresionImagenes(ficheros, kPuntosPorPulgada, true));
+  p.ForeColor(kTinta);
+  Dibujante dibujante(p);
+  for (size_t i = 0; i < disposiciones.size(); ++i) {
+    if (i > 0) p.NewPage();
+    Recorrer(disposiciones[i], dibujante);
   }
-  Guardar(imagen, ruta, "PNG");
+  p.EndDoc();
+}
+
+// Prints the text centred on the page's centre along the printer's turned
+// baseline, its cell's middle `desvio` twips across that line from the centre.
+void LineaGirada(Printer& p, const std::string& texto, double desvio) {
+  const double angulo = p.FontEscapement() / 10.0 * std::acos(-1.0) / 180;
+  const double a = -p.TextWidth(texto) / 2;
+  const double b = desvio - p.TextHeight(texto) / 2;
+  p.CurrentX(kAnchoArea / 2.0 + a * std::cos(angulo) + b * std::sin(angulo));
+  p.CurrentY(kAltoArea / 2.0 - a * std::sin(angulo) + b * std::cos(angulo));
+  p.Print(texto);
 }
 
 void DibujarBorrador(const std::string& ruta) {
   // A quarter of the page images' resolution: it is stretched and pale.
-  QImage imagen = Lienzo(QImage::Format_RGB32, kEscala / 4);
-  imagen.fill(Qt::white);
-  {
-    QPainter p(&imagen);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(QColor(228, 228, 228));
-    QFont f("Arial");
-    f.setPixelSize(40);
-    f.setBold(true);
-    p.setFont(f);
-    p.translate(imagen.width() / 2.0, imagen.height() / 2.0);
-    p.rotate(-55);
-    p.drawText(QRectF(-250, -50, 500, 50), Qt::AlignCenter, QStringLiteral("BORRADOR"));
-    p.drawText(QRectF(-250, 5, 500, 50), Qt::AlignCenter, QStringLiteral("ZIRRIBORROA"));
-  }
-  Guardar(imagen.convertToFormat(QImage::Format_Indexed8), ruta, "BMP");
+  Printer p(plataforma::ServicioImpresionImagenes({ruta}, kPuntosPorPulgada / 4, false));
+  p.ForeColor(kMarcaAgua);
+  Fuente(p, 80, true);
+  p.FontEscapement(550);
+  LineaGirada(p, "BORRADOR", -1000);
+  LineaGirada(p, "ZIRRIBORROA", 1200);
+  p.EndDoc();
 }
 
 }  // namespace
@@ -316,12 +308,11 @@ std::string TextoDefiniciones() {
 }
 
 void GenerarHojas(const std::string& carpeta) {
-  plataforma::qt::AsegurarAplicacion();
   const std::filesystem::path raiz(carpeta);
   std::filesystem::create_directories(raiz / "_PRN");
   std::filesystem::create_directories(raiz / "_WMF");
   plataforma::EscribirBytes((raiz / "_PRN" / "DEF_IMP_WJ.TXT").string(), plataforma::AWindows1252(TextoDefiniciones()));
-  for (const Disposicion& d : Disposiciones()) DibujarHoja(d, (raiz / "_WMF" / d.imagen).string());
+  DibujarHojas(Disposiciones(), raiz / "_WMF");
   DibujarBorrador((raiz / "_WMF" / "BOR.BMP").string());
 }
 

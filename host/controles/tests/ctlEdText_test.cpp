@@ -11,7 +11,7 @@
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/TextBox.h"
-#include "plataforma/qt/AplicacionQt.h"
+#include "plataforma/impresora/AplicacionQt.h"
 
 namespace QZHost {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "plataforma/Rutas.h"
-#include "plataforma/qt/AplicacionQt.h"
+#include "plataforma/impresora/AplicacionQt.h"
 
 namespace plataforma::interno {
 

@@ -1,11 +1,10 @@
 #include "plataforma/impresora/interno/DocumentoQt.h"
 
-#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 
 #include "plataforma/ErrorVB.h"
-#include "plataforma/impresora/interno/Fuentes.h"
+#include "plataforma/impresora/interno/Dibujo.h"
 
 namespace plataforma::interno {
 
@@ -17,8 +16,6 @@ constexpr double kTwipsPorPulgada = 1440;
 QPageLayout::Orientation OrientacionQt(int32_t orientacion) {
   return orientacion == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
-
-QRectF RectQt(const RectanguloImpresion& r) { return QRectF(r.x, r.y, r.ancho, r.alto); }
 
 }  // namespace
 
@@ -53,23 +50,11 @@ void DocumentoQt::NuevaPagina(int32_t orientacion) {
   PrepararPagina();
 }
 
-void DocumentoQt::Texto(const TextoImpreso& texto) {
-  QFont fuente = FuenteQt(texto.fuente, texto.tamano, texto.negrita);
-  pintor_.setFont(fuente);
-  pintor_.setClipRect(RectQt(texto.recorte));
-  pintor_.setBackgroundMode(texto.transparente ? Qt::TransparentMode : Qt::OpaqueMode);
-  pintor_.drawText(QPointF(texto.x, texto.y + Metricas(fuente).ascenso),
-                   QString::fromStdString(texto.texto));
-  pintor_.setClipping(false);
-}
+void DocumentoQt::Texto(const TextoImpreso& texto) { DibujarTexto(pintor_, texto); }
 
-void DocumentoQt::Imagen(const ImagenImpresa& imagen) {
-  QImage dibujo(QString::fromStdString(imagen.fichero));
-  if (dibujo.isNull()) Raise(481, "Printer");
-  pintor_.setClipRect(RectQt(imagen.recorte));
-  pintor_.drawImage(RectQt(imagen.destino), dibujo);
-  pintor_.setClipping(false);
-}
+void DocumentoQt::Imagen(const ImagenImpresa& imagen) { DibujarImagen(pintor_, imagen); }
+
+void DocumentoQt::Linea(const LineaImpresa& linea) { DibujarLinea(pintor_, linea); }
 
 void DocumentoQt::Terminar() {
   if (!pintor_.end()) Raise(kErrorImpresora, "Printer");

@@ -24,6 +24,7 @@ class DocumentoQt : public DocumentoImpresion {
   void NuevaPagina(int32_t orientacion) override;
   void Texto(const TextoImpreso& texto) override;
   void Imagen(const ImagenImpresa& imagen) override;
+  void Linea(const LineaImpresa& linea) override;
   void Terminar() override;
 
  private:

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "plataforma/Cadenas.h"
-#include "plataforma/qt/AplicacionQt.h"
+#include "plataforma/impresora/AplicacionQt.h"
 
 namespace plataforma::interno {
 

@@ -1,11 +1,11 @@
 #include <QPrinterInfo>
 
 #include "plataforma/ErrorVB.h"
+#include "plataforma/impresora/AplicacionQt.h"
 #include "plataforma/impresora/ServicioImpresion.h"
 #include "plataforma/impresora/interno/AjustesImpresora.h"
 #include "plataforma/impresora/interno/DocumentoQt.h"
 #include "plataforma/impresora/interno/FicheroPdf.h"
-#include "plataforma/qt/AplicacionQt.h"
 
 namespace plataforma {
 

@@ -146,5 +146,22 @@ TEST_F(ImpresoraPdf, PageCanBePrintedOverABackgroundPicture) {
   EXPECT_FALSE(imagen.Oscuro(300, (283 + 8500) / 20));
 }
 
+TEST_F(ImpresoraPdf, LinesAndBoxesAreDrawn) {
+  impresora_.Line(0, 0, 4000, 2000, 0, FormaLinea::CajaRellena);
+  impresora_.Line(6000, 0, 10000, 2000, 0, FormaLinea::Caja);
+  impresora_.Line(0, 6000, 10000, 6000);
+  impresora_.EndDoc();
+  pruebas::Imagen imagen = pruebas::RenderizarPagina(Pdf(), 1, carpeta_());
+  auto punto = [&](double x, double y) {
+    return imagen.Oscuro(static_cast<int>((283 + x) / 20), static_cast<int>((283 + y) / 20));
+  };
+  EXPECT_TRUE(punto(2000, 1000));
+  EXPECT_FALSE(punto(8000, 1000));
+  int oscuros = 0;
+  for (int y = 0; y < imagen.alto; ++y) oscuros += imagen.Oscuro((283 + 5000) / 20, y) ? 1 : 0;
+  EXPECT_GE(oscuros, 1);
+  EXPECT_LE(oscuros, 2);
+}
+
 }  // namespace
 }  // namespace plataforma

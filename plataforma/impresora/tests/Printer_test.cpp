@@ -187,6 +187,9 @@ TEST(Printer, RefusesValuesItCannotTake) {
       {"alineación doble", [&] { p.DrawText("a", 0, 0, 100, 100, dtCenter | dtRight); }, 5},
       {"imagen sin ancho", [&] { p.PaintPicture("/no/existe.bmp", 0, 0, 0, 10); }, 5},
       {"imagen que no existe", [&] { p.PaintPicture("/no/existe.bmp", 0, 0, 10, 10); }, 53},
+      {"color negativo", [&] { p.ForeColor(-1); }, 380},
+      {"color del sistema", [&] { p.ForeColor(static_cast<int32_t>(0x80000005)); }, 380},
+      {"línea de color fuera de rango", [&] { p.Line(0, 0, 10, 10, 0x1000000); }, 380},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -196,6 +199,77 @@ TEST(Printer, RefusesValuesItCannotTake) {
   EXPECT_EQ("Impresora de pruebas", p.DeviceName());
   EXPECT_EQ(10, p.FontSize());
   EXPECT_TRUE(g->documentos.empty());
+}
+
+TEST(Printer, LinesAndBoxesAreRecordedInTheirColourAndMoveTheCurrentPosition) {
+  GrabadorImpresora g;
+  Printer& p = g.Impresora();
+  p.ForeColor(0x502D1E);
+  p.Line(100, 200, 3000, 200);
+  EXPECT_EQ(3000, p.CurrentX());
+  EXPECT_EQ(200, p.CurrentY());
+  p.Line(4000, 900, 500, 300, 0xE8DAD2, FormaLinea::CajaRellena);
+  p.Line(0, 0, 20000, 20000, std::nullopt, FormaLinea::Caja);
+  EXPECT_EQ(20000, p.CurrentY());
+  p.CurrentX(0);
+  p.CurrentY(0);
+  p.Print("tinta");
+  p.EndDoc();
+  ASSERT_EQ(1u, g->documentos.size());
+  const auto& pagina = g->documentos[0].paginas.at(0);
+  ASSERT_EQ(3u, pagina.lineas.size());
+  struct {
+    double x1, y1, x2, y2;
+    int32_t color;
+    FormaLinea forma;
+  } esperadas[] = {
+      {100, 200, 3000, 200, 0x502D1E, FormaLinea::Recta},
+      {4000, 900, 500, 300, 0xE8DAD2, FormaLinea::CajaRellena},
+      {0, 0, 20000, 20000, 0x502D1E, FormaLinea::Caja},
+  };
+  for (size_t i = 0; i < pagina.lineas.size(); ++i) {
+    SCOPED_TRACE(i);
+    const LineaImpresa& l = pagina.lineas[i];
+    EXPECT_EQ(esperadas[i].x1, l.x1);
+    EXPECT_EQ(esperadas[i].y1, l.y1);
+    EXPECT_EQ(esperadas[i].x2, l.x2);
+    EXPECT_EQ(esperadas[i].y2, l.y2);
+    EXPECT_EQ(esperadas[i].color, l.color);
+    EXPECT_EQ(esperadas[i].forma, l.forma);
+    EXPECT_EQ(11340, l.recorte.ancho);
+    EXPECT_EQ(16272, l.recorte.alto);
+  }
+  ASSERT_EQ(1u, pagina.textos.size());
+  EXPECT_EQ(0x502D1E, pagina.textos[0].color);
+}
+
+TEST(Printer, TurnedTextIsPrintedWholeFromItsCell) {
+  GrabadorImpresora g;
+  Printer& p = g.Impresora();
+  PonerCourier(p, 10);
+  EXPECT_NEAR(AltoLineaCourier(10), p.TextHeight("x"), 0.5);
+  EXPECT_NEAR(2 * p.TextWidth("x"), p.TextWidth("ab"), 0.01);
+  p.FontEscapement(900);
+  EXPECT_EQ(900, p.FontEscapement());
+  // Level, this text would pass the right edge of the printable area.
+  p.CurrentX(11000);
+  p.CurrentY(8000);
+  p.Print("hacia arriba");
+  EXPECT_EQ(0, p.CurrentX());
+  EXPECT_NEAR(8000 + AltoLineaCourier(10), p.CurrentY(), 0.5);
+  p.FontEscapement(0);
+  p.CurrentX(11000);
+  p.Print("hacia arriba");
+  p.EndDoc();
+  const auto& textos = g->documentos.at(0).paginas.at(0).textos;
+  ASSERT_EQ(2u, textos.size());
+  EXPECT_EQ("hacia arriba", textos[0].texto);
+  EXPECT_EQ(11000, textos[0].x);
+  EXPECT_EQ(8000, textos[0].y);
+  EXPECT_EQ(90, textos[0].angulo);
+  EXPECT_EQ(16272, textos[0].recorte.alto);
+  EXPECT_EQ("hac", textos[1].texto);
+  EXPECT_EQ(0, textos[1].angulo);
 }
 
 TEST(Printer, ListsInstalledPrintersAndChoosesOneByName) {

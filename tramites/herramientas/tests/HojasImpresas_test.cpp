@@ -9,7 +9,7 @@
 
 #include "plataforma/Cadenas.h"
 #include "plataforma/Ficheros.h"
-#include "plataforma/qt/AplicacionQt.h"
+#include "plataforma/impresora/AplicacionQt.h"
 #include "plataforma/tests/CarpetaPrueba.h"
 
 namespace {

@@ -244,6 +244,7 @@ class ServicioQueFalla : public plataforma::ServicioGrabador {
         if (++textos == 5) plataforma::Raise(482);
       }
       void Imagen(const plataforma::ImagenImpresa&) override {}
+      void Linea(const plataforma::LineaImpresa&) override {}
       void Terminar() override { *terminado = true; }
     };
     (void)impresora, (void)trabajo, (void)orientacion, (void)margen;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "plataforma/MsgBox.h"
-#include "plataforma/qt/AplicacionQt.h"
+#include "plataforma/impresora/AplicacionQt.h"
 
 namespace {
 

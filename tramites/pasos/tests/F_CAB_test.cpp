@@ -7,7 +7,7 @@
 #include "plataforma/Fechas.h"
 #include "plataforma/MsgBox.h"
 #include "plataforma/Reloj.h"
-#include "plataforma/qt/AplicacionQt.h"
+#include "plataforma/impresora/AplicacionQt.h"
 #include "tramites/nucleo/VARGLOBAL.h"
 #include "tramites/pasos/F_CAB_REC.h"
 #include "tramites/pasos/F_CAB_REQ.h"

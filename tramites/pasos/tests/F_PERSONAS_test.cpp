@@ -7,7 +7,7 @@
 
 #include "plataforma/Conversiones.h"
 #include "plataforma/MsgBox.h"
-#include "plataforma/qt/AplicacionQt.h"
+#include "plataforma/impresora/AplicacionQt.h"
 #include "tramites/nucleo/VARGLOBAL.h"
 #include "tramites/tests/CarpetaTramites.h"
 #include "tramites/tramite/clsRectificacion.h"

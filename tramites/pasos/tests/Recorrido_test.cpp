@@ -6,7 +6,7 @@
 #include "plataforma/MsgBox.h"
 #include "plataforma/Reloj.h"
 #include "plataforma/formas/CommandButton.h"
-#include "plataforma/qt/AplicacionQt.h"
+#include "plataforma/impresora/AplicacionQt.h"
 #include "tramites/pasos/F_CAB_REQ.h"
 #include "tramites/pasos/F_PERSONAS.h"
 #include "tramites/tests/CarpetaTramites.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "plataforma/qt/Exporta.h"
+#include "plataforma/impresora/Exporta.h"
 
 namespace plataforma {
-namespace PLATAFORMA_QT_API qt {
+namespace PLATAFORMA_IMPRESORA_API qt {
 
 // Makes sure the process has its one Qt application object (widgets and
 // printing), made on first use and kept until the process ends. Without a

@@ -1,4 +1,4 @@
-#include "plataforma/qt/AplicacionQt.h"
+#include "plataforma/impresora/AplicacionQt.h"
 
 #include <QApplication>
 #include <QGuiApplication>

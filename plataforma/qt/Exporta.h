@@ -1,6 +1,0 @@
-#pragma once
-
-// plataforma_qt is built with its symbols hidden; this macro, on the namespaces of its
-// public headers, exports what they declare. Its internal parts (interno) stay
-// inside the library.
-#define PLATAFORMA_QT_API __attribute__((visibility("default")))
