@@ -36,6 +36,17 @@ DescripcionTramite Requerimiento() {
   d.strTituloValidar = "VALIDAR Requerimiento";
   d.strLista = "LISTA_REQUERIMIENTO";
   d.strListado = "LST_REQ";
+  d.strCaptionCentro = "Contestación a Requerimiento_";
+  d.colPasosCentro = {"F_CAB_REQ", "F_PERSONAS", "F_ALEG_DOCU", "F_ALEG_DOCU"};
+  d.colEtiquetasCentro = {"Datos Requerimiento_", "Contribuyente y Representante_", "Alegaciones_",
+                          "Documentación_"};
+  d.colAnchosCentro = {2415, 2415, 2415, 2415};
+  d.colAlturasCentro = {480, 840, 1200, 1560};
+  d.intBotonImprimir = 4;
+  d.intBotonSalir = 5;
+  d.intBotonLista = 6;
+  d.strBanderaLista = "booRequerimiento";
+  d.intPasoPersonas = 1;
   return d;
 }
 
@@ -71,6 +82,17 @@ DescripcionTramite Rectificacion() {
   d.strTituloValidar = "VALIDAR Rectificación";
   d.strLista = "LISTA_RECTIFICACION";
   d.strListado = "LST_RECT";
+  d.strCaptionCentro = "Escrito de Rectificación_";
+  d.colPasosCentro = {"F_CAB_REC", "F_PERSONAS", "F_ALEG_DOCU", "F_ALEG_DOCU"};
+  d.colEtiquetasCentro = {"Datos Rectificación_", "Contribuyente y Representante_", "Alegaciones_",
+                          "Documentación_"};
+  d.colAnchosCentro = {2415, 2415, 2415, 2415};
+  d.colAlturasCentro = {480, 840, 1200, 1560};
+  d.intBotonImprimir = 4;
+  d.intBotonSalir = 5;
+  d.intBotonLista = 6;
+  d.strBanderaLista = "booRectificacion";
+  d.intPasoPersonas = 1;
   return d;
 }
 
@@ -111,6 +133,18 @@ DescripcionTramite Recurso() {
   d.strTituloValidar = "VALIDAR Recurso";
   d.strLista = "LISTA_RECURSO";
   d.strListado = "LST_RECU";
+  d.strCaptionCentro = "Recurso de Reposición_";
+  d.colPasosCentro = {"F_PERSONAS", "F_IDENTIFICACION", "F_ALEG_DOCU", "F_ALEG_DOCU",
+                      "F_SOL_SUSPENSION"};
+  d.colEtiquetasCentro = {"Recurrente y Representante_", "Identificación_", "Alegaciones_",
+                          "Documentación_", "Solicitud de suspensión_"};
+  d.colAnchosCentro = {2415, 2895, 2415, 2415, 2415};
+  d.colAlturasCentro = {360, 720, 1080, 1440, 1800};
+  d.intBotonImprimir = 5;
+  d.intBotonSalir = 6;
+  d.intBotonLista = 7;
+  d.strBanderaLista = "booRecurso";
+  d.intPasoPersonas = 0;
   return d;
 }
 
