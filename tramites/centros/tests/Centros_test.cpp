@@ -235,11 +235,20 @@ TEST_F(CentroTest, AnswerEnablesItsStepsAsTheyAreAcceptedAndKeepsItsTexts) {
   req.strOrgano("Hacienda Foral");
   req.colConceptos()->Add(Variant("Modelo 130"));
   std::vector<std::string> estados;
-  auto cancelar = [](F_CAB_REQ& c) { c.cmd(1).Clic(); };
+  int cabeceras = 0;
+  auto cancelar = [&](F_CAB_REQ& c) {
+    ++cabeceras;
+    c.cmd(1).Clic();
+  };
   auto aceptar = guion_.cabeceraReq;
+  bool enterAvanza = false;
   guion_.centro = [&](FormularioCentro& f) {
     auto anotar = [&] { estados.push_back(Habilitados(f) + (f.booAlta() ? " alta" : "")); };
     guion_.cabeceraReq = cancelar;
+    // Enter moves on as Tab does and opens nothing.
+    const Control* antes = f.ActiveControl();
+    f.PulsarTecla(vbKeyReturn);
+    enterAvanza = antes == &f.cmd(0) && f.ActiveControl() != antes && cabeceras == 0;
     f.cmd(0).Clic();
     anotar();
     guion_.cabeceraReq = aceptar;
@@ -256,6 +265,8 @@ TEST_F(CentroTest, AnswerEnablesItsStepsAsTheyAreAcceptedAndKeepsItsTexts) {
     f.CerrarConAspa();
   };
   Mostrar(req, &clsRequerimiento::MostrarRequerimiento);
+  EXPECT_TRUE(enterAvanza);
+  EXPECT_EQ(1, cabeceras);
   EXPECT_EQ((std::vector<std::string>{"0,5,6 alta", "0,1,5,6", "0,1,2,3,4,5,6", "0,1,2,3,4,5,6"}), estados);
   // The editor shows the stored text again; the cancelled one saved nothing.
   EXPECT_EQ((std::vector<std::string>{"", "", "Alego que pagué."}), guion_.textosMostrados);
@@ -283,12 +294,25 @@ TEST_F(CentroTest, AppealOpensItsLaterStepsAfterTheIdentification) {
     f.cmd(4).Clic();
     anotar();
     EXPECT_TRUE(f.GuardarImagen(Imagen("F_RECURSO_abierto")));
+    // Neither allegations nor documentation: printed only after Yes.
+    cajas_->respuestas = {plataforma::vbNo, plataforma::vbYes};
+    f.cmd(5).Clic();
+    EXPECT_EQ(0, guion_.impresoras);
+    f.cmd(5).Clic();
+    EXPECT_EQ(1, guion_.impresoras);
     f.cmd(6).Clic();
   };
-  Mostrar(*rec, &clsRecurso::MostrarRecurso);
+  Mostrar(*rec, &clsRecurso::MostrarRecurso, "EUS");
   EXPECT_EQ((std::vector<std::string>{"0,1,6,7", "0,1,2,3,4,5,6,7", "0,1,2,3,4,5,6,7"}), estados);
   EXPECT_EQ("1|12345678Z|L-77|S|;", Consulta("SELECT SECUENCIA, REC_NIF, NUM_LIQ, SANCION FROM RECURSO"));
-  EXPECT_TRUE(cajas_->cajas.empty()) << cajas_->cajas.front().texto;
+  ASSERT_EQ(2u, cajas_->cajas.size());
+  EXPECT_EQ(plataforma::vbYesNo | plataforma::vbQuestion, cajas_->cajas[0].botones);
+  EXPECT_EQ("Berraztertzeko errekurtsoa", cajas_->cajas[0].titulo);
+  const auto pdfs = Pdfs();
+  ASSERT_EQ(1u, pdfs.size());
+  const auto paginas = plataforma::pruebas::PaginasPdf(pdfs[0]);
+  ASSERT_EQ(2u, paginas.size());
+  EXPECT_NE(std::string::npos, paginas[0].find("12345678Z"));
 }
 
 // Stored procedures of two taxpayers: a host that names one sees only his,
@@ -360,6 +384,14 @@ TEST_F(ListaTest, ChosenProcedureOpensEveryStepAndStaysTheHostsNumber) {
   Mostrar(req_, &clsRequerimiento::MostrarRequerimiento);
   EXPECT_FALSE(primeraVez);
   EXPECT_EQ(7, numero);
+  EXPECT_TRUE(cajas_->cajas.empty()) << cajas_->cajas.front().texto;
+}
+
+TEST_F(ListaTest, WithoutTheHostsTaxpayerTheListHoldsEveryProcedureOfTheKind) {
+  clsRequerimiento sinContribuyente;
+  guion_.centro = [&](FormularioCentro& f) { Elegir(f, "0"); };
+  Mostrar(sinContribuyente, &clsRequerimiento::MostrarRequerimiento, "EUS");
+  EXPECT_EQ((std::vector<std::string>{"5", "4", "6"}), filas_);
   EXPECT_TRUE(cajas_->cajas.empty()) << cajas_->cajas.front().texto;
 }
 
