@@ -4,6 +4,23 @@ namespace QZTramites {
 
 namespace {
 
+// The hub of an answer or a rectification: the header, the parties and the
+// two texts, then print, exit and list.
+void CentroDeEscrito(DescripcionTramite& d, const char* p_strCaption, const char* p_strCabecera,
+                     const char* p_strEtiquetaCabecera, const char* p_strBanderaLista) {
+  d.strCaptionCentro = p_strCaption;
+  d.colPasosCentro = {p_strCabecera, "F_PERSONAS", "F_ALEG_DOCU", "F_ALEG_DOCU"};
+  d.colEtiquetasCentro = {p_strEtiquetaCabecera, "Contribuyente y Representante_", "Alegaciones_",
+                          "Documentación_"};
+  d.colAnchosCentro = {2415, 2415, 2415, 2415};
+  d.colAlturasCentro = {480, 840, 1200, 1560};
+  d.intBotonImprimir = 4;
+  d.intBotonSalir = 5;
+  d.intBotonLista = 6;
+  d.strBanderaLista = p_strBanderaLista;
+  d.intPasoPersonas = 1;
+}
+
 DescripcionTramite Requerimiento() {
   DescripcionTramite d;
   d.enmTipo = TipoTramite::Requerimiento;
@@ -36,17 +53,7 @@ DescripcionTramite Requerimiento() {
   d.strTituloValidar = "VALIDAR Requerimiento";
   d.strLista = "LISTA_REQUERIMIENTO";
   d.strListado = "LST_REQ";
-  d.strCaptionCentro = "Contestación a Requerimiento_";
-  d.colPasosCentro = {"F_CAB_REQ", "F_PERSONAS", "F_ALEG_DOCU", "F_ALEG_DOCU"};
-  d.colEtiquetasCentro = {"Datos Requerimiento_", "Contribuyente y Representante_", "Alegaciones_",
-                          "Documentación_"};
-  d.colAnchosCentro = {2415, 2415, 2415, 2415};
-  d.colAlturasCentro = {480, 840, 1200, 1560};
-  d.intBotonImprimir = 4;
-  d.intBotonSalir = 5;
-  d.intBotonLista = 6;
-  d.strBanderaLista = "booRequerimiento";
-  d.intPasoPersonas = 1;
+  CentroDeEscrito(d, "Contestación a Requerimiento_", "F_CAB_REQ", "Datos Requerimiento_", "booRequerimiento");
   return d;
 }
 
@@ -82,17 +89,7 @@ DescripcionTramite Rectificacion() {
   d.strTituloValidar = "VALIDAR Rectificación";
   d.strLista = "LISTA_RECTIFICACION";
   d.strListado = "LST_RECT";
-  d.strCaptionCentro = "Escrito de Rectificación_";
-  d.colPasosCentro = {"F_CAB_REC", "F_PERSONAS", "F_ALEG_DOCU", "F_ALEG_DOCU"};
-  d.colEtiquetasCentro = {"Datos Rectificación_", "Contribuyente y Representante_", "Alegaciones_",
-                          "Documentación_"};
-  d.colAnchosCentro = {2415, 2415, 2415, 2415};
-  d.colAlturasCentro = {480, 840, 1200, 1560};
-  d.intBotonImprimir = 4;
-  d.intBotonSalir = 5;
-  d.intBotonLista = 6;
-  d.strBanderaLista = "booRectificacion";
-  d.intPasoPersonas = 1;
+  CentroDeEscrito(d, "Escrito de Rectificación_", "F_CAB_REC", "Datos Rectificación_", "booRectificacion");
   return d;
 }
 
