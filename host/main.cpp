@@ -5,7 +5,8 @@
 // saves a notary office through the server's record and access definitions,
 // reads it back and shows a message in both languages. Then it opens the
 // submissions database (envios.mdb) and walks one dossier of form 600
-// through the declaration controller (RecorridoExpediente). It prints each
+// through the declaration controller (RecorridoExpediente), and one answer
+// to a requirement through QZTramites (RecorridoTramite). It prints each
 // step and ends with status 0 when every step worked, non-zero when any
 // failed.
 
@@ -22,6 +23,7 @@
 #include "datos/servidor/clsConexionBD.h"
 #include "datos/servidor/clsServApp.h"
 #include "host/RecorridoExpediente.h"
+#include "host/RecorridoTramite.h"
 #include "plataforma/Variant.h"
 
 namespace {
@@ -126,10 +128,12 @@ int main(int argc, char** argv) {
   if (envios) envios->booCerrar();
   trabajo->booCerrar();
   servidor->Cerrar();
+  const bool tramite = RecorrerTramite(carpeta);
   if (!guardado || leido != nombre) return Fallo("the office did not come back as it was saved");
   if (!mensajes) return Fallo("the messages could not be read");
   if (!envios) return Fallo("the submissions database did not open");
   if (!expediente) return Fallo("the dossier's road did not end");
+  if (!tramite) return Fallo("the procedure's road did not end");
   std::cout << "Done.\n";
   return EXIT_SUCCESS;
 }

@@ -1,6 +1,8 @@
 #include "plataforma/formas/CheckBox.h"
 
 #include <QCheckBox>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
@@ -10,8 +12,30 @@
 
 namespace plataforma::formas {
 
+namespace {
+
+// A check box whose caption wraps onto the lines that its height leaves
+// room for, as the system's check boxes do; the whole box takes the click.
+class CasillaQt : public QCheckBox {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    QStyleOptionButton opcion;
+    initStyleOption(&opcion);
+    const QString texto = opcion.text;
+    opcion.text.clear();
+    p.drawControl(QStyle::CE_CheckBox, opcion);
+    const QRect caja = style()->subElementRect(QStyle::SE_CheckBoxContents, &opcion, this);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(caja, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, texto);
+  }
+  bool hitButton(const QPoint& punto) const override { return rect().contains(punto); }
+};
+
+}  // namespace
+
 CheckBox::CheckBox(MatrizBase& matriz, int16_t indice)
-    : Control(matriz, indice, std::make_unique<interno::Vista>(new QCheckBox(), true)) {
+    : Control(matriz, indice, std::make_unique<interno::Vista>(new CasillaQt(), true)) {
   caption_ = matriz.Name();
   static_cast<QCheckBox*>(vista().widget.data())->setTristate(true);
   Mostrar();

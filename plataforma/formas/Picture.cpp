@@ -99,6 +99,16 @@ void Pintar(QPainter& p, Dibujo dibujo, int n) {
       p.drawRoundedRect(QRectF(n * 0.25, n * 0.42, n * 0.55, n * 0.5), n * 0.12, n * 0.12);
       break;
     }
+    case Dibujo::Listado:
+      p.setPen(QPen(Qt::black, n / 24.0));
+      p.setBrush(Qt::white);
+      p.drawRect(QRectF(n * 0.16, n * 0.06, n * 0.68, n * 0.88));
+      p.setPen(QPen(QColor(0, 0, 128), n / 14.0));
+      for (int linea = 0; linea < 4; ++linea) {
+        const double y = n * (0.26 + 0.17 * linea);
+        p.drawLine(QPointF(n * 0.28, y), QPointF(n * 0.72, y));
+      }
+      break;
   }
 }
 

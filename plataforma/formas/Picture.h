@@ -26,6 +26,7 @@ enum class Dibujo {
   Euro,          // euro notice: "€" on a green plate
   Aplicacion,    // window icon of a library
   Mano,          // hand-shaped pointer of links
+  Listado,       // list of records: a sheet with ruled lines
 };
 
 // A picture (icon or bitmap) as the runtime's Picture object: a size in

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -17,6 +18,10 @@
 namespace plataforma::formas {
 
 namespace {
+
+// Pixels between a multi-line box's edge and its text.
+constexpr int kMargenConBorde = 4;
+constexpr int kMargenSinBorde = 1;
 
 interno::Vista* NuevaVista(bool multiLinea) {
   if (multiLinea) return new interno::Vista(new QPlainTextEdit());
@@ -61,6 +66,10 @@ void TextBox::Mostrar() {
   } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
     if (interno::Texto(p->toPlainText()) != texto_) p->setPlainText(interno::QTexto(texto_));
     p->setReadOnly(bloqueado_);
+    // Without a border the text starts at the box's edge, so that a box one
+    // line high shows its whole line.
+    p->setFrameShape(borde_ != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
+    p->document()->setDocumentMargin(borde_ != 0 ? kMargenConBorde : kMargenSinBorde);
     p->setVerticalScrollBarPolicy((barras_ & 2) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     p->setHorizontalScrollBarPolicy((barras_ & 1) ? Qt::ScrollBarAlwaysOn
                                                   : Qt::ScrollBarAlwaysOff);

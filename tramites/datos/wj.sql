@@ -270,6 +270,7 @@ INSERT INTO TEXTOS VALUES ('CON', 'PAN', 9, 'Listado de recursos de reposición'
 INSERT INTO TEXTOS VALUES ('CON', 'PAN', 10, 'Recursos grabados:', 'Grabatutako errekurtsoak:');
 INSERT INTO TEXTOS VALUES ('CON', 'CLS', 1, 'No se han podido grabar los datos', 'Ezin izan dira datuak grabatu');
 INSERT INTO TEXTOS VALUES ('CON', 'CLS', 2, 'No se ha podido numerar el trámite', 'Ezin izan da izapidea zenbakitu');
+INSERT INTO TEXTOS VALUES ('CON', 'CLS', 3, 'No se han podido leer los datos del trámite', 'Ezin izan dira izapidearen datuak irakurri');
 
 -- Fields of the memory record of each entity, in the order in which the
 -- mandatory ones are checked. TIPO: TEXTO, ENTERO or IMPORTE (an amount with

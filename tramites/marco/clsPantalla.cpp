@@ -90,13 +90,18 @@ void clsPantalla::AnadirControl(Control p_objControl) { controles_.push_back(std
 bool clsPantalla::booInicializarPantalla(plataforma::formas::Form& p_frmPantalla, const std::string& p_strIdioma,
                                          bool p_booCaptions) const {
   p_frmPantalla.Caption(strTitulo(p_strIdioma));
-  if (!p_booCaptions) return true;
   for (const Control& c : controles_) {
     const std::string caption = p_strIdioma == "E" ? c.strCaptionEUS : c.strCaptionCAS;
     if (caption.empty()) continue;
-    plataforma::Argumentos sinArgumentos;
-    p_frmPantalla.Control_(c.strControl, static_cast<int16_t>(c.intIndice))
-        .Invocar("Caption", plataforma::Invocacion::Let, sinArgumentos, plataforma::Variant(caption));
+    auto& control = p_frmPantalla.Control_(c.strControl, static_cast<int16_t>(c.intIndice));
+    if (p_booCaptions) {
+      Escribir(control, "Caption", Variant(caption));
+      continue;
+    }
+    // Otherwise only the design texts, which end in "_".
+    if (c.strTipo == "TBX") continue;
+    const std::string actual = plataforma::CStr(Leer(control, "Caption"));
+    if (!actual.empty() && actual.back() == '_') Escribir(control, "Caption", Variant(caption));
   }
   return true;
 }

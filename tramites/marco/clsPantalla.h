@@ -46,7 +46,8 @@ class clsPantalla : public plataforma::Objeto {
   const Control& ControlDeCampo(const std::string& p_strCampo) const;
   void AnadirControl(Control p_objControl);
   // Prepares a form of this screen: its caption and, with p_booCaptions,
-  // the caption of each control that shows one, in the language. A control
+  // the caption of each control that shows one, in the language; without
+  // it, only the design captions (those ending in "_"). A control
   // the form lacks raises the runtime's error. True when done.
   bool booInicializarPantalla(plataforma::formas::Form& p_frmPantalla, const std::string& p_strIdioma,
                               bool p_booCaptions) const;

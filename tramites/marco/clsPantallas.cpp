@@ -71,19 +71,10 @@ plataforma::formas::Control& clsPantallas::ObtenerControl(plataforma::formas::Fo
 
 void clsPantallas::PrepararPantalla(plataforma::formas::Form& p_frmPantalla,
                                     const std::shared_ptr<clsMemoria>& p_objMemoria, const std::string& p_strPantalla,
-                                    const std::string& p_strIdioma) const {
+                                    const std::string& /*p_strIdioma*/) const {
   auto pantalla = Pantalla(p_strPantalla);
   for (const clsPantalla::Control& c : pantalla->Controles()) {
     auto& control = p_frmPantalla.Control_(c.strControl, static_cast<int16_t>(c.intIndice));
-    const std::string caption = p_strIdioma == "E" ? c.strCaptionEUS : c.strCaptionCAS;
-    if (!caption.empty() && c.strTipo != "TBX") {
-      plataforma::Argumentos sinArgumentos;
-      const std::string actual =
-          plataforma::CStr(control.Invocar("Caption", plataforma::Invocacion::Get, sinArgumentos, plataforma::Variant()));
-      if (!actual.empty() && actual.back() == '_') {
-        control.Invocar("Caption", plataforma::Invocacion::Let, sinArgumentos, plataforma::Variant(caption));
-      }
-    }
     auto* caja = dynamic_cast<ctlTextBox*>(&control);
     if (caja == nullptr || c.strCampo.empty() || !p_objMemoria) continue;
     const clsMemoria::Campo& campo = p_objMemoria->DefCampo(pantalla->strEntidad(), c.strCampo);

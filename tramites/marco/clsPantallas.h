@@ -35,10 +35,10 @@ class clsPantallas : public plataforma::Objeto {
   plataforma::formas::Control& ObtenerControl(plataforma::formas::Form& p_frmPantalla,
                                               const std::string& p_strPantalla, const std::string& p_strEntidad,
                                               const std::string& p_strCampo) const;
-  // Prepares a step form after its captions: each control whose design
-  // caption ends in "_" gets the screen's caption in the language, and each
-  // bound validated text box the format and length of its field (numbers
-  // with their digits, amounts with two decimals, texts with their length).
+  // Prepares a step form after its captions (booInicializarPantalla): each
+  // bound validated text box gets the format and length of its field
+  // (numbers with their digits, amounts with two decimals, texts with their
+  // length).
   void PrepararPantalla(plataforma::formas::Form& p_frmPantalla, const std::shared_ptr<clsMemoria>& p_objMemoria,
                         const std::string& p_strPantalla, const std::string& p_strIdioma) const;
   // Puts the focus on the field's control. A control that cannot take it

@@ -5,10 +5,15 @@
 namespace QZTramites {
 
 // The host's class of one kind of procedure: its properties and party
-// setters (clsTramitePublico). The show comes with the kind's hub form.
+// setters (clsTramitePublico) and its show.
 class clsRequerimiento : public clsTramitePublico {
  public:
   clsRequerimiento() : clsTramitePublico(TipoTramite::Requerimiento) {}
+  // Shows the kind's hub for a new procedure: p_strIdioma's first letter
+  // "E" is Basque, any other Spanish; p_booPruebas prints a draft background.
+  void MostrarRequerimiento(const std::string& p_strIdioma, const std::string& p_strModelo, bool p_booPruebas) {
+    MostrarTramite(p_strIdioma, p_strModelo, p_booPruebas);
+  }
 };
 
 }  // namespace QZTramites

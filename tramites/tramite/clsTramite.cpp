@@ -54,7 +54,8 @@ void clsTramite::AsignarParte(const std::string& p_strTitulo, bool p_booRepre,
 }
 
 void clsTramite::Mostrar(const std::string& p_strIdioma, const std::string& p_strModelo,
-                         bool p_booPruebas, iCentroTramite& p_frmCentro) {
+                         bool p_booPruebas, iCentroTramite& p_frmCentro,
+                         const std::shared_ptr<clsTramitePublico>& p_objClase) {
   if (!PRINCIPAL::booInicializar(p_booPruebas, p_strModelo)) return;
   const std::string& titulo = tipo_->strTituloMostrar;
   CalcularSecuencia();
@@ -69,7 +70,7 @@ void clsTramite::Mostrar(const std::string& p_strIdioma, const std::string& p_st
   if (numerado) {
     interno::Paso(titulo, [&] { p_frmCentro.strIdioma(p_strIdioma.substr(0, 1)); });
     interno::Paso(titulo, [&] { p_frmCentro.strModelo(p_strModelo); });
-    interno::Paso(titulo, [&] { p_frmCentro.PasarClase(*this); });
+    interno::Paso(titulo, [&] { p_frmCentro.PasarClase(p_objClase); });
     if (booHayContribuyente) {
       interno::Paso(titulo, [&] {
         PRINCIPAL::CompletarPersona(*colDatosContribuyente);

@@ -14,6 +14,7 @@ class Form;
 namespace QZTramites {
 
 class iCentroTramite;
+class clsTramitePublico;
 
 // One procedure of a kind as the component works on it: the host's party
 // data, the sequence number and the operations on the procedure's memory
@@ -53,11 +54,12 @@ class clsTramite {
 
   // The show: starts the procedure context, numbers the procedure, hands
   // language, model, this procedure and the given party data to the hub
-  // and shows it, then closes the context. A context that does not start
+  // and shows it, then closes the context. p_objClase is the public object
+  // this procedure belongs to. A context that does not start
   // ends it at once; a number that cannot be drawn ends it with a box
   // ("CLS", 2), since a procedure without number could never be reopened.
   void Mostrar(const std::string& p_strIdioma, const std::string& p_strModelo, bool p_booPruebas,
-               iCentroTramite& p_frmCentro);
+               iCentroTramite& p_frmCentro, const std::shared_ptr<clsTramitePublico>& p_objClase);
 
   // Empties the collection and makes it a blank record of the kind.
   bool booNuevo(plataforma::Collection& p_colRegistro);

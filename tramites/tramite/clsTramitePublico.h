@@ -16,7 +16,8 @@ struct AccesoTramite;
 // properties and the twelve party setters, each with p_booRepre False for
 // the contributor (appellant) and True for the representative. A key set
 // twice keeps its first value and shows an "AsignarCampo" box.
-class clsTramitePublico : public plataforma::Objeto {
+class clsTramitePublico : public plataforma::Objeto,
+                          public std::enable_shared_from_this<clsTramitePublico> {
  public:
   bool booPrimeraVez() const { return tramite_.booPrimeraVez; }
   void booPrimeraVez(bool p_booValor) { tramite_.booPrimeraVez = p_booValor; }
@@ -46,6 +47,11 @@ class clsTramitePublico : public plataforma::Objeto {
 
  protected:
   explicit clsTramitePublico(TipoTramite p_enmTipo) : tramite_(p_enmTipo) {}
+  // The show of the kind: the procedure context, a new number and the
+  // kind's hub form shown modally with the language's first letter, the
+  // model, this procedure and the party data given; the context is closed
+  // when the hub has gone. Failures show their box under the show's title.
+  void MostrarTramite(const std::string& p_strIdioma, const std::string& p_strModelo, bool p_booPruebas);
 
  private:
   // The component's own operations on the procedure (memory record,

@@ -7,7 +7,7 @@
 
 namespace QZTramites {
 
-class clsTramite;
+class clsTramitePublico;
 
 // What the show of a procedure hands to the kind's hub form before showing
 // it modally.
@@ -16,7 +16,8 @@ class iCentroTramite {
   virtual ~iCentroTramite() = default;
   virtual void strIdioma(const std::string& p_strIdioma) = 0;
   virtual void strModelo(const std::string& p_strModelo) = 0;
-  virtual void PasarClase(clsTramite& p_objTramite) = 0;
+  // The procedure being shown, whose object the hub hands to its steps.
+  virtual void PasarClase(std::shared_ptr<clsTramitePublico> p_objTramite) = 0;
   // The contributor's (appellant's) and the representative's party data.
   virtual void PasarContribuyente(std::shared_ptr<plataforma::Collection> p_colDatos) = 0;
   virtual void PasarRepresentante(std::shared_ptr<plataforma::Collection> p_colDatos) = 0;

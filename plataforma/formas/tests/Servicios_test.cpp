@@ -74,7 +74,7 @@ TEST(PresentadorQt, AnswersWithTheDefaultButtonWithoutADisplay) {
 
 TEST(Picture, DrawnPicturesHaveTheirSize) {
   for (Dibujo d : {Dibujo::Pregunta, Dibujo::Informacion, Dibujo::Aviso, Dibujo::Error,
-                   Dibujo::Impresora, Dibujo::BotonLista, Dibujo::Euro}) {
+                   Dibujo::Impresora, Dibujo::BotonLista, Dibujo::Euro, Dibujo::Listado}) {
     auto p = Picture::Dibujar(d, 16);
     EXPECT_EQ(240, p->Height());
     EXPECT_NE(0, p->Handle());

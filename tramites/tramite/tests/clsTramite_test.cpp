@@ -272,7 +272,7 @@ class CentroGrabador : public iCentroTramite {
  public:
   void strIdioma(const std::string& v) override { idioma = v; }
   void strModelo(const std::string& v) override { modelo = v; }
-  void PasarClase(clsTramite& t) override { numero = t.lngSecuencia; }
+  void PasarClase(std::shared_ptr<clsTramitePublico> t) override { numero = AccesoTramite::Tramite(*t).lngSecuencia; }
   void PasarContribuyente(std::shared_ptr<Collection> c) override { contribuyente = c; }
   void PasarRepresentante(std::shared_ptr<Collection> c) override { representante = c; }
   void MostrarModal() override {
@@ -285,6 +285,11 @@ class CentroGrabador : public iCentroTramite {
   bool mostrado = false, contextoAbierto = false;
 };
 
+// The procedure object as the show lends it to the hub.
+std::shared_ptr<clsTramitePublico> Prestado(clsTramitePublico& t) {
+  return std::shared_ptr<clsTramitePublico>(std::shared_ptr<clsTramitePublico>(), &t);
+}
+
 class MostrarTest : public pruebas::CarpetaTramites {};
 
 TEST_F(MostrarTest, ShowNumbersHandsTheGivenPartiesAndClosesTheContext) {
@@ -296,7 +301,7 @@ TEST_F(MostrarTest, ShowNumbersHandsTheGivenPartiesAndClosesTheContext) {
   EXPECT_EQ("AsignarCampo", cajas_->cajas[0].titulo);
   clsTramite& t = AccesoTramite::Tramite(req);
   CentroGrabador centro;
-  t.Mostrar("EUS", "600", false, centro);
+  t.Mostrar("EUS", "600", false, centro, Prestado(req));
   EXPECT_TRUE(centro.mostrado);
   EXPECT_TRUE(centro.contextoAbierto);
   EXPECT_EQ("E", centro.idioma);
@@ -314,7 +319,7 @@ TEST_F(MostrarTest, ShowWithoutANumberEndsWithABox) {
   Ejecutar("DROP TABLE RECURSO");
   clsRecurso rec;
   CentroGrabador centro;
-  AccesoTramite::Tramite(rec).Mostrar("", "600", false, centro);
+  AccesoTramite::Tramite(rec).Mostrar("", "600", false, centro, Prestado(rec));
   EXPECT_FALSE(centro.mostrado);
   ASSERT_EQ(1u, cajas_->cajas.size());
   EXPECT_EQ("No se ha podido numerar el trámite", cajas_->cajas[0].texto);

@@ -1,0 +1,256 @@
+#include "host/RecorridoTramite.h"
+
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "plataforma/Conversiones.h"
+#include "plataforma/Despacho.h"
+#include "plataforma/MsgBox.h"
+#include "plataforma/Rutas.h"
+#include "plataforma/Variant.h"
+#include "plataforma/formas/ComboBox.h"
+#include "plataforma/formas/Control.h"
+#include "plataforma/formas/FlexGrid.h"
+#include "plataforma/formas/Form.h"
+#include "plataforma/impresora/ServicioImpresion.h"
+#include "plataforma/impresora/AplicacionQt.h"
+#include "plataforma/Sistema.h"
+#include "tramites/Fabrica.h"
+#include "tramites/tramite/clsRequerimiento.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace pf = plataforma;
+using pf::Variant;
+using pf::formas::Control;
+using pf::formas::Form;
+
+constexpr const char* kNIF = "11111111H";
+constexpr int kLineasAlegacion = 30;
+// The hub's buttons of an answer to a requirement.
+constexpr int16_t kCabecera = 0;
+constexpr int16_t kPersonas = 1;
+constexpr int16_t kAlegaciones = 2;
+constexpr int16_t kDocumentacion = 3;
+constexpr int16_t kImprimir = 4;
+constexpr int16_t kSalir = 5;
+constexpr int16_t kLista = 6;
+
+bool Fallo(const std::string& texto) {
+  std::cerr << "qzhost: " << texto << "\n";
+  return false;
+}
+
+bool HayPantalla() {
+  const char* plataforma = std::getenv("QT_QPA_PLATFORM");
+  if (plataforma != nullptr && std::string(plataforma) == "offscreen") return false;
+  return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
+void PonerSiFalta(const char* variable, const std::string& valor) {
+  if (std::getenv(variable) == nullptr) ::setenv(variable, valor.c_str(), 1);
+}
+
+// The procedure data of the work folder: a copy of the one beside the
+// library, made once, so that the procedures stored stay with the work.
+bool PrepararDatos(const std::string& carpeta) {
+  if (std::getenv("QZ_CARPETA_TRAMITES") != nullptr) return true;
+  const fs::path origen = fs::path(pf::RutaLocal(pf::CarpetaModulo(
+                              reinterpret_cast<const void*>(&QZTramites_CrearObjeto), "QZ_CARPETA_TRAMITES"))) /
+                          "_WJ";
+  const fs::path destino = fs::path(carpeta) / "_WJ";
+  std::error_code error;
+  if (!fs::exists(destino)) {
+    fs::copy(origen, destino, fs::copy_options::recursive, error);
+    if (error) return Fallo("the procedure data could not be copied from " + origen.string() + ": " + error.message());
+    std::cout << "Procedure data copied to " << destino.string() << "\n";
+  }
+  ::setenv("QZ_CARPETA_TRAMITES", carpeta.c_str(), 1);
+  return true;
+}
+
+std::set<fs::path> Pdfs(const std::string& carpeta) {
+  std::set<fs::path> pdfs;
+  for (const auto& e : fs::directory_iterator(carpeta)) {
+    if (e.path().extension() == ".pdf") pdfs.insert(e.path());
+  }
+  return pdfs;
+}
+
+std::string Alegacion() {
+  std::string texto;
+  for (int i = 1; i <= kLineasAlegacion; ++i) {
+    texto += (i > 1 ? "\r\n" : "") + std::string("Alegación ") + std::to_string(i) +
+             ": el importe requerido ya fue ingresado en plazo.";
+  }
+  return texto;
+}
+
+// Every box the component shows during the driven road is a step that
+// failed; it is written out and counted.
+class CajasDelRecorrido : public pf::PresentadorMensajes {
+ public:
+  int32_t Mostrar(const std::string& texto, int32_t, const std::string& titulo) override {
+    std::cout << "Box \"" << titulo << "\": " << texto << "\n";
+    ++cajas;
+    return pf::vbOK;
+  }
+  int cajas = 0;
+};
+
+// The user of the driven road: acts on each window by its name and its
+// controls' names, as a person following the road would.
+class Usuario {
+ public:
+  explicit Usuario(QZTramites::clsRequerimiento& tramite) : tramite_(tramite) {}
+
+  void Actuar(Form& f) {
+    const std::string& nombre = f.Name();
+    if (nombre == "F_REQUER") {
+      Centro(f);
+    } else if (nombre == "F_CAB_REQ") {
+      Escribir(f.Control_("txt", 2), "R-2024/118");
+      Aceptar(f, "Step requirement data");
+    } else if (nombre == "F_PERSONAS") {
+      Aceptar(f, "Step taxpayer and representative");
+    } else if (nombre == "F_ALEG_DOCU") {
+      Escribir(f.Control_("txtMemo", 0), texto_);
+      Aceptar(f, "Step " + f.Caption());
+    } else if (nombre == "F_LISTA") {
+      Lista(f);
+    } else if (nombre == "F_IMPRESORA") {
+      Impresion(f);
+    }
+  }
+
+  bool booCorrecto = true;
+  int32_t lngReabierto = 0;
+
+ private:
+  void Centro(Form& f) {
+    std::cout << "Hub open: " << f.Caption() << ", procedure " << tramite_.lngSecuencia() << "\n";
+    Pulsar(f, kCabecera);
+    Pulsar(f, kPersonas);
+    texto_ = Alegacion();
+    Pulsar(f, kAlegaciones);
+    texto_ = "Copia del requerimiento y justificante del ingreso.";
+    Pulsar(f, kDocumentacion);
+    Pulsar(f, kLista);
+    lngReabierto = pf::CLng(pf::LeerMiembro(Variant(f.Referencia(&f)), "lngSecuencia"));
+    Pulsar(f, kImprimir);
+    Pulsar(f, kSalir);
+  }
+
+  void Pulsar(Form& f, int16_t boton) {
+    Control& c = f.Control_("cmd", boton);
+    if (!c.Enabled()) {
+      booCorrecto = Fallo("the hub's button " + std::to_string(boton) + " is not usable");
+      return;
+    }
+    c.Clic();
+  }
+
+  // Aceptar closes a step that saved; one still open did not.
+  void Aceptar(Form& f, const std::string& paso) {
+    f.Control_("cmd", 0).Clic();
+    if (f.Loaded() && f.Visible()) {
+      booCorrecto = Fallo(paso + " was not accepted");
+      f.Control_("cmd", 1).Clic();
+      return;
+    }
+    std::cout << paso << " accepted\n";
+  }
+
+  void Lista(Form& f) {
+    auto* grid = dynamic_cast<pf::formas::FlexGrid*>(&f.Control_("grdLista"));
+    const std::string numero = std::to_string(tramite_.lngSecuencia());
+    for (int32_t r = 1; grid != nullptr && r < grid->Rows(); ++r) {
+      if (grid->TextMatrix(r, 8) != numero) continue;
+      grid->ClicCelda(r, 1);
+      f.Control_("cmd", 2).Clic();
+      std::cout << "Procedure " << numero << " reopened from the list of " << kNIF << "\n";
+      return;
+    }
+    booCorrecto = Fallo("the procedure " + numero + " is not in the list");
+  }
+
+  void Impresion(Form& f) {
+    Escribir(f.Control_("txt", 0), "BILBAO");
+    if (auto* impresoras = dynamic_cast<pf::formas::ComboBox*>(&f.Control_("cboImpresoras"))) {
+      for (int32_t i = 0; i < impresoras->ListCount(); ++i) {
+        if (impresoras->List(i) == pf::kImpresoraPdf) impresoras->ListIndex(i);
+      }
+    }
+    f.Control_("Cmd", 0).Clic();
+    std::cout << "Print options accepted: BILBAO, " << pf::kImpresoraPdf << "\n";
+  }
+
+  static void Escribir(Control& c, const std::string& texto) {
+    pf::Argumentos sinArgumentos;
+    c.Invocar("Text", pf::Invocacion::Let, sinArgumentos, Variant(texto));
+  }
+
+  QZTramites::clsRequerimiento& tramite_;
+  std::string texto_;
+};
+
+void DatosDelContribuyente(QZTramites::clsRequerimiento& tramite) {
+  tramite.strOrgano("Hacienda Foral de Bizkaia");
+  tramite.colConceptos()->Add(Variant("Modelo 130 - Pago fraccionado IRPF"));
+  tramite.AsignarNIF(false, kNIF);
+  tramite.AsignarNombre(false, "ZUBIRI ETXEBERRIA, MIREN");
+  tramite.AsignarDomicilio(false, "Calle Mayor");
+  tramite.AsignarNumero(false, "7");
+  tramite.AsignarCPO(false, "48001");
+  tramite.AsignarMunicipio(false, "Bilbao");
+  tramite.AsignarProvincia(false, "Bizkaia");
+}
+
+}  // namespace
+
+bool RecorrerTramite(const std::string& carpeta) {
+  std::cout << "\nAnswer to a requirement\n";
+  const bool pantalla = HayPantalla();
+  if (!pantalla) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (!PrepararDatos(carpeta)) return false;
+  PonerSiFalta("QZ_PDFDIR", carpeta);
+  PonerSiFalta("QZ_WINDIR", carpeta);
+  pf::qt::AsegurarAplicacion();
+
+  auto tramite = std::make_shared<QZTramites::clsRequerimiento>();
+  DatosDelContribuyente(*tramite);
+  if (pantalla) {
+    tramite->MostrarRequerimiento("CAS", "130", false);
+    std::cout << "Procedure " << tramite->lngSecuencia() << " closed by the user\n";
+    return true;
+  }
+
+  const std::set<fs::path> antes = Pdfs(carpeta);
+  auto cajas = std::make_shared<CajasDelRecorrido>();
+  auto anterior = pf::EstablecerPresentador(cajas);
+  Usuario usuario(*tramite);
+  {
+    pf::formas::ConductorPrueba conductor([&](Form& f) { usuario.Actuar(f); });
+    tramite->MostrarRequerimiento("CAS", "130", false);
+  }
+  pf::EstablecerPresentador(anterior);
+
+  bool correcto = usuario.booCorrecto;
+  if (cajas->cajas > 0) correcto = Fallo("the procedure showed " + std::to_string(cajas->cajas) + " boxes");
+  if (usuario.lngReabierto != tramite->lngSecuencia() || tramite->lngSecuencia() <= 0)
+    correcto = Fallo("the procedure reopened is not the one saved");
+  std::vector<fs::path> nuevos;
+  for (const fs::path& p : Pdfs(carpeta)) {
+    if (antes.count(p) == 0) nuevos.push_back(p);
+  }
+  if (nuevos.size() != 1 || fs::file_size(nuevos[0]) == 0) return Fallo("the document was not printed to one PDF file");
+  std::cout << "Document printed: " << nuevos[0].string() << "\n";
+  return correcto;
+}

@@ -1,0 +1,334 @@
+#include "tramites/centros/FormularioCentro.h"
+
+#include "plataforma/Cadenas.h"
+#include "plataforma/Conversiones.h"
+#include "plataforma/Despacho.h"
+#include "plataforma/ErrorVB.h"
+#include "plataforma/MsgBox.h"
+#include "plataforma/formas/Constantes.h"
+#include "plataforma/formas/Picture.h"
+#include "plataforma/formas/Screen.h"
+#include "tramites/interno/CajaError.h"
+#include "tramites/marco/clsPantalla.h"
+#include "tramites/nucleo/B_Utilidades_Comun.h"
+#include "tramites/nucleo/F_LISTA.h"
+#include "tramites/nucleo/VARGLOBAL.h"
+#include "tramites/nucleo/clsImpresionDocumento.h"
+#include "tramites/pasos/F_ALEG_DOCU.h"
+#include "tramites/pasos/F_PERSONAS.h"
+#include "tramites/pasos/FormularioPaso.h"
+#include "tramites/tramite/clsTramitePublico.h"
+
+namespace QZTramites {
+
+using namespace plataforma::formas;
+using plataforma::Collection;
+using plataforma::Variant;
+
+namespace {
+
+constexpr const char* kOrigen = "FormularioCentro";
+constexpr const char* kCarga = "Form_Load";
+constexpr const char* kBotones = "cmd_Click";
+constexpr const char* kTextos = "Guardar Texto";
+constexpr const char* kLista = "Recuperar Datos";
+// The step rows of the two texts.
+constexpr int16_t kPasoAlegaciones = 2;
+constexpr int16_t kPasoDocumentacion = 3;
+// The box of a print that cannot read the procedure.
+constexpr int32_t kSinDatos = 3;
+// Sizes in pixels of the pictures of the list and print buttons.
+constexpr int32_t kPixelesBoton = 20;
+constexpr double kLetraEtiquetas = 7;
+
+template <class T>
+T& Contexto(const std::shared_ptr<T>& objeto) {
+  if (!objeto) plataforma::Raise(plataforma::vbErrObjeto, kOrigen);
+  return *objeto;
+}
+
+const TipoDocumento& Documento(TipoTramite p_enmTipo) {
+  switch (p_enmTipo) {
+    case TipoTramite::Requerimiento:
+      return DocumentoRequerimiento();
+    case TipoTramite::Rectificacion:
+      return DocumentoRectificacion();
+    case TipoTramite::Recurso:
+      break;
+  }
+  return DocumentoRecurso();
+}
+
+void BotonDibujado(CommandButton& p_cmdBoton, Dibujo p_enmDibujo) {
+  p_cmdBoton.Style(1);
+  p_cmdBoton.Caption("");
+  p_cmdBoton.Tag("G90");
+  p_cmdBoton.Picture_(Picture::Dibujar(p_enmDibujo, kPixelesBoton));
+}
+
+}  // namespace
+
+FormularioCentro::FormularioCentro(TipoTramite p_enmTipo, std::shared_ptr<clsTramitePublico> p_objTramite,
+                                   std::initializer_list<int16_t> p_colFilas,
+                                   std::initializer_list<int16_t> p_colBotones)
+    : Form(Descripcion(p_enmTipo).strFormularioCentro),
+      lbl(*this, "lbl", p_colFilas),
+      cmd(*this, "cmd", p_colBotones),
+      tipo_(&Descripcion(p_enmTipo)),
+      objTramite_(std::move(p_objTramite)) {
+  try {
+    Disponer();
+  } catch (...) {
+  }
+  cmd.Click = [this](int16_t i) { Pulsar(i); };
+}
+
+void FormularioCentro::Disponer() {
+  const DescripcionTramite& t = Tipo();
+  BorderStyle(vbFixedSingle);
+  MinButton(false);
+  MaxButton(false);
+  Moveable(false);
+  StartUpPosition(vbStartUpScreen);
+  KeyPreview(true);
+  Caption(t.strCaptionCentro);
+  Move(0, 0, 5175, 3135);
+  fra->Caption("");
+  fra->Move(120, 0, 4935, 2535);
+  for (size_t i = 0; i < t.colPasosCentro.size(); ++i) {
+    const auto fila = static_cast<int16_t>(i);
+    const int32_t alto = t.colAlturasCentro[i];
+    cmd(fila).Container(*fra);
+    cmd(fila).Move(360, alto, 295, 295);
+    cmd(fila).Caption("...");
+    lbl(fila).Container(*fra);
+    lbl(fila).Move(840, alto + 60, t.colAnchosCentro[i], 255);
+    lbl(fila).Caption(t.colEtiquetasCentro[i]);
+    // The longest row texts fit the row's width in the forms' small type.
+    lbl(fila).FontSize(kLetraEtiquetas);
+    lbl(fila).BackStyle(0);
+  }
+  cmd(t.intBotonLista).Move(240, 2640, 435, 405);
+  BotonDibujado(cmd(t.intBotonLista), Dibujo::Listado);
+  cmd(t.intBotonImprimir).Move(840, 2640, 435, 405);
+  BotonDibujado(cmd(t.intBotonImprimir), Dibujo::Impresora);
+  cmd(t.intBotonSalir).Move(3840, 2640, 1095, 405);
+  cmd(t.intBotonSalir).Caption("Salir_");
+}
+
+clsTramite& FormularioCentro::Procedimiento() const {
+  if (!objTramite_) plataforma::Raise(plataforma::vbErrObjeto, kOrigen);
+  return AccesoTramite::Tramite(*objTramite_);
+}
+
+void FormularioCentro::PasarClase(std::shared_ptr<clsTramitePublico> p_objTramite) {
+  interno::Paso("Pasar Clase", [&] {
+    if (!p_objTramite || AccesoTramite::Tramite(*p_objTramite).Tipo().enmTipo != Tipo().enmTipo) {
+      plataforma::Raise(plataforma::vbErrTipos, kOrigen);
+    }
+    objTramite_ = std::move(p_objTramite);
+  });
+}
+
+void FormularioCentro::PasarContribuyente(std::shared_ptr<Collection> p_colDatos) {
+  interno::Paso(Tipo().booRecurso() ? "Pasar recurrente" : "Pasar contribuyente", [&] {
+    if (!p_colDatos) plataforma::Raise(plataforma::vbErrObjeto, kOrigen);
+    colRecurrente_ = std::move(p_colDatos);
+  });
+}
+
+void FormularioCentro::PasarRepresentante(std::shared_ptr<Collection> p_colDatos) {
+  interno::Paso("Pasar representante", [&] {
+    if (!p_colDatos) plataforma::Raise(plataforma::vbErrObjeto, kOrigen);
+    colRepresentante_ = std::move(p_colDatos);
+  });
+}
+
+void FormularioCentro::MostrarModal() { Show(vbModal); }
+
+void FormularioCentro::Form_Load() {
+  interno::Paso(kCarga, [&] {
+    auto pantalla =
+        Contexto(VARGLOBAL::objPantallas).colPantallas().Item(Variant(Name())).Objeto_<clsPantalla>();
+    Contexto(pantalla).booInicializarPantalla(*this, strIdioma_, false);
+  });
+  // Only the first step, the list and the exit until a step is accepted.
+  for (int16_t i = 1; i <= Tipo().intBotonImprimir; ++i) {
+    interno::Paso(kCarga, [&] { cmd(i).Enabled(false); });
+  }
+}
+
+void FormularioCentro::Form_KeyPress(int16_t& KeyAscii) {
+  if (KeyAscii != vbKeyReturn) return;
+  try {
+    B_Utilidades_Comun::EnviarTecla_Tab(KeyAscii);
+  } catch (...) {
+  }
+}
+
+void FormularioCentro::Pulsar(int16_t p_intIndice) {
+  const DescripcionTramite& t = Tipo();
+  if (p_intIndice == t.intBotonImprimir) {
+    Imprimir();
+  } else if (p_intIndice == t.intBotonSalir) {
+    interno::Paso(kBotones, [&] { Unload(); });
+  } else if (p_intIndice == t.intBotonLista) {
+    MostrarLista();
+  } else if (p_intIndice == kPasoAlegaciones || p_intIndice == kPasoDocumentacion) {
+    EditarTexto(p_intIndice == kPasoAlegaciones);
+  } else {
+    AbrirPaso(p_intIndice);
+  }
+}
+
+void FormularioCentro::AbrirPaso(int16_t p_intIndice) {
+  std::shared_ptr<FormularioPaso> paso;
+  interno::Paso(kBotones, [&] {
+    if (p_intIndice == Tipo().intPasoPersonas) {
+      auto personas = std::make_shared<F_PERSONAS>();
+      personas->PasarClase(objTramite_, Tipo().strTipo);
+      personas->colRecurrente = colRecurrente_;
+      personas->colRepresentante = colRepresentante_;
+      paso = personas;
+    } else {
+      paso = CrearPaso(p_intIndice);
+    }
+    if (!paso) plataforma::Raise(plataforma::vbErrObjeto, kOrigen);
+    paso->strIdioma = strIdioma_;
+    paso->booAlta = booAlta_;
+  });
+  if (!paso) return;
+  bool aceptado = false;
+  interno::Paso(kBotones, [&] {
+    paso->Show(vbModal);
+    aceptado = paso->booAceptar;
+  });
+  if (aceptado) PasoAceptado(p_intIndice);
+}
+
+void FormularioCentro::PasoAceptado(int16_t p_intIndice) {
+  const DescripcionTramite& t = Tipo();
+  // After the first step the procedure's row exists; in an appeal every
+  // accepted step of its own stores a part of it.
+  if (p_intIndice == 0 || t.booRecurso()) booAlta_ = false;
+  if (p_intIndice == 0) Habilitar(1, 1, kBotones);
+  if (p_intIndice == 1) Habilitar(2, t.intBotonImprimir, kBotones);
+}
+
+void FormularioCentro::Habilitar(int16_t p_intPrimero, int16_t p_intUltimo, const char* p_strTitulo) {
+  for (int16_t i = p_intPrimero; i <= p_intUltimo; ++i) {
+    interno::Paso(p_strTitulo, [&] { cmd(i).Enabled(true); });
+  }
+}
+
+void FormularioCentro::EditarTexto(bool p_booAlegacion) {
+  std::shared_ptr<F_ALEG_DOCU> editor;
+  interno::Paso(kBotones, [&] {
+    editor = std::make_shared<F_ALEG_DOCU>();
+    editor->booAlegacion = p_booAlegacion;
+    editor->booDocumentacion = !p_booAlegacion;
+    editor->strIdioma = strIdioma_;
+    editor->strTexto = CargarTexto(p_booAlegacion);
+    editor->Show(vbModal);
+  });
+  if (editor && editor->booAceptar) GuardarTexto(editor->strTexto, p_booAlegacion);
+}
+
+std::string FormularioCentro::CargarTexto(bool p_booAlegacion) {
+  const DescripcionTramite& t = Tipo();
+  std::string texto;
+  Collection memoria;
+  interno::Paso(kTextos, [&] {
+    if (Procedimiento().booBasAMem(memoria)) booAlta_ = false;
+  });
+  interno::Paso(kTextos, [&] {
+    auto registro = memoria.Item(Variant(t.strEntidad)).Objeto_<Collection>();
+    Contexto(VARGLOBAL::objMemoria)
+        .LeerCampo(t.strEntidad, p_booAlegacion ? t.strCampoAlegaciones : t.strCampoDocumentacion, texto,
+                   Contexto(registro));
+  });
+  return texto;
+}
+
+void FormularioCentro::GuardarTexto(const std::string& p_strTexto, bool p_booAlegacion) {
+  const DescripcionTramite& t = Tipo();
+  interno::Paso(kTextos, [&] {
+    auto registro = std::make_shared<Collection>();
+    Procedimiento().booNuevo(*registro);
+    Collection memoria;
+    memoria.Add(Variant(std::static_pointer_cast<plataforma::Objeto>(registro)), Variant(t.strEntidad));
+    Contexto(VARGLOBAL::objMemoria)
+        .EscribirCampo(t.strEntidad, p_booAlegacion ? t.strCampoAlegaciones : t.strCampoDocumentacion,
+                       Variant(p_strTexto), *registro);
+    const std::string& acceso = p_booAlegacion ? t.strAccesoAlegacion : t.strAccesoDocumentacion;
+    if (Procedimiento().booMemABas(memoria, strIdioma_, acceso, booAlta_, false)) booAlta_ = false;
+  });
+}
+
+void FormularioCentro::Imprimir() {
+  const DescripcionTramite& t = Tipo();
+  Collection memoria;
+  bool cargado = false;
+  interno::Paso(kBotones, [&] { cargado = Procedimiento().booBasAMem(memoria); });
+  if (!cargado) {
+    // Nothing to print: the user learns why instead of seeing nothing.
+    interno::Paso(kBotones, [&] {
+      plataforma::MsgBox(Contexto(VARGLOBAL::objTextos).strLiteral("CLS", kSinDatos, strIdioma_),
+                         plataforma::vbInformation, t.strTitulo(strIdioma_));
+    });
+    return;
+  }
+  interno::Paso(kBotones, [&] { Procedimiento().Tratar(memoria, strIdioma_); });
+  bool valido = false;
+  interno::Paso(kBotones, [&] {
+    auto registro = memoria.Item(Variant(t.strEntidad)).Objeto_<Collection>();
+    valido = Procedimiento().booValidar(Contexto(registro), strIdioma_, nullptr, "");
+  });
+  if (!valido) return;
+  interno::Paso(kBotones, [] { DoEvents(); });
+  interno::Paso(kBotones, [&] {
+    std::string nif, nombre;
+    Procedimiento().RecuperarDatosIdentificativos(memoria, nif, nombre);
+    clsImpresionDocumento documento(Documento(t.enmTipo), strIdioma_, Caption());
+    documento.ImprimirDocumento(memoria, nif, nombre);
+  });
+  interno::Paso(kBotones, [] { Screen::MousePointer(vbDefault); });
+}
+
+void FormularioCentro::MostrarLista() {
+  const DescripcionTramite& t = Tipo();
+  std::shared_ptr<F_LISTA> lista;
+  interno::Paso(kLista, [&] {
+    lista = std::make_shared<F_LISTA>();
+    lista->strIdioma = strIdioma_;
+    plataforma::AsignarMiembro(Variant(std::static_pointer_cast<plataforma::Objeto>(lista)), t.strBanderaLista,
+                               Variant(true));
+    lista->strNif = colRecurrente_->Count() > 0 ? plataforma::CStr(colRecurrente_->Item(Variant("NIF"))) : "";
+  });
+  if (!lista) return;
+  interno::Paso(kLista, [&] {
+    lista->frmOrigen = Variant(Referencia(this));
+    lista->Show(vbModal);
+  });
+  // A procedure chosen now or in an earlier visit: the steps load it.
+  if (lngSecuencia > 0) {
+    interno::Paso(kLista, [&] {
+      clsTramite& tramite = Procedimiento();
+      tramite.lngSecuencia = lngSecuencia;
+      tramite.booPrimeraVez = false;
+      booAlta_ = false;
+    });
+    Habilitar(1, t.intBotonImprimir, kLista);
+  }
+}
+
+Variant FormularioCentro::Invocar(std::string_view miembro, plataforma::Invocacion tipo,
+                                  plataforma::Argumentos& args, const Variant& valor) {
+  if (plataforma::IgualesSinCaso(miembro, "lngSecuencia")) {
+    if (tipo == plataforma::Invocacion::Let) lngSecuencia = plataforma::CLng(valor);
+    return Variant(lngSecuencia);
+  }
+  return Form::Invocar(miembro, tipo, args, valor);
+}
+
+}  // namespace QZTramites
