@@ -2,9 +2,10 @@
 
 #include <memory>
 
+#include "dialogos/Exporta.h"
 #include "plataforma/Objeto.h"
 
 // The factory of QZDialogos: creates a public class by its name; iDorvan
 // answers the library's global object.
-extern "C" bool QZDialogos_CrearObjeto(const char* nombre,
-                                       std::shared_ptr<plataforma::Objeto>* resultado);
+extern "C" QZDIALOGOS_API bool QZDialogos_CrearObjeto(
+    const char* nombre, std::shared_ptr<plataforma::Objeto>* resultado);

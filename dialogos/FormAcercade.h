@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogos/Exporta.h"
 #include "plataforma/formas/CommandButton.h"
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/Frame.h"
@@ -10,7 +11,7 @@
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/PictureBox.h"
 
-namespace QZDialogos {
+namespace QZDIALOGOS_API QZDialogos {
 
 // The about window: the logo with the Spanish and Basque titles over it and
 // two footers, and an OK button shown only when booBtnAceptar is True

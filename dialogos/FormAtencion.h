@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogos/Exporta.h"
 #include "plataforma/formas/CommandButton.h"
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/Label.h"
 #include "plataforma/formas/Line.h"
 #include "plataforma/formas/Matriz.h"
 
-namespace QZDialogos {
+namespace QZDIALOGOS_API QZDialogos {
 
 // The contact window: whom to ask about the tax and about the program, with
 // hours, telephones and e-mail addresses, the web address and the cost of

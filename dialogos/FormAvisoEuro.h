@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "dialogos/Exporta.h"
 #include "plataforma/Collection.h"
 #include "plataforma/formas/CommandButton.h"
 #include "plataforma/formas/Form.h"
@@ -9,7 +10,7 @@
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/PictureBox.h"
 
-namespace QZDialogos {
+namespace QZDIALOGOS_API QZDialogos {
 
 // The notice that every amount must be in euros, with continue and cancel
 // buttons; booContinuar tells which one closed it. Texts come from the

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "dialogos/Exporta.h"
 #include "plataforma/Collection.h"
 #include "plataforma/formas/CheckBox.h"
 #include "plataforma/formas/CommandButton.h"
@@ -11,7 +12,7 @@
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/PictureBox.h"
 
-namespace QZDialogos {
+namespace QZDIALOGOS_API QZDialogos {
 
 // The questionnaire on changes in the identification data: five boxes, the
 // first ("no change") excluding the other four. Accepting needs one box

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "dialogos/Exporta.h"
 #include "plataforma/Collection.h"
 #include "plataforma/formas/CheckBox.h"
 #include "plataforma/formas/CommandButton.h"
@@ -10,7 +11,7 @@
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/PictureBox.h"
 
-namespace QZDialogos {
+namespace QZDIALOGOS_API QZDialogos {
 
 // The start-up informative window: how to create and open a declaration,
 // the euro notice and a box not to show the window again (booChek keeps its

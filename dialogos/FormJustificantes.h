@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "dialogos/Exporta.h"
 #include "plataforma/Collection.h"
 #include "plataforma/formas/CommandButton.h"
 #include "plataforma/formas/Form.h"
@@ -10,7 +11,7 @@
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/PictureBox.h"
 
-namespace QZDialogos {
+namespace QZDIALOGOS_API QZDialogos {
 
 // The reminder to sign the declaration and attach the supporting documents
 // of the items listed in two columns; it has no result. Texts come from the

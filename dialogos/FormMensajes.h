@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogos/Exporta.h"
 #include "dialogos/itfMensaje.h"
 #include "plataforma/formas/CommandButton.h"
 #include "plataforma/formas/Form.h"
@@ -11,7 +12,7 @@
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/PictureBox.h"
 
-namespace QZDialogos {
+namespace QZDIALOGOS_API QZDialogos {
 
 // The message window: a text that the window grows round, an optional icon
 // and three button places whose captions come from the string table in the

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "dialogos/Exporta.h"
 #include "plataforma/Collection.h"
 #include "plataforma/Variant.h"
 #include "plataforma/formas/CheckBox.h"
@@ -16,7 +17,7 @@
 #include "plataforma/formas/PictureBox.h"
 #include "plataforma/formas/TextBox.h"
 
-namespace QZDialogos {
+namespace QZDIALOGOS_API QZDialogos {
 
 // The print options window: print language, printer, page interval, place
 // and date of signature, print or generate the file, and the late-filing

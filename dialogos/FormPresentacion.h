@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "dialogos/Exporta.h"
 #include "plataforma/formas/CommandButton.h"
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/Label.h"
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/PictureBox.h"
 
-namespace QZDialogos {
+namespace QZDIALOGOS_API QZDialogos {
 
 // The bilingual presentation window: the Basque texts in the left panel,
 // the Spanish ones in the right, taken when the window loads, and one

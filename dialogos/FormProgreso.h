@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogos/Exporta.h"
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/Label.h"
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/ProgressBar.h"
 
-namespace QZDialogos {
+namespace QZDIALOGOS_API QZDialogos {
 
 // The progress window: a message above a bar from 0 to 100. The caption is
 // taken when it loads; the message and the position at every refresh, which

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "dialogos/Exporta.h"
 #include "plataforma/Collection.h"
 #include "plataforma/formas/CommandButton.h"
 #include "plataforma/formas/Form.h"
@@ -11,7 +12,7 @@
 #include "plataforma/formas/OptionButton.h"
 #include "plataforma/formas/PictureBox.h"
 
-namespace QZDialogos {
+namespace QZDIALOGOS_API QZDialogos {
 
 // The choice of individual (1) or joint (2) taxation. intTipoTrib follows
 // the selected option whichever button closes the window; booAceptar is

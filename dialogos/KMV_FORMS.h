@@ -2,13 +2,15 @@
 
 #include <memory>
 
+#include "dialogos/Exporta.h"
 #include "plataforma/Collection.h"
 
 namespace plataforma::formas {
 class Form;
 }
 
-namespace QZDialogos::KMV_FORMS {
+namespace QZDIALOGOS_API QZDialogos {
+namespace KMV_FORMS {
 
 // Gives every control of the window whose Tag holds "MSG" followed by a
 // number n the host's text under the key "K_" + n as its caption. A control
@@ -17,4 +19,5 @@ namespace QZDialogos::KMV_FORMS {
 void CargarMensajes(plataforma::formas::Form& p_frmFormulario,
                     const std::shared_ptr<plataforma::Collection>& p_colMensajes);
 
-}  // namespace QZDialogos::KMV_FORMS
+}  // namespace KMV_FORMS
+}  // namespace QZDialogos

@@ -4,9 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "dialogos/Exporta.h"
 #include "plataforma/Objeto.h"
 
-namespace QZDialogos {
+namespace QZDIALOGOS_API QZDialogos {
 
 class FormAtencion;
 

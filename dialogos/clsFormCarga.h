@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
+#include "dialogos/Exporta.h"
 #include "dialogos/clsFormAcercade.h"
 
-namespace QZDialogos {
+namespace QZDIALOGOS_API QZDialogos {
 
 // The loading screen: the about window without its button, shown without
 // blocking the host, which refreshes it between its own steps.

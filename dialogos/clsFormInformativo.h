@@ -3,10 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "dialogos/Exporta.h"
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
 
-namespace QZDialogos {
+namespace QZDIALOGOS_API QZDialogos {
 
 class FormInformativo;
 

@@ -4,11 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "dialogos/Exporta.h"
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
 
-namespace QZDialogos {
+namespace QZDIALOGOS_API QZDialogos {
 
 class FormAvisoEuro;
 class FormIdentificativos;

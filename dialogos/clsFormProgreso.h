@@ -5,8 +5,9 @@
 #include <string>
 
 #include "base/iObserver.h"
+#include "dialogos/Exporta.h"
 
-namespace QZDialogos {
+namespace QZDIALOGOS_API QZDialogos {
 
 class FormProgreso;
 

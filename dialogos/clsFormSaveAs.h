@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "dialogos/Exporta.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
 #include "plataforma/formas/Escritorio.h"
 
-namespace QZDialogos {
+namespace QZDIALOGOS_API QZDialogos {
 
 // Saves a copy of a file under a name the user chooses in the platform's
 // save-file dialog. Keeps its settings and file types between calls. Show

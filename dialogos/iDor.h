@@ -2,7 +2,10 @@
 
 #include <string>
 
-namespace QZDialogos::iDor {
+#include "dialogos/Exporta.h"
+
+namespace QZDIALOGOS_API QZDialogos {
+namespace iDor {
 
 // The library's name for its string table and pictures.
 inline constexpr const char* kBiblioteca = "QZDialogos";
@@ -31,4 +34,5 @@ void IdiomaMensajes(const std::string& idioma);
 // Entry n (Spanish) or 100 + n (Basque) of the string table.
 std::string Cadena(int32_t id);
 
-}  // namespace QZDialogos::iDor
+}  // namespace iDor
+}  // namespace QZDialogos

@@ -4,10 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "dialogos/Exporta.h"
 #include "dialogos/itfMensaje.h"
 #include "plataforma/Objeto.h"
 
-namespace QZDialogos {
+namespace QZDIALOGOS_API QZDialogos {
 
 // The library's message-box service, a global object: iDorvan::Global()
 // serves every caller, and tests of its callers replace it with a recording

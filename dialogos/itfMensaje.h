@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
-namespace QZDialogos {
+#include "dialogos/Exporta.h"
+
+namespace QZDIALOGOS_API QZDialogos {
 
 // Button sets of the dialogs' message box.
 enum itfMensajeEstilo : int32_t {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
-namespace QZPantallas {
+#include "pantallas/Exporta.h"
+
+namespace QZPANTALLAS_API QZPantallas {
 
 // The states a host form publishes to ItfEsperaActiva.
 enum EstadoPantalla : int32_t {

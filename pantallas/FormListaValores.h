@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "pantallas/Exporta.h"
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/Menu.h"
 
-namespace QZPantallas {
+namespace QZPANTALLAS_API QZPantallas {
 
 // The never-shown form that carries the value-list picker's pop-up menu:
 // menuAgente with the element array mnuOpcion (element 0 of the design,

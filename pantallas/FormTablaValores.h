@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "pantallas/Exporta.h"
 #include "plataforma/Collection.h"
 #include "plataforma/formas/CommandButton.h"
 #include "plataforma/formas/FlexGrid.h"
@@ -11,7 +12,7 @@
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/OptionButton.h"
 
-namespace QZPantallas {
+namespace QZPANTALLAS_API QZPantallas {
 
 // The modal window of the value-table picker: the rows of a code table in a
 // grid (code in column 0, description in column 1), sorted by code or by

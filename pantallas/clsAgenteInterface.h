@@ -8,6 +8,7 @@
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
 #include "pantallas/EstadoPantalla.h"
+#include "pantallas/Exporta.h"
 #include "plataforma/Variant.h"
 
 namespace QZDatos {
@@ -21,13 +22,14 @@ class clsRegistro;
 class clsRegistroSet;
 }  // namespace QZDatos
 
-namespace QZPantallas {
-
-class iFormEsperaActiva;
-namespace interno {
+namespace QZPantallas::interno {
 class clsListaValores;
 class clsTablaValores;
-}  // namespace interno
+}  // namespace QZPantallas::interno
+
+namespace QZPANTALLAS_API QZPantallas {
+
+class iFormEsperaActiva;
 
 // The screen agent, a global object (clsAgenteInterface::Global()): binds
 // screen, grid and list-view definitions to the host's forms and controls,

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "pantallas/Exporta.h"
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
@@ -12,7 +13,7 @@ namespace QZDatos {
 class clsRegistroSet;
 }
 
-namespace QZPantallas {
+namespace QZPANTALLAS_API QZPantallas {
 
 // Presents the rows of a record set as grid row texts, one per call, with
 // the columns of a grid definition. Holds both until it goes; going closes

@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "pantallas/Exporta.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
 
-namespace QZPantallas {
+namespace QZPANTALLAS_API QZPantallas {
 
 // An action entry point the host's own objects implement; the library
 // publishes it and never calls it. This class does nothing.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "pantallas/Exporta.h"
 #include "plataforma/Collection.h"
 #include "plataforma/Variant.h"
 
@@ -14,7 +15,7 @@ class clsDefPantalla;
 class clsRegistroSet;
 }  // namespace QZDatos
 
-namespace QZPantallas {
+namespace QZPANTALLAS_API QZPantallas {
 
 class clsPresentadorRegistros;
 

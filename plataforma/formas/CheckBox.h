@@ -3,8 +3,10 @@
 #include <string>
 
 #include "plataforma/formas/Control.h"
+#include "plataforma/formas/Exporta.h"
 
-namespace plataforma::formas {
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 // A check box: Value 0 unchecked, 1 checked, 2 grayed (other values raise
 // 380). Click, then Change, run whenever Value changes, clicked or set by
@@ -34,4 +36,5 @@ class CheckBox : public Control {
   int16_t valor_ = 0;
 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

@@ -11,8 +11,10 @@
 #include "plataforma/Conversiones.h"
 #include "plataforma/Despacho.h"
 #include "plataforma/ErrorVB.h"
+#include "plataforma/formas/Exporta.h"
 
-namespace plataforma::formas {
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 // An element of a control's collection (a column header, a list item, a
 // tab, a toolbar button, a list image): its 1-based position, its key and
@@ -154,4 +156,5 @@ inline Variant Opcional(const Argumentos& args, size_t i, Variant defecto = Vari
   return args[i];
 }
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

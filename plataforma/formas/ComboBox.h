@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "plataforma/formas/Control.h"
+#include "plataforma/formas/Exporta.h"
 
-namespace plataforma::formas {
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 // A combo box: Style 0 drop-down combo (editable text), 2 drop-down list.
 // Click runs whenever ListIndex changes (chosen or set by code); Change
@@ -54,4 +56,5 @@ class ComboBox : public Control {
   bool mostrando_ = false;
 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

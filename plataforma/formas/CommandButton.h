@@ -4,8 +4,10 @@
 #include <string>
 
 #include "plataforma/formas/Control.h"
+#include "plataforma/formas/Exporta.h"
 
-namespace plataforma::formas {
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 // A command button: Click by mouse, Space, Enter on it, or as the form's
 // default (Enter) or cancel (Esc) button. Style 1 shows its Picture.
@@ -44,4 +46,5 @@ class CommandButton : public Control {
   std::shared_ptr<Picture> picture_;
 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

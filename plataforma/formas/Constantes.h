@@ -2,7 +2,10 @@
 
 #include <cstdint>
 
-namespace plataforma::formas {
+#include "plataforma/formas/Exporta.h"
+
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 // Twips per pixel at 96 dots per inch.
 inline constexpr int32_t kTwipsPorPixel = 15;
@@ -88,4 +91,5 @@ enum : int16_t { tbrDefault = 0, tbrCheck = 1, tbrButtonGroup = 2, tbrSeparator 
 enum : int16_t { lvwIcon = 0, lvwSmallIcon = 1, lvwList = 2, lvwReport = 3 };
 enum : int16_t { lvwColumnLeft = 0, lvwColumnRight = 1, lvwColumnCenter = 2 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

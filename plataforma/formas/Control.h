@@ -7,15 +7,18 @@
 
 #include "plataforma/Despacho.h"
 #include "plataforma/formas/Evento.h"
+#include "plataforma/formas/Exporta.h"
 
-namespace plataforma::formas {
+namespace plataforma::formas::interno {
+struct Vista;
+}  // namespace plataforma::formas::interno
+
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 class Form;
 class MatrizBase;
 class Picture;
-namespace interno {
-struct Vista;
-}
 
 // One control of a form, an element of a control array (or a control on its
 // own). Owned by its array, which the form declares; lives as long as the
@@ -104,10 +107,11 @@ class Control : public Despachable {
   interno::Vista& vista() const { return *vista_; }
 
  protected:
-  Control(MatrizBase& matriz, int16_t indice, std::unique_ptr<interno::Vista> vista);
+  PLATAFORMA_FORMAS_INTERNO Control(MatrizBase& matriz, int16_t indice,
+                                    std::unique_ptr<interno::Vista> vista);
   Eventos& eventos() const;
   int16_t IndiceEvento() const { return indice_; }
-  void ReemplazarVista(std::unique_ptr<interno::Vista> vista);
+  PLATAFORMA_FORMAS_INTERNO void ReemplazarVista(std::unique_ptr<interno::Vista> vista);
   // The first part of a click: false when the control is disabled or hidden,
   // or when the control with the focus refuses to let it go.
   bool EnfocarPorClic();
@@ -148,4 +152,5 @@ class Control : public Despachable {
   std::shared_ptr<Picture> icono_;
 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

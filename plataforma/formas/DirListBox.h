@@ -1,8 +1,10 @@
 #pragma once
 
+#include "plataforma/formas/Exporta.h"
 #include "plataforma/formas/ListaRuta.h"
 
-namespace plataforma::formas {
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 // A folder list: the folder Path with its ancestors above it (List(-1) is
 // the folder itself, List(-2) its parent, up to the drive's root) and its
@@ -21,4 +23,5 @@ class DirListBox : public ListaRuta {
   void RutaCambiada() override;
 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

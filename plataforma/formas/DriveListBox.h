@@ -3,8 +3,10 @@
 #include <string>
 
 #include "plataforma/formas/Control.h"
+#include "plataforma/formas/Exporta.h"
 
-namespace plataforma::formas {
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 // A drive list: the drives of this machine, of which there is one, "c:",
 // whose root is the drive-letter root of the paths. Drive answers the
@@ -30,4 +32,5 @@ class DriveListBox : public Control {
   std::string unidad_;
 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

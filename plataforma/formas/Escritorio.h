@@ -6,7 +6,10 @@
 #include <utility>
 #include <vector>
 
-namespace plataforma::formas {
+#include "plataforma/formas/Exporta.h"
+
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 // What the runtime asks of the desktop: opening a link with the desktop's
 // handler (never through a shell) and the platform's file dialogs. Tests
@@ -41,4 +44,5 @@ class Escritorio {
 std::shared_ptr<Escritorio> EstablecerEscritorio(std::shared_ptr<Escritorio> escritorio);
 Escritorio& EscritorioActual();
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

@@ -5,7 +5,10 @@
 #include <type_traits>
 #include <utility>
 
-namespace plataforma::formas {
+#include "plataforma/formas/Exporta.h"
+
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 // One event of a control array: a handler that receives the element's index
 // first (-1 for a control that is not an array element), then the event's
@@ -54,4 +57,5 @@ struct Eventos {
   Evento<int32_t> ItemCheck;                 // list view: 1-based item
 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

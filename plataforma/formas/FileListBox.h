@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "plataforma/formas/Exporta.h"
 #include "plataforma/formas/ListaRuta.h"
 
-namespace plataforma::formas {
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 // A file list: the names (without folder) of the files of Path that match
 // Pattern, in name order without regard to case; hidden files (names that
@@ -35,4 +37,5 @@ class FileListBox : public ListaRuta {
 // True when `nombre` matches the pattern as the file list compares them.
 bool CoincidePatron(const std::string& nombre, const std::string& patron);
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "plataforma/formas/Control.h"
+#include "plataforma/formas/Exporta.h"
 
-namespace plataforma::formas {
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 // A flexible grid of text cells: rows and columns from 0, the first
 // FixedRows rows and FixedCols columns fixed (headers). The current cell
@@ -96,4 +98,5 @@ class FlexGrid : public Control {
   int16_t resaltar_ = 1;
 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

@@ -9,8 +9,10 @@
 
 #include "plataforma/Despacho.h"
 #include "plataforma/formas/Constantes.h"
+#include "plataforma/formas/Exporta.h"
 
-namespace plataforma::formas {
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 class Control;
 class MatrizBase;
@@ -218,4 +220,5 @@ class ConductorPrueba {
 // Lets the window system handle its pending events (the runtime's DoEvents).
 void DoEvents();
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "plataforma/formas/Control.h"
+#include "plataforma/formas/Exporta.h"
 
-namespace plataforma::formas {
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 // A frame: a captioned border that holds other controls (their Container).
 class Frame : public Control {
@@ -29,4 +31,5 @@ class Frame : public Control {
   int16_t borde_ = 1;
 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

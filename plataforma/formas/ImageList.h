@@ -5,8 +5,10 @@
 
 #include "plataforma/formas/Coleccion.h"
 #include "plataforma/formas/Control.h"
+#include "plataforma/formas/Exporta.h"
 
-namespace plataforma::formas {
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 class Picture;
 
@@ -41,4 +43,5 @@ class ImageList : public Control {
   std::shared_ptr<Coleccion<ListImage>> imagenes_;
 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "plataforma/formas/Control.h"
+#include "plataforma/formas/Exporta.h"
 
-namespace plataforma::formas {
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 // A label. With AutoSize it takes the size of its caption in its real font:
 // wider for long lines and taller for line breaks, or only taller when it
@@ -47,4 +49,5 @@ class Label : public Control {
   int16_t borde_ = 0;
 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "plataforma/formas/Control.h"
+#include "plataforma/formas/Exporta.h"
 
-namespace plataforma::formas {
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 // A line from (X1, Y1) to (X2, Y2), in twips of its container.
 class Line : public Control {
@@ -43,4 +45,5 @@ class Line : public Control {
   int16_t grosor_ = 1;
 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

@@ -7,8 +7,10 @@
 
 #include "plataforma/formas/Coleccion.h"
 #include "plataforma/formas/Control.h"
+#include "plataforma/formas/Exporta.h"
 
-namespace plataforma::formas {
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 // A column of a list view: header text, width in twips, alignment.
 class ColumnHeader : public ElementoColeccion {
@@ -107,4 +109,5 @@ class ListView : public Control {
   bool dibujando_ = false;
 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "plataforma/formas/Control.h"
+#include "plataforma/formas/Exporta.h"
 
-namespace plataforma::formas {
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 // What the folder and file lists share: a folder Path (system form, "C:\"
 // for the root) and the list of entries read from it. Entries are numbered
@@ -67,4 +69,5 @@ class ListaRuta : public Control {
   bool mostrando_ = false;
 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

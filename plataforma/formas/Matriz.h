@@ -10,8 +10,10 @@
 #include "plataforma/Despacho.h"
 #include "plataforma/formas/Control.h"
 #include "plataforma/formas/Evento.h"
+#include "plataforma/formas/Exporta.h"
 
-namespace plataforma::formas {
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 class Form;
 
@@ -101,4 +103,5 @@ class Unico : public MatrizBase {
   }
 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

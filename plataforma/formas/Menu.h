@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "plataforma/formas/Control.h"
+#include "plataforma/formas/Exporta.h"
 
-namespace plataforma::formas {
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 // A menu element: a caption ("-" is a separator line), a check mark, and
 // the elements under it (those that name it their parent menu). Click runs
@@ -46,4 +48,5 @@ class Menu : public Control {
   Menu* padre_ = nullptr;
 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

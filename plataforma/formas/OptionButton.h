@@ -3,8 +3,10 @@
 #include <string>
 
 #include "plataforma/formas/Control.h"
+#include "plataforma/formas/Exporta.h"
 
-namespace plataforma::formas {
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 // An option button: Value True clears the other option buttons of the same
 // container. Click, then Change, run when it becomes selected, clicked or
@@ -33,4 +35,5 @@ class OptionButton : public Control {
   bool valor_ = false;
 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

@@ -6,12 +6,14 @@
 
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
+#include "plataforma/formas/Exporta.h"
 
-namespace plataforma::formas {
-
-namespace interno {
+namespace plataforma::formas::interno {
 struct Pixeles;
-}
+}  // namespace plataforma::formas::interno
+
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 // The runtime's pictures of our own drawing that libraries hand out as their
 // icon and bitmap resources.
@@ -38,7 +40,7 @@ class Picture : public Objeto {
   // Reads a picture file (PNG, BMP, ICO, ...); raises 481 when it cannot.
   static std::shared_ptr<Picture> LoadPicture(const std::string& ruta);
 
-  explicit Picture(std::unique_ptr<interno::Pixeles> pixeles);
+  PLATAFORMA_FORMAS_INTERNO explicit Picture(std::unique_ptr<interno::Pixeles> pixeles);
   ~Picture() override;
 
   int32_t Width() const;   // twips
@@ -56,4 +58,5 @@ class Picture : public Objeto {
 // value that is no picture raises 13.
 std::shared_ptr<Picture> PictureDe(const Variant& valor, const std::string& origen);
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "plataforma/formas/Control.h"
+#include "plataforma/formas/Exporta.h"
 
-namespace plataforma::formas {
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 class Picture;
 
@@ -64,4 +66,5 @@ class Image : public Control {
   int16_t borde_ = 0;
 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

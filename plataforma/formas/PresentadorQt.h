@@ -4,8 +4,10 @@
 #include <string>
 
 #include "plataforma/MsgBox.h"
+#include "plataforma/formas/Exporta.h"
 
-namespace plataforma::formas {
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 // Shows message boxes as real Qt message boxes when the program runs with a
 // display, and on standard error (answering with the default button)
@@ -16,4 +18,5 @@ class PresentadorQt : public PresentadorMensajes {
   int32_t Mostrar(const std::string& texto, int32_t botones, const std::string& titulo) override;
 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "plataforma/formas/Control.h"
+#include "plataforma/formas/Exporta.h"
 
-namespace plataforma::formas {
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 // A progress bar from Min to Max (0 to 100 at first); a Value outside the
 // range, or a range that leaves the Value out, raises 380.
@@ -33,4 +35,5 @@ class ProgressBar : public Control {
   double valor_ = 0;
 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

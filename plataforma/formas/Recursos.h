@@ -6,9 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "plataforma/formas/Exporta.h"
 #include "plataforma/formas/Picture.h"
 
-namespace plataforma::formas {
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 // The resources of each library, as the runtime's resource file: string
 // tables (each library keeps Spanish at n and Basque at 100 + n) and the
@@ -27,4 +29,5 @@ class Recursos {
                                                  int16_t tipo = vbResIcon);
 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

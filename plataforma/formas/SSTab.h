@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "plataforma/formas/Control.h"
+#include "plataforma/formas/Exporta.h"
 
-namespace plataforma::formas {
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 // A tabbed dialog: Tabs pages numbered from 0, the current one in Tab, each
 // with a caption and its own controls (placed with Poner), shown only while
@@ -58,4 +60,5 @@ class SSTab : public Control {
   bool dibujando_ = false;
 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

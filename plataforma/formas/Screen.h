@@ -2,7 +2,10 @@
 
 #include <cstdint>
 
-namespace plataforma::formas {
+#include "plataforma/formas/Exporta.h"
+
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 class Form;
 
@@ -22,4 +25,5 @@ class Screen {
   static Form* ActiveForm();
 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

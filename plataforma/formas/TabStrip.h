@@ -5,8 +5,10 @@
 
 #include "plataforma/formas/Coleccion.h"
 #include "plataforma/formas/Control.h"
+#include "plataforma/formas/Exporta.h"
 
-namespace plataforma::formas {
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 // A tab of a tab strip.
 class Tab : public ElementoColeccion {
@@ -48,4 +50,5 @@ class TabStrip : public Control {
   bool dibujando_ = false;
 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

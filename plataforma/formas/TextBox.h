@@ -4,8 +4,10 @@
 #include <string>
 
 #include "plataforma/formas/Control.h"
+#include "plataforma/formas/Exporta.h"
 
-namespace plataforma::formas {
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 // A text box. Change runs whenever Text changes, typed or set by code.
 // Typed characters respect MaxLength (0: no limit) and replace the
@@ -62,4 +64,5 @@ class TextBox : public Control {
   bool mostrando_ = false;
 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

@@ -5,8 +5,10 @@
 
 #include "plataforma/formas/Coleccion.h"
 #include "plataforma/formas/Control.h"
+#include "plataforma/formas/Exporta.h"
 
-namespace plataforma::formas {
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 class ImageList;
 
@@ -66,4 +68,5 @@ class Toolbar : public Control {
   ImageList* imagenes_ = nullptr;
 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "plataforma/formas/Control.h"
+#include "plataforma/formas/Exporta.h"
 #include "plataforma/formas/Form.h"
 
-namespace plataforma::formas {
+namespace plataforma {
+namespace PLATAFORMA_FORMAS_API formas {
 
 // A composite user control: a control whose own children stand on its
 // surface (declare them as members on Superficie()), hidden from the
@@ -34,4 +36,5 @@ class UserControl : public Control {
   std::shared_ptr<Form> superficie_;
 };
 
-}  // namespace plataforma::formas
+}  // namespace formas
+}  // namespace plataforma

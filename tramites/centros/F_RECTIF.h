@@ -2,9 +2,10 @@
 
 #include <memory>
 
+#include "tramites/Exporta.h"
 #include "tramites/centros/FormularioCentro.h"
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 // The hub of a request for rectification: the header step, the parties,
 // the two texts and the print.

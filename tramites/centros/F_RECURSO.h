@@ -2,9 +2,10 @@
 
 #include <memory>
 
+#include "tramites/Exporta.h"
 #include "tramites/centros/FormularioCentro.h"
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 // The hub of an appeal for reconsideration: the parties, the
 // identification, the two texts, the request to suspend and the print.

@@ -2,9 +2,10 @@
 
 #include <memory>
 
+#include "tramites/Exporta.h"
 #include "tramites/centros/FormularioCentro.h"
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 // The hub of an answer to a requirement: the header step, the parties, the
 // two texts and the print.

@@ -11,10 +11,11 @@
 #include "plataforma/formas/Frame.h"
 #include "plataforma/formas/Label.h"
 #include "plataforma/formas/Matriz.h"
+#include "tramites/Exporta.h"
 #include "tramites/tramite/TipoTramite.h"
 #include "tramites/tramite/iCentroTramite.h"
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 class clsTramite;
 class FormularioPaso;

@@ -6,8 +6,9 @@
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/TextBox.h"
 #include "plataforma/formas/UserControl.h"
+#include "tramites/Exporta.h"
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 // The validated text box of the procedure screens: one borderless text box
 // with a key filter driven by the entry format and the accepted and

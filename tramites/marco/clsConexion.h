@@ -7,12 +7,13 @@
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
+#include "tramites/Exporta.h"
 
 namespace plataforma::dao {
 class Database;
 }
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 // The connection of the procedure framework to the procedure database. A
 // statement is a text or a clsSentencia (text with "?" marks and values). A

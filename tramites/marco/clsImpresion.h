@@ -7,8 +7,9 @@
 
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
+#include "tramites/Exporta.h"
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 // The printed-form engine of the procedures: the page layouts read from the
 // definition file, the folder of the page images and, in test mode, the

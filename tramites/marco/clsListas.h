@@ -9,13 +9,14 @@
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
+#include "tramites/Exporta.h"
 
 namespace plataforma::formas {
 class FlexGrid;
 class Form;
 }  // namespace plataforma::formas
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 class clsAccesos;
 class clsConexion;

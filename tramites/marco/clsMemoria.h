@@ -9,8 +9,9 @@
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
+#include "tramites/Exporta.h"
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 class clsConexion;
 

@@ -6,12 +6,13 @@
 
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
+#include "tramites/Exporta.h"
 
 namespace plataforma::formas {
 class Form;
 }
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 class clsMemoria;
 

@@ -5,13 +5,14 @@
 
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
+#include "tramites/Exporta.h"
 
 namespace plataforma::formas {
 class Control;
 class Form;
 }  // namespace plataforma::formas
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 class clsConexion;
 class clsMemoria;

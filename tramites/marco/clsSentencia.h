@@ -5,8 +5,9 @@
 
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
+#include "tramites/Exporta.h"
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 // One statement of the procedure framework: its SQL text, with a "?" for
 // each value, and the values in order. The access definitions build them and

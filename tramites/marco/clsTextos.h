@@ -7,8 +7,9 @@
 
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
+#include "tramites/Exporta.h"
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 // The texts of the procedures (validation messages, window texts), read
 // once from the TEXTOS table of the procedure database and kept in both

@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "tramites/Exporta.h"
+
 // INI files of the procedures, addressed by a folder that may be the
 // Windows folder ("($WINDIR)"), whatever its case.
-namespace QZTramites::B_Utilidades_Comun {
+namespace QZTRAMITES_API QZTramites {
+namespace B_Utilidades_Comun {
 
 // Returns the path of an INI file: the folder ("($WINDIR)" the Windows
 // folder, empty the current folder) with one "\" and the file name.
@@ -28,9 +31,11 @@ void EscribirIni(const std::string& p_strCarpeta, const std::string& p_strFicher
                  const std::string& p_strSeccion, const std::string& p_strClave,
                  const std::string& p_strValor);
 
-}  // namespace QZTramites::B_Utilidades_Comun
+}  // namespace B_Utilidades_Comun
+}  // namespace QZTramites
 
-namespace QZTramites::B_Utilidades_Comun {
+namespace QZTRAMITES_API QZTramites {
+namespace B_Utilidades_Comun {
 
 // Moves the focus of the active form to its next tab stop, as the Tab key
 // would, and discards the key that asked for it (KeyAscii becomes 0). The
@@ -48,4 +53,5 @@ void EnviarTecla_Tab(int16_t& KeyAscii);
 std::string strJustificar(const std::string& p_strTexto, int32_t p_lngTipo, int32_t p_lngAlineacion,
                           int32_t p_lngAncho);
 
-}  // namespace QZTramites::B_Utilidades_Comun
+}  // namespace B_Utilidades_Comun
+}  // namespace QZTramites

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "plataforma/Collection.h"
+#include "tramites/Exporta.h"
 
 // The report lines of the procedures' report printer: blank lines, rules,
 // dash lines, header lines and their items, the column descriptors of a
 // table and its totals block. Printing goes to the printer in force.
-namespace QZTramites::FInformes {
+namespace QZTRAMITES_API QZTramites {
+namespace FInformes {
 
 // Characters of a "_" rule and of a "-" dash line: 150 when the printer is
 // in landscape, else 118.
@@ -39,4 +41,5 @@ void AnadirColumna(const std::string& p_strTitulo, int16_t p_intAncho, int32_t p
 void ImprimirTotales(const plataforma::Collection& p_colColumnas, int16_t& p_intPosicion,
                      const std::string& p_strLiteral);
 
-}  // namespace QZTramites::FInformes
+}  // namespace FInformes
+}  // namespace QZTramites

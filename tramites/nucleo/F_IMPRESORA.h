@@ -12,8 +12,9 @@
 #include "plataforma/formas/Label.h"
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/TextBox.h"
+#include "tramites/Exporta.h"
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 // The print options of a procedure document: place and date of signature,
 // copies for the interested party (and, when shown, for the

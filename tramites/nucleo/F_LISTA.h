@@ -9,8 +9,9 @@
 #include "plataforma/formas/FlexGrid.h"
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/Matriz.h"
+#include "tramites/Exporta.h"
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 class clsListas;
 

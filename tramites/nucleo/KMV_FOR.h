@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "tramites/Exporta.h"
+
 // Conversions between number texts and numbers. BAS is the text as stored,
 // PAN the text as shown on screen and VAL the numeric value. Each function
 // traps its own failures: the description in an information box, and 0 or
 // an empty text as the answer.
-namespace QZTramites::KMV_FOR {
+namespace QZTRAMITES_API QZTramites {
+namespace KMV_FOR {
 
 // Splits a number text into its sign ("+", "-" or empty), its integer digits
 // and its decimal digits; every other character is skipped.
@@ -21,4 +24,5 @@ double lngPAN_VAL(const std::string& p_strTexto);
 std::string strLongVAL_PAN(int32_t p_lngNumero);
 std::string strLongBAS_PAN(const std::string& p_strTexto);
 
-}  // namespace QZTramites::KMV_FOR
+}  // namespace KMV_FOR
+}  // namespace QZTramites

@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "tramites/Exporta.h"
+
 // The print line of the procedures' reports, on the printer in force.
-namespace QZTramites::KMV_IMP {
+namespace QZTRAMITES_API QZTramites {
+namespace KMV_IMP {
 
 // Prints one line in "Courier new" (or "Courier" when the printer lacks it)
 // of `p_intTamano` points, on a transparent background, and moves to the
@@ -13,4 +16,5 @@ void ImprimirCadena(bool p_booNegrita, const std::string& p_strTexto, int16_t p_
 // Sets the report font without printing.
 void FuenteInforme(bool p_booNegrita, int16_t p_intTamano);
 
-}  // namespace QZTramites::KMV_IMP
+}  // namespace KMV_IMP
+}  // namespace QZTramites

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "plataforma/Collection.h"
+#include "tramites/Exporta.h"
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 class clsAccesos;
 class clsConexion;
 class clsMemoria;
@@ -18,7 +19,8 @@ class iDialogoImpresion;
 // procedure context (VARGLOBAL) and may be called only inside a run. Each
 // traps its own failures: the description in an information box titled as
 // its comment says.
-namespace QZTramites::PRINCIPAL {
+namespace QZTRAMITES_API QZTramites {
+namespace PRINCIPAL {
 
 // Opens the procedure context: the procedure database "_WJ\WJ.MDB" of the
 // library folder, the six framework objects bound to it, the page layouts,
@@ -71,4 +73,5 @@ std::string strObtenerModelo(std::string& p_strConcepto);
 // "" when there is none. Box "Descripción período".
 std::string strDescripcionPeriodo(const std::string& p_strOrden, const std::string& p_strIdioma);
 
-}  // namespace QZTramites::PRINCIPAL
+}  // namespace PRINCIPAL
+}  // namespace QZTramites

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "tramites/Exporta.h"
 #include "tramites/marco/clsAccesos.h"
 #include "tramites/marco/clsConexion.h"
 #include "tramites/marco/clsImpresion.h"
@@ -13,7 +14,8 @@
 // progress, set by PRINCIPAL::booInicializar and released by
 // PRINCIPAL::Finalizar; empty outside a run. One run at a time, on the
 // host's thread.
-namespace QZTramites::VARGLOBAL {
+namespace QZTRAMITES_API QZTramites {
+namespace VARGLOBAL {
 
 inline std::shared_ptr<clsConexion> objConexion;
 inline std::shared_ptr<clsTextos> objTextos;
@@ -22,4 +24,5 @@ inline std::shared_ptr<clsMemoria> objMemoria;
 inline std::shared_ptr<clsAccesos> objAccesos;
 inline std::shared_ptr<clsImpresion> objImpresion;
 
-}  // namespace QZTramites::VARGLOBAL
+}  // namespace VARGLOBAL
+}  // namespace QZTramites

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "plataforma/Collection.h"
+#include "tramites/Exporta.h"
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 class iDialogoImpresion;
 

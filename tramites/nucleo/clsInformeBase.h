@@ -6,8 +6,9 @@
 
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
+#include "tramites/Exporta.h"
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 // A plain-text report on the printer in force (or on the printer named by
 // strImpresora), in "Courier new": every page has a header (title,

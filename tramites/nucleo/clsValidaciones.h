@@ -4,8 +4,9 @@
 
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
+#include "tramites/Exporta.h"
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 // The validation rules of the three procedures. Each rule reads the memory
 // record through the context's memory object, and when the data fail it

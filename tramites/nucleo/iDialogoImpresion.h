@@ -2,7 +2,9 @@
 
 #include <string>
 
-namespace QZTramites {
+#include "tramites/Exporta.h"
+
+namespace QZTRAMITES_API QZTramites {
 
 // What the procedures use of the print-options dialog: its language and
 // administration flag, its modal show, whether it was accepted and the

@@ -6,8 +6,9 @@
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/TextBox.h"
+#include "tramites/Exporta.h"
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 // The editor of a procedure's allegations or documentation. The hub hands
 // the stored text in strTexto and, when booAceptar is True, takes the

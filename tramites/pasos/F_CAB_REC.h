@@ -2,9 +2,10 @@
 
 #include <memory>
 
+#include "tramites/Exporta.h"
 #include "tramites/pasos/FormularioCabecera.h"
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 class clsRectificacion;
 

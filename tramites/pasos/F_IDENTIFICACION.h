@@ -3,9 +3,10 @@
 #include <memory>
 
 #include "plataforma/formas/CheckBox.h"
+#include "tramites/Exporta.h"
 #include "tramites/pasos/FormularioCabecera.h"
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 class clsRecurso;
 

@@ -9,10 +9,11 @@
 #include "plataforma/formas/Frame.h"
 #include "plataforma/formas/Label.h"
 #include "plataforma/formas/Matriz.h"
+#include "tramites/Exporta.h"
 #include "tramites/controles/ctlTextBox.h"
 #include "tramites/pasos/FormularioPaso.h"
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 // The parties step of the three kinds: the contributor (the appellant in an
 // appeal), the optional representative and, in an appeal, the appellant's

@@ -8,10 +8,11 @@
 #include "plataforma/formas/Label.h"
 #include "plataforma/formas/Line.h"
 #include "plataforma/formas/Matriz.h"
+#include "tramites/Exporta.h"
 #include "tramites/controles/ctlTextBox.h"
 #include "tramites/pasos/FormularioPaso.h"
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 class clsRecurso;
 

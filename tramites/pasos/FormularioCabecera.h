@@ -11,10 +11,11 @@
 #include "plataforma/formas/Frame.h"
 #include "plataforma/formas/Label.h"
 #include "plataforma/formas/Matriz.h"
+#include "tramites/Exporta.h"
 #include "tramites/controles/ctlTextBox.h"
 #include "tramites/pasos/FormularioPaso.h"
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 // The header steps of the answer to a requirement and of the request for
 // rectification: the organ, the tax concept, the year and the period. The

@@ -6,13 +6,14 @@
 
 #include "plataforma/Collection.h"
 #include "plataforma/formas/Form.h"
+#include "tramites/Exporta.h"
 #include "tramites/tramite/TipoTramite.h"
 
 namespace plataforma::formas {
 class Control;
 }
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 class clsTramite;
 class clsTramitePublico;

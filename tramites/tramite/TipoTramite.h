@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace QZTramites {
+#include "tramites/Exporta.h"
+
+namespace QZTRAMITES_API QZTramites {
 
 // The three procedure kinds.
 enum class TipoTramite { Requerimiento, Rectificacion, Recurso };

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "tramites/Exporta.h"
 #include "tramites/tramite/clsTramitePublico.h"
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 // The host's class of one kind of procedure: its properties and party
 // setters (clsTramitePublico) and its show.

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "plataforma/Collection.h"
+#include "tramites/Exporta.h"
 #include "tramites/tramite/TipoTramite.h"
 
 namespace plataforma::formas {
 class Form;
 }
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 class iCentroTramite;
 class clsTramitePublico;

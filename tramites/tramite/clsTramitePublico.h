@@ -6,9 +6,10 @@
 
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
+#include "tramites/Exporta.h"
 #include "tramites/tramite/clsTramite.h"
 
-namespace QZTramites {
+namespace QZTRAMITES_API QZTramites {
 
 struct AccesoTramite;
 

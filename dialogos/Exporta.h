@@ -1,0 +1,6 @@
+#pragma once
+
+// QZDialogos is built with its symbols hidden; this macro, on the namespaces of its
+// public headers, exports what they declare. Its internal parts (interno) stay
+// inside the library.
+#define QZDIALOGOS_API __attribute__((visibility("default")))

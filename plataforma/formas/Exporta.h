@@ -1,0 +1,10 @@
+#pragma once
+
+// plataforma_formas is built with its symbols hidden; this macro, on the namespaces of its
+// public headers, exports what they declare. Its internal parts (interno) stay
+// inside the library.
+#define PLATAFORMA_FORMAS_API __attribute__((visibility("default")))
+
+// On a member of an exported class whose signature names an internal type:
+// keeps it inside the library.
+#define PLATAFORMA_FORMAS_INTERNO __attribute__((visibility("hidden")))
