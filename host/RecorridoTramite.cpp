@@ -48,12 +48,6 @@ bool Fallo(const std::string& texto) {
   return false;
 }
 
-bool HayPantalla() {
-  const char* plataforma = std::getenv("QT_QPA_PLATFORM");
-  if (plataforma != nullptr && std::string(plataforma) == "offscreen") return false;
-  return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
-}
-
 void PonerSiFalta(const char* variable, const std::string& valor) {
   if (std::getenv(variable) == nullptr) ::setenv(variable, valor.c_str(), 1);
 }
@@ -217,12 +211,11 @@ void DatosDelContribuyente(QZTramites::clsRequerimiento& tramite) {
 
 bool RecorrerTramite(const std::string& carpeta) {
   std::cout << "\nAnswer to a requirement\n";
-  const bool pantalla = HayPantalla();
-  if (!pantalla) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // Without a display the windows are made offscreen and driven below.
+  const bool pantalla = pf::qt::HayPantalla();
   if (!PrepararDatos(carpeta)) return false;
   PonerSiFalta("QZ_PDFDIR", carpeta);
   PonerSiFalta("QZ_WINDIR", carpeta);
-  pf::qt::AsegurarAplicacion();
 
   auto tramite = std::make_shared<QZTramites::clsRequerimiento>();
   DatosDelContribuyente(*tramite);
