@@ -86,6 +86,12 @@ void EscrituraAtomica::Escribir(std::string_view bytes) {
   }
 }
 
+void EscrituraAtomica::Posicionar(int64_t posicion) {
+  if (posicion < 0) Raise(vbErrLlamadaNoValida);
+  if (fd_.get() < 0) Raise(vbErrNumeroArchivo);
+  if (::lseek(fd_.get(), static_cast<off_t>(posicion), SEEK_SET) < 0) FallaErrno(errno);
+}
+
 void EscrituraAtomica::Cerrar() {
   if (fd_.get() < 0) return;
   if (::fsync(fd_.get()) != 0) FallaErrno(errno);
