@@ -537,6 +537,12 @@ bool MismoFichero(std::string_view a, std::string_view b) {
   return std::filesystem::equivalent(RutaLocal(a), RutaLocal(b), ec);
 }
 
+std::optional<IdentidadFichero> IdentidadDe(std::string_view ruta) {
+  struct stat st;
+  if (EsBlanco(ruta) || ::stat(RutaLocal(ruta).c_str(), &st) != 0) return std::nullopt;
+  return IdentidadFichero{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+}
+
 bool EsEnlace(std::string_view ruta) {
   std::error_code ec;
   return std::filesystem::is_symlink(std::filesystem::symlink_status(RutaLocal(ruta), ec));

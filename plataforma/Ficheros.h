@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -166,6 +167,17 @@ FuenteFallosFicheros EstablecerFallosFicheros(FuenteFallosFicheros fuente);
 
 // True when both paths name one file (links followed). Never raises.
 bool MismoFichero(std::string_view a, std::string_view b);
+// What tells one file from another: two paths name one file (links
+// followed) exactly when their identities are equal, so that many paths are
+// compared with one look at each.
+struct IdentidadFichero {
+  uint64_t dispositivo = 0;
+  uint64_t nodo = 0;
+  bool operator==(const IdentidadFichero&) const = default;
+};
+// The identity of the file or folder at the path; none when it cannot be
+// examined. Never raises.
+std::optional<IdentidadFichero> IdentidadDe(std::string_view ruta);
 // True when the path is a symbolic link, dangling or not. Never raises.
 bool EsEnlace(std::string_view ruta);
 // The path of this machine with its links, "." and ".." resolved as far as

@@ -469,6 +469,21 @@ TEST(Ficheros, TellsWhatAPathNamesWithoutFollowingTheLastLink) {
   EXPECT_TRUE(NombresDeCarpeta(t("datos.txt")).empty());
 }
 
+TEST(Ficheros, OneFileHasOneIdentityUnderEveryName) {
+  CarpetaPrueba t;
+  t.Crear("a.txt", "a");
+  t.Crear("b.txt", "a");
+  ASSERT_EQ(0, ::symlink(t("a.txt").c_str(), t("enlace").c_str()));
+  ASSERT_EQ(0, ::link(t("a.txt").c_str(), t("segundo").c_str()));
+  const auto a = IdentidadDe(t("a.txt"));
+  ASSERT_TRUE(a.has_value());
+  EXPECT_EQ(a, IdentidadDe(RutaSistema(t("A.TXT"))));
+  EXPECT_EQ(a, IdentidadDe(t("enlace")));
+  EXPECT_EQ(a, IdentidadDe(t("segundo")));
+  EXPECT_NE(a, IdentidadDe(t("b.txt")));
+  EXPECT_FALSE(IdentidadDe(t("falta")).has_value());
+}
+
 // A path of this machine is taken as it is: "SUB" is another folder than
 // the "sub" that a search without regard to case would find.
 TEST(Ficheros, MakesAndRemovesAFolderOfThisMachineAsWritten) {

@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "plataforma/Ficheros.h"
@@ -18,6 +19,7 @@ namespace {
 struct Entrada {
   std::string ruta;    // the file, as the caller wrote it
   std::string nombre;  // its name in the archive, as on the disk
+  std::optional<plataforma::IdentidadFichero> identidad;
 };
 
 std::string NombreSinCarpetas(const std::string& local) {
@@ -31,10 +33,10 @@ std::string NombreSinCarpetas(const std::string& local) {
 int32_t ReunirEntradas(const std::vector<std::string>& rutas, std::vector<Entrada>& entradas) {
   for (const std::string& ruta : rutas) {
     if (!plataforma::EsFichero(ruta)) return kZipNoEsFichero;
-    Entrada e{ruta, NombreSinCarpetas(plataforma::RutaLocal(ruta))};
+    Entrada e{ruta, NombreSinCarpetas(plataforma::RutaLocal(ruta)), plataforma::IdentidadDe(ruta)};
     bool repetida = false;
     for (const Entrada& otra : entradas) {
-      if (plataforma::MismoFichero(otra.ruta, e.ruta)) {
+      if (e.identidad && otra.identidad == e.identidad) {
         repetida = true;
       } else if (otra.nombre == e.nombre) {
         return kZipNombreRepetido;
