@@ -373,7 +373,6 @@ void ArchivoSustituto::Escribir(std::string_view bytes) { escritura_->Escribir(b
 void ArchivoSustituto::Posicionar(int64_t posicion) { escritura_->Posicionar(posicion); }
 void ArchivoSustituto::Cerrar() { escritura_->Cerrar(); }
 void ArchivoSustituto::Confirmar() { escritura_->Confirmar(); }
-const std::string& ArchivoSustituto::RutaTemporal() const { return escritura_->Temporal(); }
 
 bool RetenidoPorOtro(std::string_view ruta) { return RetenidoLocal(RutaLocal(ruta)); }
 

@@ -90,9 +90,6 @@ class ArchivoSustituto {
   void Posicionar(int64_t posicion);
   void Cerrar();
   void Confirmar();
-  // The temporary file (a path of this machine), for a library that writes
-  // the file itself between Cerrar and Confirmar.
-  const std::string& RutaTemporal() const;
 
  private:
   std::unique_ptr<interno::EscrituraAtomica> escritura_;

@@ -101,8 +101,7 @@ void EscrituraAtomica::Cerrar() {
 
 void EscrituraAtomica::Confirmar() {
   Cerrar();
-  // By name: a writer of its own (the zip library) may have put another
-  // file in the temporary file's place.
+  // By name: the temporary file is closed by now.
   struct stat st;
   ::chmod(temporal_.c_str(), ::stat(destino_.c_str(), &st) == 0 ? st.st_mode & 07777 : modoNuevo_);
   if (RenombrarSistema(temporal_, destino_) != 0) FallaErrno(errno);
