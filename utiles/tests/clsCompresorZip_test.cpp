@@ -20,6 +20,7 @@
 #include "plataforma/Ficheros.h"
 #include "plataforma/MsgBox.h"
 #include "utiles/interno/F_COMPRESOR.h"
+#include "pruebas/FallosFicheros.h"
 #include "utiles/tests/CarpetaPrueba.h"
 
 extern char** environ;
@@ -609,16 +610,7 @@ TEST(clsCompresorZip, EmptyFileIsNoArchive) {
   EXPECT_TRUE(grabador->cajas.empty());
 }
 
-// Puts a fault source in force for the life of the object.
-class FallosFicheros {
- public:
-  explicit FallosFicheros(plataforma::FuenteFallosFicheros f)
-      : anterior_(plataforma::EstablecerFallosFicheros(std::move(f))) {}
-  ~FallosFicheros() { plataforma::EstablecerFallosFicheros(anterior_); }
-
- private:
-  plataforma::FuenteFallosFicheros anterior_;
-};
+using plataforma::pruebas::FallosFicheros;
 
 // How many operations of one kind on paths holding `donde` a run makes.
 int Contar(plataforma::OperacionFichero operacion, const std::string& donde,
