@@ -16,6 +16,11 @@ constexpr size_t kBloque = size_t{1} << 18;
 }  // namespace
 
 zip_source_t* FuenteFicheroZip::Crear(const std::string& ruta, zip_error_t* error) {
+  // Only a plain file: opening a named pipe would wait for a writer.
+  if (!plataforma::EsFichero(ruta)) {
+    zip_error_set(error, ZIP_ER_OPEN, 0);
+    return nullptr;
+  }
   FuenteFicheroZip* fuente = nullptr;
   try {
     fuente = new FuenteFicheroZip(ruta);

@@ -18,8 +18,8 @@ namespace QZUtiles::interno {
 // it with the archive or with zip_source_free.
 class FuenteFicheroZip {
  public:
-  // The source of the file at `ruta`, or null (with `error` set) when it
-  // cannot be opened.
+  // The source of the plain file at `ruta`, or null (with `error` set) when
+  // it is none or cannot be opened.
   static zip_source_t* Crear(const std::string& ruta, zip_error_t* error);
 
   FuenteFicheroZip(const FuenteFicheroZip&) = delete;

@@ -600,12 +600,20 @@ TEST(clsCompresorZip, ArchiveHoldsTheSameBytesAsLibzipWouldWrite) {
   EXPECT_TRUE(CarpetaPrueba::Leer(f) == CarpetaPrueba::Leer(carpeta.Ruta("d/datos.bin")));
 }
 
-TEST(clsCompresorZip, EmptyFileIsNoArchive) {
+// An empty file, a folder or a named pipe (which must not make the
+// extraction wait for a writer) is no archive.
+TEST(clsCompresorZip, OnlyAPlainFileWithContentsIsAnArchive) {
   CarpetaPrueba carpeta;
   carpeta.Escribir("vacio.zip", "");
+  fs::create_directories(carpeta.Ruta("carpeta.zip"));
+  ASSERT_EQ(0, ::mkfifo(carpeta.Ruta("tubo.zip").c_str(), 0600));
   plataforma::GrabadorMensajes grabador;
-  clsCompresorZip zip;
-  EXPECT_FALSE(zip.booDescomprimir(carpeta.Ruta("vacio.zip"), carpeta.Ruta("d")));
+  for (const char* nombre : {"vacio.zip", "carpeta.zip", "tubo.zip"}) {
+    SCOPED_TRACE(nombre);
+    clsCompresorZip zip;
+    EXPECT_FALSE(zip.booDescomprimir(carpeta.Ruta(nombre), carpeta.Ruta("d")));
+    EXPECT_EQ(0, zip.colFiles()->Count());
+  }
   EXPECT_FALSE(fs::exists(carpeta.Ruta("d")));
   EXPECT_TRUE(grabador->cajas.empty());
 }
