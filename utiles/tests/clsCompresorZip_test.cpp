@@ -321,11 +321,16 @@ TEST(clsCompresorZip, StrArchivoOutsideTheEntriesIsEmptyWithoutABox) {
   EXPECT_TRUE(grabador->cajas.empty());
 }
 
+// An empty file, a folder or a named pipe (which must not make the
+// extraction wait for a writer) is no archive either.
 TEST(clsCompresorZip, MissingOrDamagedArchiveFailsWithoutABox) {
   CarpetaPrueba carpeta;
   carpeta.Escribir("roto.zip", "esto no es un zip");
+  carpeta.Escribir("vacio.zip", "");
+  fs::create_directories(carpeta.Ruta("carpeta.zip"));
+  ASSERT_EQ(0, ::mkfifo(carpeta.Ruta("tubo.zip").c_str(), 0600));
   plataforma::GrabadorMensajes grabador;
-  for (const char* nombre : {"no_existe.zip", "roto.zip"}) {
+  for (const char* nombre : {"no_existe.zip", "roto.zip", "vacio.zip", "carpeta.zip", "tubo.zip"}) {
     SCOPED_TRACE(nombre);
     clsCompresorZip zip;
     EXPECT_FALSE(zip.booDescomprimir(carpeta.Ruta(nombre), carpeta.Ruta("d")));
@@ -598,24 +603,6 @@ TEST(clsCompresorZip, ArchiveHoldsTheSameBytesAsLibzipWouldWrite) {
   EXPECT_TRUE(esperado == CarpetaPrueba::Leer(carpeta.Ruta("nuevo.zip")));
   EXPECT_TRUE(zip.booDescomprimir(carpeta.Ruta("nuevo.zip"), carpeta.Ruta("d")));
   EXPECT_TRUE(CarpetaPrueba::Leer(f) == CarpetaPrueba::Leer(carpeta.Ruta("d/datos.bin")));
-}
-
-// An empty file, a folder or a named pipe (which must not make the
-// extraction wait for a writer) is no archive.
-TEST(clsCompresorZip, OnlyAPlainFileWithContentsIsAnArchive) {
-  CarpetaPrueba carpeta;
-  carpeta.Escribir("vacio.zip", "");
-  fs::create_directories(carpeta.Ruta("carpeta.zip"));
-  ASSERT_EQ(0, ::mkfifo(carpeta.Ruta("tubo.zip").c_str(), 0600));
-  plataforma::GrabadorMensajes grabador;
-  for (const char* nombre : {"vacio.zip", "carpeta.zip", "tubo.zip"}) {
-    SCOPED_TRACE(nombre);
-    clsCompresorZip zip;
-    EXPECT_FALSE(zip.booDescomprimir(carpeta.Ruta(nombre), carpeta.Ruta("d")));
-    EXPECT_EQ(0, zip.colFiles()->Count());
-  }
-  EXPECT_FALSE(fs::exists(carpeta.Ruta("d")));
-  EXPECT_TRUE(grabador->cajas.empty());
 }
 
 using plataforma::pruebas::FallosFicheros;
