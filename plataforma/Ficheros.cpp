@@ -1,5 +1,6 @@
 #include "plataforma/Ficheros.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -245,6 +246,39 @@ bool ExisteRuta(std::string_view ruta) {
 
 bool EsCarpeta(std::string_view ruta) { return !EsBlanco(ruta) && EsCarpetaLocal(RutaLocal(ruta)); }
 
+bool EsFichero(std::string_view ruta) {
+  struct stat st;
+  return !EsBlanco(ruta) && ::stat(RutaLocal(ruta).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+namespace {
+
+std::string Local(std::string_view ruta, bool rutaLocal) {
+  return rutaLocal ? std::string(ruta) : RutaLocal(ruta);
+}
+
+}  // namespace
+
+TipoRuta TipoDeRuta(std::string_view ruta, bool rutaLocal) {
+  struct stat st;
+  if (EsBlanco(ruta) || ::lstat(Local(ruta, rutaLocal).c_str(), &st) != 0) return TipoRuta::Ninguna;
+  if (S_ISLNK(st.st_mode)) return TipoRuta::Enlace;
+  if (S_ISDIR(st.st_mode)) return TipoRuta::Carpeta;
+  return S_ISREG(st.st_mode) ? TipoRuta::Fichero : TipoRuta::Otra;
+}
+
+std::vector<std::string> NombresDeCarpeta(std::string_view carpeta, bool rutaLocal) {
+  std::vector<std::string> nombres;
+  DIR* dir = ::opendir(Local(carpeta, rutaLocal).c_str());
+  if (dir == nullptr) return nombres;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string nombre = e->d_name;
+    if (nombre != "." && nombre != "..") nombres.push_back(nombre);
+  }
+  ::closedir(dir);
+  return nombres;
+}
+
 int64_t FileLen(std::string_view ruta) {
   std::string local = RutaLocal(ruta);
   struct stat st;
@@ -299,16 +333,16 @@ void Kill(std::string_view ruta) {
   if (::unlink(local.c_str()) != 0) FallaErrno(errno, local);
 }
 
-void MkDir(std::string_view ruta) {
-  std::string local = RutaLocal(ruta);
+void MkDir(std::string_view ruta, bool rutaLocal) {
+  std::string local = Local(ruta, rutaLocal);
   if (::mkdir(local.c_str(), 0777) == 0) return;
   // The runtime answers an existing folder with an access error, not 58.
   if (errno == EEXIST) Raise(vbErrAccesoRuta);
   Raise(NumeroErrorDeErrno(errno, true));
 }
 
-void RmDir(std::string_view ruta) {
-  std::string local = RutaLocal(ruta);
+void RmDir(std::string_view ruta, bool rutaLocal) {
+  std::string local = Local(ruta, rutaLocal);
   if (::rmdir(local.c_str()) != 0) Raise(NumeroErrorDeErrno(errno, true));
 }
 
@@ -336,9 +370,9 @@ ArchivoSustituto::ArchivoSustituto(std::string_view ruta, bool rutaLocal) {
 ArchivoSustituto::~ArchivoSustituto() = default;
 
 void ArchivoSustituto::Escribir(std::string_view bytes) { escritura_->Escribir(bytes); }
+void ArchivoSustituto::Posicionar(int64_t posicion) { escritura_->Posicionar(posicion); }
 void ArchivoSustituto::Cerrar() { escritura_->Cerrar(); }
 void ArchivoSustituto::Confirmar() { escritura_->Confirmar(); }
-const std::string& ArchivoSustituto::RutaTemporal() const { return escritura_->Temporal(); }
 
 bool RetenidoPorOtro(std::string_view ruta) { return RetenidoLocal(RutaLocal(ruta)); }
 
@@ -405,7 +439,7 @@ std::string Archivo::Leer(size_t n) {
   std::string datos(n, '\0');
   size_t leidos = 0;
   while (leidos < n) {
-    ssize_t r = ::read(fd, datos.data() + leidos, n - leidos);
+    ssize_t r = interno::LeerSistema(fd, datos.data() + leidos, n - leidos, ruta_);
     if (r < 0 && errno == EINTR) continue;
     if (r < 0) Raise(NumeroErrorDeErrno(errno));
     if (r == 0) break;
@@ -424,10 +458,27 @@ std::string Archivo::LeerTodo() {
   }
 }
 
-int64_t Archivo::Longitud() const {
+
+namespace {
+
+struct stat EstadoDe(int fd) {
   struct stat st;
-  if (::fstat(DescriptorAbierto(fd_), &st) != 0) Raise(NumeroErrorDeErrno(errno));
-  return static_cast<int64_t>(st.st_size);
+  if (::fstat(fd, &st) != 0) Raise(NumeroErrorDeErrno(errno));
+  return st;
+}
+
+}  // namespace
+
+int64_t Archivo::Longitud() const {
+  return static_cast<int64_t>(EstadoDe(DescriptorAbierto(fd_)).st_size);
+}
+
+int64_t Archivo::Modificado() const {
+  return static_cast<int64_t>(EstadoDe(DescriptorAbierto(fd_)).st_mtime);
+}
+
+uint32_t Archivo::Permisos() const {
+  return static_cast<uint32_t>(EstadoDe(DescriptorAbierto(fd_)).st_mode & 07777);
 }
 
 void Archivo::Posicionar(int64_t posicion) {
@@ -483,6 +534,12 @@ mode_t Mascara() {
 bool MismoFichero(std::string_view a, std::string_view b) {
   std::error_code ec;
   return std::filesystem::equivalent(RutaLocal(a), RutaLocal(b), ec);
+}
+
+std::optional<IdentidadFichero> IdentidadDe(std::string_view ruta) {
+  struct stat st;
+  if (EsBlanco(ruta) || ::stat(RutaLocal(ruta).c_str(), &st) != 0) return std::nullopt;
+  return IdentidadFichero{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
 }
 
 bool EsEnlace(std::string_view ruta) {

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 #include "plataforma/Exporta.h"
 
 namespace plataforma::interno {
@@ -36,7 +38,18 @@ int32_t GetAttr(std::string_view ruta);
 // True when a file or folder exists at the path. Never raises.
 bool ExisteRuta(std::string_view ruta);
 bool EsCarpeta(std::string_view ruta);
+// True when the path is a plain file (links followed). Never raises.
+bool EsFichero(std::string_view ruta);
 int64_t FileLen(std::string_view ruta);
+
+// What a path names, without following a link in its last name. With
+// `rutaLocal` (here and below), the path is a path of this machine, taken as
+// it is (no search without regard to case). Never raises.
+enum class TipoRuta { Ninguna, Fichero, Carpeta, Enlace, Otra };
+TipoRuta TipoDeRuta(std::string_view ruta, bool rutaLocal = false);
+// The names in a folder, without "." and "..", in no set order; none when
+// the folder cannot be read. Never raises.
+std::vector<std::string> NombresDeCarpeta(std::string_view carpeta, bool rutaLocal = false);
 
 // Copies a file over any existing target.
 void FileCopy(std::string_view origen, std::string_view destino);
@@ -48,8 +61,9 @@ void Reemplazar(std::string_view origen, std::string_view destino);
 // A regular file is held against exclusive openers while it is deleted, so
 // that none can take it in between.
 void Kill(std::string_view ruta);
-void MkDir(std::string_view ruta);
-void RmDir(std::string_view ruta);
+// With `rutaLocal`, as for TipoDeRuta.
+void MkDir(std::string_view ruta, bool rutaLocal = false);
+void RmDir(std::string_view ruta, bool rutaLocal = false);
 
 // Reads or writes a whole file as bytes. EscribirBytes replaces the file
 // atomically (temporary file beside it, then rename).
@@ -72,11 +86,10 @@ class ArchivoSustituto {
   ArchivoSustituto& operator=(const ArchivoSustituto&) = delete;
 
   void Escribir(std::string_view bytes);
+  // Moves the place of the next write (0-based), to write over earlier bytes.
+  void Posicionar(int64_t posicion);
   void Cerrar();
   void Confirmar();
-  // The temporary file (a path of this machine), for a library that writes
-  // the file itself between Cerrar and Confirmar.
-  const std::string& RutaTemporal() const;
 
  private:
   std::unique_ptr<interno::EscrituraAtomica> escritura_;
@@ -114,6 +127,10 @@ class Archivo {
   std::string Leer(size_t n);
   std::string LeerTodo();
   int64_t Longitud() const;
+  // The time of the last change of the contents, in seconds since 1970 UTC.
+  int64_t Modificado() const;
+  // The permission bits of the file (07777 at most).
+  uint32_t Permisos() const;
   void Posicionar(int64_t posicion);  // 0-based
   void Truncar(int64_t longitud);
   void Sincronizar();  // flushes to the disk
@@ -135,17 +152,29 @@ class Archivo {
 // be examined counts as held, so that a fault never reads as "free".
 bool RetenidoPorOtro(std::string_view ruta);
 
-// Fault injection for tests: before each write and each rename the file layer
-// asks the fault source in force with the operation and the path (the target
-// of a rename); a non-zero errno it answers makes that step fail as the
-// system would have, so a test can prove that a failure loses nothing. An
-// empty source (the default) injects nothing. Returns the source it replaces.
-enum class OperacionFichero { Escritura, Renombrado };
+// Fault injection for tests: before each read of an open file, each write and
+// each rename the file layer asks the fault source in force with the
+// operation and the path (the target of a rename); a non-zero errno it
+// answers makes that step fail as the system would have, so a test can prove
+// that a failure loses nothing. An empty source (the default) injects
+// nothing. Returns the source it replaces.
+enum class OperacionFichero { Escritura, Renombrado, Lectura };
 using FuenteFallosFicheros = std::function<int(OperacionFichero, const std::string& ruta)>;
 FuenteFallosFicheros EstablecerFallosFicheros(FuenteFallosFicheros fuente);
 
 // True when both paths name one file (links followed). Never raises.
 bool MismoFichero(std::string_view a, std::string_view b);
+// What tells one file from another: two paths name one file (links
+// followed) exactly when their identities are equal, so that many paths are
+// compared with one look at each.
+struct IdentidadFichero {
+  uint64_t dispositivo = 0;
+  uint64_t nodo = 0;
+  bool operator==(const IdentidadFichero&) const = default;
+};
+// The identity of the file or folder at the path; none when it cannot be
+// examined. Never raises.
+std::optional<IdentidadFichero> IdentidadDe(std::string_view ruta);
 // True when the path is a symbolic link, dangling or not. Never raises.
 bool EsEnlace(std::string_view ruta);
 // The path of this machine with its links, "." and ".." resolved as far as

@@ -11,6 +11,7 @@
 #include "plataforma/Ficheros.h"
 #include "plataforma/pkware/Pkware.h"
 #include "plataforma/pkware/tests/DatosPrueba.h"
+#include "pruebas/FallosFicheros.h"
 
 namespace QZCopias {
 namespace {
@@ -30,16 +31,7 @@ class ObservadorPrueba : public QZBase::iObserver {
   std::function<void(int16_t)> accion;
 };
 
-// Restores the file layer's fault source at the end of the test.
-class FallosFicheros {
- public:
-  explicit FallosFicheros(plataforma::FuenteFallosFicheros f)
-      : anterior_(plataforma::EstablecerFallosFicheros(std::move(f))) {}
-  ~FallosFicheros() { plataforma::EstablecerFallosFicheros(anterior_); }
-
- private:
-  plataforma::FuenteFallosFicheros anterior_;
-};
+using plataforma::pruebas::FallosFicheros;
 
 bool Contiene(const std::string& ruta, const std::string& trozo) {
   return ruta.find(trozo) != std::string::npos;

@@ -86,6 +86,12 @@ void EscrituraAtomica::Escribir(std::string_view bytes) {
   }
 }
 
+void EscrituraAtomica::Posicionar(int64_t posicion) {
+  if (posicion < 0) Raise(vbErrLlamadaNoValida);
+  if (fd_.get() < 0) Raise(vbErrNumeroArchivo);
+  if (::lseek(fd_.get(), static_cast<off_t>(posicion), SEEK_SET) < 0) FallaErrno(errno);
+}
+
 void EscrituraAtomica::Cerrar() {
   if (fd_.get() < 0) return;
   if (::fsync(fd_.get()) != 0) FallaErrno(errno);
@@ -95,8 +101,7 @@ void EscrituraAtomica::Cerrar() {
 
 void EscrituraAtomica::Confirmar() {
   Cerrar();
-  // By name: a writer of its own (the zip library) may have put another
-  // file in the temporary file's place.
+  // By name: the temporary file is closed by now.
   struct stat st;
   ::chmod(temporal_.c_str(), ::stat(destino_.c_str(), &st) == 0 ? st.st_mode & 07777 : modoNuevo_);
   if (RenombrarSistema(temporal_, destino_) != 0) FallaErrno(errno);

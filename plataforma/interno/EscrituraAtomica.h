@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ class EscrituraAtomica {
   EscrituraAtomica& operator=(const EscrituraAtomica&) = delete;
 
   void Escribir(std::string_view bytes);
+  // Moves the place of the next write (0-based).
+  void Posicionar(int64_t posicion);
   // Flushes the temporary file to the disk and closes it; Confirmar may come
   // later. Called again, it does nothing.
   void Cerrar();

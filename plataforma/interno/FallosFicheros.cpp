@@ -32,6 +32,14 @@ FuenteFallosFicheros EstablecerFallosFicheros(FuenteFallosFicheros fuente) {
 
 namespace interno {
 
+ssize_t LeerSistema(int fd, void* datos, size_t n, const std::string& ruta) {
+  if (const int e = Inyectado(OperacionFichero::Lectura, ruta)) {
+    errno = e;
+    return -1;
+  }
+  return ::read(fd, datos, n);
+}
+
 ssize_t EscribirSistema(int fd, const void* datos, size_t n, const std::string& ruta) {
   if (const int e = Inyectado(OperacionFichero::Escritura, ruta)) {
     errno = e;

@@ -1,10 +1,12 @@
 #include "plataforma/Ficheros.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -406,6 +408,124 @@ TEST(Ficheros, SecondWriteOfAnOpenFileCanBeMadeToFail) {
   EXPECT_THROW(f->Escribir("dos"), ErrorVB);
   f->Cerrar();
   EXPECT_EQ("uno", t.Leer("f.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace plataforma;
+using plataforma::pruebas::CarpetaPrueba;
+
+TEST(Ficheros, ReadOfAnOpenFileCanBeMadeToFail) {
+  CarpetaPrueba t;
+  t.Crear("f.txt", "uno dos");
+  auto f = Archivo::Abrir(t("f.txt"), ModoArchivo::Input);
+  const FuenteFallosFicheros anterior = EstablecerFallosFicheros(
+      [&, cuenta = 0](OperacionFichero op, const std::string& ruta) mutable {
+        return op == OperacionFichero::Lectura && ruta == t("f.txt") && ++cuenta == 2 ? EIO : 0;
+      });
+  EXPECT_EQ("uno", f->Leer(3));
+  EXPECT_EQ(57, pruebas::NumeroDeError([&] { f->Leer(3); }));
+  EXPECT_EQ(" dos", f->LeerTodo());
+  EstablecerFallosFicheros(anterior);
+}
+
+TEST(Ficheros, TellsWhatAPathNamesWithoutFollowingTheLastLink) {
+  CarpetaPrueba t;
+  t.Crear("datos.txt", "d");
+  t.Crear("sub/x");
+  ASSERT_EQ(0, ::symlink(t("datos.txt").c_str(), t("enlace").c_str()));
+  ASSERT_EQ(0, ::symlink(t("falta").c_str(), t("roto").c_str()));
+  ASSERT_EQ(0, ::mkfifo(t("tubo").c_str(), 0600));
+  struct {
+    std::string ruta;
+    bool local;
+    TipoRuta tipo;
+    bool fichero;
+  } casos[] = {
+      {t("datos.txt"), false, TipoRuta::Fichero, true},
+      {t("DATOS.TXT"), false, TipoRuta::Fichero, true},
+      {t("DATOS.TXT"), true, TipoRuta::Ninguna, false},
+      {RutaSistema(t("Sub")), false, TipoRuta::Carpeta, false},
+      {t("enlace"), false, TipoRuta::Enlace, true},
+      {t("roto"), true, TipoRuta::Enlace, false},
+      {t("tubo"), false, TipoRuta::Otra, false},
+      {t("falta"), false, TipoRuta::Ninguna, false},
+      {"  ", false, TipoRuta::Ninguna, false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.ruta);
+    EXPECT_EQ(c.tipo, TipoDeRuta(c.ruta, c.local));
+    if (!c.local) {
+      EXPECT_EQ(c.fichero, EsFichero(c.ruta));
+    }
+  }
+  std::vector<std::string> nombres = NombresDeCarpeta(RutaSistema(t("")));
+  std::sort(nombres.begin(), nombres.end());
+  EXPECT_EQ((std::vector<std::string>{"datos.txt", "enlace", "roto", "sub", "tubo"}), nombres);
+  EXPECT_EQ(std::vector<std::string>{"x"}, NombresDeCarpeta(t("SUB")));
+  EXPECT_TRUE(NombresDeCarpeta(t("SUB"), true).empty());
+  EXPECT_TRUE(NombresDeCarpeta(t("datos.txt")).empty());
+}
+
+TEST(Ficheros, OneFileHasOneIdentityUnderEveryName) {
+  CarpetaPrueba t;
+  t.Crear("a.txt", "a");
+  t.Crear("b.txt", "a");
+  ASSERT_EQ(0, ::symlink(t("a.txt").c_str(), t("enlace").c_str()));
+  ASSERT_EQ(0, ::link(t("a.txt").c_str(), t("segundo").c_str()));
+  const auto a = IdentidadDe(t("a.txt"));
+  ASSERT_TRUE(a.has_value());
+  EXPECT_EQ(a, IdentidadDe(RutaSistema(t("A.TXT"))));
+  EXPECT_EQ(a, IdentidadDe(t("enlace")));
+  EXPECT_EQ(a, IdentidadDe(t("segundo")));
+  EXPECT_NE(a, IdentidadDe(t("b.txt")));
+  EXPECT_FALSE(IdentidadDe(t("falta")).has_value());
+}
+
+// A path of this machine is taken as it is: "SUB" is another folder than
+// the "sub" that a search without regard to case would find.
+TEST(Ficheros, MakesAndRemovesAFolderOfThisMachineAsWritten) {
+  CarpetaPrueba t;
+  t.Crear("sub/x");
+  EXPECT_EQ(75, pruebas::NumeroDeError([&] { MkDir(t("SUB")); }));
+  MkDir(t("SUB"), true);
+  EXPECT_EQ((std::vector<std::string>{"SUB", "sub"}), t.Nombres());
+  RmDir(t("SUB"), true);
+  EXPECT_EQ(std::vector<std::string>{"sub"}, t.Nombres());
+  EXPECT_EQ(76, pruebas::NumeroDeError([&] { RmDir(t("SUB"), true); }));
+}
+
+TEST(Archivo, GivesTheTimeAndThePermissionsOfTheFile) {
+  CarpetaPrueba t;
+  t.Crear("f.txt", "abc");
+  ASSERT_EQ(0, ::chmod(t("f.txt").c_str(), 0640));
+  const struct timespec tiempos[2] = {{1583298367, 0}, {1583298367, 0}};
+  ASSERT_EQ(0, ::utimensat(AT_FDCWD, t("f.txt").c_str(), tiempos, 0));
+  auto f = Archivo::Abrir(t("F.TXT"), ModoArchivo::Input);
+  EXPECT_EQ(1583298367, f->Modificado());
+  EXPECT_EQ(0640u, f->Permisos());
+  f->Cerrar();
+  pruebas::EsperarError([&] { f->Modificado(); }, 52);
+}
+
+TEST(ArchivoSustituto, WritesOverEarlierBytesAfterPositioning) {
+  CarpetaPrueba t;
+  t.Crear("f.bin", "viejo");
+  {
+    ArchivoSustituto f(t("f.bin"));
+    f.Escribir("abcdef");
+    f.Posicionar(2);
+    f.Escribir("XY");
+    f.Posicionar(6);
+    f.Escribir("g");
+    EXPECT_EQ("viejo", t.Leer("f.bin"));
+    f.Confirmar();
+  }
+  EXPECT_EQ("abXYefg", t.Leer("f.bin"));
+  ArchivoSustituto f(t("f.bin"));
+  pruebas::EsperarError([&] { f.Posicionar(-1); }, 5);
 }
 
 }  // namespace

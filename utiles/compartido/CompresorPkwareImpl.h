@@ -5,12 +5,10 @@
 
 #include <cstdint>
 #include <exception>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
+#include "plataforma/Ficheros.h"
 #include "plataforma/MsgBox.h"
-#include "plataforma/Rutas.h"
 #include "plataforma/pkware/BibliotecaPkware.h"
 #include "utiles/compartido/CompresorPkware.h"
 
@@ -20,12 +18,6 @@ namespace pkware {
 inline constexpr int32_t kDiccionario = 4096;
 inline constexpr int32_t kLiteralesCodificados = 1;
 
-// True when both names reach one file (the file layer also finds a name
-// written in other letter case).
-inline bool MismoFichero(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  return std::filesystem::equivalent(plataforma::RutaLocal(a), plataforma::RutaLocal(b), ec);
-}
 }  // namespace pkware
 
 // A handle of the compression library, closed on every path.
@@ -62,7 +54,8 @@ bool CompresorPkware<Identidad>::bPKWCompress(const std::string& sSource, const 
     const Manejador origen(plataforma::PKOpenFile(sSource));
     if (!origen.Valido()) return false;
     // Creating the destination would empty the source before it is read.
-    if (pkware::MismoFichero(sSource, sDestiny)) return false;
+    // The file layer also finds a name written in other letter case.
+    if (plataforma::MismoFichero(sSource, sDestiny)) return false;
     const Manejador destino(plataforma::PKCreateFile(sDestiny));
     if (!destino.Valido()) return false;
     int32_t reservado1 = 0;

@@ -3,20 +3,23 @@
 #include <zip.h>
 
 #include <exception>
-#include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "plataforma/Ficheros.h"
 #include "plataforma/Rutas.h"
 #include "utiles/interno/ContrasenaZip.h"
+#include "utiles/interno/DestinoZip.h"
+#include "utiles/interno/FuenteFicheroZip.h"
 
 namespace QZUtiles::interno {
 
 namespace {
 
 struct Entrada {
-  std::string local;   // the file on this machine
-  std::string nombre;  // its name in the archive
+  std::string ruta;    // the file, as the caller wrote it
+  std::string nombre;  // its name in the archive, as on the disk
+  std::optional<plataforma::IdentidadFichero> identidad;
 };
 
 std::string NombreSinCarpetas(const std::string& local) {
@@ -29,13 +32,11 @@ std::string NombreSinCarpetas(const std::string& local) {
 // in letter case are different entries.
 int32_t ReunirEntradas(const std::vector<std::string>& rutas, std::vector<Entrada>& entradas) {
   for (const std::string& ruta : rutas) {
-    Entrada e{plataforma::RutaLocal(ruta), ""};
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(e.local, ec)) return kZipNoEsFichero;
-    e.nombre = NombreSinCarpetas(e.local);
+    if (!plataforma::EsFichero(ruta)) return kZipNoEsFichero;
+    Entrada e{ruta, NombreSinCarpetas(plataforma::RutaLocal(ruta)), plataforma::IdentidadDe(ruta)};
     bool repetida = false;
     for (const Entrada& otra : entradas) {
-      if (std::filesystem::equivalent(otra.local, e.local, ec)) {
+      if (e.identidad && otra.identidad == e.identidad) {
         repetida = true;
       } else if (otra.nombre == e.nombre) {
         return kZipNombreRepetido;
@@ -48,7 +49,7 @@ int32_t ReunirEntradas(const std::vector<std::string>& rutas, std::vector<Entrad
 
 int32_t AnadirEntrada(zip_t* zip, const Entrada& e, const std::string& contrasena,
                       CifradoZip cifrado) {
-  zip_source_t* fuente = zip_source_file(zip, e.local.c_str(), 0, -1);
+  zip_source_t* fuente = FuenteFicheroZip::Crear(e.ruta, nullptr);
   if (fuente == nullptr) return kZipEntrada;
   const zip_int64_t indice = zip_file_add(zip, e.nombre.c_str(), fuente, ZIP_FL_ENC_GUESS);
   if (indice < 0) {
@@ -64,13 +65,17 @@ int32_t AnadirEntrada(zip_t* zip, const Entrada& e, const std::string& contrasen
   return kZipCorrecto;
 }
 
-// Writes the archive into `temporal`; libzip reads the files only when it
+// Writes the archive into `destino`; libzip reads the files only when it
 // closes the archive.
-int32_t EscribirArchivo(const std::string& temporal, const std::vector<Entrada>& entradas,
+int32_t EscribirArchivo(DestinoZip& destino, const std::vector<Entrada>& entradas,
                         const std::string& contrasena, CifradoZip cifrado) {
-  int error = 0;
-  zip_t* zip = zip_open(temporal.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-  if (zip == nullptr) return kZipEscritura;
+  zip_source_t* fuente = destino.Fuente(nullptr);
+  if (fuente == nullptr) return kZipEscritura;
+  zip_t* zip = zip_open_from_source(fuente, ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+  if (zip == nullptr) {
+    zip_source_free(fuente);
+    return kZipEscritura;
+  }
   for (const Entrada& e : entradas) {
     const int32_t r = AnadirEntrada(zip, e, contrasena, cifrado);
     if (r != kZipCorrecto) {
@@ -97,13 +102,11 @@ int32_t CrearArchivoZip(const std::string& archivo, const std::vector<std::strin
     if (!contrasena.empty() && !BytesContrasena(contrasena, cifrado == CifradoZip::Aes256, clave)) {
       return kZipContrasenaNoAdmitida;
     }
-    // libzip writes the archive in place of the empty temporary file; the
-    // new archive then takes the mode of the one it replaces.
-    plataforma::ArchivoSustituto sustituto(archivo);
-    sustituto.Cerrar();
-    const int32_t r = EscribirArchivo(sustituto.RutaTemporal(), entradas, clave, cifrado);
+    // The new archive takes the mode of the one it replaces.
+    DestinoZip destino(archivo);
+    const int32_t r = EscribirArchivo(destino, entradas, clave, cifrado);
     if (r != kZipCorrecto) return r;
-    sustituto.Confirmar();
+    destino.Confirmar();
     return kZipCorrecto;
   } catch (const std::exception&) {
     return kZipEscritura;

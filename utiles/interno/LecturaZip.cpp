@@ -1,12 +1,10 @@
 #include "utiles/interno/LecturaZip.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <zip.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <exception>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "plataforma/Ficheros.h"
 #include "plataforma/Rutas.h"
 #include "utiles/interno/ContrasenaZip.h"
+#include "utiles/interno/FuenteFicheroZip.h"
 
 namespace QZUtiles::interno {
 
@@ -146,12 +145,9 @@ std::string Unir(const std::string& carpeta, const std::string& paso) {
 // step of a file entry), never a link that could lead out of the
 // destination.
 bool PasoValido(const std::string& ruta, bool debeSerCarpeta) {
-  std::error_code ec;
-  const auto estado = std::filesystem::symlink_status(ruta, ec);
-  if (ec || estado.type() == std::filesystem::file_type::not_found) return true;
-  if (estado.type() == std::filesystem::file_type::symlink) return false;
-  return debeSerCarpeta ? estado.type() == std::filesystem::file_type::directory
-                        : estado.type() == std::filesystem::file_type::regular;
+  const plataforma::TipoRuta tipo = plataforma::TipoDeRuta(ruta, true);
+  if (tipo == plataforma::TipoRuta::Ninguna) return true;
+  return tipo == (debeSerCarpeta ? plataforma::TipoRuta::Carpeta : plataforma::TipoRuta::Fichero);
 }
 
 // Finds the names below the destination as the file layer does (the exact
@@ -163,8 +159,7 @@ class NombresDestino {
   // The path of `paso` in `carpeta` (a path of this machine).
   std::string Resolver(const std::string& carpeta, const std::string& paso) {
     const std::string exacta = Unir(carpeta, paso);
-    struct stat st;
-    if (::lstat(exacta.c_str(), &st) == 0) return exacta;
+    if (plataforma::TipoDeRuta(exacta, true) != plataforma::TipoRuta::Ninguna) return exacta;
     const Listado& nombres = Leer(carpeta);
     const auto it = nombres.find(plataforma::UCase(paso));
     if (it == nombres.end()) return exacta;
@@ -186,13 +181,8 @@ class NombresDestino {
   Listado& Leer(const std::string& carpeta) {
     auto [it, nueva] = carpetas_.try_emplace(carpeta);
     if (!nueva) return it->second;
-    if (DIR* dir = ::opendir(carpeta.c_str())) {
-      while (const dirent* e = ::readdir(dir)) {
-        const std::string nombre = e->d_name;
-        if (nombre != "." && nombre != "..")
-          it->second[plataforma::UCase(nombre)].push_back(nombre);
-      }
-      ::closedir(dir);
+    for (const std::string& nombre : plataforma::NombresDeCarpeta(carpeta, true)) {
+      it->second[plataforma::UCase(nombre)].push_back(nombre);
     }
     return it->second;
   }
@@ -204,10 +194,7 @@ class NombresDestino {
 // through a link; only what lies below it is checked.
 int32_t ComprobarDestinos(const std::string& base, const std::vector<Destino>& destinos,
                           NombresDestino& nombres) {
-  std::error_code ec;
-  if (std::filesystem::exists(base, ec) && !std::filesystem::is_directory(base, ec)) {
-    return kZipEscritura;
-  }
+  if (plataforma::ExisteRuta(base) && !plataforma::EsCarpeta(base)) return kZipEscritura;
   for (const Destino& d : destinos) {
     std::string ruta = base;
     for (size_t i = 0; i < d.pasos.size(); ++i) {
@@ -226,17 +213,22 @@ class CarpetasCreadas {
   ~CarpetasCreadas() {
     if (conservar_) return;
     for (auto it = rutas_.rbegin(); it != rutas_.rend(); ++it) {
-      std::error_code ec;
-      std::filesystem::remove(*it, ec);
+      try {
+        plataforma::RmDir(*it, true);
+      } catch (const std::exception&) {
+        // Not empty, or already gone: it stays as it is.
+      }
     }
   }
-  // Makes the folder `ruta` (a path of this machine) unless it exists.
+  // Makes the folder `ruta` (a path of this machine) unless it exists; the
+  // destination folder may be reached through a link.
   void Crear(const std::string& ruta) {
-    struct stat st;
-    if (::stat(ruta.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return;
-    if (::mkdir(ruta.c_str(), 0777) != 0) {
-      plataforma::Raise(plataforma::NumeroErrorDeErrno(errno, true));
+    const plataforma::TipoRuta tipo = plataforma::TipoDeRuta(ruta, true);
+    if (tipo == plataforma::TipoRuta::Carpeta ||
+        (tipo == plataforma::TipoRuta::Enlace && plataforma::EsCarpeta(ruta))) {
+      return;
     }
+    plataforma::MkDir(ruta, true);
     rutas_.push_back(ruta);
   }
   void Conservar() { conservar_ = true; }
@@ -261,12 +253,14 @@ std::string CrearCarpetas(const std::string& base, const std::vector<std::string
 }
 
 void CrearCarpetaBase(const std::string& base, CarpetasCreadas& creadas) {
-  std::filesystem::path p(base);
-  std::string ruta = p.root_path().string();
-  for (const auto& paso : p.relative_path()) {
-    if (paso.empty()) continue;
-    ruta = Unir(ruta, paso.string());
-    creadas.Crear(ruta);
+  std::string ruta = !base.empty() && base[0] == '/' ? "/" : "";
+  for (size_t inicio = 0; inicio < base.size();) {
+    const size_t fin = std::min(base.find('/', inicio), base.size());
+    if (fin > inicio) {
+      ruta = Unir(ruta, base.substr(inicio, fin - inicio));
+      creadas.Crear(ruta);
+    }
+    inicio = fin + 1;
   }
 }
 
@@ -325,9 +319,12 @@ LectorZip::~LectorZip() {
 int32_t LectorZip::Abrir(const std::string& archivo) {
   if (zip_ != nullptr && archivo == archivo_) return kZipCorrecto;
   if (zip_ != nullptr) zip_discard(zip_);
-  int error = 0;
-  zip_ = zip_open(plataforma::RutaLocal(archivo).c_str(), ZIP_RDONLY, &error);
+  zip_ = nullptr;
   archivo_ = archivo;
+  zip_source_t* fuente = FuenteFicheroZip::Crear(archivo, nullptr);
+  if (fuente == nullptr) return kZipNoAbre;
+  zip_ = zip_open_from_source(fuente, ZIP_RDONLY, nullptr);
+  if (zip_ == nullptr) zip_source_free(fuente);
   return zip_ != nullptr ? kZipCorrecto : kZipNoAbre;
 }
 

@@ -8,8 +8,10 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "plataforma/Ficheros.h"
 #include "plataforma/MsgBox.h"
 #include "utiles/interno/F_COMPRESOR.h"
+#include "pruebas/FallosFicheros.h"
 #include "utiles/tests/CarpetaPrueba.h"
 
 extern char** environ;
@@ -318,11 +321,16 @@ TEST(clsCompresorZip, StrArchivoOutsideTheEntriesIsEmptyWithoutABox) {
   EXPECT_TRUE(grabador->cajas.empty());
 }
 
+// An empty file, a folder or a named pipe (which must not make the
+// extraction wait for a writer) is no archive either.
 TEST(clsCompresorZip, MissingOrDamagedArchiveFailsWithoutABox) {
   CarpetaPrueba carpeta;
   carpeta.Escribir("roto.zip", "esto no es un zip");
+  carpeta.Escribir("vacio.zip", "");
+  fs::create_directories(carpeta.Ruta("carpeta.zip"));
+  ASSERT_EQ(0, ::mkfifo(carpeta.Ruta("tubo.zip").c_str(), 0600));
   plataforma::GrabadorMensajes grabador;
-  for (const char* nombre : {"no_existe.zip", "roto.zip"}) {
+  for (const char* nombre : {"no_existe.zip", "roto.zip", "vacio.zip", "carpeta.zip", "tubo.zip"}) {
     SCOPED_TRACE(nombre);
     clsCompresorZip zip;
     EXPECT_FALSE(zip.booDescomprimir(carpeta.Ruta(nombre), carpeta.Ruta("d")));
@@ -562,6 +570,153 @@ TEST(clsCompresorZip, ReplacedArchiveKeepsItsModeAndANewOneGetsTheDefault) {
   EXPECT_EQ(fs::perms(0640), fs::status(carpeta.Ruta("viejo.zip")).permissions());
   EXPECT_EQ(fs::perms(0644), fs::status(carpeta.Ruta("nuevo.zip")).permissions());
   EXPECT_EQ("a", LeerConLibzip(carpeta.Ruta("viejo.zip"))["a.txt"].datos);
+}
+
+// The bytes of an archive of `fichero` made by libzip from the file itself,
+// as the system's archives were made before they were written through the
+// file layer.
+std::string ArchivoDeLibzip(const std::string& archivo, const std::string& fichero) {
+  int error = 0;
+  zip_t* zip = zip_open(archivo.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  if (zip == nullptr) return "";
+  zip_source_t* fuente = zip_source_file(zip, fichero.c_str(), 0, -1);
+  const zip_int64_t i =
+      zip_file_add(zip, fs::path(fichero).filename().c_str(), fuente, ZIP_FL_ENC_GUESS);
+  zip_set_file_compression(zip, static_cast<zip_uint64_t>(i), ZIP_CM_DEFLATE, 0);
+  if (zip_close(zip) != 0) zip_discard(zip);
+  return CarpetaPrueba::Leer(archivo);
+}
+
+// The entries keep the time, the mode and every other byte that libzip's
+// own file source gave them, and a large file crosses the read blocks.
+TEST(clsCompresorZip, ArchiveHoldsTheSameBytesAsLibzipWouldWrite) {
+  CarpetaPrueba carpeta;
+  const std::string f = carpeta.Escribir("datos.bin", QZUtiles::prueba::Patron(700000) + "fin");
+  fs::permissions(f, fs::perms(0640));
+  const struct timespec tiempos[2] = {{1583298367, 0}, {1583298367, 0}};
+  ASSERT_EQ(0, ::utimensat(AT_FDCWD, f.c_str(), tiempos, 0));
+  clsCompresorZip zip;
+  zip.AddFile(f);
+  ASSERT_TRUE(zip.booComprimir(carpeta.Ruta("nuevo.zip")));
+  const std::string esperado = ArchivoDeLibzip(carpeta.Ruta("libzip.zip"), f);
+  ASSERT_FALSE(esperado.empty());
+  EXPECT_TRUE(esperado == CarpetaPrueba::Leer(carpeta.Ruta("nuevo.zip")));
+  EXPECT_TRUE(zip.booDescomprimir(carpeta.Ruta("nuevo.zip"), carpeta.Ruta("d")));
+  EXPECT_TRUE(CarpetaPrueba::Leer(f) == CarpetaPrueba::Leer(carpeta.Ruta("d/datos.bin")));
+}
+
+using plataforma::pruebas::FallosFicheros;
+
+// How many operations of one kind on paths holding `donde` a run makes.
+int Contar(plataforma::OperacionFichero operacion, const std::string& donde,
+           const std::function<void()>& ejecutar) {
+  int n = 0;
+  FallosFicheros contador([&](plataforma::OperacionFichero op, const std::string& ruta) {
+    if (op == operacion && ruta.find(donde) != std::string::npos) ++n;
+    return 0;
+  });
+  ejecutar();
+  return n;
+}
+
+// A failure of the disk while the archive is written answers False without a
+// box, as any failed compression, and keeps the earlier archive whole.
+TEST(clsCompresorZip, DiskFailureWritingTheArchiveKeepsTheOldOne) {
+  using plataforma::OperacionFichero;
+  CarpetaPrueba carpeta;
+  const std::string a = carpeta.Escribir("a.txt", QZUtiles::prueba::Patron(600000));
+  const std::string b = carpeta.Escribir("b.txt", "b");
+  auto comprimir = [&] {
+    clsCompresorZip zip;
+    zip.AddFile(a);
+    zip.AddFile(b);
+    return zip.booComprimir(carpeta.Ruta("viejo.zip"));
+  };
+  const int escrituras = Contar(OperacionFichero::Escritura, "viejo.zip", comprimir);
+  ASSERT_GE(escrituras, 3);
+  const std::vector<std::string> antes = Contenido(carpeta.Ruta(""));
+  struct {
+    const char* caso;
+    OperacionFichero operacion;
+    int cual;
+    int error;
+  } casos[] = {
+      {"first write", OperacionFichero::Escritura, 1, EIO},
+      {"last write", OperacionFichero::Escritura, escrituras, ENOSPC},
+      {"rename into place", OperacionFichero::Renombrado, 1, EIO},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    carpeta.Escribir("viejo.zip", "archivo anterior");
+    plataforma::GrabadorMensajes grabador;
+    int n = 0;
+    FallosFicheros fallos([&](OperacionFichero op, const std::string& ruta) {
+      return op == c.operacion && ruta.find("viejo.zip") != std::string::npos && ++n == c.cual
+                 ? c.error
+                 : 0;
+    });
+    EXPECT_FALSE(comprimir());
+    EXPECT_GE(n, c.cual);
+    EXPECT_TRUE(grabador->cajas.empty());
+    EXPECT_EQ("archivo anterior", CarpetaPrueba::Leer(carpeta.Ruta("viejo.zip")));
+    EXPECT_EQ(antes, Contenido(carpeta.Ruta("")));  // no temporary file left
+  }
+}
+
+// A failure of the disk while the archive is read, or while an extracted
+// file is written, answers False without a box, lists nothing and leaves the
+// destination as it was.
+TEST(clsCompresorZip, DiskFailureDuringAnExtractionChangesNothing) {
+  using plataforma::OperacionFichero;
+  CarpetaPrueba carpeta;
+  fs::create_directories(carpeta.Ruta("origen/sub"));
+  carpeta.Escribir("origen/a.txt", "nuevo a");
+  carpeta.Escribir("origen/sub/b.bin", QZUtiles::prueba::Patron(900000));
+  ASSERT_EQ(0, Ejecutar({"zip", "-q", "-0", "-r",
+                         carpeta.Ruta("datos.zip"), "a.txt", "sub"},
+                        carpeta.Ruta("origen")));
+  auto extraer = [&] {
+    clsCompresorZip zip;
+    const bool r = zip.booDescomprimir(carpeta.Ruta("datos.zip"), carpeta.Ruta("destino"));
+    EXPECT_EQ(r ? 3 : 0, zip.colFiles()->Count());
+    return r;
+  };
+  fs::create_directories(carpeta.Ruta("destino"));
+  carpeta.Escribir("destino/a.txt", "viejo a");
+  const int lecturas = Contar(OperacionFichero::Lectura, "datos.zip", extraer);
+  fs::remove_all(carpeta.Ruta("destino/sub"));
+  carpeta.Escribir("destino/a.txt", "viejo a");
+  const int escrituras = Contar(OperacionFichero::Escritura, "destino", extraer);
+  ASSERT_GE(lecturas, 3);
+  ASSERT_GE(escrituras, 3);
+  struct {
+    const char* caso;
+    OperacionFichero operacion;
+    const char* donde;
+    int cual;
+  } casos[] = {
+      {"opening the archive", OperacionFichero::Lectura, "datos.zip", 1},
+      {"reading an entry", OperacionFichero::Lectura, "datos.zip", 2},
+      {"last read of the archive", OperacionFichero::Lectura, "datos.zip", lecturas},
+      {"first extracted write", OperacionFichero::Escritura, "destino", 1},
+      {"last extracted write", OperacionFichero::Escritura, "destino", escrituras},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    fs::remove_all(carpeta.Ruta("destino/sub"));
+    carpeta.Escribir("destino/a.txt", "viejo a");
+    plataforma::GrabadorMensajes grabador;
+    int n = 0;
+    FallosFicheros fallos([&](OperacionFichero op, const std::string& ruta) {
+      return op == c.operacion && ruta.find(c.donde) != std::string::npos && ++n == c.cual ? EIO
+                                                                                            : 0;
+    });
+    EXPECT_FALSE(extraer());
+    EXPECT_GE(n, c.cual);
+    EXPECT_TRUE(grabador->cajas.empty());
+    EXPECT_EQ("viejo a", CarpetaPrueba::Leer(carpeta.Ruta("destino/a.txt")));
+    EXPECT_EQ(std::vector<std::string>{"a.txt"}, Contenido(carpeta.Ruta("destino")));
+  }
 }
 
 TEST(F_COMPRESOR, ListsEachPathTrimmedUpperCasedAndQuoted) {
