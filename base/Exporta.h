@@ -3,4 +3,4 @@
 // QZBase is built with its symbols hidden; this macro, on the namespaces of its
 // public headers, exports what they declare. Its internal parts (interno) stay
 // inside the library.
-#define QZBASE_API __attribute__((visibility("default")))
+#define QZBASE_API [[gnu::visibility("default")]]

@@ -24,6 +24,7 @@
 #include "datos/modelo/clsRegistro.h"
 #include "datos/modelo/clsTipoBD.h"
 #include "datos/modelo/clsTipoPrivado.h"
+#include "datos/modelo/tests/LlavePruebas.h"
 #include "datos/servidor/clsConexionBD.h"
 #include "plataforma/dao/DBEngine.h"
 #include "plataforma/dao/Database.h"
@@ -32,6 +33,8 @@
 namespace {
 
 using namespace QZDatos;
+// The definitions are built by hand, as the loaders build them, with the tests' key.
+using pruebas::kLlave;
 
 constexpr int kFilas = 10000;
 constexpr int kGuardados = 1000;
@@ -88,8 +91,8 @@ std::shared_ptr<clsDefRegistro> DefinicionRegistro() {
   def->strNombre("CLIENTE");
   for (const Campo& c : kCampos) {
     auto item = std::make_shared<clsDefRegistroItem>();
-    item->strNombre(c.nombre);
-    item->objTipo(Tipo(c.tipo));
+    item->strNombre(c.nombre, kLlave);
+    item->objTipo(Tipo(c.tipo), kLlave);
     def->AddDefItem(item);
   }
   return def;
@@ -101,10 +104,10 @@ std::shared_ptr<clsDefAccesoBD> DefinicionAcceso() {
   def->strTabla("CLIENTES");
   for (const Campo& c : kCampos) {
     auto item = std::make_shared<clsDefAccesoBDItem>();
-    item->strNombre(c.nombre);
-    item->strField(c.nombre);
-    item->objTipo(Tipo(c.tipo));
-    if (*c.claves) item->strClaves(c.claves);
+    item->strNombre(c.nombre, kLlave);
+    item->strField(c.nombre, kLlave);
+    item->objTipo(Tipo(c.tipo), kLlave);
+    if (*c.claves) item->strClaves(c.claves, kLlave);
     def->AddDefItem(item);
   }
   return def;

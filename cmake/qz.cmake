@@ -76,3 +76,17 @@ function(qz_bench)
   cmake_parse_arguments(QZ "" "NAME" "SOURCES;DEPS" ${ARGN})
   qz_executable(NAME ${QZ_NAME} SOURCES ${QZ_SOURCES} DEPS ${QZ_DEPS} benchmark::benchmark)
 endfunction()
+
+# qz_fuzz(NAME n SOURCES ... DEPS ...): a libFuzzer target, built like the
+# project's programs with the fuzzer and the sanitizers. Needs clang; with
+# another compiler it warns and builds nothing.
+function(qz_fuzz)
+  cmake_parse_arguments(QZ "" "NAME" "SOURCES;DEPS" ${ARGN})
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(WARNING "${QZ_NAME} needs clang; it is not built")
+    return()
+  endif()
+  qz_executable(NAME ${QZ_NAME} SOURCES ${QZ_SOURCES} DEPS ${QZ_DEPS})
+  target_compile_options(${QZ_NAME} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(${QZ_NAME} PRIVATE -fsanitize=fuzzer,address,undefined)
+endfunction()

@@ -3,7 +3,7 @@
 // QZDatos is built with its symbols hidden; this macro, on the namespaces of its
 // public headers, exports what they declare. Its internal parts (interno) stay
 // inside the library.
-#define QZDATOS_API __attribute__((visibility("default")))
+#define QZDATOS_API [[gnu::visibility("default")]]
 
 // On a member of an exported class whose signature names an internal type:
 // keeps it inside the library.

@@ -3,4 +3,4 @@
 // QZDeclaracion is built with its symbols hidden; this macro, on the namespaces of its
 // public headers, exports what they declare. Its internal parts (interno) stay
 // inside the library.
-#define QZDECLARACION_API __attribute__((visibility("default")))
+#define QZDECLARACION_API [[gnu::visibility("default")]]

@@ -3,4 +3,4 @@
 // QZDialogos is built with its symbols hidden; this macro, on the namespaces of its
 // public headers, exports what they declare. Its internal parts (interno) stay
 // inside the library.
-#define QZDIALOGOS_API __attribute__((visibility("default")))
+#define QZDIALOGOS_API [[gnu::visibility("default")]]

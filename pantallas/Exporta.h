@@ -3,4 +3,4 @@
 // QZPantallas is built with its symbols hidden; this macro, on the namespaces of its
 // public headers, exports what they declare. Its internal parts (interno) stay
 // inside the library.
-#define QZPANTALLAS_API __attribute__((visibility("default")))
+#define QZPANTALLAS_API [[gnu::visibility("default")]]

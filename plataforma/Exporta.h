@@ -3,7 +3,9 @@
 // plataforma is built with its symbols hidden; this macro, on the namespaces of its
 // public headers, exports what they declare. Its internal parts (interno) stay
 // inside the library.
-#define PLATAFORMA_API __attribute__((visibility("default")))
+// Written as a standard attribute, which both GCC and clang take on a
+// namespace.
+#define PLATAFORMA_API [[gnu::visibility("default")]]
 
 // On a member of an exported class whose signature names an internal type:
 // keeps it inside the library.

@@ -50,7 +50,13 @@ ProcesoOrdenes::~ProcesoOrdenes() {
 }
 
 std::string ProcesoOrdenes::Ordenar(const std::string& orden) {
-  Escribir(orden_, orden);
+  Enviar(orden);
+  return Respuesta();
+}
+
+void ProcesoOrdenes::Enviar(const std::string& orden) { Escribir(orden_, orden); }
+
+std::string ProcesoOrdenes::Respuesta() {
   std::string respuesta;
   return Leer(respuesta_, respuesta) ? respuesta : "";
 }

@@ -23,6 +23,10 @@ class ProcesoOrdenes {
 
   // Sends an order and waits for its answer; "" when the child has ended.
   std::string Ordenar(const std::string& orden);
+  // The two halves of Ordenar, for orders that several children carry out
+  // at the same time: send to each, then take each answer.
+  void Enviar(const std::string& orden);
+  std::string Respuesta();
 
   // The first word of `texto`, which loses it and the blank after it.
   static std::string Palabra(std::string& texto);

@@ -3,4 +3,4 @@
 // QZTramites is built with its symbols hidden; this macro, on the namespaces of its
 // public headers, exports what they declare. Its internal parts (interno) stay
 // inside the library.
-#define QZTRAMITES_API __attribute__((visibility("default")))
+#define QZTRAMITES_API [[gnu::visibility("default")]]

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/mman.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "base/clsFicheroTemporal.h"
 #include "base/clsFicheroUnico.h"
@@ -13,6 +14,7 @@
 #include "plataforma/Ficheros.h"
 #include "pruebas/CarpetaPrueba.h"
 #include "pruebas/ProcesoHijo.h"
+#include "pruebas/ProcesoOrdenes.h"
 
 namespace QZBase {
 namespace {
@@ -167,29 +169,28 @@ TEST(clsFicheroUnico, NoTwoLiveProcessesEverHoldTheSameCode) {
                          MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   ASSERT_NE(MAP_FAILED, memoria);
   auto* tabla = new (memoria) Tabla{};
-  std::vector<pid_t> hijos;
-  for (int p = 0; p < kProcesos; ++p) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      for (int i = 0; i < kCiclos; ++i) {
-        clsFicheroUnico f;
-        f.strCrear(Variant(c()), Variant("U"), Variant(int16_t{2}), Variant("usr"));
-        if (!f.booAbierto()) continue;
-        auto& titulares = tabla->titulares[std::stoi(f.strCodigo())];
-        if (titulares.fetch_add(1) != 0) tabla->repetidos.fetch_add(1);
-        ::usleep(50);
-        titulares.fetch_sub(1);
-        if (i % 2 == 0) f.booCerrar();
-      }
-      ::_exit(0);
+  const auto ciclos = [&](const std::string&) {
+    for (int i = 0; i < kCiclos; ++i) {
+      clsFicheroUnico f;
+      f.strCrear(Variant(c()), Variant("U"), Variant(int16_t{2}), Variant("usr"));
+      if (!f.booAbierto()) continue;
+      auto& titulares = tabla->titulares[std::stoi(f.strCodigo())];
+      if (titulares.fetch_add(1) != 0) tabla->repetidos.fetch_add(1);
+      ::usleep(50);
+      titulares.fetch_sub(1);
+      if (i % 2 == 0) f.booCerrar();
     }
-    hijos.push_back(pid);
+    return std::string("hecho");
+  };
+  std::vector<std::unique_ptr<plataforma::pruebas::ProcesoOrdenes>> hijos;
+  for (int p = 0; p < kProcesos; ++p) {
+    hijos.push_back(std::make_unique<plataforma::pruebas::ProcesoOrdenes>(ciclos));
   }
-  for (pid_t pid : hijos) {
-    int estado = 0;
-    ::waitpid(pid, &estado, 0);
-    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
-  }
+  for (auto& hijo : hijos) hijo->Enviar("ciclos");
+  for (auto& hijo : hijos) EXPECT_EQ("hecho", hijo->Respuesta());
+  // Each child holds the order pipes of those made before it: they end
+  // last made first.
+  while (!hijos.empty()) hijos.pop_back();
   EXPECT_EQ(0, tabla->repetidos.load());
   ::munmap(memoria, sizeof(Tabla));
 }

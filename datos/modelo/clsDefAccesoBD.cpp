@@ -4,6 +4,8 @@
 #include "datos/modelo/clsDefRegistro.h"
 #include "datos/modelo/clsDefRegistroItem.h"
 #include "datos/modelo/interno/IndiceNombres.h"
+#include "datos/modelo/interno/LiteralSQL.h"
+#include "datos/modelo/interno/LlaveDefiniciones.h"
 #include "plataforma/ErrorVB.h"
 
 namespace QZDatos {
@@ -48,15 +50,18 @@ void clsDefAccesoBD::AgregarItem(const std::shared_ptr<clsDefAccesoBDItem>& item
   const auto posicion = static_cast<int32_t>(items_.size() + 1);
   if (!indice_->Agregar(item->strNombre(), posicion)) plataforma::Raise(plataforma::vbErrClaveRepetida);
   items_.push_back(item);
-  item->intIndice(static_cast<int16_t>(posicion));
+  const interno::LlaveDefiniciones llave;
+  item->intIndice(static_cast<int16_t>(posicion), llave);
   if (!item->booEsClave(0)) return;
   auto campo = std::make_shared<clsDefRegistroItem>();
-  campo->strNombre(item->strNombre());
-  campo->objTipo(item->objTipo());
+  campo->strNombre(item->strNombre(), llave);
+  campo->objTipo(item->objTipo(), llave);
   objDefRegistroClave_->AddDefItem(campo);
 }
 
 int16_t clsDefAccesoBD::intNumItemsClave() const { return objDefRegistroClave_->intCount(); }
+
+std::string clsDefAccesoBD::strSQLTabla() const { return interno::NombreSQL(strTabla_); }
 
 std::string clsDefAccesoBD::strSQLValores(const std::string& p_strMarca) const {
   std::string texto;

@@ -47,7 +47,8 @@ class clsDefAccesoBD : public iDefinicion, public std::enable_shared_from_this<c
   // Appends an item, and a field of the key record when it belongs to a
   // key; any failure (a name already present) silently ends the operation.
   void AddDefItem(const std::shared_ptr<clsDefAccesoBDItem>& p_objDefItem);
-  std::string strSQLTabla() const { return "[" + strTabla_ + "]"; }
+  // The table as the engine reads it, quoted.
+  std::string strSQLTabla() const;
   // Returns a new query object bound to this definition.
   std::shared_ptr<clsAccesoBD> objCrearAccesoBD();
 

@@ -1,7 +1,8 @@
 #include "datos/modelo/clsDefAccesoBDItem.h"
 
-#include "datos/modelo/clsTipoPrivado.h"
 #include "base/FuncionesBasicas.h"
+#include "datos/modelo/clsTipoPrivado.h"
+#include "datos/modelo/interno/LiteralSQL.h"
 #include "plataforma/ErrorVB.h"
 
 namespace QZDatos {
@@ -14,9 +15,11 @@ bool clsDefAccesoBDItem::booEsClave(int16_t p_intClave) const {
   return claves_.test(static_cast<size_t>(p_intClave));
 }
 
+std::string clsDefAccesoBDItem::strSQLField() const { return interno::NombreSQL(strField_); }
+
 bool clsDefAccesoBDItem::booTieneValorFijo() const { return !QZBase::FuncionesBasicas::booStrVacio(strValorFijo_); }
 
-void clsDefAccesoBDItem::strClaves(const std::string& claves) {
+void clsDefAccesoBDItem::AgregarClaves(const std::string& claves) {
   for (char c : claves) {
     if (c < '0' || c > '9') continue;
     const auto digito = static_cast<size_t>(c - '0');

@@ -8,6 +8,10 @@
 #include "plataforma/Objeto.h"
 #include "datos/Exporta.h"
 
+namespace QZDatos::interno {
+class LlaveDefiniciones;
+}  // namespace QZDatos::interno
+
 namespace QZDATOS_API QZDatos {
 
 class clsTipoPrivado;
@@ -28,22 +32,35 @@ class clsDefAccesoBDItem : public plataforma::Objeto {
   bool booEsClave(int16_t p_intClave) const;
 
   // Inside QZDatos only (the loader, the query object and the connection):
-  void strNombre(const std::string& valor) { strNombre_ = valor; }
-  void intIndice(int16_t valor) { intIndice_ = valor; }
-  void objTipo(std::shared_ptr<clsTipoPrivado> tipo) { objTipo_ = std::move(tipo); }
-  void strField(const std::string& valor) { strField_ = valor; }
-  void strOperador(const std::string& valor) { strOperador_ = valor; }
+  // Each setter asks for the key that only QZDatos' own code can make.
+  void strNombre(const std::string& valor, const interno::LlaveDefiniciones&) {
+    strNombre_ = valor;
+  }
+  void intIndice(int16_t valor, const interno::LlaveDefiniciones&) { intIndice_ = valor; }
+  void objTipo(std::shared_ptr<clsTipoPrivado> tipo, const interno::LlaveDefiniciones&) {
+    objTipo_ = std::move(tipo);
+  }
+  void strField(const std::string& valor, const interno::LlaveDefiniciones&) { strField_ = valor; }
+  void strOperador(const std::string& valor, const interno::LlaveDefiniciones&) {
+    strOperador_ = valor;
+  }
   const std::string& strValorFijo() const { return strValorFijo_; }
-  void strValorFijo(const std::string& valor) { strValorFijo_ = valor; }
+  void strValorFijo(const std::string& valor, const interno::LlaveDefiniciones&) {
+    strValorFijo_ = valor;
+  }
   // True when the fixed value is not blank.
   bool booTieneValorFijo() const;
   // Adds each digit of a key text to the keys of the item; other characters
   // are skipped. Raises 457 for a digit already present.
-  void strClaves(const std::string& claves);
-  // The column in brackets.
-  std::string strSQLField() const { return "[" + strField_ + "]"; }
+  void strClaves(const std::string& claves, const interno::LlaveDefiniciones&) {
+    AgregarClaves(claves);
+  }
+  // The column as the engine reads it, quoted.
+  std::string strSQLField() const;
 
  private:
+  void AgregarClaves(const std::string& claves);
+
   std::string strNombre_;
   int16_t intIndice_ = 0;
   std::shared_ptr<clsTipoPrivado> objTipo_;

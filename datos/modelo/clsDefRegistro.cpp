@@ -3,6 +3,7 @@
 #include "datos/modelo/clsListaRegistros.h"
 #include "datos/modelo/clsRegistro.h"
 #include "datos/modelo/interno/IndiceNombres.h"
+#include "datos/modelo/interno/LlaveDefiniciones.h"
 #include "plataforma/ErrorVB.h"
 
 namespace QZDatos {
@@ -38,7 +39,7 @@ void clsDefRegistro::AddDefItem(const std::shared_ptr<clsDefRegistroItem>& p_obj
   const auto posicion = static_cast<int32_t>(items_.size() + 1);
   if (!indice_->Agregar(p_objDefItem->strNombre(), posicion)) return;
   items_.push_back(p_objDefItem);
-  p_objDefItem->intIndice(static_cast<int16_t>(posicion));
+  p_objDefItem->intIndice(static_cast<int16_t>(posicion), interno::LlaveDefiniciones());
 }
 
 std::shared_ptr<clsListaRegistros> clsDefRegistro::objCrearListaRegistros() {

@@ -7,6 +7,10 @@
 #include "plataforma/Objeto.h"
 #include "datos/Exporta.h"
 
+namespace QZDatos::interno {
+class LlaveDefiniciones;
+}  // namespace QZDatos::interno
+
 namespace QZDATOS_API QZDatos {
 
 class clsTipoPrivado;
@@ -25,11 +29,18 @@ class clsDefRegistroItem : public plataforma::Objeto {
   const std::string& strNombre() const { return strNombre_; }
 
   // Inside QZDatos only (the loaders, the access definition, AddDefItem):
-  void lngContador(int32_t valor) { lngContador_ = valor; }
-  void strDefinicion(const std::string& valor) { strDefinicion_ = valor; }
-  void intIndice(int16_t valor) { intIndice_ = valor; }
-  void objTipo(std::shared_ptr<clsTipoPrivado> tipo) { objTipo_ = std::move(tipo); }
-  void strNombre(const std::string& valor) { strNombre_ = valor; }
+  // Each setter asks for the key that only QZDatos' own code can make.
+  void lngContador(int32_t valor, const interno::LlaveDefiniciones&) { lngContador_ = valor; }
+  void strDefinicion(const std::string& valor, const interno::LlaveDefiniciones&) {
+    strDefinicion_ = valor;
+  }
+  void intIndice(int16_t valor, const interno::LlaveDefiniciones&) { intIndice_ = valor; }
+  void objTipo(std::shared_ptr<clsTipoPrivado> tipo, const interno::LlaveDefiniciones&) {
+    objTipo_ = std::move(tipo);
+  }
+  void strNombre(const std::string& valor, const interno::LlaveDefiniciones&) {
+    strNombre_ = valor;
+  }
 
  private:
   std::string strNombre_;

@@ -4,6 +4,9 @@
 
 namespace QZDatos {
 
-void clsDefGridItem::objTipoDato(std::shared_ptr<clsTipoPublico> tipo) { objTipoDato_ = std::move(tipo); }
+void clsDefGridItem::objTipoDato(std::shared_ptr<clsTipoPublico> tipo,
+                                 const interno::LlaveDefiniciones&) {
+  objTipoDato_ = std::move(tipo);
+}
 
 }  // namespace QZDatos

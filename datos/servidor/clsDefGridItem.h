@@ -7,6 +7,10 @@
 #include "plataforma/Objeto.h"
 #include "datos/Exporta.h"
 
+namespace QZDatos::interno {
+class LlaveDefiniciones;
+}  // namespace QZDatos::interno
+
 namespace QZDATOS_API QZDatos {
 
 class clsTipoPublico;
@@ -35,15 +39,21 @@ class clsDefGridItem : public plataforma::Objeto {
   bool booMostrarCero() const { return booMostrarCero_; }
 
   // Inside QZDatos only (the grid loaders):
-  void strNombre(const std::string& valor) { strNombre_ = valor; }
-  void intIndex(int16_t valor) { intIndex_ = valor; }
-  void strOrigenDato(const std::string& valor) { strOrigenDato_ = valor; }
-  void objTipoDato(std::shared_ptr<clsTipoPublico> tipo);
-  void lngAncho(int32_t valor) { lngAncho_ = valor; }
-  void booFijo(bool valor) { booFijo_ = valor; }
-  void booIndice(bool valor) { booIndice_ = valor; }
-  void booCabecera(bool valor) { booCabecera_ = valor; }
-  void intMaxLong(int16_t valor) { intMaxLong_ = valor; }
+  // Each setter asks for the key that only QZDatos' own code can make.
+  void strNombre(const std::string& valor, const interno::LlaveDefiniciones&) {
+    strNombre_ = valor;
+  }
+  void intIndex(int16_t valor, const interno::LlaveDefiniciones&) { intIndex_ = valor; }
+  void strOrigenDato(const std::string& valor, const interno::LlaveDefiniciones&) {
+    strOrigenDato_ = valor;
+  }
+  QZDATOS_INTERNO void objTipoDato(std::shared_ptr<clsTipoPublico> tipo,
+                                   const interno::LlaveDefiniciones&);
+  void lngAncho(int32_t valor, const interno::LlaveDefiniciones&) { lngAncho_ = valor; }
+  void booFijo(bool valor, const interno::LlaveDefiniciones&) { booFijo_ = valor; }
+  void booIndice(bool valor, const interno::LlaveDefiniciones&) { booIndice_ = valor; }
+  void booCabecera(bool valor, const interno::LlaveDefiniciones&) { booCabecera_ = valor; }
+  void intMaxLong(int16_t valor, const interno::LlaveDefiniciones&) { intMaxLong_ = valor; }
 
  private:
   bool booEditable_ = true;

@@ -7,6 +7,10 @@
 #include "plataforma/Objeto.h"
 #include "datos/Exporta.h"
 
+namespace QZDatos::interno {
+class LlaveDefiniciones;
+}  // namespace QZDatos::interno
+
 namespace QZDATOS_API QZDatos {
 
 class clsTipoPublico;
@@ -53,19 +57,39 @@ class clsDefPantaItem : public plataforma::Objeto {
   bool booEsTabDialog() const { return strTipoControl_ == "TAB"; }
 
   // Inside QZDatos only (the screen loader and the screen definition):
-  void strNombre(const std::string& valor) { strNombre_ = valor; }
-  void strOrigenDato(const std::string& valor) { strOrigenDato_ = valor; }
-  void objTipoDato(std::shared_ptr<clsTipoPublico> tipo);
-  void strTipoDato(const std::string& valor) { strTipoDato_ = valor; }
-  void intMaxLong(int16_t valor) { intMaxLong_ = valor; }
-  void strControl(const std::string& valor) { strControl_ = valor; }
-  void intIndex(int16_t valor) { intIndex_ = valor; }
-  void strTipoControl(const std::string& valor) { strTipoControl_ = valor; }
-  void strAsociado(const std::string& valor) { strAsociado_ = valor; }
-  void intTabIndex(int16_t valor) { intTabIndex_ = valor; }
-  void strControlEtiqueta(const std::string& valor) { strControlEtiqueta_ = valor; }
-  void intIndexEtiqueta(int16_t valor) { intIndexEtiqueta_ = valor; }
-  void strCarRellenoEtiq(const std::string& valor) { strCarRellenoEtiq_ = valor; }
+  // Each setter asks for the key that only QZDatos' own code can make.
+  void strNombre(const std::string& valor, const interno::LlaveDefiniciones&) {
+    strNombre_ = valor;
+  }
+  void strOrigenDato(const std::string& valor, const interno::LlaveDefiniciones&) {
+    strOrigenDato_ = valor;
+  }
+  QZDATOS_INTERNO void objTipoDato(std::shared_ptr<clsTipoPublico> tipo,
+                                   const interno::LlaveDefiniciones&);
+  void strTipoDato(const std::string& valor, const interno::LlaveDefiniciones&) {
+    strTipoDato_ = valor;
+  }
+  void intMaxLong(int16_t valor, const interno::LlaveDefiniciones&) { intMaxLong_ = valor; }
+  void strControl(const std::string& valor, const interno::LlaveDefiniciones&) {
+    strControl_ = valor;
+  }
+  void intIndex(int16_t valor, const interno::LlaveDefiniciones&) { intIndex_ = valor; }
+  void strTipoControl(const std::string& valor, const interno::LlaveDefiniciones&) {
+    strTipoControl_ = valor;
+  }
+  void strAsociado(const std::string& valor, const interno::LlaveDefiniciones&) {
+    strAsociado_ = valor;
+  }
+  void intTabIndex(int16_t valor, const interno::LlaveDefiniciones&) { intTabIndex_ = valor; }
+  void strControlEtiqueta(const std::string& valor, const interno::LlaveDefiniciones&) {
+    strControlEtiqueta_ = valor;
+  }
+  void intIndexEtiqueta(int16_t valor, const interno::LlaveDefiniciones&) {
+    intIndexEtiqueta_ = valor;
+  }
+  void strCarRellenoEtiq(const std::string& valor, const interno::LlaveDefiniciones&) {
+    strCarRellenoEtiq_ = valor;
+  }
 
  private:
   bool booEditable_ = true;

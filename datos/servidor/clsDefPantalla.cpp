@@ -1,6 +1,7 @@
 #include "datos/servidor/clsDefPantalla.h"
 
 #include "base/FuncionesBasicas.h"
+#include "datos/modelo/interno/LlaveDefiniciones.h"
 
 namespace QZDatos {
 
@@ -50,7 +51,7 @@ bool clsDefPantalla::booAddDefPantaItem(const std::shared_ptr<clsDefPantaItem>& 
   const std::string clave = QZBase::FuncionesBasicas::booStrVacio(item.strControl())
                                 ? ClaveControl(item.strControlEtiqueta(), item.intIndexEtiqueta())
                                 : ClaveControl(item.strControl(), item.intIndex());
-  item.strNombre(clave);
+  item.strNombre(clave, interno::LlaveDefiniciones());
   if (colClaves_.Contiene(clave)) return false;
   items_.push_back(p_objDefPantaItem);
   const int32_t posicion = intCount();

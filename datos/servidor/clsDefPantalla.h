@@ -11,6 +11,10 @@
 #include "plataforma/Variant.h"
 #include "datos/Exporta.h"
 
+namespace QZDatos::interno {
+class LlaveDefiniciones;
+}  // namespace QZDatos::interno
+
 namespace QZDATOS_API QZDatos {
 
 // A screen definition: the form's name, header control and title, its items
@@ -53,9 +57,16 @@ class clsDefPantalla : public plataforma::Objeto {
   std::shared_ptr<clsDefPantaItem> objDefItemByOrigenDato(const plataforma::Variant& p_strOrigenDato) const;
 
   // Inside QZDatos only (the screen loader):
-  void strNombre(const std::string& valor) { strNombre_ = valor; }
-  void strControl(const std::string& valor) { strControl_ = valor; }
-  void strTitulo(const std::string& valor) { strTitulo_ = valor; }
+  // Each setter asks for the key that only QZDatos' own code can make.
+  void strNombre(const std::string& valor, const interno::LlaveDefiniciones&) {
+    strNombre_ = valor;
+  }
+  void strControl(const std::string& valor, const interno::LlaveDefiniciones&) {
+    strControl_ = valor;
+  }
+  void strTitulo(const std::string& valor, const interno::LlaveDefiniciones&) {
+    strTitulo_ = valor;
+  }
 
  private:
   static void Adjuntar(std::shared_ptr<plataforma::Collection>& destino,

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "datos/modelo/tests/LlavePruebas.h"
 #include "datos/servidor/clsDefGridItem.h"
 #include "pantallas/tests/Ayudas.h"
 #include "plataforma/Despacho.h"
@@ -109,11 +110,11 @@ struct FormEtiquetas : Form {
 
 std::shared_ptr<QZDatos::clsDefPantaItem> ItemEtiqueta(const std::string& control, const std::string& relleno) {
   auto item = std::make_shared<QZDatos::clsDefPantaItem>();
-  item->strControl("x" + control);
-  item->strTipoControl("XXX");
-  item->strControlEtiqueta(control);
+  item->strControl("x" + control, QZDatos::pruebas::kLlave);
+  item->strTipoControl("XXX", QZDatos::pruebas::kLlave);
+  item->strControlEtiqueta(control, QZDatos::pruebas::kLlave);
   item->strEtiqueta("Nombre");
-  item->strCarRellenoEtiq(relleno);
+  item->strCarRellenoEtiq(relleno, QZDatos::pruebas::kLlave);
   return item;
 }
 

@@ -2,6 +2,7 @@
 
 #include "datos/modelo/clsAccesoBD.h"
 #include "datos/modelo/clsDefAccesoBD.h"
+#include "datos/modelo/tests/LlavePruebas.h"
 #include "datos/servidor/clsRegistroSet.h"
 #include "pantallas/tests/Ayudas.h"
 #include "plataforma/Atrapar.h"
@@ -180,9 +181,9 @@ TEST_F(GridsTest, SetsListViewColumnsOnceAndFillsRows) {
   const Variant lista(f->Referencia(&l));
   auto pantalla = std::make_shared<QZDatos::clsDefPantalla>();
   auto item = std::make_shared<QZDatos::clsDefPantaItem>();
-  item->strControl("lsv");
-  item->strTipoControl("LSV");
-  item->strTipoDato("URBANAS");
+  item->strControl("lsv", QZDatos::pruebas::kLlave);
+  item->strTipoControl("LSV", QZDatos::pruebas::kLlave);
+  item->strTipoDato("URBANAS", QZDatos::pruebas::kLlave);
   pantalla->booAddDefPantaItem(item);
   pantalla->AddDefListView(DefUrbanas(), "lsv0");
   agente_->ItfConfigurarPantalla(Variant(f), pantalla, false);
@@ -224,8 +225,8 @@ TEST_F(GridsTest, ListViewFailuresShowTheirBoxes) {
   auto pantalla = std::make_shared<QZDatos::clsDefPantalla>();
   pantalla->AddDefListView(DefUrbanas(), "grdTabla0");
   auto item = std::make_shared<QZDatos::clsDefPantaItem>();
-  item->strControl("grdTabla");
-  item->strTipoControl("LSV");
+  item->strControl("grdTabla", QZDatos::pruebas::kLlave);
+  item->strTipoControl("LSV", QZDatos::pruebas::kLlave);
   pantalla->booAddDefPantaItem(item);
   agente_->ItfConfigurarPantalla(Variant(f), pantalla, false);
   ASSERT_EQ(2u, cajas_->cajas.size());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "datos/modelo/tests/LlavePruebas.h"
 #include "datos/servidor/clsDefGridItem.h"
 #include "pantallas/clsAgenteInterface.h"
 #include "pantallas/itfBas.h"
@@ -39,8 +40,8 @@ std::shared_ptr<Collection> Definicion(const std::vector<std::tuple<std::string,
   for (const auto& [etiqueta, maxLong, origen] : items) {
     auto item = std::make_shared<QZDatos::clsDefGridItem>();
     item->strEtiqueta(etiqueta);
-    item->intMaxLong(maxLong);
-    item->strOrigenDato(origen);
+    item->intMaxLong(maxLong, QZDatos::pruebas::kLlave);
+    item->strOrigenDato(origen, QZDatos::pruebas::kLlave);
     def->Add(Variant(item));
   }
   return def;

@@ -1,6 +1,7 @@
 #include "plataforma/dao/DBEngine.h"
 
 #include "plataforma/dao/ErroresDAO.h"
+#include "plataforma/dao/interno/BloqueoArchivo.h"
 #include "plataforma/dao/interno/Fallo.h"
 #include "plataforma/dao/interno/Reparacion.h"
 
@@ -30,6 +31,11 @@ std::shared_ptr<Workspace> DBEngine::CreateWorkspace(std::string_view nombre, st
 void DBEngine::Idle(int32_t /*accion*/) {}
 
 void DBEngine::RepairDatabase(std::string_view ruta) { interno::RepararBaseDatos(ruta, esperaOcupado_); }
+
+std::vector<std::string> DBEngine::ArchivosAuxiliares(std::string_view ruta) {
+  const std::string base(ruta);
+  return {interno::BloqueoArchivo::RutaDelBloqueo(base), base + "-journal"};
+}
 
 void DBEngine::CompactDatabase(std::string_view origen, std::string_view destino) {
   interno::CompactarBaseDatos(origen, destino, esperaOcupado_);

@@ -51,6 +51,10 @@ class DBEngine : public Objeto {
   // exists); an empty `destino` compacts the file in place.
   void CompactDatabase(std::string_view origen, std::string_view destino = "");
 
+  // The files that the engine keeps beside database file `ruta` while it is
+  // in use (its lock file, then its journal); a use that never ended may
+  // leave them behind.
+  static std::vector<std::string> ArchivosAuxiliares(std::string_view ruta);
   // Milliseconds to wait on a file that another connection is writing before
   // reporting it in use (3045). Default 3000.
   int32_t EsperaOcupado() const { return esperaOcupado_; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "plataforma/Cadenas.h"
+#include "plataforma/Conversiones.h"
+#include "plataforma/ErrorVB.h"
 #include "plataforma/dao/DBEngine.h"
 #include "plataforma/dao/ErroresDAO.h"
 #include "plataforma/dao/Workspace.h"
@@ -229,6 +231,31 @@ void Database::EjecutarEnArchivo(const interno::InsercionEnArchivo& ins) {
     throw;
   }
   registrosAfectados_ = filas;
+}
+
+void Database::CopiarFilasSinDuplicados(std::string_view tabla, std::string_view archivo) {
+  const std::string nombre = "[" + std::string(tabla) + "]";
+  std::vector<int64_t> filas;
+  auto lectura = OpenRecordset("SELECT rowid FROM " + nombre, dbOpenForwardOnly);
+  for (; !lectura->Eof(); lectura->MoveNext()) {
+    filas.push_back(static_cast<int64_t>(CDbl(lectura->Fields(0)->Value())));
+  }
+  lectura->Close();
+  interno::InsercionEnArchivo copia;
+  copia.archivo = archivo;
+  copia.tabla = nombre;
+  copia.todasLasColumnas = true;
+  copia.origen = nombre;
+  for (int64_t fila : filas) {
+    copia.resto = " WHERE rowid = " + std::to_string(fila);
+    registrosAfectados_ = 0;
+    try {
+      ComprobarFalloInyectado();
+      EjecutarEnArchivo(copia);
+    } catch (const ErrorVB& e) {
+      if (e.Number() != daoErrClaveDuplicada) throw;
+    }
+  }
 }
 
 std::shared_ptr<Recordset> Database::OpenRecordset(std::string_view sql, int32_t tipo,

@@ -56,6 +56,12 @@ class Database : public Objeto, public std::enable_shared_from_this<Database> {
   // other than the count of marks raises 3061. Not for a copy into another
   // file.
   void Execute(std::string_view sql, const std::vector<Variant>& parametros, int32_t opciones = 0);
+  // Copies the rows of table `tabla` into the same table of file `archivo`
+  // one at a time, in the order they are stored, each as the copy statement
+  // above copies a table; a row whose key that table holds already (3022)
+  // stays out. Any other failure raises, the rows copied before it staying
+  // copied.
+  void CopiarFilasSinDuplicados(std::string_view tabla, std::string_view archivo);
   // Returns the rows that the last Execute changed; 0 after a failed one.
   int32_t RecordsAffected() const { return registrosAfectados_; }
 

@@ -3,7 +3,7 @@
 // plataforma_formas is built with its symbols hidden; this macro, on the namespaces of its
 // public headers, exports what they declare. Its internal parts (interno) stay
 // inside the library.
-#define PLATAFORMA_FORMAS_API __attribute__((visibility("default")))
+#define PLATAFORMA_FORMAS_API [[gnu::visibility("default")]]
 
 // On a member of an exported class whose signature names an internal type:
 // keeps it inside the library.

@@ -3,4 +3,4 @@
 // plataforma_impresora is built with its symbols hidden; this macro, on the namespaces of its
 // public headers, exports what they declare. Its internal parts (interno) stay
 // inside the library.
-#define PLATAFORMA_IMPRESORA_API __attribute__((visibility("default")))
+#define PLATAFORMA_IMPRESORA_API [[gnu::visibility("default")]]

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "plataforma/Rutas.h"
 #include "pruebas/CarpetaPrueba.h"
+#include "pruebas/ProcesoHijo.h"
 
 namespace {
 
@@ -112,10 +112,10 @@ TEST(Sistema, UnaCarpetaQueNoSePuedeCrearNoSeDa) {
 TEST(Sistema, DaElNombreDelEquipo) { EXPECT_FALSE(NombreEquipo().empty()); }
 
 TEST(Sistema, SabeSiUnProcesoExiste) {
-  pid_t hijo = ::fork();
-  ASSERT_GE(hijo, 0);
-  if (hijo == 0) ::_exit(0);
-  ASSERT_EQ(hijo, ::waitpid(hijo, nullptr, 0));
+  // A process that has ended and been waited for.
+  pruebas::ProcesoHijo proceso([] { return std::to_string(::getpid()); });
+  ASSERT_TRUE(proceso.Terminar());
+  const int32_t hijo = std::stoi(proceso.Respuesta());
   struct {
     int32_t pid;
     bool existe;

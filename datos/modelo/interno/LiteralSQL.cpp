@@ -16,4 +16,13 @@ std::string LiteralTexto(const std::string& texto) {
 
 std::string NombreSQL(const std::string& nombre) { return "[" + nombre + "]"; }
 
+std::string ListaNombresSQL(const std::vector<std::string>& nombres) {
+  std::string lista;
+  for (const std::string& nombre : nombres) {
+    if (!lista.empty()) lista += ",";
+    lista += NombreSQL(nombre);
+  }
+  return lista;
+}
+
 }  // namespace QZDatos::interno

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace QZDatos::interno {
 
@@ -13,5 +14,8 @@ std::string LiteralTexto(const std::string& texto);
 // The one quoting function of every name that reaches SQL; names that come
 // from outside are checked before (SentenciasServidor::strTabla).
 std::string NombreSQL(const std::string& nombre);
+
+// The names, each quoted by NombreSQL, joined by "," (a column list).
+std::string ListaNombresSQL(const std::vector<std::string>& nombres);
 
 }  // namespace QZDatos::interno

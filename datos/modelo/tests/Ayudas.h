@@ -15,6 +15,7 @@
 #include "datos/modelo/clsTipoBD.h"
 #include "datos/modelo/clsTipoPrivado.h"
 #include "datos/modelo/iDigitosImporte.h"
+#include "datos/modelo/tests/LlavePruebas.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Ini.h"
 #include "pruebas/ErrorEsperado.h"
@@ -63,10 +64,10 @@ inline std::shared_ptr<clsDefRegistro> Definicion(const std::string& nombre, std
   definicion->strNombre(nombre);
   for (const Campo& c : campos) {
     auto item = std::make_shared<clsDefRegistroItem>();
-    item->strNombre(c.nombre);
+    item->strNombre(c.nombre, kLlave);
     auto tipo = Tipo(c.clave, c.clave);
     tipo->objTiposLista(digitos);
-    item->objTipo(tipo);
+    item->objTipo(tipo, kLlave);
     item->booObligatorio(c.obligatorio);
     definicion->AddDefItem(item);
   }

@@ -26,12 +26,12 @@ inline std::shared_ptr<clsDefAccesoBD> DefAcceso(const std::string& tabla, std::
   def->strTabla(tabla);
   for (const ItemAcceso& i : items) {
     auto item = std::make_shared<clsDefAccesoBDItem>();
-    item->strNombre(i.nombre);
-    item->objTipo(Tipo(i.tipo, i.tipo));
-    item->strField(i.columna);
-    item->strValorFijo(i.fijo);
-    item->strOperador(i.operador);
-    if (*i.claves) item->strClaves(i.claves);
+    item->strNombre(i.nombre, kLlave);
+    item->objTipo(Tipo(i.tipo, i.tipo), kLlave);
+    item->strField(i.columna, kLlave);
+    item->strValorFijo(i.fijo, kLlave);
+    item->strOperador(i.operador, kLlave);
+    if (*i.claves) item->strClaves(i.claves, kLlave);
     def->AddDefItem(item);
   }
   return def;

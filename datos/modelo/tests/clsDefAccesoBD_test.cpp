@@ -26,24 +26,24 @@ TEST(clsDefAccesoBDItem, ReadsKeyText) {
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string("[") + c.claves + "] " + std::to_string(c.clave));
     clsDefAccesoBDItem item;
-    item.strClaves(c.claves);
+    item.strClaves(c.claves, pruebas::kLlave);
     EXPECT_EQ(c.miembro, item.booEsClave(c.clave));
   }
 }
 
 TEST(clsDefAccesoBDItem, RefusesDigitTwice) {
   clsDefAccesoBDItem item;
-  EsperarError([&] { item.strClaves("121"); }, plataforma::vbErrClaveRepetida);
+  EsperarError([&] { item.strClaves("121", pruebas::kLlave); }, plataforma::vbErrClaveRepetida);
   EXPECT_TRUE(item.booEsClave(2));
 }
 
 TEST(clsDefAccesoBDItem, TellsFixedValueAndBracketsColumn) {
   clsDefAccesoBDItem item;
-  item.strField("COL A");
+  item.strField("COL A", pruebas::kLlave);
   EXPECT_EQ("[COL A]", item.strSQLField());
-  item.strValorFijo("  ");
+  item.strValorFijo("  ", pruebas::kLlave);
   EXPECT_FALSE(item.booTieneValorFijo());
-  item.strValorFijo(" 1");
+  item.strValorFijo(" 1", pruebas::kLlave);
   EXPECT_TRUE(item.booTieneValorFijo());
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <vector>
 
 #include "datos/modelo/clsListaRegistros.h"
@@ -14,9 +15,18 @@ namespace {
 using plataforma::Variant;
 using pruebas::Definicion;
 
+// Outside QZDatos no key to its definition setters can be made, so no setter
+// that asks for one can be called.
+template <class T>
+concept NombrableSinLlave = requires(T& item) {
+  item.strNombre(std::string());
+};
+static_assert(!std::is_default_constructible_v<interno::LlaveDefiniciones>);
+static_assert(!NombrableSinLlave<clsDefRegistroItem>);
+
 std::shared_ptr<clsDefRegistroItem> Item(const std::string& nombre) {
   auto item = std::make_shared<clsDefRegistroItem>();
-  item->strNombre(nombre);
+  item->strNombre(nombre, pruebas::kLlave);
   return item;
 }
 

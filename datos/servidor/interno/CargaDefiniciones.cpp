@@ -11,6 +11,7 @@
 #include "datos/modelo/clsTipoPrivado.h"
 #include "datos/modelo/clsTipoPublico.h"
 #include "datos/modelo/clsTiposLista.h"
+#include "datos/modelo/interno/LlaveDefiniciones.h"
 #include "datos/servidor/clsDefGridItem.h"
 #include "datos/servidor/clsDefMenuItem.h"
 #include "datos/servidor/clsDefPantalla.h"
@@ -18,9 +19,20 @@
 #include "plataforma/Cadenas.h"
 #include "plataforma/ErrorVB.h"
 
+namespace QZDatos::interno {
+
+// The loaders take the key of the definition setters from here.
+struct Cargadores {
+  static LlaveDefiniciones Llave() { return {}; }
+};
+
+}  // namespace QZDatos::interno
+
 namespace QZDatos::interno::CargaDefiniciones {
 
 namespace {
+
+const LlaveDefiniciones kLlave = Cargadores::Llave();
 
 using plataforma::Collection;
 using plataforma::Variant;
@@ -74,24 +86,24 @@ std::shared_ptr<clsDefPantaItem> ItemPantalla(const QZBase::clsColPropiedades& f
                                               const std::string& columnaTexto,
                                               const FuncionListaValores& listaValores) {
   auto item = std::make_shared<clsDefPantaItem>();
-  item->strControl(Texto(fila, "dpControl"));
-  item->intIndex(fila.intPropiedad(Variant("dpIndex")));
-  item->intTabIndex(tabIndex);
-  item->strTipoControl(Texto(fila, "dpTipoControl"));
-  item->intMaxLong(fila.intPropiedad(Variant("dpMaxLong")));
-  item->strAsociado(Texto(fila, "dpAsociado"));
-  item->strOrigenDato(Texto(fila, "dpOrigenDato"));
-  item->strTipoDato(Texto(fila, "dpTipoDato"));
+  item->strControl(Texto(fila, "dpControl"), kLlave);
+  item->intIndex(fila.intPropiedad(Variant("dpIndex")), kLlave);
+  item->intTabIndex(tabIndex, kLlave);
+  item->strTipoControl(Texto(fila, "dpTipoControl"), kLlave);
+  item->intMaxLong(fila.intPropiedad(Variant("dpMaxLong")), kLlave);
+  item->strAsociado(Texto(fila, "dpAsociado"), kLlave);
+  item->strOrigenDato(Texto(fila, "dpOrigenDato"), kLlave);
+  item->strTipoDato(Texto(fila, "dpTipoDato"), kLlave);
   const bool esGrid = item->booEsListView() || item->booEsGrid() || item->booEsEditGrid();
   if (!esGrid && !booStrVacio(item->strTipoDato())) {
-    item->objTipoDato(Catalogo(tipos).objTipo(item->strTipoDato()));
+    item->objTipoDato(Catalogo(tipos).objTipo(item->strTipoDato()), kLlave);
     AdjuntarListaValores(item->objTipoDato(), listaValores);
   }
   item->booDeSalida(Bandera(fila, "dpDeSalida"));
-  item->strControlEtiqueta(Texto(fila, "dpControlEtiqueta"));
-  item->intIndexEtiqueta(fila.intPropiedad(Variant("dpIndexEtiqueta")));
+  item->strControlEtiqueta(Texto(fila, "dpControlEtiqueta"), kLlave);
+  item->intIndexEtiqueta(fila.intPropiedad(Variant("dpIndexEtiqueta")), kLlave);
   item->strEtiqueta(Texto(fila, columnaTexto));
-  item->strCarRellenoEtiq(Texto(fila, "dpCarRellenoEtiq"));
+  item->strCarRellenoEtiq(Texto(fila, "dpCarRellenoEtiq"), kLlave);
   return item;
 }
 
@@ -100,21 +112,21 @@ std::shared_ptr<clsDefGridItem> ItemGrid(TipoGrid tipo, const QZBase::clsColProp
                                          const std::string& columnaTexto,
                                          const FuncionListaValores& listaValores) {
   auto item = std::make_shared<clsDefGridItem>();
-  if (fila.intPropiedad(Variant("dgPosicion")) == 0) item->booCabecera(true);
-  item->intIndex(numero);
+  if (fila.intPropiedad(Variant("dgPosicion")) == 0) item->booCabecera(true, kLlave);
+  item->intIndex(numero, kLlave);
   const int16_t maxLong = fila.intPropiedad(Variant("dgMaxLong"));
-  item->intMaxLong(maxLong > 0 ? maxLong : int16_t{0});
-  item->lngAncho(fila.lngPropiedad(Variant("dgAncho")));
+  item->intMaxLong(maxLong > 0 ? maxLong : int16_t{0}, kLlave);
+  item->lngAncho(fila.lngPropiedad(Variant("dgAncho")), kLlave);
   if (tipo == TipoGrid::EGrid) {
     item->booDeSalida(Bandera(fila, "dgDeSalida"));
   } else {
-    item->booFijo(Bandera(fila, "dgFijo"));
-    item->booIndice(Bandera(fila, "dgIndice"));
+    item->booFijo(Bandera(fila, "dgFijo"), kLlave);
+    item->booIndice(Bandera(fila, "dgIndice"), kLlave);
   }
-  item->strOrigenDato(Texto(fila, "dgOrigenDato"));
+  item->strOrigenDato(Texto(fila, "dgOrigenDato"), kLlave);
   const std::string tipoDato = Texto(fila, "dgTipoDato");
   if (!booStrVacio(tipoDato)) {
-    item->objTipoDato(Catalogo(tipos).objTipo(tipoDato));
+    item->objTipoDato(Catalogo(tipos).objTipo(tipoDato), kLlave);
     if (tipo == TipoGrid::EGrid) AdjuntarListaValores(item->objTipoDato(), listaValores);
   }
   item->strEtiqueta(Texto(fila, columnaTexto));
@@ -146,11 +158,11 @@ std::shared_ptr<clsDefRegistro> DefRegistro(const Collection& filas,
       return;
     }
     auto item = std::make_shared<clsDefRegistroItem>();
-    item->strNombre(Texto(fila, "drCampo"));
+    item->strNombre(Texto(fila, "drCampo"), kLlave);
     item->booObligatorio(Bandera(fila, "drObligatorio"));
-    item->objTipo(Catalogo(tipos).objTipoPrivado(plataforma::Trim(Texto(fila, "drTipo"))));
-    item->lngContador(fila.lngPropiedad(Variant("drContador")));
-    item->strDefinicion(Texto(fila, "drDefinicion"));
+    item->objTipo(Catalogo(tipos).objTipoPrivado(plataforma::Trim(Texto(fila, "drTipo"))), kLlave);
+    item->lngContador(fila.lngPropiedad(Variant("drContador")), kLlave);
+    item->strDefinicion(Texto(fila, "drDefinicion"), kLlave);
     definicion->AddDefItem(item);
   });
   return definicion;
@@ -180,13 +192,13 @@ std::shared_ptr<clsDefAccesoBD> DefAccesoBD(const Collection& filas,
       return;
     }
     auto item = std::make_shared<clsDefAccesoBDItem>();
-    item->strNombre(Texto(fila, "daCampo"));
-    item->objTipo(Catalogo(tipos).objTipoPrivado(plataforma::Trim(Texto(fila, "daTipo"))));
-    item->strField(Texto(fila, "daField"));
-    item->strValorFijo(Texto(fila, "daValor"));
-    item->strOperador(Texto(fila, "daOperador"));
+    item->strNombre(Texto(fila, "daCampo"), kLlave);
+    item->objTipo(Catalogo(tipos).objTipoPrivado(plataforma::Trim(Texto(fila, "daTipo"))), kLlave);
+    item->strField(Texto(fila, "daField"), kLlave);
+    item->strValorFijo(Texto(fila, "daValor"), kLlave);
+    item->strOperador(Texto(fila, "daOperador"), kLlave);
     const std::string claves = Texto(fila, "daClave");
-    if (!booStrVacio(claves)) item->strClaves(claves);
+    if (!booStrVacio(claves)) item->strClaves(claves, kLlave);
     definicion->AddDefItem(item);
   });
   return definicion;
@@ -217,9 +229,9 @@ std::shared_ptr<clsDefPantalla> DefPantalla(const Collection& filas,
   int16_t controles = 0;
   ParaCadaFila(filas, [&](const QZBase::clsColPropiedades& fila) {
     if (fila.intPropiedad(Variant("dpPosicion")) == 0) {
-      pantalla->strNombre(Texto(fila, "dpNombre"));
-      pantalla->strControl(Texto(fila, "dpControl"));
-      pantalla->strTitulo(Texto(fila, columnaTexto));
+      pantalla->strNombre(Texto(fila, "dpNombre"), kLlave);
+      pantalla->strControl(Texto(fila, "dpControl"), kLlave);
+      pantalla->strTitulo(Texto(fila, columnaTexto), kLlave);
       return;
     }
     ++controles;

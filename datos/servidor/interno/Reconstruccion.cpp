@@ -31,19 +31,14 @@ const char kSinEnlaces[] = ";NOFOLLOW";
 
 bool EsTablaDelMotor(const std::string& nombre) { return nombre.compare(0, 4, "MSys") == 0; }
 
-std::string Copia(const std::string& tabla, const std::string& destino) {
-  return "Insert into " + NombreSQL(tabla) + " in " + LiteralTexto(destino) + " Select * from " +
-         NombreSQL(tabla);
-}
-
 struct Columna {
   std::string nombre;
   dao::DataTypeEnum tipo;
 };
 
 std::vector<Columna> ColumnasDe(dao::Database& base, const std::string& tabla) {
-  auto vacia =
-      base.OpenRecordset("SELECT * FROM [" + tabla + "] WHERE 1 = 0", dao::dbOpenForwardOnly);
+  auto vacia = base.OpenRecordset("SELECT * FROM " + NombreSQL(tabla) + " WHERE 1 = 0",
+                                  dao::dbOpenForwardOnly);
   std::vector<Columna> columnas;
   for (int32_t c = 0; c < vacia->FieldsCount(); ++c) {
     columnas.push_back({vacia->Fields(c)->Name(), vacia->Fields(c)->Type()});
@@ -132,14 +127,17 @@ std::string SufijoFechado() {
   return texto;
 }
 
+// The two files, then the engine's files beside them, each kind for both.
 std::vector<std::string> ArchivosDeTrabajo(const std::string& p_strNueva,
                                            const std::string& p_strMaestra) {
-  return {p_strNueva,
-          p_strMaestra,
-          p_strNueva + ".lck",
-          p_strMaestra + ".lck",
-          p_strNueva + "-journal",
-          p_strMaestra + "-journal"};
+  std::vector<std::string> archivos = {p_strNueva, p_strMaestra};
+  const auto deNueva = dao::DBEngine::ArchivosAuxiliares(p_strNueva);
+  const auto deMaestra = dao::DBEngine::ArchivosAuxiliares(p_strMaestra);
+  for (size_t i = 0; i < deNueva.size(); ++i) {
+    archivos.push_back(deNueva[i]);
+    archivos.push_back(deMaestra[i]);
+  }
+  return archivos;
 }
 
 }  // namespace
@@ -167,8 +165,8 @@ void Reconstruccion::PrepararNueva(dao::Database& p_objDatos) {
     const auto propias = ColumnasDe(*nueva, nombre);
     for (const auto& columna : ColumnasDe(p_objDatos, nombre)) {
       if (TieneColumna(propias, columna.nombre)) continue;
-      nueva->Execute("ALTER TABLE [" + nombre + "] ADD COLUMN [" + columna.nombre + "]" +
-                     NombreTipo(columna.tipo));
+      nueva->Execute("ALTER TABLE " + NombreSQL(nombre) + " ADD COLUMN " +
+                     NombreSQL(columna.nombre) + NombreTipo(columna.tipo));
     }
   }
   nueva->Close();
@@ -180,31 +178,23 @@ bool Reconstruccion::CompletarConMaestra() {
     const std::string& nombre = tabla->Name();
     if (EsTablaDelMotor(nombre)) continue;
     try {
-      maestra->Execute(Copia(nombre, strNueva_));
+      maestra->Execute(strCopia(nombre, strNueva_));
     } catch (const pf::ErrorVB& e) {
       if (e.Number() != dao::daoErrClaveDuplicada) return false;
       // The copy is all or nothing: with a key that a data row holds
       // already, the master's rows go one by one and the colliding ones stay
       // out.
-      CompletarFilaAFila(*maestra, nombre, strNueva_);
+      maestra->CopiarFilasSinDuplicados(nombre, strNueva_);
     }
   }
   maestra->Close();
   return true;
 }
 
-void Reconstruccion::CompletarFilaAFila(dao::Database& maestra, const std::string& p_strTabla,
-                                        const std::string& p_strDestino) {
-  auto filas = maestra.OpenRecordset("SELECT rowid FROM " + NombreSQL(p_strTabla), dao::dbOpenForwardOnly);
-  for (; !filas->Eof(); filas->MoveNext()) {
-    const std::string fila = std::to_string(pf::CLng(filas->Fields(0)->Value()));
-    try {
-      maestra.Execute(Copia(p_strTabla, p_strDestino) + " WHERE rowid = " + fila);
-    } catch (const pf::ErrorVB& e) {
-      if (e.Number() != dao::daoErrClaveDuplicada) throw;
-    }
-  }
-  filas->Close();
+std::string Reconstruccion::strCopia(const std::string& p_strTabla,
+                                     const std::string& p_strDestino) {
+  return "Insert into " + NombreSQL(p_strTabla) + " in " + LiteralTexto(p_strDestino) +
+         " Select * from " + NombreSQL(p_strTabla);
 }
 
 // The master's rows are in the new file too, so the data rows must be
@@ -214,11 +204,9 @@ void Reconstruccion::ComprobarCopia(dao::Database& p_objDatos) {
   for (const auto& tabla : p_objDatos.TableDefs()) {
     const std::string& nombre = tabla->Name();
     if (EsTablaDelMotor(nombre)) continue;
-    std::string lista;
-    for (const auto& columna : ColumnasDe(p_objDatos, nombre)) {
-      lista += (lista.empty() ? "[" : ",[") + columna.nombre + "]";
-    }
-    const std::string sql = "SELECT " + lista + " FROM [" + nombre + "]";
+    std::vector<std::string> columnas;
+    for (const auto& columna : ColumnasDe(p_objDatos, nombre)) columnas.push_back(columna.nombre);
+    const std::string sql = "SELECT " + ListaNombresSQL(columnas) + " FROM " + NombreSQL(nombre);
     std::unordered_map<std::string, int64_t> cuentas;
     ContarFilas(p_objDatos, sql, cuentas, true);
     ContarFilas(*nueva, sql, cuentas, false);

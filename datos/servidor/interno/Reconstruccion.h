@@ -45,13 +45,13 @@ class Reconstruccion {
   static void Limpiar(const std::string& p_strNueva, const std::string& p_strMaestra);
   // Keeps a copy of the data file beside it, named with the date and time.
   static void GuardarAnterior(const std::string& p_strDatos);
+  // The statement that copies every row of a table into the same table of
+  // another database file.
+  static std::string strCopia(const std::string& p_strTabla, const std::string& p_strDestino);
   // Raises the failure of a table whose rows did not all reach the new file.
   [[noreturn]] static void RaiseIncompleta(const std::string& p_strTabla);
 
  private:
-  void CompletarFilaAFila(plataforma::dao::Database& maestra, const std::string& p_strTabla,
-                          const std::string& p_strDestino);
-
   std::string strNueva_;
   std::string strMaestra_;
   std::shared_ptr<plataforma::dao::Workspace> espacio_;

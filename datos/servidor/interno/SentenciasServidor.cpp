@@ -33,12 +33,16 @@ std::string strColumnaIdioma(const std::string& base, const std::string& idioma)
 }
 
 std::string strTipos(const std::string& tabla) {
-  return "SELECT * FROM " + NombreSQL(strTabla(tabla)) + " ORDER BY [INDICE]";
+  return "SELECT * FROM " + NombreSQL(strTabla(tabla)) + " ORDER BY " + NombreSQL("INDICE");
 }
 
-std::string strIdiomas() { return "SELECT * FROM [Idiomas] ORDER BY [idINDICE]"; }
+std::string strIdiomas() {
+  return "SELECT * FROM " + NombreSQL("Idiomas") + " ORDER BY " + NombreSQL("idINDICE");
+}
 
-std::string strMonedas() { return "SELECT * FROM [Monedas] ORDER BY [moINDICE]"; }
+std::string strMonedas() {
+  return "SELECT * FROM " + NombreSQL("Monedas") + " ORDER BY " + NombreSQL("moINDICE");
+}
 
 std::string strDefinicion(const std::string& tabla, const std::string& columna,
                           const std::string& nombre, const std::string& orden) {
@@ -47,8 +51,8 @@ std::string strDefinicion(const std::string& tabla, const std::string& columna,
 }
 
 std::string strListaValores(const std::string& tabla, const std::string& nombre) {
-  return "SELECT * FROM " + NombreSQL(strTabla(tabla)) + " WHERE [lvClave] =" + strLiteral(nombre) +
-         " ORDER BY [lvIndice]";
+  return "SELECT * FROM " + NombreSQL(strTabla(tabla)) + " WHERE " + NombreSQL("lvClave") + " =" +
+         strLiteral(nombre) + " ORDER BY " + NombreSQL("lvIndice");
 }
 
 std::string strMenu(const std::string& tabla, const std::string& nombre) {
@@ -58,13 +62,14 @@ std::string strMenu(const std::string& tabla, const std::string& nombre) {
 std::string strMensaje(const std::string& tabla, const std::string& bloque, const std::string& codigo,
                        const std::string& idioma) {
   return "SELECT " + NombreSQL(strColumnaIdioma("meTexto", idioma)) + " FROM " +
-         NombreSQL(strTabla(tabla)) + " WHERE [meBloque] =" + strLiteral(bloque) +
-         " AND [meCodigo] =" + strLiteral(codigo);
+         NombreSQL(strTabla(tabla)) + " WHERE " + NombreSQL("meBloque") + " =" +
+         strLiteral(bloque) + " AND " + NombreSQL("meCodigo") + " =" + strLiteral(codigo);
 }
 
 std::string strMensajes(const std::string& bloque, const std::string& idioma) {
-  return "SELECT [meCodigo]," + NombreSQL(strColumnaIdioma("meTexto", idioma)) +
-         " FROM [Mensajes] WHERE [meBloque] =" + strLiteral(bloque) + " ORDER BY [meCodigo]";
+  return "SELECT " + ListaNombresSQL({"meCodigo", strColumnaIdioma("meTexto", idioma)}) + " FROM " +
+         NombreSQL("Mensajes") + " WHERE " + NombreSQL("meBloque") + " =" + strLiteral(bloque) +
+         " ORDER BY " + NombreSQL("meCodigo");
 }
 
 }  // namespace QZDatos::interno::SentenciasServidor

@@ -274,7 +274,9 @@ bool clsBaseDatos::booVaciarTablasBD() {
     try {
       const std::string& nombre = tabla->Name();
       // The engine's own tables keep their rows; the test is case-sensitive.
-      if (nombre.compare(0, 4, "MSys") != 0) objDatabase_->Execute("Delete from [" + nombre + "]");
+      if (nombre.compare(0, 4, "MSys") != 0) {
+        objDatabase_->Execute("Delete from " + NombreSQL(nombre));
+      }
     } catch (...) {
       todas = false;
     }
@@ -344,13 +346,11 @@ bool clsBaseDatos::CopiarTablasDatos(const std::string& p_strNueva) {
   for (const auto& tabla : objDatabase_->TableDefs()) {
     const std::string& nombre = tabla->Name();
     if (nombre.compare(0, 4, "MSys") == 0) continue;
-    auto cuenta = objDatabase_->OpenRecordset("SELECT Count(*) FROM [" + nombre + "]", dao::dbOpenForwardOnly);
+    auto cuenta = objDatabase_->OpenRecordset("SELECT Count(*) FROM " + NombreSQL(nombre),
+                                              dao::dbOpenForwardOnly);
     const auto filas = static_cast<int64_t>(pf::CDbl(cuenta->Fields(0)->Value()));
     cuenta->Close();
-    const int32_t copiadas =
-        lngEjecutar("Insert into [" + nombre + "] in " + LiteralTexto(p_strNueva) +
-                        " Select * from [" + nombre + "]",
-                    false);
+    const int32_t copiadas = lngEjecutar(Reconstruccion::strCopia(nombre, p_strNueva), false);
     if (copiadas < 0) return false;
     if (copiadas != filas) Reconstruccion::RaiseIncompleta(nombre);
   }

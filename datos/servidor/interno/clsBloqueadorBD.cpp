@@ -34,8 +34,19 @@ bool SoloCifras(const std::string& texto) {
   return !texto.empty() && texto.find_first_not_of("0123456789") == std::string::npos;
 }
 
+const char kBloqueos[] = "Bloqueos";
+
+// "column=value", the value as a text literal.
+std::string Igual(const char* columna, const std::string& valor) {
+  return NombreSQL(columna) + "=" + LiteralTexto(valor);
+}
+
 std::string CondicionClave(const std::string& entidad, const std::string& clave) {
-  return "[bqEntidad]=" + LiteralTexto(entidad) + " AND [bqClave]=" + LiteralTexto(clave);
+  return Igual("bqEntidad", entidad) + " AND " + Igual("bqClave", clave);
+}
+
+std::string BorradoDe(const std::string& usuario) {
+  return "DELETE FROM " + NombreSQL(kBloqueos) + " WHERE " + Igual("bqIDUsuario", usuario);
 }
 
 }  // namespace
@@ -72,9 +83,11 @@ std::string clsBloqueadorBD::RutaUsuario(const std::string& p_strCodigo) const {
 bool clsBloqueadorBD::booInsertar(const std::string& p_strEntidad, const std::string& p_strClave,
                                   const std::string& p_strProceso) {
   const std::string sql =
-      "INSERT INTO [Bloqueos] ([bqEntidad],[bqClave],[bqProceso],[bqIDUsuario],[bqDesUsuario]) VALUES (" +
-      LiteralTexto(p_strEntidad) + "," + LiteralTexto(p_strClave) + "," + LiteralTexto(p_strProceso) + "," +
-      LiteralTexto(CodigoPropio()) + "," + LiteralTexto(pf::NombreEquipo()) + ")";
+      "INSERT INTO " + NombreSQL(kBloqueos) + " (" +
+      ListaNombresSQL({"bqEntidad", "bqClave", "bqProceso", "bqIDUsuario", "bqDesUsuario"}) +
+      ") VALUES (" + LiteralTexto(p_strEntidad) + "," + LiteralTexto(p_strClave) + "," +
+      LiteralTexto(p_strProceso) + "," + LiteralTexto(CodigoPropio()) + "," +
+      LiteralTexto(pf::NombreEquipo()) + ")";
   return objBD_->intSQLEjecutar(sql) >= 1;
 }
 
@@ -84,8 +97,8 @@ void clsBloqueadorBD::strOtroUsuario(const std::string& p_strEntidad, const std:
   p_strDescripcion.clear();
   try {
     auto filas = objBD_->rstSQLRecordSet(
-        "SELECT [bqEntidad],[bqClave],[bqIDUsuario],[bqDesUsuario] FROM [Bloqueos] WHERE " +
-        CondicionClave(p_strEntidad, p_strClave));
+        "SELECT " + ListaNombresSQL({"bqEntidad", "bqClave", "bqIDUsuario", "bqDesUsuario"}) +
+        " FROM " + NombreSQL(kBloqueos) + " WHERE " + CondicionClave(p_strEntidad, p_strClave));
     if (!filas) return;
     if (!filas->Eof()) {
       p_strCodigo = TextoDe(filas->Fields("bqIDUsuario")->Value());
@@ -149,7 +162,7 @@ int16_t clsBloqueadorBD::intCerrarBloqueo(const std::string& p_strEntidad, const
   try {
     const std::string propio = CodigoPropio();
     if (propio.empty() || !objBD_) return 0;
-    return objBD_->intSQLEjecutar("DELETE FROM [Bloqueos] WHERE [bqIDUsuario]=" + LiteralTexto(propio) + " AND " +
+    return objBD_->intSQLEjecutar(BorradoDe(propio) + " AND " +
                                   CondicionClave(p_strEntidad, p_strClave));
   } catch (...) {
     return 0;
@@ -160,8 +173,7 @@ int16_t clsBloqueadorBD::intCerrarBloqueosProceso(const std::string& p_strProces
   try {
     const std::string propio = CodigoPropio();
     if (propio.empty() || !objBD_) return 0;
-    return objBD_->intSQLEjecutar("DELETE FROM [Bloqueos] WHERE [bqIDUsuario]=" + LiteralTexto(propio) +
-                                  " AND [bqProceso]=" + LiteralTexto(p_strProceso));
+    return objBD_->intSQLEjecutar(BorradoDe(propio) + " AND " + Igual("bqProceso", p_strProceso));
   } catch (...) {
     return 0;
   }
@@ -172,7 +184,7 @@ int16_t clsBloqueadorBD::intBorrarBloqueos(const std::string& p_strUsuario) {
     const std::string propio = CodigoPropio();
     if (propio.empty() || !objBD_) return 0;
     const std::string usuario = booStrVacio(p_strUsuario) ? propio : p_strUsuario;
-    return objBD_->intSQLEjecutar("DELETE FROM [Bloqueos] WHERE [bqIDUsuario]=" + LiteralTexto(usuario));
+    return objBD_->intSQLEjecutar(BorradoDe(usuario));
   } catch (...) {
     return 0;
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "datos/modelo/tests/LlavePruebas.h"
 #include "datos/servidor/clsDefGridItem.h"
 #include "plataforma/ErrorVB.h"
 
@@ -14,11 +15,11 @@ std::shared_ptr<clsDefPantaItem> Item(const std::string& control, int16_t indice
                                       const std::string& origen = "",
                                       const std::string& etiqueta = "", int16_t indiceEtiqueta = 0) {
   auto item = std::make_shared<clsDefPantaItem>();
-  item->strControl(control);
-  item->intIndex(indice);
-  item->strOrigenDato(origen);
-  item->strControlEtiqueta(etiqueta);
-  item->intIndexEtiqueta(indiceEtiqueta);
+  item->strControl(control, QZDatos::pruebas::kLlave);
+  item->intIndex(indice, QZDatos::pruebas::kLlave);
+  item->strOrigenDato(origen, QZDatos::pruebas::kLlave);
+  item->strControlEtiqueta(etiqueta, QZDatos::pruebas::kLlave);
+  item->intIndexEtiqueta(indiceEtiqueta, QZDatos::pruebas::kLlave);
   return item;
 }
 
@@ -45,7 +46,7 @@ TEST(clsDefPantaItem, KindTestsCompareTheCodeExactly) {
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string("[") + c.codigo + "]");
     clsDefPantaItem item;
-    item.strTipoControl(c.codigo);
+    item.strTipoControl(c.codigo, QZDatos::pruebas::kLlave);
     EXPECT_EQ(c.texto, item.booEsTextBox());
     EXPECT_EQ(c.etiqueta, item.booEsEtiqueta());
     EXPECT_EQ(c.frame, item.booEsFrame());
@@ -152,7 +153,7 @@ TEST(clsDefPantalla, ItemsIterateInTheOrderAdded) {
 TEST(clsDefPantalla, MissingControlRaisesToTheCaller) {
   clsDefPantalla pantalla;
   auto item = Item("txt", 0);
-  item->strAsociado("nada0");
+  item->strAsociado("nada0", QZDatos::pruebas::kLlave);
   pantalla.booAddDefPantaItem(item);
   EXPECT_THROW(pantalla.objDefItem("otro", 0), plataforma::ErrorVB);
   EXPECT_THROW(pantalla.objDefItemAsociado("otro", 0), plataforma::ErrorVB);
@@ -163,7 +164,7 @@ TEST(clsDefPantalla, FindsTheAssociatedItem) {
   clsDefPantalla pantalla;
   auto codigo = Item("txtCodigo", 0);
   auto descripcion = Item("lblDescripcion", 0);
-  codigo->strAsociado("LBLDESCRIPCION0");
+  codigo->strAsociado("LBLDESCRIPCION0", QZDatos::pruebas::kLlave);
   pantalla.booAddDefPantaItem(codigo);
   pantalla.booAddDefPantaItem(descripcion);
   EXPECT_EQ(descripcion, pantalla.objDefItemAsociado("txtcodigo", 0));

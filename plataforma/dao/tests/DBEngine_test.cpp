@@ -12,6 +12,11 @@ using namespace plataforma::dao;
 
 namespace {
 
+TEST(DBEngine, NamesTheFilesItKeepsBesideADatabase) {
+  EXPECT_EQ((std::vector<std::string>{"/d/x.mdb.lck", "/d/x.mdb-journal"}),
+            DBEngine::ArchivosAuxiliares("/d/x.mdb"));
+}
+
 class DBEngineTest : public BaseDePrueba {
  protected:
   void SetUp() override {

@@ -23,6 +23,13 @@ class DatabaseTest : public BaseDePrueba {
     });
   }
 
+  // A file whose Personas already holds the key of the third person.
+  std::string CrearNuevaConLaTercera() {
+    return CrearBase("nueva.mdb",
+                     {"CREATE TABLE Personas (NIF TEXT PRIMARY KEY, NOMBRE TEXT, EDAD SHORT)",
+                      "INSERT INTO Personas VALUES ('3C', 'ya estaba', 1)"});
+  }
+
   static int32_t Contar(Database& db, const std::string& sql) {
     auto r = db.OpenRecordset(sql);
     return r->RecordCount();
@@ -187,11 +194,7 @@ TEST_F(DatabaseTest, CopyIntoATableLackingAColumnNamesItAndCopiesNothing) {
 
 TEST_F(DatabaseTest, CopyIntoAnotherFileIsWholeOrAbsent) {
   std::string datos = CrearPersonas();
-  std::string nueva = CrearBase(
-      "nueva.mdb", {
-                       "CREATE TABLE Personas (NIF TEXT PRIMARY KEY, NOMBRE TEXT, EDAD SHORT)",
-                       "INSERT INTO Personas VALUES ('3C', 'ya estaba', 1)",
-                   });
+  std::string nueva = CrearNuevaConLaTercera();
   auto db = Espacio()->OpenDatabase(datos);
   EXPECT_EQ(3022, NumeroError([&] { db->Execute("Insert into Personas in '" + nueva + "' Select * from Personas"); }));
   EXPECT_EQ(0, db->RecordsAffected());
@@ -200,6 +203,18 @@ TEST_F(DatabaseTest, CopyIntoAnotherFileIsWholeOrAbsent) {
   db->Close();
   auto copia = Espacio()->OpenDatabase(nueva);
   EXPECT_EQ(1, Contar(*copia, "SELECT * FROM Personas"));
+}
+
+TEST_F(DatabaseTest, RowByRowCopyLeavesOutOnlyTheRowsWhoseKeyIsThere) {
+  std::string datos = CrearPersonas();
+  std::string nueva = CrearNuevaConLaTercera();
+  auto db = Espacio()->OpenDatabase(datos);
+  db->CopiarFilasSinDuplicados("Personas", nueva);
+  EXPECT_EQ(3024, NumeroError([&] { db->CopiarFilasSinDuplicados("Personas", Ruta("no.mdb")); }));
+  db->Close();
+  auto copia = Espacio()->OpenDatabase(nueva);
+  EXPECT_EQ(3, Contar(*copia, "SELECT * FROM Personas"));
+  EXPECT_EQ(1, Contar(*copia, "SELECT * FROM Personas WHERE NOMBRE = 'ya estaba'"));
 }
 
 TEST_F(DatabaseTest, ListsTablesWithoutSQLiteOwnOnes) {
