@@ -1,8 +1,5 @@
 #include "dialogos/clsFormSaveAs.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "plataforma/Cadenas.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Ficheros.h"
@@ -14,13 +11,6 @@ namespace QZDialogos {
 namespace {
 
 constexpr int32_t kErrValorDatos = 327;
-
-bool MismoFichero(const std::string& a, const std::string& b) {
-  std::error_code error;
-  const bool mismo =
-      std::filesystem::equivalent(plataforma::RutaLocal(a), plataforma::RutaLocal(b), error);
-  return !error && mismo;
-}
 
 }  // namespace
 
@@ -53,7 +43,7 @@ bool clsFormSaveAs::Elegir() {
 
 bool clsFormSaveAs::PuedeSustituir() const {
   if (!plataforma::ExisteRuta(destino_)) return true;
-  if (MismoFichero(origen_, destino_)) return false;
+  if (plataforma::MismoFichero(origen_, destino_)) return false;
   const int32_t respuesta =
       plataforma::MsgBox(destino_ + " ya existe.\r\n¿Desea reemplazarlo?",
                          plataforma::vbYesNo + plataforma::vbExclamation + plataforma::vbDefaultButton2,

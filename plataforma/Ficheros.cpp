@@ -238,6 +238,22 @@ int32_t GetAttr(std::string_view ruta) {
   return atributos;
 }
 
+void SetAttr(std::string_view ruta, int32_t atributos) {
+  std::string local = RutaLocal(ruta);
+  struct stat st;
+  if (::stat(local.c_str(), &st) != 0) FallaErrno(errno, local);
+  mode_t modo = st.st_mode & 07777;
+  modo = (atributos & vbReadOnly) != 0 ? (modo & ~mode_t{S_IWUSR | S_IWGRP | S_IWOTH}) : (modo | S_IWUSR);
+  if (::chmod(local.c_str(), modo) != 0) FallaErrno(errno, local);
+}
+
+std::string CurDir() {
+  std::error_code error;
+  const std::filesystem::path actual = std::filesystem::current_path(error);
+  if (error) Raise(76, "CurDir", DescripcionError(76) + ": " + error.message());
+  return RutaSistema(actual.string());
+}
+
 bool ExisteRuta(std::string_view ruta) {
   if (EsBlanco(ruta)) return false;
   struct stat st;

@@ -35,6 +35,14 @@ enum VbFileAttribute : int32_t {
 // Attributes of an existing file or folder; raises 53 (76 for a missing folder
 // on the way).
 int32_t GetAttr(std::string_view ruta);
+// Sets the attributes of an existing file or folder. Read-only is the one
+// attribute with a counterpart here: with vbReadOnly every write permission
+// is taken away, without it the owner's is given back; the others are
+// ignored. Raises 53 (76 for a missing folder on the way).
+void SetAttr(std::string_view ruta, int32_t atributos);
+// The current folder in the system's form; raises 76 when it cannot be read
+// (removed meanwhile).
+std::string CurDir();
 // True when a file or folder exists at the path. Never raises.
 bool ExisteRuta(std::string_view ruta);
 bool EsCarpeta(std::string_view ruta);

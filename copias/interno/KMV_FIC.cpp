@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 
 #include "copias/interno/KMV_STR.h"
@@ -75,12 +74,13 @@ bool booExisteFichero(const std::string& p_strRuta) {
 bool booQuitarAtributos(const std::string& p_strRuta) {
   // Read-only is the one attribute of this platform: the owner's write
   // permission. Hidden and system have no counterpart to clear.
-  std::error_code ec;
-  const std::filesystem::path ruta = plataforma::RutaLocal(p_strRuta);
-  if (!std::filesystem::is_regular_file(ruta, ec)) return false;
-  std::filesystem::permissions(ruta, std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::add, ec);
-  return !ec;
+  if (!plataforma::EsFichero(p_strRuta)) return false;
+  try {
+    plataforma::SetAttr(p_strRuta, plataforma::vbNormal);
+    return true;
+  } catch (...) {
+    return false;
+  }
 }
 
 bool booBorrarFichero(const std::string& p_strRuta) {

@@ -62,6 +62,8 @@ TEST(Ficheros, RechazaConLosNumerosDelEntorno) {
       {"escribir en una carpeta", [&] { Archivo::Abrir(t("llena"), ModoArchivo::Output); }, 75},
       {"atributos de lo que no existe", [&] { GetAttr(t("no.txt")); }, 53},
       {"atributos en carpeta que falta", [&] { GetAttr(t("falta/no.txt")); }, 76},
+      {"poner atributos a lo que no existe", [&] { SetAttr(t("no.txt"), vbNormal); }, 53},
+      {"poner atributos en carpeta que falta", [&] { SetAttr(t("falta/no.txt"), vbReadOnly); }, 76},
       {"longitud de lo que no existe", [&] { FileLen(t("no.txt")); }, 53},
       {"borrar lo que no existe", [&] { Kill(t("no.txt")); }, 53},
       {"borrar una carpeta", [&] { Kill(t("llena")); }, 53},
@@ -113,6 +115,33 @@ TEST(Ficheros, DaLosAtributos) {
   EXPECT_FALSE(ExisteRuta("   "));
   EXPECT_TRUE(EsCarpeta(RutaSistema(t("Carpeta"))));
   EXPECT_FALSE(EsCarpeta(t("normal.txt")));
+}
+
+// Read-only takes every write permission away and gives the owner's back;
+// the other permission bits stay as they were.
+TEST(Ficheros, PoneYQuitaSoloLectura) {
+  CarpetaPrueba t;
+  t.Crear("a.txt", "x");
+  ::chmod(t("a.txt").c_str(), 0664);
+  SetAttr(t("A.TXT"), vbReadOnly | vbHidden);
+  struct stat st;
+  ASSERT_EQ(0, ::stat(t("a.txt").c_str(), &st));
+  EXPECT_EQ(0444u, st.st_mode & 07777);
+  EXPECT_EQ(vbReadOnly, GetAttr(t("a.txt")));
+  SetAttr(t("a.txt"), vbNormal);
+  ASSERT_EQ(0, ::stat(t("a.txt").c_str(), &st));
+  EXPECT_EQ(0644u, st.st_mode & 07777);
+  EXPECT_EQ(vbNormal, GetAttr(t("a.txt")));
+}
+
+TEST(Ficheros, DaLaCarpetaActualEnLaFormaDelSistema) {
+  CarpetaPrueba t;
+  t.Crear("sub/x");
+  const std::string antes = CurDir();
+  ASSERT_EQ(0, ::chdir(t("sub").c_str()));
+  const std::string actual = CurDir();
+  ASSERT_EQ(0, ::chdir(RutaLocal(antes).c_str()));
+  EXPECT_EQ(RutaSistema(t("sub")), actual);
 }
 
 TEST(Ficheros, CopiaRenombraYBorra) {

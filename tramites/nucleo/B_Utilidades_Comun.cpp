@@ -1,9 +1,9 @@
 #include "tramites/nucleo/B_Utilidades_Comun.h"
 
-#include <filesystem>
 
 #include "plataforma/Cadenas.h"
 #include "plataforma/ErrorVB.h"
+#include "plataforma/Ficheros.h"
 #include "plataforma/Ini.h"
 #include "plataforma/MsgBox.h"
 #include "plataforma/Rutas.h"
@@ -19,9 +19,11 @@ namespace {
 constexpr uint32_t kBuffer = 1024;
 
 std::string CarpetaActual() {
-  std::error_code ec;
-  auto actual = std::filesystem::current_path(ec);
-  return ec ? std::string() : plataforma::RutaSistema(actual.string());
+  try {
+    return plataforma::CurDir();
+  } catch (...) {
+    return "";
+  }
 }
 
 bool TieneSalto(const std::string& texto) { return texto.find_first_of("\r\n") != std::string::npos; }
