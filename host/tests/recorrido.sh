@@ -5,14 +5,9 @@ host=$1
 source "$(dirname "$0")/bases.sh" "$2"
 salida=$("$host" "$carpeta")
 printf '%s\n' "$salida"
-for linea in \
+esperar_lineas \
   "Application server open: language CAS, currency EUR" \
   "Loaded office 001: Notaría de ejemplo" \
   "Message 0GENERAL/00020 in CAS: Falta un dato obligatorio." \
   "Message 0GENERAL/00020 in EUS: Derrigorrezko datu bat falta da." \
-  "Done."; do
-  if ! grep -qxF "$linea" <<<"$salida"; then
-    echo "missing line: $linea" >&2
-    exit 1
-  fi
-done
+  "Done."

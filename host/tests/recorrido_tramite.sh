@@ -8,18 +8,13 @@ source "$(dirname "$0")/bases.sh" "$2"
 unset QZ_CARPETA_TRAMITES QZ_PDFDIR QZ_WINDIR
 salida=$(QT_QPA_PLATFORM=offscreen "$host" "$carpeta")
 printf '%s\n' "$salida"
-for linea in \
+esperar_lineas \
   "Step requirement data accepted" \
   "Step taxpayer and representative accepted" \
   "Step Alegaciones accepted" \
   "Step Documentación accepted" \
   "Print options accepted: BILBAO, Archivo PDF" \
-  "Done."; do
-  if ! grep -qxF "$linea" <<<"$salida"; then
-    echo "missing line: $linea" >&2
-    exit 1
-  fi
-done
+  "Done."
 grep -qE '^Procedure [0-9]+ reopened from the list of 11111111H$' <<<"$salida" || {
   echo "the procedure was not reopened from the list" >&2
   exit 1
