@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "plataforma/formas/CheckBox.h"
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/TextBox.h"
+#include "pruebas/CarpetaPrueba.h"
 
 namespace plataforma::formas {
 namespace {
@@ -60,7 +60,8 @@ Tinta TintaEn(const QImage& imagen, int x, int ancho, int desde, int hasta) {
 class Apariencia : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string ruta = (std::filesystem::temp_directory_path() / "FormTextos.png").string();
+    // A folder of this test's own: the tests of this program run side by side.
+    const std::string ruta = carpeta_("FormTextos.png");
     ASSERT_TRUE(form_->GuardarImagen(ruta));
     ASSERT_TRUE(imagen_.load(QString::fromStdString(ruta)));
     // The client area ends at the picture's bottom edge.
@@ -70,6 +71,7 @@ class Apariencia : public ::testing::Test {
     return TintaEn(imagen_, (120 + 3300 * i) / kTwipsPorPixel, 3000 / kTwipsPorPixel, arriba_ + top / kTwipsPorPixel,
                    arriba_ + (top + alto) / kTwipsPorPixel);
   }
+  pruebas::CarpetaPrueba carpeta_;
   std::shared_ptr<FormTextos> form_ = std::make_shared<FormTextos>();
   QImage imagen_;
   int arriba_ = 0;
