@@ -73,8 +73,9 @@ class clsAccesoBD : public plataforma::Objeto {
   void ClearOrderBy();
   void ClearOperadores();
 
-  // Inside QZDatos only (objCrearAccesoBD and the connection):
-  void AsignarDefinicion(std::shared_ptr<clsDefAccesoBD> definicion);
+  // Inside QZDatos only (objCrearAccesoBD and the connection); the setter
+  // is hidden, so that nothing outside the library can call it:
+  QZDATOS_INTERNO void AsignarDefinicion(std::shared_ptr<clsDefAccesoBD> definicion);
   bool booItemEnClaveActiva(const plataforma::Variant& p_varKeyIndex) const;
   bool booUltimoItemClave(const plataforma::Variant& p_varKeyIndex) const;
   std::string strSQLOrderBy() const;

@@ -189,4 +189,10 @@ void clsListaRegistros::SaveToFile(const std::string& p_strFile, regSaveModo p_M
   interno::EscribirIni(entradas, p_strFile);
 }
 
+void clsListaRegistros::Reservar(int32_t p_lngRegistros) { registros_.reserve(static_cast<size_t>(p_lngRegistros)); }
+
+clsRegistro& clsListaRegistros::AnadirRegistro() {
+  return *registros_[static_cast<size_t>(intAddRegistro(0, nullptr) - 1)];
+}
+
 }  // namespace QZDatos

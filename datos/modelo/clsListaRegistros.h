@@ -100,14 +100,15 @@ class clsListaRegistros : public plataforma::Objeto {
   // Returns the field's position in the definition; raises 91 when none.
   int16_t intDefIndice(const plataforma::Variant& p_varClave) const;
 
-  // Inside QZDatos only: binds the list to a definition (null unbinds it).
-  void objDefinicion(std::shared_ptr<clsDefRegistro> definicion);
-  // Inside QZDatos only: makes room for that many records in all, so that a
-  // load of a known number of rows adds them without growing step by step.
-  void Reservar(int32_t p_lngRegistros) { registros_.reserve(static_cast<size_t>(p_lngRegistros)); }
-  // Inside QZDatos only: appends a new record as objAddRegistro(0) does and
-  // returns it without handing out another reference to it.
-  clsRegistro& AnadirRegistro() { return *registros_[static_cast<size_t>(intAddRegistro(0, nullptr) - 1)]; }
+  // Inside QZDatos only, hidden so that nothing outside the library can call
+  // them: binds the list to a definition (null unbinds it).
+  QZDATOS_INTERNO void objDefinicion(std::shared_ptr<clsDefRegistro> definicion);
+  // Makes room for that many records in all, so that a load of a known
+  // number of rows adds them without growing step by step.
+  QZDATOS_INTERNO void Reservar(int32_t p_lngRegistros);
+  // Appends a new record as objAddRegistro(0) does and returns it without
+  // handing out another reference to it.
+  QZDATOS_INTERNO clsRegistro& AnadirRegistro();
 
  private:
   clsRegistro& Registro(int16_t p_intRegistro) const;

@@ -128,4 +128,8 @@ std::string clsTipoPrivado::strXtoSQLValor(const std::string& p_strXValor) const
   return objTipoBD_->strXtoSQLValor(p_strXValor);
 }
 
+void clsTipoPrivado::objTipoBD(std::shared_ptr<clsTipoBD> tipo) { objTipoBD_ = std::move(tipo); }
+
+void clsTipoPrivado::objTiposLista(std::shared_ptr<iDigitosImporte> catalogo) { catalogo_ = std::move(catalogo); }
+
 }  // namespace QZDatos

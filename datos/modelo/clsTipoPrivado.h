@@ -55,11 +55,12 @@ class clsTipoPrivado : public plataforma::Objeto {
   // 91 when the type has no column type, and what the column type raises.
   std::string strXtoSQLValor(const std::string& p_strXValor) const;
 
-  // Inside QZDatos only (the type catalogue and the records):
-  void strClave(const std::string& clave);
+  // Inside QZDatos only (the type catalogue and the records); the setters
+  // are hidden, so that nothing outside the library can call them:
+  QZDATOS_INTERNO void strClave(const std::string& clave);
   const std::shared_ptr<clsTipoBD>& objTipoBD() const { return objTipoBD_; }
-  void objTipoBD(std::shared_ptr<clsTipoBD> tipo) { objTipoBD_ = std::move(tipo); }
-  void objTiposLista(std::shared_ptr<iDigitosImporte> catalogo) { catalogo_ = std::move(catalogo); }
+  QZDATOS_INTERNO void objTipoBD(std::shared_ptr<clsTipoBD> tipo);
+  QZDATOS_INTERNO void objTiposLista(std::shared_ptr<iDigitosImporte> catalogo);
   bool booEsDecimalPrivado() const;
   Clase clase() const { return clase_; }
 

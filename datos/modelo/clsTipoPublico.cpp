@@ -161,4 +161,12 @@ std::string clsTipoPublico::strEtoPValor(const std::string& p_strEValor, int16_t
   }
 }
 
+void clsTipoPublico::strClave(const std::string& p_strClave) { strClave_ = p_strClave; }
+
+void clsTipoPublico::objTipoPrivado(std::shared_ptr<clsTipoPrivado> p_objTipo) { objTipoPrivado_ = std::move(p_objTipo); }
+
+void clsTipoPublico::objTiposLista(std::shared_ptr<iDigitosImporte> p_objTiposLista) {
+  objTiposLista_ = std::move(p_objTiposLista);
+}
+
 }  // namespace QZDatos

@@ -76,16 +76,15 @@ class clsTipoPublico : public plataforma::Objeto {
   std::string strEtoPValor(const std::string& p_strEValor, int16_t p_intMaxLong,
                            bool p_booMostrarCero = false) const;
 
-  // Inside QZDatos only (the type catalogue and the conversions):
-  void strClave(const std::string& p_strClave) { strClave_ = p_strClave; }
-  void objTipoPrivado(std::shared_ptr<clsTipoPrivado> p_objTipo) { objTipoPrivado_ = std::move(p_objTipo); }
+  // Inside QZDatos only (the type catalogue and the conversions); the
+  // setters are hidden, so that nothing outside the library can call them:
+  QZDATOS_INTERNO void strClave(const std::string& p_strClave);
+  QZDATOS_INTERNO void objTipoPrivado(std::shared_ptr<clsTipoPrivado> p_objTipo);
   // Gives the row to the type's row reader, creating the reader first.
-  void objPropiedades(std::shared_ptr<plataforma::Collection> p_colFila);
+  QZDATOS_INTERNO void objPropiedades(std::shared_ptr<plataforma::Collection> p_colFila);
   // The row reader; null until a row is given.
   const std::shared_ptr<QZBase::clsColPropiedades>& objPropiedades() const { return objPropiedades_; }
-  void objTiposLista(std::shared_ptr<iDigitosImporte> p_objTiposLista) {
-    objTiposLista_ = std::move(p_objTiposLista);
-  }
+  QZDATOS_INTERNO void objTiposLista(std::shared_ptr<iDigitosImporte> p_objTiposLista);
   // Returns the property row reader; raises 91 when no row was given.
   const QZBase::clsColPropiedades& Propiedades() const;
 

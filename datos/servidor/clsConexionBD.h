@@ -143,7 +143,7 @@ class clsConexionBD : public plataforma::Objeto, public std::enable_shared_from_
   std::string strSQLUpdate(const clsAccesoBD& p_objAccesoBD, const clsRegistro& p_objRegistro,
                            const std::string& p_strPlantilla);
   std::string strSQLSelectExt(clsAccesoBD& p_objAccesoBD, const clsAccesoBD& p_objAccesoWhere);
-  void LLenarRegistro(clsRegistro& p_objRegistro, const clsAccesoBD& p_objAccesoBD,
+  QZDATOS_INTERNO void LLenarRegistro(clsRegistro& p_objRegistro, const clsAccesoBD& p_objAccesoBD,
                       const plataforma::dao::Recordset& p_rcsRecordSet);
 
  private:

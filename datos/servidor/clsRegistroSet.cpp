@@ -116,4 +116,6 @@ void clsRegistroSet::Cerrar() {
   objRegistro_.reset();
 }
 
+void clsRegistroSet::objConexionBD(std::shared_ptr<clsConexionBD> conexion) { objConexionBD_ = std::move(conexion); }
+
 }  // namespace QZDatos

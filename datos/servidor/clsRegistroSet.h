@@ -46,11 +46,12 @@ class clsRegistroSet : public plataforma::Objeto {
   // Closes the record set and lets go of the record; failures are ignored.
   void Cerrar();
 
-  // Inside QZDatos only (objCrearRegistroSet):
-  void objConexionBD(std::shared_ptr<clsConexionBD> conexion) { objConexionBD_ = std::move(conexion); }
+  // Inside QZDatos only (objCrearRegistroSet); hidden, so that nothing
+  // outside the library can call them:
+  QZDATOS_INTERNO void objConexionBD(std::shared_ptr<clsConexionBD> conexion);
   // Opens the record set of the statement (the query object's SELECT when
   // blank) and loads its first row; any failure leaves the cursor empty.
-  void AbrirCursor(std::shared_ptr<clsRegistro> p_objRegistro, std::shared_ptr<clsAccesoBD> p_objAccesoBD,
+  QZDATOS_INTERNO void AbrirCursor(std::shared_ptr<clsRegistro> p_objRegistro, std::shared_ptr<clsAccesoBD> p_objAccesoBD,
                    const std::string& p_strSQL, bdRstTipoLectura p_Tipo);
 
  private:

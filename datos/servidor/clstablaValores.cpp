@@ -42,4 +42,8 @@ pf::Variant clstablaValores::strDescripcion(const std::string& p_strCodigo,
   return registro ? pf::Variant(registro->strValor("DESCRIPCION")) : pf::Variant();
 }
 
+void clstablaValores::strNombre(const std::string& valor) { strNombre_ = valor; }
+
+void clstablaValores::objServApp(std::shared_ptr<clsServApp> servidor) { objServApp_ = std::move(servidor); }
+
 }  // namespace QZDatos

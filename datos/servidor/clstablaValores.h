@@ -29,9 +29,10 @@ class clstablaValores : public plataforma::Objeto {
   plataforma::Variant strDescripcion(const std::string& p_strCodigo,
                                      const std::shared_ptr<clsConexionBD>& p_objBD = nullptr);
 
-  // Inside QZDatos only (objTablaValores):
-  void strNombre(const std::string& valor) { strNombre_ = valor; }
-  void objServApp(std::shared_ptr<clsServApp> servidor) { objServApp_ = std::move(servidor); }
+  // Inside QZDatos only (objTablaValores); hidden, so that nothing outside
+  // the library can call them:
+  QZDATOS_INTERNO void strNombre(const std::string& valor);
+  QZDATOS_INTERNO void objServApp(std::shared_ptr<clsServApp> servidor);
 
  private:
   // The record of the code's row, or null when there is none.
