@@ -32,12 +32,6 @@ bool booPaso(Paso&& p_Paso) noexcept {
   }
 }
 
-template <class T>
-T& Referencia(const std::shared_ptr<T>& p_objeto) {
-  if (!p_objeto) pf::Raise(pf::vbErrObjeto);
-  return *p_objeto;
-}
-
 }  // namespace
 
 void cls600Notaria::Inicializar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos) {
@@ -69,13 +63,13 @@ bool cls600Notaria::booExisteCodNotaria(const std::string& p_strCodigo) {
   std::shared_ptr<QZDatos::clsAccesoBD> acceso;
   booPaso([&] { servidor = Modelo600::objServApp(); });
   booPaso([&] { conexion = Modelo600::objConexion("RWBD"); });
-  booPaso([&] { registro = interno::objNuevoRegistro(Referencia(servidor), "NOTARIA"); });
-  booPaso([&] { acceso = interno::objNuevoAcceso(Referencia(servidor), "NOTARIA", 1); });
-  booPaso([&] { Referencia(acceso).strValorClave(Variant("CODIGO"), p_strCodigo); });
+  booPaso([&] { registro = interno::objNuevoRegistro(pf::Establecido(servidor), "NOTARIA"); });
+  booPaso([&] { acceso = interno::objNuevoAcceso(pf::Establecido(servidor), "NOTARIA", 1); });
+  booPaso([&] { pf::Establecido(acceso).strValorClave(Variant("CODIGO"), p_strCodigo); });
   // A lookup that cannot tell counts as a code taken: the office is refused
   // rather than stored twice.
   bool existe = true;
-  booPaso([&] { existe = Referencia(conexion).intLoadRegistro(registro, acceso) > 0; });
+  booPaso([&] { existe = pf::Establecido(conexion).intLoadRegistro(registro, acceso) > 0; });
   return existe;
 }
 

@@ -11,7 +11,6 @@
 
 namespace QZDialogos {
 
-using interno::Existente;
 using interno::PasoConCaja;
 using plataforma::formas::vbModal;
 
@@ -57,21 +56,21 @@ bool clsFormPreImpresion::Crear(const std::string& nombre) {
 
 void clsFormPreImpresion::MostrarFormJustificantes() {
   const std::string paso = "Mostrar Justificantes";
-  PasoConCaja(paso, [&] { Existente(justificantes_).ColMensajes(colMensajes_); });
-  PasoConCaja(paso, [&] { Existente(justificantes_).Show(vbModal); });
+  PasoConCaja(paso, [&] { plataforma::Establecido(justificantes_).ColMensajes(colMensajes_); });
+  PasoConCaja(paso, [&] { plataforma::Establecido(justificantes_).Show(vbModal); });
   aceptar_ = true;
 }
 
 void clsFormPreImpresion::MostrarFormAvisoEuro() {
   const std::string paso = "Mostrar Aviso Euro";
-  PasoConCaja(paso, [&] { Existente(avisoEuro_).ColMensajes(colMensajes_); });
-  PasoConCaja(paso, [&] { Existente(avisoEuro_).Show(vbModal); });
-  PasoConCaja(paso, [&] { aceptar_ = Existente(avisoEuro_).booContinuar(); });
+  PasoConCaja(paso, [&] { plataforma::Establecido(avisoEuro_).ColMensajes(colMensajes_); });
+  PasoConCaja(paso, [&] { plataforma::Establecido(avisoEuro_).Show(vbModal); });
+  PasoConCaja(paso, [&] { aceptar_ = plataforma::Establecido(avisoEuro_).booContinuar(); });
 }
 
 void clsFormPreImpresion::MostrarFormOpciones() {
   const std::string paso = "Mostrar Opciones";
-  auto ventana = [&]() -> FormOpciones& { return Existente(opciones_); };
+  auto ventana = [&]() -> FormOpciones& { return plataforma::Establecido(opciones_); };
   PasoConCaja(paso, [&] { ventana().ColMensajes(colMensajes_); });
   PasoConCaja(paso, [&] { ventana().booInternet(internet_); });
   PasoConCaja(paso, [&] { ventana().booPresEnPlazo(presEnPlazo_); });
@@ -93,7 +92,7 @@ void clsFormPreImpresion::MostrarFormOpciones() {
 
 void clsFormPreImpresion::MostrarFormIdentificativos() {
   const std::string paso = "Mostrar Identificativos";
-  auto ventana = [&]() -> FormIdentificativos& { return Existente(identificativos_); };
+  auto ventana = [&]() -> FormIdentificativos& { return plataforma::Establecido(identificativos_); };
   PasoConCaja(paso, [&] { ventana().ColMensajes(colMensajes_); });
   PasoConCaja(paso, [&] { ventana().booHabilitarConyuge(habilitarConyuge_); });
   PasoConCaja(paso, [&] { ventana().strValoresSeleccionados(valoresSeleccionados_); });
@@ -104,7 +103,7 @@ void clsFormPreImpresion::MostrarFormIdentificativos() {
 
 void clsFormPreImpresion::MostrarFormTributacion() {
   const std::string paso = "Mostrar Tributacion";
-  auto ventana = [&]() -> FormTributacion& { return Existente(tributacion_); };
+  auto ventana = [&]() -> FormTributacion& { return plataforma::Establecido(tributacion_); };
   PasoConCaja(paso, [&] { ventana().ColMensajes(colMensajes_); });
   PasoConCaja(paso, [&] { ventana().Show(vbModal); });
   PasoConCaja(paso, [&] { aceptar_ = ventana().booAceptar(); });

@@ -44,17 +44,11 @@ class Ocupado {
   bool& bandera_;
 };
 
-template <class T>
-T& Requerido(const std::shared_ptr<T>& objeto) {
-  if (!objeto) plataforma::Raise(plataforma::vbErrObjeto, "AgenteInterface");
-  return *objeto;
-}
-
 // The item's value list, or null when its type names none.
 const clsListaValores* ListaDe(const clsDefPantaItem& item) {
   const auto& tipo = item.objTipoDato();
   if (!tipo || !tipo->booTieneListaValores()) return nullptr;
-  return &Requerido(tipo->objListaValores());
+  return &plataforma::Establecido(tipo->objListaValores(), "AgenteInterface");
 }
 
 std::string ClaveItem(const clsDefPantaItem& item) { return item.strControl() + std::to_string(item.intIndex()); }
@@ -99,7 +93,7 @@ void clsAgenteInterface::ItfDatosDeMemoriaAPantalla(const Variant& p_objForm,
   if (booOcupadoPantalla_) return;
   Ocupado ocupado(booOcupadoPantalla_);
   try {
-    const QZDatos::clsDefPantalla& pantalla = Requerido(p_objDefPantalla);
+    const QZDatos::clsDefPantalla& pantalla = plataforma::Establecido(p_objDefPantalla, "AgenteInterface");
     for (const auto& item : pantalla) {
       if (booStrVacio(item->strOrigenDato())) continue;
       DatoAPantalla(p_objForm, pantalla, *item, p_objRegistroDatos, p_booIncluirGrids, p_objListaRegistroDatos);
@@ -117,10 +111,10 @@ void clsAgenteInterface::DatoAPantalla(const Variant& p_objForm, const QZDatos::
   const auto& tipo = p_objItem.objTipoDato();
   // The record is read only for the kinds that show a field, so a null
   // record fails there and nowhere else.
-  auto valorX = [&] { return Requerido(p_objRegistro).strXValor(Variant(campo)); };
+  auto valorX = [&] { return plataforma::Establecido(p_objRegistro, "AgenteInterface").strXValor(Variant(campo)); };
   if (p_objItem.booEsEtiqueta() || p_objItem.booEsFrame()) {
     const std::string valor = valorX();
-    AsignarMiembro(ControlDe(p_objForm, p_objItem), "Caption", Variant(Requerido(tipo).strXtoPValor(valor, false)));
+    AsignarMiembro(ControlDe(p_objForm, p_objItem), "Caption", Variant(plataforma::Establecido(tipo, "AgenteInterface").strXtoPValor(valor, false)));
   } else if (p_objItem.booEsTextBox()) {
     const Variant control = ControlDe(p_objForm, p_objItem);
     if (tipo) AsignarMiembro(control, "Text", Variant(tipo->strXtoPValor(valorX(), false)));
@@ -131,7 +125,7 @@ void clsAgenteInterface::DatoAPantalla(const Variant& p_objForm, const QZDatos::
     if (const clsListaValores* lista = ListaDe(p_objItem)) {
       marcado = lista->intIndValorInt(valorX()) == p_objItem.intIndex() + 1;
     } else {
-      marcado = Requerido(p_objRegistro).booValor(Variant(campo));
+      marcado = plataforma::Establecido(p_objRegistro, "AgenteInterface").booValor(Variant(campo));
     }
     AsignarMiembro(ControlDe(p_objForm, p_objItem), "Value", Variant(int16_t{marcado ? int16_t{1} : int16_t{0}}));
   } else if (p_objItem.booEsOptionButton()) {
@@ -144,7 +138,7 @@ void clsAgenteInterface::DatoAPantalla(const Variant& p_objForm, const QZDatos::
   } else if (p_objItem.booEsGrid()) {
     if (!p_booIncluirGrids) return;
     ItfListaDeMemoriaAGrid1(ControlDe(p_objForm, p_objItem), p_objDefPantalla.objDefGrid(ClaveItem(p_objItem)),
-                            Requerido(p_objRegistro).objSubLista(Variant(campo)));
+                            plataforma::Establecido(p_objRegistro, "AgenteInterface").objSubLista(Variant(campo)));
   } else if (p_objItem.booEsListView()) {
     const Variant control = ControlDe(p_objForm, p_objItem);
     auto lista = p_objRegistro ? p_objRegistro->objSubLista(Variant(campo)) : p_objLista;
@@ -156,7 +150,7 @@ void clsAgenteInterface::ItfConfigurarPantalla(const Variant& p_objForm,
                                                const std::shared_ptr<QZDatos::clsDefPantalla>& p_objDefPantalla,
                                                bool p_booIncluirGrids) {
   try {
-    const QZDatos::clsDefPantalla& pantalla = Requerido(p_objDefPantalla);
+    const QZDatos::clsDefPantalla& pantalla = plataforma::Establecido(p_objDefPantalla, "AgenteInterface");
     interno::ConfigurarCabecera(p_objForm, pantalla);
     for (const auto& item : pantalla) {
       ConfigurarItem(p_objForm, pantalla, *item, p_booIncluirGrids);
@@ -258,7 +252,7 @@ void clsAgenteInterface::ItfListaDeMemoriaAGrid(const Variant& p_objGrid,
                                                 const std::shared_ptr<QZDatos::clsListaRegistros>& p_objLista) {
   std::shared_ptr<Collection> definicion;
   try {
-    definicion = Requerido(p_objDefPantalla).objDefGrid(itfBas::strClaveControl(p_objGrid));
+    definicion = plataforma::Establecido(p_objDefPantalla, "AgenteInterface").objDefGrid(itfBas::strClaveControl(p_objGrid));
   } catch (...) {
     itfBas::MostrarError("[AgenteInterface] : ListaDeMemoriaAGrid");
     return;
@@ -273,7 +267,7 @@ void clsAgenteInterface::ItfRegistroSetAGrid(const Variant& p_objGrid,
   Ocupado ocupado(booOcupadoGrid_);
   std::shared_ptr<Collection> definicion;
   try {
-    definicion = Requerido(p_objDefPantalla).objDefGrid(itfBas::strClaveControl(p_objGrid));
+    definicion = plataforma::Establecido(p_objDefPantalla, "AgenteInterface").objDefGrid(itfBas::strClaveControl(p_objGrid));
   } catch (...) {
     itfBas::MostrarError("[AgenteInterface] : RegistroSetAGrid");
     return;
@@ -290,8 +284,8 @@ Variant clsAgenteInterface::ItfbooDatoDePantallaAMemoria(const Variant& p_objFor
   bool escrito = false;
   try {
     if (!booStrVacio(p_strControlName)) {
-      const auto item = Requerido(p_objDefPantalla).objDefItem(p_strControlName, p_intControlIndex);
-      DatoAMemoria(p_objForm, Requerido(item), p_objRegistroDatos.get(), escrito);
+      const auto item = plataforma::Establecido(p_objDefPantalla, "AgenteInterface").objDefItem(p_strControlName, p_intControlIndex);
+      DatoAMemoria(p_objForm, plataforma::Establecido(item, "AgenteInterface"), p_objRegistroDatos.get(), escrito);
     }
   } catch (...) {
     // Nothing is shown: the host gets what was written up to the failure.
@@ -309,7 +303,7 @@ void clsAgenteInterface::DatoAMemoria(const Variant& p_objForm, const clsDefPant
   };
   if (p_objItem.booEsEtiqueta()) {
     const Variant control = ControlDe(p_objForm, p_objItem);
-    const std::string valor = Requerido(tipo).strPtoXValor(plataforma::CStr(LeerMiembro(control, "Caption")));
+    const std::string valor = plataforma::Establecido(tipo, "AgenteInterface").strPtoXValor(plataforma::CStr(LeerMiembro(control, "Caption")));
     registro().strXValor(campo, valor);
     p_booEscrito = true;
   } else if (p_objItem.booEsTextBox()) {
@@ -317,7 +311,7 @@ void clsAgenteInterface::DatoAMemoria(const Variant& p_objForm, const clsDefPant
     if (!plataforma::CBool(LeerMiembro(control, "booChanged"))) return;
     if (!plataforma::CBool(LeerMiembro(control, "booEtoPValor"))) LlamarMiembro(control, "EtoPValor");
     const std::string texto = plataforma::CStr(LeerMiembro(control, "Text"));
-    const std::string valor = Requerido(tipo).strPtoXValor(texto);
+    const std::string valor = plataforma::Establecido(tipo, "AgenteInterface").strPtoXValor(texto);
     // A typing error converts to nothing: the field keeps its value and the
     // control stays changed, instead of the field being blanked.
     if (valor.empty() && !booStrVacio(texto)) return;
@@ -358,7 +352,7 @@ void clsAgenteInterface::ItfSetFocusOrigenDato(const Variant& p_objForm,
                                                const std::shared_ptr<QZDatos::clsDefPantalla>& p_objDefPantalla,
                                                const std::string& p_strOrigenDato) {
   try {
-    const auto item = Requerido(p_objDefPantalla).objDefItemByOrigenDato(Variant(p_strOrigenDato));
+    const auto item = plataforma::Establecido(p_objDefPantalla, "AgenteInterface").objDefItemByOrigenDato(Variant(p_strOrigenDato));
     if (!item) return;
     LlamarMiembro(ControlDe(p_objForm, *item), "SetFocus");
   } catch (...) {
@@ -376,15 +370,15 @@ void clsAgenteInterface::ItfListaDeMemoriaAListView(const Variant& p_objListView
     LlamarMiembro(filas, "Clear");
     const int32_t registros = p_objLista->intCount();
     if (registros == 0) return;
-    const Collection& definicion = Requerido(p_objDefListView);
+    const Collection& definicion = plataforma::Establecido(p_objDefListView, "AgenteInterface");
     const int16_t total = plataforma::CInt(Variant(registros));
     for (int16_t r = 1; r <= total; ++r) {
       Variant fila;
       int32_t c = 0;
       for (const auto& e : definicion) {
-        const auto item = Requerido(e.valor.Objeto_<QZDatos::clsDefGridItem>());
+        const auto item = plataforma::Establecido(e.valor.Objeto_<QZDatos::clsDefGridItem>(), "AgenteInterface");
         const std::string valorX = p_objLista->strXValor(r, Variant(item.strOrigenDato()));
-        const std::string valor = Requerido(item.objTipoDato()).strXtoPValor(valorX, false);
+        const std::string valor = plataforma::Establecido(item.objTipoDato(), "AgenteInterface").strXtoPValor(valorX, false);
         if (c == 0) {
           Argumentos nueva{Variant(), Variant(), Variant(valor)};
           fila = LlamarMiembro(filas, "Add", nueva);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
 #include "plataforma/Exporta.h"
 
@@ -74,5 +75,13 @@ enum : int32_t {
   vbErrMiembro = 438,
   vbErrClaveRepetida = 457,
 };
+
+// The object an object variable holds; one never set raises 91
+// (vbErrObjeto) with the given source, as the runtime does.
+template <class T>
+T& Establecido(const std::shared_ptr<T>& objeto, const std::string& origen = "") {
+  if (!objeto) Raise(vbErrObjeto, origen);
+  return *objeto;
+}
 
 }  // namespace plataforma

@@ -30,14 +30,6 @@ void PasoConCaja(const std::string& titulo, F paso) {
   }
 }
 
-// The window a step works on; a window never created raises 91, as the
-// object variable that was never set.
-template <class T>
-T& Existente(const std::shared_ptr<T>& ventana) {
-  if (!ventana) plataforma::Raise(plataforma::vbErrObjeto);
-  return *ventana;
-}
-
 // Gives a pre-print or informative window its common shape: no title bar,
 // no control box, the design size.
 void SinTitulo(plataforma::formas::Form& form, int32_t ancho, int32_t alto);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <new>
 #include <stdexcept>
 
@@ -68,6 +69,15 @@ TEST(ErrorVB, RaiseCarriesNumberSourceAndStandardText) {
 TEST(ErrorVB, RaiseKeepsAGivenDescription) {
   pruebas::EsperarError([] { Raise(vbErrTipos, "clsRegistro", "El campo no es de tipo texto"); }, 13,
                         "El campo no es de tipo texto");
+}
+
+TEST(ErrorVB, AnObjectNeverSetRaises91WithItsSource) {
+  const auto numero = std::make_shared<int>(7);
+  EXPECT_EQ(numero.get(), &Establecido(numero, "clsPrueba"));
+  const auto e = pruebas::ErrorDe([] { Establecido(std::shared_ptr<int>(), "clsPrueba"); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(91, e->Number());
+  EXPECT_EQ("clsPrueba", e->Source());
 }
 
 }  // namespace

@@ -41,12 +41,6 @@ constexpr int32_t kSinDatos = 3;
 constexpr int32_t kPixelesBoton = 20;
 constexpr double kLetraEtiquetas = 7;
 
-template <class T>
-T& Contexto(const std::shared_ptr<T>& objeto) {
-  if (!objeto) plataforma::Raise(plataforma::vbErrObjeto, kOrigen);
-  return *objeto;
-}
-
 const TipoDocumento& Documento(TipoTramite p_enmTipo) {
   switch (p_enmTipo) {
     case TipoTramite::Requerimiento:
@@ -149,8 +143,8 @@ void FormularioCentro::MostrarModal() { Show(vbModal); }
 void FormularioCentro::Form_Load() {
   interno::Paso(kCarga, [&] {
     auto pantalla =
-        Contexto(VARGLOBAL::objPantallas).colPantallas().Item(Variant(Name())).Objeto_<clsPantalla>();
-    Contexto(pantalla).booInicializarPantalla(*this, strIdioma_, false);
+        plataforma::Establecido(VARGLOBAL::objPantallas, kOrigen).colPantallas().Item(Variant(Name())).Objeto_<clsPantalla>();
+    plataforma::Establecido(pantalla, kOrigen).booInicializarPantalla(*this, strIdioma_, false);
   });
   // Only the first step, the list and the exit until a step is accepted.
   for (int16_t i = 1; i <= Tipo().intBotonImprimir; ++i) {
@@ -243,9 +237,9 @@ std::string FormularioCentro::CargarTexto(bool p_booAlegacion) {
   });
   interno::Paso(kTextos, [&] {
     auto registro = memoria.Item(Variant(t.strEntidad)).Objeto_<Collection>();
-    Contexto(VARGLOBAL::objMemoria)
+    plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen)
         .LeerCampo(t.strEntidad, p_booAlegacion ? t.strCampoAlegaciones : t.strCampoDocumentacion, texto,
-                   Contexto(registro));
+                   plataforma::Establecido(registro, kOrigen));
   });
   return texto;
 }
@@ -257,7 +251,7 @@ void FormularioCentro::GuardarTexto(const std::string& p_strTexto, bool p_booAle
     Procedimiento().booNuevo(*registro);
     Collection memoria;
     memoria.Add(Variant(std::static_pointer_cast<plataforma::Objeto>(registro)), Variant(t.strEntidad));
-    Contexto(VARGLOBAL::objMemoria)
+    plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen)
         .EscribirCampo(t.strEntidad, p_booAlegacion ? t.strCampoAlegaciones : t.strCampoDocumentacion,
                        Variant(p_strTexto), *registro);
     const std::string& acceso = p_booAlegacion ? t.strAccesoAlegacion : t.strAccesoDocumentacion;
@@ -273,7 +267,7 @@ void FormularioCentro::Imprimir() {
   if (!cargado) {
     // Nothing to print: the user learns why instead of seeing nothing.
     interno::Paso(kBotones, [&] {
-      plataforma::MsgBox(Contexto(VARGLOBAL::objTextos).strLiteral("CLS", kSinDatos, strIdioma_),
+      plataforma::MsgBox(plataforma::Establecido(VARGLOBAL::objTextos, kOrigen).strLiteral("CLS", kSinDatos, strIdioma_),
                          plataforma::vbInformation, t.strTitulo(strIdioma_));
     });
     return;
@@ -282,7 +276,7 @@ void FormularioCentro::Imprimir() {
   bool valido = false;
   interno::Paso(kBotones, [&] {
     auto registro = memoria.Item(Variant(t.strEntidad)).Objeto_<Collection>();
-    valido = Procedimiento().booValidar(Contexto(registro), strIdioma_, nullptr, "");
+    valido = Procedimiento().booValidar(plataforma::Establecido(registro, kOrigen), strIdioma_, nullptr, "");
   });
   if (!valido) return;
   interno::Paso(kBotones, [] { DoEvents(); });

@@ -18,14 +18,8 @@ using plataforma::Variant;
 
 constexpr const char* kOrigen = "FormularioPaso";
 
-template <class T>
-T& Contexto(const std::shared_ptr<T>& objeto) {
-  if (!objeto) plataforma::Raise(plataforma::vbErrObjeto, kOrigen);
-  return *objeto;
-}
-
 std::shared_ptr<clsPantalla> Traspaso(const std::string& pantalla) {
-  auto& traspasos = Contexto(VARGLOBAL::objPantallas).colTraspasos();
+  auto& traspasos = plataforma::Establecido(VARGLOBAL::objPantallas, kOrigen).colTraspasos();
   auto p = traspasos.Item(Variant(pantalla)).Objeto_<clsPantalla>();
   if (!p) plataforma::Raise(plataforma::vbErrObjeto, kOrigen);
   return p;
@@ -52,7 +46,7 @@ clsTramite& FormularioPaso::Tramite() const {
 const DescripcionTramite& FormularioPaso::Tipo() const { return Tramite().Tipo(); }
 
 void FormularioPaso::PrepararPaso() {
-  auto& pantallas = Contexto(VARGLOBAL::objPantallas);
+  auto& pantallas = plataforma::Establecido(VARGLOBAL::objPantallas, kOrigen);
   pantallas.Pantalla(strPantalla)->booInicializarPantalla(*this, strIdioma, false);
   pantallas.PrepararPantalla(*this, VARGLOBAL::objMemoria, strPantalla, strIdioma);
 }
@@ -63,7 +57,7 @@ void FormularioPaso::PanAMem(Collection& p_colMemoria) {
     Tramite().booNuevo(*registro);
     p_colMemoria.Add(Variant(registro), Variant(Tipo().strEntidad));
     Traspaso(strPantalla)
-        ->booPAN_MEM(*this, p_colMemoria, Contexto(VARGLOBAL::objMemoria), strIdioma);
+        ->booPAN_MEM(*this, p_colMemoria, plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen), strIdioma);
     PanAMemPropio(p_colMemoria);
   });
 }
@@ -71,7 +65,7 @@ void FormularioPaso::PanAMem(Collection& p_colMemoria) {
 void FormularioPaso::MemAPan(Collection& p_colMemoria) {
   interno::Paso(titulos_.strMemPan, [&] {
     Traspaso(strPantalla)
-        ->boomem_pan(*this, p_colMemoria, Contexto(VARGLOBAL::objMemoria), strIdioma);
+        ->boomem_pan(*this, p_colMemoria, plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen), strIdioma);
     MemAPanPropio(p_colMemoria);
   });
 }

@@ -27,12 +27,6 @@ constexpr const char* kOrigen = "clsTramite";
 // other procedures keep taking the one it drew.
 constexpr int kIntentosNumero = 5;
 
-template <class T>
-T& Contexto(const std::shared_ptr<T>& objeto) {
-  if (!objeto) plataforma::Raise(plataforma::vbErrObjeto, kOrigen);
-  return *objeto;
-}
-
 bool EsBlanco(const std::string& texto) { return plataforma::Trim(texto).empty(); }
 
 }  // namespace
@@ -63,7 +57,7 @@ void clsTramite::Mostrar(const std::string& p_strIdioma, const std::string& p_st
   if (!numerado) {
     interno::Paso(titulo, [&] {
       plataforma::MsgBox(
-          Contexto(VARGLOBAL::objTextos).strLiteral("CLS", 2, p_strIdioma.substr(0, 1)),
+          plataforma::Establecido(VARGLOBAL::objTextos, kOrigen).strLiteral("CLS", 2, p_strIdioma.substr(0, 1)),
           plataforma::vbInformation, titulo);
     });
   }
@@ -97,14 +91,14 @@ std::shared_ptr<Collection> clsTramite::Registro(Collection& p_colMemoria) const
 std::string clsTramite::LeerTexto(const std::string& p_strCampo,
                                   const Collection& p_colRegistro) const {
   std::string valor;
-  Contexto(VARGLOBAL::objMemoria).LeerCampo(tipo_->strEntidad, p_strCampo, valor, p_colRegistro);
+  plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen).LeerCampo(tipo_->strEntidad, p_strCampo, valor, p_colRegistro);
   return valor;
 }
 
 bool clsTramite::booNuevo(Collection& p_colRegistro) {
   try {
     while (p_colRegistro.Count() > 0) p_colRegistro.Remove(Variant(int32_t{1}));
-    Contexto(VARGLOBAL::objMemoria).NuevoRegistro(tipo_->strEntidad, p_colRegistro);
+    plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen).NuevoRegistro(tipo_->strEntidad, p_colRegistro);
     return true;
   } catch (...) {
     interno::MostrarError(tipo_->strTituloNuevo);
@@ -129,9 +123,9 @@ bool clsTramite::booMemABas(Collection& p_colMemoria, const std::string& p_strId
 bool clsTramite::booGuardarParte(Collection& p_colMemoria, const std::string& p_strIdioma,
                                  const std::string& p_strDefinicion, bool p_booAlta,
                                  bool p_booSilencioso) {
-  clsAccesos& accesos = Contexto(VARGLOBAL::objAccesos);
-  clsConexion& conexion = Contexto(VARGLOBAL::objConexion);
-  const clsMemoria& memoria = Contexto(VARGLOBAL::objMemoria);
+  clsAccesos& accesos = plataforma::Establecido(VARGLOBAL::objAccesos, kOrigen);
+  clsConexion& conexion = plataforma::Establecido(VARGLOBAL::objConexion, kOrigen);
+  const clsMemoria& memoria = plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen);
   // Only the insert of the procedure's own row can find its number taken;
   // the person rows are keyed by NIF.
   const bool numera =
@@ -156,7 +150,7 @@ bool clsTramite::booGuardarParte(Collection& p_colMemoria, const std::string& p_
       }
     }
     if (!p_booSilencioso) {
-      plataforma::MsgBox(Contexto(VARGLOBAL::objTextos).strLiteral("CLS", 1, p_strIdioma),
+      plataforma::MsgBox(plataforma::Establecido(VARGLOBAL::objTextos, kOrigen).strLiteral("CLS", 1, p_strIdioma),
                          plataforma::vbInformation, "QRT");
     }
     return false;
@@ -168,13 +162,13 @@ bool clsTramite::booNumeroOcupado(int32_t p_lngSecuencia) const {
   auto consulta = std::make_shared<clsSentencia>(
       "SELECT SECUENCIA FROM " + tipo_->strTabla + " WHERE SECUENCIA = ?",
       std::vector<Variant>{Variant(p_lngSecuencia)});
-  return Contexto(VARGLOBAL::objConexion).booConsultar(Variant(consulta), filas, 0) &&
+  return plataforma::Establecido(VARGLOBAL::objConexion, kOrigen).booConsultar(Variant(consulta), filas, 0) &&
          filas.Count() > 0;
 }
 
 int32_t clsTramite::lngSiguienteNumero() const {
   Collection filas;
-  if (!Contexto(VARGLOBAL::objConexion)
+  if (!plataforma::Establecido(VARGLOBAL::objConexion, kOrigen)
            .booConsultar(Variant("SELECT MAX(SECUENCIA) FROM " + tipo_->strTabla), filas, 0))
     return 0;
   if (filas.Count() == 0) return 0;
@@ -202,7 +196,7 @@ bool clsTramite::booBasAMem(Collection& p_colMemoria) {
     auto registro = std::make_shared<Collection>();
     if (!booNuevo(*registro)) return false;
     p_colMemoria.Add(Variant(registro), Variant(tipo_->strEntidad));
-    Contexto(VARGLOBAL::objMemoria)
+    plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen)
         .EscribirCampo(tipo_->strEntidad, tipo_->strCampoSecuencia(), Variant(lngSecuencia),
                        *registro);
     const size_t n = accesos.size();
@@ -314,7 +308,7 @@ bool clsTramite::booValidar(Collection& p_colRegistro, const std::string& p_strI
                                       respuesta);
     if (r.enfoca && p_frmPantalla != nullptr) {
       interno::Paso(t.strTituloValidar, [&] {
-        Contexto(VARGLOBAL::objPantallas)
+        plataforma::Establecido(VARGLOBAL::objPantallas, kOrigen)
             .EnfocarCampo(entidad, campo, *p_frmPantalla, p_strPantalla);
       });
     }
@@ -347,7 +341,7 @@ void clsTramite::Tratar(Collection& p_colMemoria, const std::string& p_strIdioma
   }
   interno::Paso("Tratar", [&] {
     const std::string periodo = LeerTexto(tipo_->strCampo("PERIODO"), *registro);
-    Contexto(VARGLOBAL::objMemoria)
+    plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen)
         .EscribirCampo(tipo_->strEntidad, tipo_->strCampo("PER_DES"),
                        Variant(PRINCIPAL::strDescripcionPeriodo(periodo, p_strIdioma)), *registro);
   });
@@ -357,7 +351,7 @@ void clsTramite::BooleanToCheck(const std::string& p_strCampo, Collection& p_col
   interno::Paso("BooleanToCheck", [&] {
     const bool marcada =
         plataforma::UCase(plataforma::Trim(LeerTexto(p_strCampo, p_colRegistro))) == "S";
-    Contexto(VARGLOBAL::objMemoria)
+    plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen)
         .EscribirCampo(tipo_->strEntidad, p_strCampo, Variant(marcada ? "X" : ""), p_colRegistro);
   });
 }
