@@ -50,9 +50,12 @@ ctlEdText::ctlEdText(plataforma::formas::MatrizBase& matriz, int16_t indice)
   Colocar();
 }
 
+// A text written by code (a picked value) is a change to write back; the
+// agent's memory-to-screen clears the flag right after showing a field.
 void ctlEdText::Text(const std::string& texto) {
   PonerTexto(texto);
   booEtoPValor_ = true;
+  booChanged_ = true;
 }
 
 void ctlEdText::PonerTexto(const std::string& texto) {

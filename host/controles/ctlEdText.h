@@ -18,8 +18,8 @@ namespace QZHost {
 // The host's edit-text control: a text box with an optional picker button,
 // driven by name by the screen agent. It shows a field in display form,
 // switches to edit form while it has the focus and back on leaving, keeps
-// typed characters to the field's kind, and notes whether the user changed
-// the text. The button raises ButtonClick(1). Conversions use the public
+// typed characters to the field's kind, and notes whether its text changed,
+// typed or written by code. The button raises ButtonClick(1). Conversions use the public
 // type set in objTipo; without one the text is left as typed.
 class ctlEdText : public plataforma::formas::UserControl {
  public:

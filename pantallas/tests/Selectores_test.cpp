@@ -116,5 +116,46 @@ TEST_F(SelectoresTest, NoControlOrNoListDoesNothing) {
   EXPECT_EQ("", Cajas());
 }
 
+// The record shown, a value picked, and the control written back: the picked
+// code reaches the record.
+TEST_F(SelectoresTest, APickedValueIsWrittenBack) {
+  auto registro = Declaracion();
+  agente_->ItfDatosDeMemoriaAPantalla(Variant(form_), pantalla_, registro, true);
+  ConductorPrueba conductor(
+      [](Form& f) {
+        auto& v = static_cast<FormTablaValores&>(f);
+        v.grdTablaValores->Row(v.grdTablaValores->Row() + 1);
+        v.PulsarTecla(13);
+      },
+      [](Menu& menu) -> Menu* {
+        for (Menu* m : menu.Elementos()) {
+          if (m->Caption().rfind("05 ", 0) == 0) return m;
+        }
+        return nullptr;
+      });
+  struct Caso {
+    int16_t indice;
+    const char* campo;
+    const char* antes;
+    const char* elegido;
+  };
+  const Caso casos[] = {{3, "CODOPER", "T01", "T02"}, {4, "CODEXENCION", "02", "05"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.campo);
+    ASSERT_EQ(c.antes, form_->txtCampo(c.indice).Text());
+    ASSERT_FALSE(form_->txtCampo(c.indice).booChanged());
+    bool descripcion = false;
+    agente_->ItfListarValores(Variant(form_), pantalla_, nullptr, "txtCampo", c.indice, servidor_, descripcion,
+                              nullptr, fila_);
+    EXPECT_EQ(c.elegido, form_->txtCampo(c.indice).Text());
+    std::string nombre = "txtCampo";
+    int16_t indice = c.indice;
+    EXPECT_EQ(true, agente_->ItfbooDatoDePantallaAMemoria(Variant(form_), pantalla_, registro, nombre, indice).Boolean());
+    EXPECT_EQ(c.elegido, registro->strXValor(Variant(c.campo)));
+    EXPECT_FALSE(form_->txtCampo(c.indice).booChanged());
+  }
+  EXPECT_EQ("", Cajas());
+}
+
 }  // namespace
 }  // namespace QZPantallas::pruebas

@@ -36,7 +36,9 @@ TEST(ctlEdText, NotesWhatTheUserTypesAndKeepsItToTheFieldsKind) {
   plataforma::AsignarMiembro(control, "Text", Variant("12"));
   plataforma::AsignarMiembro(control, "TipoDato", Variant(int32_t{1}));
   plataforma::AsignarMiembro(control, "EnterAsTab", Variant(true));
-  EXPECT_FALSE(plataforma::CBool(plataforma::LeerMiembro(control, "booChanged")));
+  // A text written by code is a change as well.
+  EXPECT_TRUE(plataforma::CBool(plataforma::LeerMiembro(control, "booChanged")));
+  plataforma::AsignarMiembro(control, "booChanged", Variant(false));
   EXPECT_TRUE(plataforma::CBool(plataforma::LeerMiembro(control, "booEtoPValor")));
   Control* activo = nullptr;
   ConductorPrueba conductor([&](Form& form) {
