@@ -96,17 +96,38 @@ TEST_F(TransferenciaTest, WritesAnEditedTextBackInStoredForm) {
   EXPECT_EQ(false, Escribir("", 0).Boolean());
 }
 
+// A text the field's kind cannot read exactly is refused, whatever the kind:
+// nothing is written, the record keeps its value, the control stays changed
+// and shows what was typed.
 TEST_F(TransferenciaTest, ATypingErrorKeepsTheStoredValue) {
   registro_ = Declaracion();
   agente_->ItfDatosDeMemoriaAPantalla(Variant(form_), pantalla_, registro_, true);
-  const char* erroneos[] = {"31/02/2024", "abc"};
-  for (const char* texto : erroneos) {
-    SCOPED_TRACE(texto);
-    form_->txtCampo(2).txt->Text(texto);
-    EXPECT_EQ(false, Escribir("txtCampo", 2).Boolean());
-    EXPECT_EQ("20240315", X("FECHADEVENGO"));
-    EXPECT_TRUE(form_->txtCampo(2).booChanged());
+  struct Caso {
+    int16_t indice;
+    const char* campo;
+    const char* texto;
+    const char* guardado;
+  };
+  const Caso casos[] = {
+      {2, "FECHADEVENGO", "31/02/2024", "20240315"}, {2, "FECHADEVENGO", "abc", "20240315"},
+      {5, "PRECIO", "1,2,3", "1234.5"},              {5, "PRECIO", "12,,5", "1234.5"},
+      {5, "PRECIO", ",", "1234.5"},                  {5, "PRECIO", "abc", "1234.5"},
+      {0, "NUMERO", "7x", "7"},                      {0, "NUMERO", "1,2,3", "7"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.campo) + " " + c.texto);
+    form_->txtCampo(c.indice).txt->Text(c.texto);
+    EXPECT_EQ(false, Escribir("txtCampo", c.indice).Boolean());
+    EXPECT_EQ(c.guardado, X(c.campo));
+    EXPECT_TRUE(form_->txtCampo(c.indice).booChanged());
+    EXPECT_EQ(c.texto, form_->txtCampo(c.indice).Text());
   }
+  // What the kind reads is written, a number with thousands marks included.
+  form_->txtCampo(5).txt->Text("1.234.567,8");
+  EXPECT_EQ(true, Escribir("txtCampo", 5).Boolean());
+  EXPECT_EQ("1234567.8", X("PRECIO"));
+  EXPECT_EQ("1.234.567,80", form_->txtCampo(5).Text());
+  EXPECT_EQ("", Cajas());
 }
 
 TEST_F(TransferenciaTest, WritesOptionButtonsAndLabelsBack) {

@@ -9,6 +9,7 @@
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
+#include "plataforma/Numeros.h"
 #include "plataforma/Variant.h"
 
 namespace QZDatos::interno::TiposFormatos {
@@ -192,8 +193,9 @@ std::string strPtoXTexto(const clsTipoPublico& p_objTipo, const std::string& p_s
   return p_strPValor;
 }
 
-// The number is not validated here: a text that is not a number reaches
-// the record as it stands and the storage type reads what it can of it.
+// A text that does not come out as a number in stored form gives the empty
+// text, as an impossible date does: the storage type would read the part it
+// could ("1,2,3" as 1.2, "abc" as 0) and store another number.
 std::string strPtoXNumero(const clsTipoPublico& p_objTipo, const std::string& p_strPValor) {
   std::string resultado = strPtoENumero(p_objTipo, p_strPValor);
   if (p_objTipo.booTieneListaValores()) resultado = Lista(p_objTipo).strValorExtToInt(resultado);
@@ -201,6 +203,7 @@ std::string strPtoXNumero(const clsTipoPublico& p_objTipo, const std::string& p_
     const std::string separador = Texto(p_objTipo, "SEPARADORDECIMAL");
     if (!separador.empty()) resultado = plataforma::Replace(resultado, separador, ".", 1, 1);
   }
+  if (!plataforma::EsNumeroAlmacenado(plataforma::Trim(resultado))) return std::string();
   return resultado;
 }
 
@@ -211,9 +214,13 @@ std::string strPtoXFecha(const clsTipoPublico& p_objTipo, const std::string& p_s
   return fecha.booVal_Correcto() ? fecha.strFecha_aaaammdd() : std::string();
 }
 
+// Without a list only the stored forms themselves read as a boolean; any
+// other text gives the empty text instead of being stored as False.
 std::string strPtoXBooleano(const clsTipoPublico& p_objTipo, const std::string& p_strPValor) {
-  if (!p_objTipo.booTieneListaValores()) return p_strPValor;
-  return Lista(p_objTipo).strValorExtToInt(p_strPValor);
+  if (p_objTipo.booTieneListaValores()) return Lista(p_objTipo).strValorExtToInt(p_strPValor);
+  const std::string valor = plataforma::Trim(p_strPValor);
+  if (valor.empty() || valor == "1" || valor == "0") return p_strPValor;
+  return std::string();
 }
 
 std::string strPtoENumero(const clsTipoPublico& p_objTipo, const std::string& p_strPValor) {
@@ -256,6 +263,13 @@ std::string strEtoPNumero(const clsTipoPublico& p_objTipo, const std::string& p_
                           bool p_booMostrarCero) {
   QZBase::clsValNumero numero;
   numero.strValor(p_strEValor);
+  // A number the user typed with thousands marks ("1.234,56", "1.234.567")
+  // reads by the rule of typed numbers, which the validator does not know.
+  if (!numero.booVal_Correcto()) {
+    if (const auto tecleado = plataforma::LeerNumeroTecleado(p_strEValor)) {
+      numero.strValor(tecleado->strSigno + plataforma::Mid(tecleado->strX(), tecleado->booNegativo() ? 2 : 1));
+    }
+  }
   std::string resultado;
   if (numero.booVal_Correcto()) {
     resultado = NumeroValidado(p_objTipo, numero, p_booMostrarCero);

@@ -76,7 +76,7 @@ TEST(TiposFormatos, DecimalNumberForms) {
                                              {PE, "   ", "0,00"},
                                              {PX, "1.234,50", "1234.50"},
                                              {PX, "", "0.00"},
-                                             {PX, "abc", "abc"},
+                                             {PX, "abc", ""},
                                              {EP, "1234,5", "1.234,50"},
                                              {EP, "1234.5", "1.234,50"},
                                              {EP, "+5", "+5,00"},
@@ -124,6 +124,30 @@ TEST(TiposFormatos, IntegerAndAmountForms) {
             {{XP, "1234.5", "1.234,50"}, {PX, "1.234,50", "1234.50"}, {PX, "", "0.00"}});
   Comprobar(*catalogo.Tipo("NB", {{"DECIMALES", 3}, {"SEPARADORDECIMAL", ","}}),
             {{XP, "0.12345", "0,123"}, {XP, "1E+3", ""}, {PX, "0,125", "0.125"}});
+}
+
+// A text the kind cannot read exactly gives no stored form, whatever the
+// kind; one it reads gives its own.
+TEST(TiposFormatos, WhatTheKindCannotReadGivesNoStoredForm) {
+  Catalogo catalogo(13, 2);
+  struct Tipo {
+    const char* clase;
+    std::initializer_list<Columna> columnas;
+    std::initializer_list<Caso> casos;
+  };
+  const Tipo tipos[] = {
+      {"ND", kDecimal, {{PX, "1,2,3", ""}, {PX, "12,,5", ""}, {PX, ",", ""}, {PX, "abc", ""}, {PX, "12,5", "12.5"},
+                        {EP, "1.234.567", "1.234.567,00"}, {EP, "1.234,56", "1.234,56"}, {EP, "1,2,3", ""}}},
+      {"IM", {{"SEPARADORMILES", "."}, {"SEPARADORDECIMAL", ","}}, {{PX, "1,2,3", ""}, {PX, "-1.234,5", "-1234.5"}}},
+      {"NE", {{"SEPARADORMILES", "."}}, {{PX, "12a", ""}, {PX, "1.234", "1234"}, {EP, "1.234.567", "1.234.567"}}},
+      {"NB", {{"DECIMALES", 3}, {"SEPARADORDECIMAL", ","}}, {{PX, "1e3", ""}, {PX, "0,125", "0.125"}}},
+      {"BO", {}, {{PX, "abc", ""}, {PX, "1", "1"}, {PX, "0", "0"}, {PX, "", ""}}},
+      {"FE", {{"SEPARADOR", "/"}}, {{PX, "31/02/2024", ""}, {PX, "01/02/2025", "20250201"}}},
+  };
+  for (const Tipo& t : tipos) {
+    SCOPED_TRACE(t.clase);
+    Comprobar(*catalogo.Tipo(t.clase, t.columnas), t.casos);
+  }
 }
 
 TEST(TiposFormatos, DecimalSeparatorColumnMissingOrNull) {
