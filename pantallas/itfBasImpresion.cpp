@@ -7,11 +7,11 @@
 #include "datos/servidor/clsDefGridItem.h"
 #include "pantallas/itfBas.h"
 #include "plataforma/Cadenas.h"
-#include "plataforma/Configuracion.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/Despacho.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/MsgBox.h"
+#include "plataforma/Numeros.h"
 #include "plataforma/formas/Screen.h"
 #include "plataforma/impresora/Printer.h"
 
@@ -68,31 +68,8 @@ struct RelojMientras {
   RelojMientras& operator=(const RelojMientras&) = delete;
 };
 
-// An amount rounded to two decimals, half away from zero.
-Currency RedondeoDosDecimales(Currency c) {
-  int64_t centimos = c.valor / 100;
-  int64_t resto = c.valor % 100;
-  if (resto >= 50) ++centimos;
-  if (resto <= -50) --centimos;
-  return Currency{centimos * 100};
-}
-
 // The amount as the pattern "##,##0.00" writes it in the user's locale.
-std::string strFormatoImporte(Currency c) {
-  int64_t centimos = RedondeoDosDecimales(c).valor / 100;
-  bool negativo = centimos < 0;
-  uint64_t absoluto = negativo ? static_cast<uint64_t>(-(centimos + 1)) + 1 : static_cast<uint64_t>(centimos);
-  std::string enteros = std::to_string(absoluto / 100);
-  std::string decimales = std::to_string(absoluto % 100);
-  if (decimales.size() < 2) decimales.insert(0, "0");
-  const auto& regional = plataforma::Regional();
-  std::string agrupado;
-  for (size_t i = 0; i < enteros.size(); ++i) {
-    if (i > 0 && (enteros.size() - i) % 3 == 0) agrupado += regional.separadorMiles;
-    agrupado += enteros[i];
-  }
-  return (negativo ? "-" : "") + agrupado + regional.separadorDecimal + decimales;
-}
+std::string strFormatoImporte(Currency c) { return plataforma::EscribirImporte(c, 2); }
 
 // One column of the listing, from its definition item.
 struct Columna {
@@ -179,7 +156,7 @@ void AcumularFila(const Collection& fila, std::vector<Columna>& columnas) {
     columna.lngAncho = std::max(columna.lngAncho, plataforma::Len(celda));
     if (columna.booTotalizada && !plataforma::Trim(celda).empty()) {
       Paso([&] {
-        Currency importe = RedondeoDosDecimales(plataforma::CCur(Variant(celda)));
+        Currency importe = plataforma::RedondearImporte(plataforma::CCur(Variant(celda)), 2);
         columna.curTotal.valor += importe.valor;
       });
     }

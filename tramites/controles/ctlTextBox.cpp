@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "plataforma/Cadenas.h"
+#include "plataforma/Configuracion.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/formas/Form.h"
 #include "tramites/nucleo/KMV_FOR.h"
@@ -225,12 +226,15 @@ bool ctlTextBox::booLongitudAgotada() const {
   return maximo > 0 && Len(txt->Text()) >= maximo && txt->SelLength() == 0;
 }
 
-// The text as it would be with the character typed over the selection; a
+// The text as it would be with the digit typed over the selection; a
 // number field refuses it when it would hold more integer digits than
-// allowed, since leaving the field must not cut the number.
+// allowed, since leaving the field must not cut the number. Separators and
+// signs are never refused here: a second full stop turns the first into a
+// thousands mark, and refusing it would leave the digits after it read as
+// decimals and cut on leaving (1.234.567 as 1,23).
 bool ctlTextBox::booExcedeDigitosAlTeclear(int16_t KeyAscii) const {
   const int32_t n = lngEnterosPermitidos();
-  if (!booEsNumero() || n <= 0) return false;
+  if (!booEsNumero() || n <= 0 || KeyAscii < '0' || KeyAscii > '9') return false;
   const std::string& actual = txt->Text();
   const std::string nuevo = plataforma::Left(actual, txt->SelStart()) + Chr(KeyAscii) +
                             Mid(actual, txt->SelStart() + txt->SelLength() + 1);
@@ -272,7 +276,7 @@ void ctlTextBox::RecortarNumero() {
   if (Len(decimal) <= lngDecimales_) return;
   decimal = plataforma::Left(decimal, lngDecimales_);
   if (entero.empty()) entero = "0";
-  txt->Text(signo + entero + (decimal.empty() ? "" : "," + decimal));
+  txt->Text(signo + entero + (decimal.empty() ? "" : plataforma::Regional().separadorDecimal + decimal));
 }
 
 namespace {

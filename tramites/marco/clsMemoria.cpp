@@ -1,10 +1,9 @@
 #include "tramites/marco/clsMemoria.h"
 
-#include <cstdlib>
-
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
+#include "plataforma/Numeros.h"
 #include "plataforma/dao/Database.h"
 #include "tramites/marco/clsConexion.h"
 
@@ -40,32 +39,18 @@ bool EsBlanco(const plataforma::Variant& v) {
   return v.IsNull() || v.IsEmpty() || (v.EsTexto() && plataforma::Trim(v.Texto()).empty());
 }
 
-// A text that must be a number: blank is 0, anything else not numeric is a
-// type mismatch.
+// A text that must be a number, read as the user typed it: blank is 0,
+// anything that is not exactly a number is a type mismatch.
 plataforma::Variant Numero(const plataforma::Variant& v) {
   if (EsBlanco(v)) return plataforma::Variant(int32_t{0});
-  if (v.EsTexto() && !plataforma::IsNumeric(v)) plataforma::Raise(plataforma::vbErrTipos, kOrigen);
-  return v;
+  if (!v.EsTexto()) return v;
+  const auto numero = plataforma::LeerNumeroTecleado(v.Texto());
+  if (!numero) plataforma::Raise(plataforma::vbErrTipos, kOrigen);
+  return plataforma::Variant(numero->curValor());
 }
 
-// An amount written with two decimals, "," and "." as the regional settings
-// write them ("1.234,56").
-std::string ImporteImpreso(plataforma::Currency c) {
-  int64_t centimos = c.valor / 100;
-  int64_t resto = c.valor % 100;
-  if (std::llabs(resto) > 50 || (std::llabs(resto) == 50 && centimos % 2 != 0)) centimos += resto > 0 ? 1 : -1;
-  bool negativo = centimos < 0;
-  int64_t a = std::llabs(centimos);
-  std::string enteros = std::to_string(a / 100);
-  std::string conMiles;
-  for (size_t i = 0; i < enteros.size(); ++i) {
-    if (i > 0 && (enteros.size() - i) % 3 == 0) conMiles += ".";
-    conMiles += enteros[i];
-  }
-  std::string decimales = std::to_string(a % 100);
-  if (decimales.size() < 2) decimales = "0" + decimales;
-  return (negativo ? "-" : "") + conMiles + "," + decimales;
-}
+// An amount as the regional settings write it, with two decimals.
+std::string ImporteImpreso(plataforma::Currency c) { return plataforma::EscribirImporte(c, 2); }
 
 }  // namespace
 

@@ -1,13 +1,15 @@
 #include "tramites/marco/clsPantalla.h"
 
+#include <optional>
+
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/Despacho.h"
 #include "plataforma/ErrorVB.h"
+#include "plataforma/Numeros.h"
 #include "plataforma/formas/Control.h"
 #include "plataforma/formas/Form.h"
 #include "tramites/marco/clsMemoria.h"
-#include "tramites/nucleo/KMV_FOR.h"
 
 namespace QZTramites {
 
@@ -28,19 +30,21 @@ void Escribir(plataforma::formas::Control& c, const char* miembro, const Variant
   c.Invocar(miembro, plataforma::Invocacion::Let, sinArgumentos, valor);
 }
 
-// An amount as the boxes show it: two decimals after a comma, "" for 0.
+// An amount as the boxes show it: two decimals after the decimal separator,
+// no thousands marks, "" for 0.
 std::string TextoImporte(plataforma::Currency importe) {
   if (importe.valor == 0) return "";
-  const int64_t centimos = (importe.valor < 0 ? -importe.valor : importe.valor) / 100;
-  std::string texto = std::to_string(centimos / 100) + "," + (centimos % 100 < 10 ? "0" : "") +
-                      std::to_string(centimos % 100);
-  return importe.valor < 0 ? "-" + texto : texto;
+  return plataforma::EscribirImporte(importe, 2, false);
 }
 
-// The amount of a box's text: digits with an optional decimal comma.
-double ValorImporte(const std::string& texto) {
-  std::string punto = plataforma::Replace(plataforma::Replace(plataforma::Trim(texto), ".", ""), ",", ".");
-  return plataforma::Val(punto);
+// The number a box holds, read as the user typed it; none when the text is
+// not exactly a number (a blank box is 0).
+std::optional<Variant> NumeroTecleado(const std::string& texto, const std::string& tipo) {
+  if (plataforma::Trim(texto).empty()) return tipo == "ENTERO" ? Variant(int32_t{0}) : Variant(plataforma::Currency{});
+  const auto numero = plataforma::LeerNumeroTecleado(texto);
+  if (!numero) return std::nullopt;
+  if (tipo == "ENTERO") return Variant(plataforma::CLng(Variant(numero->curValor())));
+  return Variant(numero->curValor());
 }
 
 std::shared_ptr<Collection> RegistroDe(Collection& memoria, const std::string& entidad) {
@@ -109,6 +113,7 @@ bool clsPantalla::booInicializarPantalla(plataforma::formas::Form& p_frmPantalla
 bool clsPantalla::booPAN_MEM(plataforma::formas::Form& p_frmPantalla, Collection& p_colMemoria,
                              const clsMemoria& p_objMemoria, const std::string&) const {
   auto registro = RegistroDe(p_colMemoria, strEntidad_);
+  bool todos = true;
   for (const Control& c : controles_) {
     if (c.strCampo.empty() || (c.strTipo != "TBX" && c.strTipo != "CHK")) continue;
     auto& control = p_frmPantalla.Control_(c.strControl, static_cast<int16_t>(c.intIndice));
@@ -118,17 +123,21 @@ bool clsPantalla::booPAN_MEM(plataforma::formas::Form& p_frmPantalla, Collection
     } else {
       const std::string texto = plataforma::CStr(Leer(control, "Text"));
       const std::string tipo = p_objMemoria.strTipoCampo(strEntidad_, c.strCampo);
-      if (tipo == "ENTERO") {
-        valor = Variant(KMV_FOR::lngBAS_VAL(texto));
-      } else if (tipo == "IMPORTE") {
-        valor = Variant(ValorImporte(texto));
+      if (tipo == "ENTERO" || tipo == "IMPORTE") {
+        // A box that holds no number leaves its field as it was.
+        const auto numero = NumeroTecleado(texto, tipo);
+        if (!numero) {
+          todos = false;
+          continue;
+        }
+        valor = *numero;
       } else {
         valor = Variant(texto);
       }
     }
     p_objMemoria.EscribirCampo(strEntidad_, c.strCampo, valor, *registro);
   }
-  return true;
+  return todos;
 }
 
 bool clsPantalla::boomem_pan(plataforma::formas::Form& p_frmPantalla, Collection& p_colMemoria,

@@ -54,8 +54,9 @@ class clsPantalla : public plataforma::Objeto {
                               bool p_booCaptions) const;
   // Copies the bound text boxes and check boxes of the form into the record
   // held under the screen's entity in the memory: a text as typed, a blank
-  // number as 0, a ticked box as "S" and an unticked one as "". True when
-  // done.
+  // number as 0, a ticked box as "S" and an unticked one as "". A number
+  // is read as typed (plataforma/Numeros.h); a box whose text is not exactly
+  // a number leaves its field as it was and the answer is False.
   bool booPAN_MEM(plataforma::formas::Form& p_frmPantalla, plataforma::Collection& p_colMemoria,
                   const clsMemoria& p_objMemoria, const std::string& p_strIdioma) const;
   // Shows the record on the bound controls: a number 0 as an empty box, an

@@ -2,6 +2,7 @@
 
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
+#include "plataforma/Numeros.h"
 #include "tramites/interno/CajaError.h"
 
 namespace QZTramites::KMV_FOR {
@@ -9,15 +10,6 @@ namespace QZTramites::KMV_FOR {
 namespace {
 
 const std::string kTitulo = "Funciones generales de conversión de formatos";
-
-// "," wins; a single full stop is the decimal point; two or more are
-// thousands marks and leave the comma as the (absent) separator.
-std::string SeparadorDecimal(const std::string& texto) {
-  if (plataforma::InStr(texto, ",") > 0) return ",";
-  int32_t primero = plataforma::InStr(texto, ".");
-  if (primero > 0 && plataforma::InStr(primero + 1, texto, ".") == 0) return ".";
-  return ",";
-}
 
 }  // namespace
 
@@ -29,7 +21,8 @@ void voidTrocearNumero(const std::string& p_strNumero, std::string& p_strSigno,
   try {
     std::string texto = plataforma::Trim(p_strNumero);
     if (texto.empty()) return;
-    std::string separador = SeparadorDecimal(texto);
+    // The decimal mark as every typed number is read (plataforma/Numeros.h).
+    const std::string separador = plataforma::SeparadorDecimalDe(texto);
     std::string primero = plataforma::Left(texto, 1);
     if (primero == "+" || primero == "-") p_strSigno = primero;
     bool enDecimales = false;

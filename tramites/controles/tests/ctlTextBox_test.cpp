@@ -11,6 +11,8 @@
 #include "plataforma/formas/Constantes.h"
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/Matriz.h"
+#include "plataforma/formas/interno/Vista.h"
+#include "pruebas/TeclasQt.h"
 
 namespace QZTramites {
 namespace {
@@ -118,6 +120,10 @@ TEST(ctlTextBox, ControlCharactersAreRefusedWhereASetApplies) {
   }
 }
 
+// Set by code or typed through the window system, a number keeps its
+// magnitude: a full stop alone is the decimal point, two of them are
+// thousands marks, and an integer part too long for the field is kept and
+// reported, never cut.
 TEST(ctlTextBox, TidiesANumberWhenTheFocusLeaves) {
   struct {
     std::string texto;
@@ -125,6 +131,7 @@ TEST(ctlTextBox, TidiesANumberWhenTheFocusLeaves) {
     int32_t decimales;
     std::string esperado;
     bool excede;
+    bool tecleado = false;
   } casos[] = {
       {"12,5", 5, 2, "12,5", false},
       {"-,125", 5, 2, "-0,12", false},
@@ -138,17 +145,29 @@ TEST(ctlTextBox, TidiesANumberWhenTheFocusLeaves) {
       // No limit when the maximum does not exceed the decimals.
       {"123456,789", 0, 0, "123456,789", false},
       {"123456,789", 2, 2, "123456,789", false},
+      {"12.50", 15, 2, "12.50", false, true},
+      {"1234.56", 15, 2, "1234.56", false, true},
+      {"1.5", 5, 2, "1.5", false, true},
+      {"1.234.567", 9, 2, "1.234.567", false, true},
+      {"1.234,56", 9, 2, "1.234,56", false, true},
+      {"12,345", 5, 2, "12,34", false, true},
+      // The second full stop makes 1234 of the digits before it: too many
+      // for three integer places, so the digits after it are refused.
+      {"1.234.567", 5, 2, "1.234.", true, true},
   };
   for (const auto& c : casos) {
-    SCOPED_TRACE(c.texto + " " + std::to_string(c.maximo) + "," + std::to_string(c.decimales));
+    SCOPED_TRACE(c.texto + " " + std::to_string(c.maximo) + "," + std::to_string(c.decimales) +
+                 (c.tecleado ? " typed" : ""));
     auto f = Usar(
         [&](ctlTextBox& t) {
           t.strFormato("NUMERO");
           t.lngNumeroMaximoDigitos(c.maximo);
           t.lngDecimales(c.decimales);
-          t.Text(c.texto);
+          if (!c.tecleado) t.Text(c.texto);
         },
-        [](Form&, ctlTextBox&) {});
+        [&](Form&, ctlTextBox& t) {
+          if (c.tecleado) pruebas::TeclearQt(t.txt->vista().widget, c.texto);
+        });
     EXPECT_EQ(c.esperado, f->txt(0).Text());
     EXPECT_EQ(c.excede, f->txt(0).booExcedeDigitos());
   }

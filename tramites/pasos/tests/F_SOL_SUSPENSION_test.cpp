@@ -7,7 +7,9 @@
 
 #include "plataforma/Conversiones.h"
 #include "plataforma/MsgBox.h"
+#include "plataforma/formas/interno/Vista.h"
 #include "plataforma/impresora/AplicacionQt.h"
+#include "pruebas/TeclasQt.h"
 #include "tramites/nucleo/VARGLOBAL.h"
 #include "tramites/tests/CarpetaTramites.h"
 #include "tramites/tramite/clsRecurso.h"
@@ -20,11 +22,11 @@ using plataforma::Collection;
 using plataforma::Variant;
 namespace V = QZTramites::VARGLOBAL;
 
-class SuspensionTest : public pruebas::ContextoIniciado {
+class SuspensionTest : public QZTramites::pruebas::ContextoIniciado {
  protected:
   void SetUp() override {
     plataforma::qt::AsegurarAplicacion();
-    pruebas::ContextoIniciado::SetUp();
+    QZTramites::pruebas::ContextoIniciado::SetUp();
     rec_->lngSecuencia(1);
     Ejecutar("INSERT INTO RECURSO (SECUENCIA) VALUES (1)");
   }
@@ -79,6 +81,40 @@ TEST_F(SuspensionTest, GuaranteeNeedsItsAmountAndIsShownAgain) {
   });
   EXPECT_FALSE(g->booAceptar);
   EXPECT_EQ("|S||S|1500,25|", Fila());
+}
+
+// The guaranteed amount typed with a full stop keeps its magnitude on the
+// way to the record and back to the screen.
+TEST_F(SuspensionTest, ATypedAmountIsStoredAsTyped) {
+  struct {
+    const char* tecleado;
+    const char* guardado;
+    const char* mostrado;
+  } casos[] = {
+      {"12.50", "12,5", "12,50"},
+      {"1.5", "1,5", "1,50"},
+      {"1234.56", "1234,56", "1234,56"},
+      {"1.234,56", "1234,56", "1234,56"},
+      {"1.234.567", "1234567", "1234567,00"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tecleado);
+    Abrir([&](F_SOL_SUSPENSION& s) {
+      s.chk(1).Value(1);
+      s.txt(0).Text("");
+      s.txt(0).Enfocar();
+      ::pruebas::TeclearQt(s.txt(0).txt->vista().widget, c.tecleado);
+      s.cmd(0).Clic();
+    });
+    EXPECT_EQ(std::string("|S|||") + c.guardado + "|", Fila());
+    std::string mostrado;
+    Abrir([&](F_SOL_SUSPENSION& s) {
+      mostrado = s.txt(0).Text();
+      s.cmd(1).Clic();
+    });
+    EXPECT_EQ(c.mostrado, mostrado);
+  }
+  EXPECT_TRUE(cajas_->cajas.empty());
 }
 
 }  // namespace
