@@ -22,9 +22,10 @@ FormProgreso::FormProgreso() : Form("FormProgreso") {
   interno::FuenteDelDiseno(*this);
 }
 
+// The bar first: a position it refuses (380) leaves the message as well.
 void FormProgreso::Refrescar() {
-  lblMensaje->Caption(mensaje_);
   prgProgreso->Value(progreso_);
+  lblMensaje->Caption(mensaje_);
   Refresh();
 }
 

@@ -13,7 +13,7 @@ namespace QZDIALOGOS_API QZDialogos {
 
 // The progress window: a message above a bar from 0 to 100. The caption is
 // taken when it loads; the message and the position at every refresh, which
-// raises 380 for a position outside the bar's range.
+// raises 380 for a position outside the bar's range before anything changes.
 class FormProgreso : public plataforma::formas::Form {
  public:
   FormProgreso();

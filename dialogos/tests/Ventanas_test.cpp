@@ -200,7 +200,8 @@ TEST(clsFormProgreso, ObserverMovesTheBar) {
     double posicion;
   } casos[] = {{plataforma::Variant(), 0},  {plataforma::Variant(50), 50},
                {plataforma::Variant(42.5), 42}, {plataforma::Variant(43.5), 44},
-               {plataforma::Variant(), 44},  {plataforma::Variant("7"), 7}};
+               {plataforma::Variant(), 44},  {plataforma::Variant("42.5"), 42},
+               {plataforma::Variant("43,5"), 44}, {plataforma::Variant("7"), 7}};
   for (auto& c : casos) {
     SCOPED_TRACE(c.posicion);
     p.obsUpdate(c.valor);
@@ -209,6 +210,7 @@ TEST(clsFormProgreso, ObserverMovesTheBar) {
   plataforma::Variant texto("mucho");
   EXPECT_THROW(p.obsUpdate(texto), plataforma::ErrorVB);
   EXPECT_EQ(7, f.prgProgreso->Value());
+  // A position out of range leaves the window as it was, message included.
   p.strMensaje("Paso 2");
   p.intProgreso(150);
   try {
@@ -218,6 +220,11 @@ TEST(clsFormProgreso, ObserverMovesTheBar) {
     EXPECT_EQ(380, e.Number());
   }
   EXPECT_EQ(7, f.prgProgreso->Value());
+  EXPECT_EQ("Paso 1", f.lblMensaje->Caption());
+  plataforma::Variant fuera(int16_t{-1});
+  EXPECT_THROW(p.obsUpdate(fuera), plataforma::ErrorVB);
+  EXPECT_EQ(7, f.prgProgreso->Value());
+  EXPECT_EQ("Paso 1", f.lblMensaje->Caption());
   p.intProgreso(100);
   p.Refrescar();
   EXPECT_EQ("Paso 2", f.lblMensaje->Caption());
