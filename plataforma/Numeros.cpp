@@ -105,6 +105,24 @@ std::optional<NumeroTecleado> LeerNumeroTecleado(const std::string& texto) {
   return numero;
 }
 
+NumeroTecleado TrocearNumeroTecleado(const std::string& texto) {
+  NumeroTecleado partes;
+  const std::string limpio = Trim(texto);
+  if (limpio.empty()) return partes;
+  if (limpio[0] == '+' || limpio[0] == '-') partes.strSigno = limpio.substr(0, 1);
+  const std::string separador = SeparadorDecimalDe(limpio);
+  bool enDecimales = false;
+  for (size_t i = 0; i < limpio.size(); ++i) {
+    const char c = limpio[i];
+    if (c >= '0' && c <= '9') {
+      (enDecimales ? partes.strDecimal : partes.strEntero) += c;
+    } else if (!separador.empty() && limpio.compare(i, separador.size(), separador) == 0) {
+      enDecimales = true;
+    }
+  }
+  return partes;
+}
+
 bool EsNumeroAlmacenado(const std::string& texto) {
   std::string cuerpo = texto;
   if (!cuerpo.empty() && (cuerpo[0] == '+' || cuerpo[0] == '-')) cuerpo.erase(0, 1);

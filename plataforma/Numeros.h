@@ -47,6 +47,12 @@ std::optional<NumeroTecleado> LeerNumeroTecleado(const std::string& texto);
 // decimals). The same decision as LeerNumeroTecleado.
 std::string SeparadorDecimalDe(const std::string& texto);
 
+// The parts of a text that may be partly typed or mistyped, split at the
+// mark SeparadorDecimalDe gives: the sign when the text begins with one, the
+// digits before the mark and the digits after it; every other character
+// (signs, blanks, thousands marks, letters) is skipped.
+NumeroTecleado TrocearNumeroTecleado(const std::string& texto);
+
 // True for a number in stored form: an optional "-" or "+", digits, and
 // optionally "." with more digits; at least one digit.
 bool EsNumeroAlmacenado(const std::string& texto);

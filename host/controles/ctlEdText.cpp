@@ -2,8 +2,10 @@
 
 #include "datos/modelo/clsTipoPublico.h"
 #include "plataforma/Cadenas.h"
+#include "plataforma/Configuracion.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
+#include "plataforma/Numeros.h"
 #include "plataforma/formas/Constantes.h"
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/Picture.h"
@@ -22,6 +24,17 @@ constexpr int32_t kAnchoBoton = 300;
 bool EsDigito(int16_t c) { return c >= '0' && c <= '9'; }
 bool EsLetra(int16_t c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 128 || c == ' ';
+}
+
+// The edit form of a blank date: blanks where the mask takes digits.
+bool MascaraVacia(const std::string& texto, const std::string& mascara) {
+  if (plataforma::Trim(texto).empty()) return false;
+  const int32_t n = plataforma::Len(texto);
+  for (int32_t i = 1; i <= n; ++i) {
+    const std::string c = plataforma::Mid(texto, i, 1);
+    if (c != " " && c != plataforma::Mid(mascara, i, 1)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -98,6 +111,9 @@ void ctlEdText::AlRecibirFoco() {
     PonerTexto(objTipo_->strPtoEValor(txt->Text(), static_cast<int16_t>(txt->MaxLength())));
     booEtoPValor_ = false;
   }
+  // A blank date with a mask is typed from its start, the mask's separators
+  // put in as the digits come.
+  if (TipoDato == 2 && !Mascara.empty() && MascaraVacia(txt->Text(), Mascara)) PonerTexto("");
   txt->SelStart(plataforma::Len(txt->Text()));
 }
 
@@ -107,15 +123,13 @@ void ctlEdText::AlPerderFoco() {
 }
 
 // Keeps typed characters to the field's kind; control keys pass.
-void ctlEdText::Filtrar(int16_t& tecla) const {
+void ctlEdText::Filtrar(int16_t& tecla) {
   if (tecla < 32) return;
   bool admitida = true;
   if (TipoDato == 1) {
-    const bool separador = !SeparadorDecimal.empty() && tecla == static_cast<unsigned char>(SeparadorDecimal[0]);
-    admitida = EsDigito(tecla) || (separador && Decimales > 0) || (Signo && tecla == '-');
+    admitida = booAdmiteEnNumero(tecla);
   } else if (TipoDato == 2) {
-    const bool separador = !SeparadorFecha.empty() && tecla == static_cast<unsigned char>(SeparadorFecha[0]);
-    admitida = EsDigito(tecla) || separador;
+    admitida = booAdmiteEnFecha(tecla);
   } else if (Caracteres == 1) {
     admitida = EsLetra(tecla);
   } else if (Caracteres == 2) {
@@ -126,6 +140,71 @@ void ctlEdText::Filtrar(int16_t& tecla) const {
     return;
   }
   if (Mayusculas && tecla >= 'a' && tecla <= 'z') tecla = static_cast<int16_t>(tecla - 'a' + 'A');
+}
+
+std::string ctlEdText::TextoConTecla(int16_t tecla) const {
+  const std::string& actual = txt->Text();
+  return plataforma::Left(actual, txt->SelStart()) + std::string(1, static_cast<char>(tecla)) +
+         plataforma::Mid(actual, txt->SelStart() + txt->SelLength() + 1);
+}
+
+// A number as the rule of typed numbers reads it (plataforma/Numeros.h):
+// digits, the decimal comma once, full stops, and a sign in front when the
+// field takes one. A digit is refused when it would give more integer digits
+// than Enteros, or more decimals than Decimales after the decimal comma; a
+// separator never is, since refusing it would make the digits typed after it
+// part of another number.
+bool ctlEdText::booAdmiteEnNumero(int16_t tecla) const {
+  const std::string decimal = plataforma::Regional().separadorDecimal;
+  const std::string nuevo = TextoConTecla(tecla);
+  if (tecla == '-') return Signo && txt->SelStart() == 0 && plataforma::InStr(plataforma::Mid(nuevo, 2), "-") == 0;
+  const bool separador = tecla == '.' || tecla == ',' ||
+                         (!SeparadorDecimal.empty() && tecla == static_cast<unsigned char>(SeparadorDecimal[0]));
+  if (separador) {
+    return decimal.empty() || plataforma::InStr(nuevo, decimal) == 0 ||
+           plataforma::InStr(plataforma::InStr(nuevo, decimal) + 1, nuevo, decimal) == 0;
+  }
+  if (!EsDigito(tecla)) return false;
+  const plataforma::NumeroTecleado antes = plataforma::TrocearNumeroTecleado(txt->Text());
+  const plataforma::NumeroTecleado despues = plataforma::TrocearNumeroTecleado(nuevo);
+  const int32_t enteros = plataforma::Len(despues.strEntero);
+  if (Enteros > 0 && enteros > Enteros && enteros > plataforma::Len(antes.strEntero)) return false;
+  const int32_t decimales = plataforma::Len(despues.strDecimal);
+  const bool conComa = plataforma::SeparadorDecimalDe(nuevo) == decimal && plataforma::InStr(nuevo, decimal) > 0;
+  return !(conComa && decimales > Decimales && decimales > plataforma::Len(antes.strDecimal));
+}
+
+// A date follows its mask: "#" takes a digit and any other character of the
+// mask stands as it is; a digit typed where the mask has its separator gets
+// the separator put in first. Without a mask, digits and the separator.
+bool ctlEdText::booAdmiteEnFecha(int16_t tecla) {
+  if (Mascara.empty()) {
+    const bool separador = !SeparadorFecha.empty() && tecla == static_cast<unsigned char>(SeparadorFecha[0]);
+    return EsDigito(tecla) || separador;
+  }
+  if (booSigueMascara(TextoConTecla(tecla))) return true;
+  const std::string actual = txt->Text();
+  const int32_t posicion = txt->SelStart();
+  if (!EsDigito(tecla) || txt->SelLength() > 0 || posicion != plataforma::Len(actual) ||
+      posicion >= plataforma::Len(Mascara) || plataforma::Mid(Mascara, posicion + 1, 1) == "#") {
+    return false;
+  }
+  const std::string conSeparador = actual + plataforma::Mid(Mascara, posicion + 1, 1);
+  if (!booSigueMascara(conSeparador + std::string(1, static_cast<char>(tecla)))) return false;
+  PonerTexto(conSeparador);
+  txt->SelStart(plataforma::Len(conSeparador));
+  return true;
+}
+
+bool ctlEdText::booSigueMascara(const std::string& texto) const {
+  const int32_t n = plataforma::Len(texto);
+  if (n > plataforma::Len(Mascara)) return false;
+  for (int32_t i = 1; i <= n; ++i) {
+    const std::string c = plataforma::Mid(texto, i, 1);
+    const std::string m = plataforma::Mid(Mascara, i, 1);
+    if (m == "#" ? !(c.size() == 1 && EsDigito(static_cast<unsigned char>(c[0]))) : c != m) return false;
+  }
+  return true;
 }
 
 Variant ctlEdText::Invocar(std::string_view miembro, plataforma::Invocacion tipo, Argumentos& args,

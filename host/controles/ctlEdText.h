@@ -63,7 +63,11 @@ class ctlEdText : public plataforma::formas::UserControl {
 
  private:
   void Colocar();
-  void Filtrar(int16_t& tecla) const;
+  void Filtrar(int16_t& tecla);
+  std::string TextoConTecla(int16_t tecla) const;
+  bool booAdmiteEnNumero(int16_t tecla) const;
+  bool booAdmiteEnFecha(int16_t tecla);
+  bool booSigueMascara(const std::string& texto) const;
   void PonerTexto(const std::string& texto);
 
   std::shared_ptr<QZDatos::clsTipoPublico> objTipo_;

@@ -62,6 +62,24 @@ TEST(Numeros, TheDecimalMarkOfAPartlyTypedText) {
   }
 }
 
+TEST(Numeros, SplitsAPartlyTypedText) {
+  struct Caso {
+    const char* texto;
+    const char* signo;
+    const char* entero;
+    const char* decimal;
+  };
+  const Caso casos[] = {{"-1.234,56", "-", "1234", "56"}, {"12.5", "", "12", "5"}, {"1.234.", "", "1234", ""},
+                        {"+,5", "+", "", "5"},            {"1,2,3", "", "1", "23"}, {"  ", "", "", ""}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    const NumeroTecleado partes = TrocearNumeroTecleado(c.texto);
+    EXPECT_EQ(c.signo, partes.strSigno);
+    EXPECT_EQ(c.entero, partes.strEntero);
+    EXPECT_EQ(c.decimal, partes.strDecimal);
+  }
+}
+
 TEST(Numeros, StoredForm) {
   for (const char* si : {"0", "-12", "+3.5", "1234.56", ".5", "5."}) EXPECT_TRUE(EsNumeroAlmacenado(si)) << si;
   for (const char* no : {"", ".", "-", "1.2.3", "1,5", " 5", "1e3", "1.2,3"}) EXPECT_FALSE(EsNumeroAlmacenado(no)) << no;

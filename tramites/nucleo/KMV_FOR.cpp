@@ -19,20 +19,11 @@ void voidTrocearNumero(const std::string& p_strNumero, std::string& p_strSigno,
   p_strEntero.clear();
   p_strDecimal.clear();
   try {
-    std::string texto = plataforma::Trim(p_strNumero);
-    if (texto.empty()) return;
-    // The decimal mark as every typed number is read (plataforma/Numeros.h).
-    const std::string separador = plataforma::SeparadorDecimalDe(texto);
-    std::string primero = plataforma::Left(texto, 1);
-    if (primero == "+" || primero == "-") p_strSigno = primero;
-    bool enDecimales = false;
-    for (char c : texto) {
-      if (c >= '0' && c <= '9') {
-        (enDecimales ? p_strDecimal : p_strEntero) += c;
-      } else if (std::string(1, c) == separador) {
-        enDecimales = true;
-      }
-    }
+    // Split as every typed number is read (plataforma/Numeros.h).
+    const plataforma::NumeroTecleado partes = plataforma::TrocearNumeroTecleado(p_strNumero);
+    p_strSigno = partes.strSigno;
+    p_strEntero = partes.strEntero;
+    p_strDecimal = partes.strDecimal;
   } catch (...) {
     interno::MostrarError(kTitulo + ":voidTrocearNumero");
   }

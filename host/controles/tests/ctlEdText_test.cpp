@@ -11,7 +11,9 @@
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/TextBox.h"
+#include "plataforma/formas/interno/Vista.h"
 #include "plataforma/impresora/AplicacionQt.h"
+#include "pruebas/TeclasQt.h"
 
 namespace QZHost {
 namespace {
@@ -54,6 +56,53 @@ TEST(ctlEdText, NotesWhatTheUserTypesAndKeepsItToTheFieldsKind) {
   EXPECT_EQ(&f->txt(1), activo);
   plataforma::AsignarMiembro(control, "booChanged", Variant(false));
   EXPECT_FALSE(f->txt(0).booChanged());
+}
+
+// Typed through the window system, a number keeps to its integer and decimal
+// digits and a date to its mask.
+TEST(ctlEdText, KeepsWhatTheUserTypesToItsDigitsAndMask) {
+  plataforma::qt::AsegurarAplicacion();
+  struct Caso {
+    const char* nombre;
+    int32_t tipo;
+    int16_t enteros;
+    int16_t decimales;
+    const char* mascara;
+    bool signo;
+    const char* tecleado;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"integer digits", 1, 5, 2, "", false, "1234567", "12345"},
+      {"decimal digits", 1, 5, 2, "", false, "12,345", "12,34"},
+      {"one decimal comma", 1, 5, 2, "", false, "1,2,3", "1,23"},
+      {"a full stop alone", 1, 5, 2, "", false, "12.50", "12.50"},
+      {"thousands marks", 1, 9, 2, "", false, "1.234.567", "1.234.567"},
+      {"no decimals", 1, 5, 0, "", false, "12,5", "12,"},
+      {"no sign", 1, 5, 2, "", false, "-5", "5"},
+      {"sign in front", 1, 5, 2, "", true, "-5-5", "-55"},
+      {"mask puts its separators", 2, 0, 0, "##/##/####", false, "15032024", "15/03/2024"},
+      {"mask takes its separators", 2, 0, 0, "##/##/####", false, "15/03/2024", "15/03/2024"},
+      {"mask refuses the rest", 2, 0, 0, "##/##/####", false, "1a5/-0320249", "15/03/2024"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto f = std::make_shared<FormPrueba>();
+    ctlEdText& campo = f->txt(0);
+    campo.TipoDato = c.tipo;
+    campo.Enteros = c.enteros;
+    campo.Decimales = c.decimales;
+    campo.Mascara = c.mascara;
+    campo.Signo = c.signo;
+    ConductorPrueba conductor([&](Form& form) {
+      campo.SetFocus();
+      pruebas::TeclearQt(campo.txt->vista().widget, c.tecleado);
+      form.Unload();
+    });
+    f->Show(vbModal);
+    EXPECT_EQ(c.esperado, campo.Text());
+    EXPECT_TRUE(campo.booChanged());
+  }
 }
 
 TEST(ctlEdText, PublishesTheMembersTheAgentSets) {
