@@ -149,7 +149,9 @@ TEST_F(DialogoImpresion, CopiesCountOnlyWhereTheyAreShown) {
     bool administracion;
     std::string interesado;
     bool aceptado;
-  } casos[] = {{false, "0", false}, {true, "0", true}, {false, "2", true}};
+  } casos[] = {{false, "0", false}, {true, "0", true}, {false, "2", true},
+               // Negative copies used to be accepted and stored, and printed nothing.
+               {false, "-5", false}, {true, "-5", false}};
   for (const auto& c : casos) {
     SCOPED_TRACE(std::to_string(c.administracion) + c.interesado);
     cajas_->cajas.clear();
@@ -164,6 +166,11 @@ TEST_F(DialogoImpresion, CopiesCountOnlyWhereTheyAreShown) {
     EXPECT_EQ(c.administracion ? "Copias Interesado" : "Número de copias", etiqueta);
     EXPECT_EQ(c.administracion, visibles);
     EXPECT_EQ(c.aceptado, f->booAceptarPulsado);
+    if (c.aceptado) {
+      EXPECT_EQ(c.interesado, Ini("Interesado"));
+    } else {
+      EXPECT_NE(c.interesado, Ini("Interesado"));
+    }
     if (!c.aceptado) {
       ASSERT_EQ(1u, cajas_->cajas.size());
       EXPECT_EQ("El número de copias no puede ser 0", cajas_->cajas[0].texto);

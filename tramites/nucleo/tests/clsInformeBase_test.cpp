@@ -73,6 +73,8 @@ TEST_F(Informe, TextModeCutsLinesAtBreaksBlanksAndTheWidth) {
       {"break", "uno\r\ndos\r", {"uno", "dos"}},
       {"blank", std::string(95, 'a') + " bbbbbbbbbb  c\r", {std::string(95, 'a'), "bbbbbbbbbb  c"}},
       {"long word", std::string(130, 'x') + "\r", {std::string(100, 'x'), std::string(30, 'x')}},
+      // A lone CR used to take the character after it along.
+      {"lone CR", "uno\rdos\r\ntres\r", {"uno", "dos", "tres"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -424,6 +426,12 @@ TEST(strJustificar, FitsTextsToAWidth) {
   } casos[] = {
       {"abc", 31, 12, 8, "  abc   "}, {"-42", 33, 10, 5, "00042"}, {"123456", 33, 10, 4, "3456"},
       {"abcdef", 31, 11, 4, "abcd"},  {"ab  ", 31, 10, 4, "  ab"},  {"ab", 31, 13, 4, "ab"},
+      // A cut that ends on a blank used to come back one character short.
+      {"Concepto número 9 con un texto bastante más largo", 31, 11, 40,
+       "Concepto número 9 con un texto bastante "},
+      {"Concepto número 9 con un texto bastante más largo", 31, 10, 40,
+       " Concepto número 9 con un texto bastante"},
+      {"ab cdef", 31, 12, 3, "ab "},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
