@@ -8,6 +8,7 @@
 #include "plataforma/App.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Reloj.h"
+#include "plataforma/impresora/GrabadorImpresora.h"
 #include "plataforma/impresora/Printer.h"
 #include "plataforma/impresora/tests/AyudasImpresion.h"
 #include "tramites/nucleo/PRINCIPAL.h"
@@ -239,6 +240,21 @@ TEST_F(Documento, AnswerPrintsAllegationThenDocumentationSheetsPerCopy) {
   EXPECT_TRUE(Tiene(primera[1], "Orr. 1 / 1"));
   EXPECT_TRUE(Tiene(primera[2], "Agiria: orri gehigarriak"));
   EXPECT_TRUE(Tiene(primera[2], "Doc 7"));
+}
+
+// The printer chosen in the print dialog used to stay the one in force for
+// the whole program, so later printouts went to it too.
+TEST_F(Documento, ChosenPrinterServesThatPrintOnly) {
+  plataforma::GrabadorImpresora grabador;
+  dialogo_.valores["IMP"] = "Otra impresora";
+  Collection memoria = Memoria("CONTESTACION", {{"CONT_CON_ALEG", Texto(20, "Aleg")}});
+  clsImpresionDocumento documento(DocumentoRequerimiento(), "C", "Título");
+  documento.ImprimirDocumento(memoria, "11111111H", "GARCIA PEREZ, ANA", &dialogo_);
+  ASSERT_EQ(1u, grabador->documentos.size());
+  EXPECT_EQ("Otra impresora", grabador->documentos[0].impresora);
+  EXPECT_EQ(2u, grabador->documentos[0].paginas.size());
+  EXPECT_EQ("Impresora de pruebas", plataforma::ImpresoraEnVigor().DeviceName());
+  EXPECT_TRUE(cajas_->cajas.empty());
 }
 
 TEST_F(Documento, CancelledOrUninstalledPrinterPrintsNothing) {
