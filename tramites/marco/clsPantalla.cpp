@@ -98,10 +98,13 @@ bool clsPantalla::booInicializarPantalla(plataforma::formas::Form& p_frmPantalla
       Escribir(control, "Caption", Variant(caption));
       continue;
     }
-    // Otherwise only the design texts, which end in "_".
+    // Otherwise only the design texts: those that end in "_", and those
+    // the design gives in Spanish as the definition does, so that a
+    // Basque screen shows none of them.
     if (c.strTipo == "TBX") continue;
     const std::string actual = plataforma::CStr(Leer(control, "Caption"));
-    if (!actual.empty() && actual.back() == '_') Escribir(control, "Caption", Variant(caption));
+    const bool diseno = (!actual.empty() && actual.back() == '_') || actual == c.strCaptionCAS;
+    if (diseno) Escribir(control, "Caption", Variant(caption));
   }
   return true;
 }
