@@ -239,7 +239,9 @@ bool booRecuperarDatosImpresion(iDialogoImpresion& p_objDialogo, const std::stri
                                 int16_t& p_intCopias) {
   const char* kTitulo = "Recuperar Datos impresión";
   try {
-    p_objDialogo.strIdioma(p_strIdioma);
+    // The procedures read every letter but "E" as Spanish; the dialog tells
+    // its languages by "C", so it is given one of its two letters.
+    p_objDialogo.strIdioma(p_strIdioma == "E" ? "E" : "C");
     p_objDialogo.booAdministracion(false);
     p_objDialogo.MostrarModal();
     if (!p_objDialogo.booAceptarPulsado()) return false;

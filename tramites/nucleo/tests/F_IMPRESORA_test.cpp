@@ -271,6 +271,21 @@ TEST_F(DialogoImpresion, RecuperarDatosImpresionUsesTheWindow) {
   EXPECT_EQ("25/12/2004", fecha);
   EXPECT_EQ("Otra impresora", impresora);
   EXPECT_EQ(3, copias);
+  // A procedure in language "" is Spanish: the dialog used to open in
+  // Basque with a Spanish date.
+  {
+    std::string caption, etiqueta;
+    ConductorPrueba conductor([&](Form& form) {
+      auto& d = dynamic_cast<F_IMPRESORA&>(form);
+      caption = d.Caption();
+      etiqueta = d.Lbl(3).Caption();
+      d.Cmd(0).Clic();
+    });
+    EXPECT_TRUE(PRINCIPAL::booRecuperarDatosImpresion("", lugar, fecha, impresora, copias));
+    EXPECT_EQ("Opciones de Impresión", caption);
+    EXPECT_EQ("Fecha", etiqueta);
+    EXPECT_EQ("25/12/2004", fecha);
+  }
   {
     ConductorPrueba conductor([](Form& form) { dynamic_cast<F_IMPRESORA&>(form).Cmd(1).Clic(); });
     lugar = "-";
