@@ -110,28 +110,45 @@ bool clsPantalla::booInicializarPantalla(plataforma::formas::Form& p_frmPantalla
 }
 
 bool clsPantalla::booPAN_MEM(plataforma::formas::Form& p_frmPantalla, Collection& p_colMemoria,
-                             const clsMemoria& p_objMemoria, const std::string&) const {
+                             const clsMemoria& p_objMemoria, const std::string& p_strIdioma) const {
   auto registro = RegistroDe(p_colMemoria, strEntidad_);
+  // A value the field cannot take fails the transfer under the field's
+  // name; the other fields are still transferred.
+  int32_t numeroFallo = 0;
+  std::string textoFallo;
   for (const Control& c : controles_) {
     if (c.strCampo.empty() || (c.strTipo != "TBX" && c.strTipo != "CHK")) continue;
-    auto& control = p_frmPantalla.Control_(c.strControl, static_cast<int16_t>(c.intIndice));
-    Variant valor;
-    if (c.strTipo == "CHK") {
-      valor = Variant(plataforma::CInt(Leer(control, "Value")) == 1 ? "S" : "");
-    } else {
-      const std::string texto = plataforma::CStr(Leer(control, "Text"));
-      const std::string tipo = p_objMemoria.strTipoCampo(strEntidad_, c.strCampo);
-      if (tipo == "ENTERO") {
-        valor = Variant(KMV_FOR::lngBAS_VAL(texto));
-      } else if (tipo == "IMPORTE") {
-        valor = Variant(ValorImporte(texto));
-      } else {
-        valor = Variant(texto);
-      }
+    try {
+      TraspasarCampo(p_frmPantalla, c, p_objMemoria, *registro);
+    } catch (const plataforma::ErrorVB& e) {
+      if (numeroFallo != 0) continue;
+      const clsMemoria::Campo& campo = p_objMemoria.DefCampo(strEntidad_, c.strCampo);
+      numeroFallo = e.Number();
+      textoFallo = e.Description() + ": " + (p_strIdioma == "E" ? campo.strEtiquetaEUS : campo.strEtiquetaCAS);
     }
-    p_objMemoria.EscribirCampo(strEntidad_, c.strCampo, valor, *registro);
   }
+  if (numeroFallo != 0) plataforma::Raise(numeroFallo, kOrigen, textoFallo);
   return true;
+}
+
+void clsPantalla::TraspasarCampo(plataforma::formas::Form& p_frmPantalla, const Control& c,
+                                 const clsMemoria& p_objMemoria, Collection& p_colRegistro) const {
+  auto& control = p_frmPantalla.Control_(c.strControl, static_cast<int16_t>(c.intIndice));
+  Variant valor;
+  if (c.strTipo == "CHK") {
+    valor = Variant(plataforma::CInt(Leer(control, "Value")) == 1 ? "S" : "");
+  } else {
+    const std::string texto = plataforma::CStr(Leer(control, "Text"));
+    const std::string tipo = p_objMemoria.strTipoCampo(strEntidad_, c.strCampo);
+    if (tipo == "ENTERO") {
+      valor = Variant(KMV_FOR::lngBAS_VAL(texto));
+    } else if (tipo == "IMPORTE") {
+      valor = Variant(ValorImporte(texto));
+    } else {
+      valor = Variant(texto);
+    }
+  }
+  p_objMemoria.EscribirCampo(strEntidad_, c.strCampo, valor, p_colRegistro);
 }
 
 bool clsPantalla::boomem_pan(plataforma::formas::Form& p_frmPantalla, Collection& p_colMemoria,

@@ -226,6 +226,7 @@ TEST_F(CabeceraTest, AmountTakesOnlyTheDigitsAnAmountHoldsAndAFailedTransferChan
   EXPECT_EQ("Modelo 130", conceptoTrasFallo);
   ASSERT_EQ(1u, cajas_->cajas.size());
   EXPECT_EQ("PAN->MEM", cajas_->cajas[0].titulo);
+  EXPECT_EQ("Desbordamiento: Importe", cajas_->cajas[0].texto);
   EXPECT_EQ("9999999999999", tecleado);
   EXPECT_TRUE(f->booAceptar);
   EXPECT_EQ("9999999999999|Modelo 130|;", Consulta("SELECT IMP_LIQ, CONC_IMP FROM RECURSO"));
