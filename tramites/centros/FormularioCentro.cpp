@@ -337,8 +337,9 @@ std::string FormularioCentro::strNifLista() {
       colRecurrente_->Count() > 0 ? plataforma::CStr(colRecurrente_->Item(Variant("NIF"))) : "";
   // The host's NIF fixes the taxpayer only when it is one: otherwise the
   // parties step lets the user type it, and the list follows what the
-  // procedure stored (all procedures while it stored none).
-  if (interno::booNIFValido(anfitrion)) return anfitrion;
+  // procedure stored (all procedures while it stored none). Without a NIF
+  // from the host every procedure of the kind is listed.
+  if (plataforma::Trim(anfitrion).empty() || interno::booNIFValido(anfitrion)) return anfitrion;
   if (booAlta_) return "";
   Collection memoria;
   std::string nif, nombre;

@@ -2,6 +2,8 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <vector>
 
@@ -535,6 +537,27 @@ TEST_F(ListaTest, ListFollowsTheTypedNIFWhenTheHostsIsNone) {
   EXPECT_EQ((std::vector<std::string>{"7"}), filas_);
   EXPECT_EQ("12345678Z|;", Consulta("SELECT CON_NIF FROM REQUERIMIENTO WHERE SECUENCIA = 7"));
   EXPECT_TRUE(cajas_->cajas.empty()) << cajas_->cajas.front().texto;
+}
+
+// Every document used to be "Documento.pdf"; it is named after its
+// procedure's kind and number, beside any file of that name already there.
+TEST_F(ListaTest, DocumentIsNamedAfterItsProcedureAndWritesOverNothing) {
+  std::filesystem::create_directories(pdfs_("pdf"));
+  const std::string ocupado = pdfs_("pdf/Contestación a Requerimiento 4.pdf");
+  { std::ofstream(ocupado) << "anterior"; }
+  guion_.centro = [&](FormularioCentro& f) {
+    Elegir(f, "4");
+    f.cmd(4).Clic();
+    f.cmd(5).Clic();
+  };
+  Mostrar(req_, &clsRequerimiento::MostrarRequerimiento);
+  std::ifstream anterior(ocupado);
+  EXPECT_EQ("anterior", std::string(std::istreambuf_iterator<char>(anterior), {}));
+  const std::string nuevo = pdfs_("pdf/Contestación a Requerimiento 4 (2).pdf");
+  ASSERT_TRUE(std::filesystem::exists(nuevo));
+  EXPECT_NE(std::string::npos, plataforma::pruebas::PaginasPdf(nuevo).at(0).find("11111111H"));
+  EXPECT_EQ(2u, Pdfs().size());
+  EXPECT_EQ("Tramite", plataforma::App::Title());
 }
 
 // A valid procedure prints its document, with an additional sheet for an
