@@ -239,9 +239,14 @@ bool RecorrerTramite(const std::string& carpeta) {
   if (cajas->cajas > 0) correcto = Fallo("the procedure showed " + std::to_string(cajas->cajas) + " boxes");
   if (usuario.lngReabierto != tramite->lngSecuencia() || tramite->lngSecuencia() <= 0)
     correcto = Fallo("the procedure reopened is not the one saved");
+  // The document is named after its procedure; another run on the same
+  // folder prints its own procedure under its own number.
+  const std::string documento = "Contestación a Requerimiento " + std::to_string(tramite->lngSecuencia());
   std::vector<fs::path> nuevos;
   for (const fs::path& p : Pdfs(carpeta)) {
-    if (antes.count(p) == 0) nuevos.push_back(p);
+    const std::string nombre = p.stem().string();
+    const bool suyo = nombre == documento || nombre.rfind(documento + " (", 0) == 0;
+    if (suyo && antes.count(p) == 0) nuevos.push_back(p);
   }
   if (nuevos.size() != 1 || fs::file_size(nuevos[0]) == 0) return Fallo("the document was not printed to one PDF file");
   std::cout << "Document printed: " << nuevos[0].string() << "\n";

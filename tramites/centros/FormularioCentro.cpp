@@ -9,6 +9,8 @@
 #include "plataforma/formas/Picture.h"
 #include "plataforma/formas/Screen.h"
 #include "tramites/interno/CajaError.h"
+#include "tramites/interno/NIF.h"
+#include "tramites/interno/TituloAplicacion.h"
 #include "tramites/marco/clsPantalla.h"
 #include "tramites/nucleo/B_Utilidades_Comun.h"
 #include "tramites/nucleo/F_LISTA.h"
@@ -216,16 +218,24 @@ void FormularioCentro::Habilitar(int16_t p_intPrimero, int16_t p_intUltimo, cons
 }
 
 void FormularioCentro::EditarTexto(bool p_booAlegacion) {
-  std::shared_ptr<F_ALEG_DOCU> editor;
-  interno::Paso(kBotones, [&] {
-    editor = std::make_shared<F_ALEG_DOCU>();
-    editor->booAlegacion = p_booAlegacion;
-    editor->booDocumentacion = !p_booAlegacion;
-    editor->strIdioma = strIdioma_;
-    editor->strTexto = CargarTexto(p_booAlegacion);
-    editor->Show(vbModal);
-  });
-  if (editor && editor->booAceptar) GuardarTexto(editor->strTexto, p_booAlegacion);
+  std::string texto;
+  interno::Paso(kBotones, [&] { texto = CargarTexto(p_booAlegacion); });
+  // A save the database refuses opens the editor again with what the user
+  // typed, until it is saved or the user cancels.
+  for (;;) {
+    std::shared_ptr<F_ALEG_DOCU> editor;
+    interno::Paso(kBotones, [&] {
+      editor = std::make_shared<F_ALEG_DOCU>();
+      editor->booAlegacion = p_booAlegacion;
+      editor->booDocumentacion = !p_booAlegacion;
+      editor->strIdioma = strIdioma_;
+      editor->strTexto = texto;
+      editor->Show(vbModal);
+    });
+    if (!editor || !editor->booAceptar) return;
+    texto = editor->strTexto;
+    if (booGuardarTexto(texto, p_booAlegacion)) return;
+  }
 }
 
 std::string FormularioCentro::CargarTexto(bool p_booAlegacion) {
@@ -244,8 +254,9 @@ std::string FormularioCentro::CargarTexto(bool p_booAlegacion) {
   return texto;
 }
 
-void FormularioCentro::GuardarTexto(const std::string& p_strTexto, bool p_booAlegacion) {
+bool FormularioCentro::booGuardarTexto(const std::string& p_strTexto, bool p_booAlegacion) {
   const DescripcionTramite& t = Tipo();
+  bool guardado = false;
   interno::Paso(kTextos, [&] {
     auto registro = std::make_shared<Collection>();
     Procedimiento().booNuevo(*registro);
@@ -255,8 +266,10 @@ void FormularioCentro::GuardarTexto(const std::string& p_strTexto, bool p_booAle
         .EscribirCampo(t.strEntidad, p_booAlegacion ? t.strCampoAlegaciones : t.strCampoDocumentacion,
                        Variant(p_strTexto), *registro);
     const std::string& acceso = p_booAlegacion ? t.strAccesoAlegacion : t.strAccesoDocumentacion;
-    if (Procedimiento().booMemABas(memoria, strIdioma_, acceso, booAlta_, false)) booAlta_ = false;
+    guardado = Procedimiento().booMemABas(memoria, strIdioma_, acceso, booAlta_, false);
+    if (guardado) booAlta_ = false;
   });
+  return guardado;
 }
 
 void FormularioCentro::Imprimir() {
@@ -284,6 +297,9 @@ void FormularioCentro::Imprimir() {
     std::string nif, nombre;
     Procedimiento().RecuperarDatosIdentificativos(memoria, nif, nombre);
     clsImpresionDocumento documento(Documento(t.enmTipo), strIdioma_, Caption());
+    // The job, and so a PDF file, is named after the procedure: its kind
+    // and its number.
+    interno::TituloAplicacion titulo(t.strTitulo(strIdioma_) + " " + std::to_string(Procedimiento().lngSecuencia));
     documento.ImprimirDocumento(memoria, nif, nombre);
   });
   interno::Paso(kBotones, [] { Screen::MousePointer(vbDefault); });
@@ -297,7 +313,7 @@ void FormularioCentro::MostrarLista() {
     lista->strIdioma = strIdioma_;
     plataforma::AsignarMiembro(Variant(std::static_pointer_cast<plataforma::Objeto>(lista)), t.strBanderaLista,
                                Variant(true));
-    lista->strNif = colRecurrente_->Count() > 0 ? plataforma::CStr(colRecurrente_->Item(Variant("NIF"))) : "";
+    lista->strNif = strNifLista();
   });
   if (!lista) return;
   interno::Paso(kLista, [&] {
@@ -314,6 +330,21 @@ void FormularioCentro::MostrarLista() {
     });
     Habilitar(1, t.intBotonImprimir, kLista);
   }
+}
+
+std::string FormularioCentro::strNifLista() {
+  const std::string anfitrion =
+      colRecurrente_->Count() > 0 ? plataforma::CStr(colRecurrente_->Item(Variant("NIF"))) : "";
+  // The host's NIF fixes the taxpayer only when it is one: otherwise the
+  // parties step lets the user type it, and the list follows what the
+  // procedure stored (all procedures while it stored none). Without a NIF
+  // from the host every procedure of the kind is listed.
+  if (plataforma::Trim(anfitrion).empty() || interno::booNIFValido(anfitrion)) return anfitrion;
+  if (booAlta_) return "";
+  Collection memoria;
+  std::string nif, nombre;
+  if (Procedimiento().booBasAMem(memoria)) Procedimiento().RecuperarDatosIdentificativos(memoria, nif, nombre);
+  return nif;
 }
 
 Variant FormularioCentro::Invocar(std::string_view miembro, plataforma::Invocacion tipo,

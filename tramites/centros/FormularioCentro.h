@@ -74,9 +74,12 @@ class FormularioCentro : public plataforma::formas::Form, public iCentroTramite 
   void PasoAceptado(int16_t p_intIndice);
   void EditarTexto(bool p_booAlegacion);
   std::string CargarTexto(bool p_booAlegacion);
-  void GuardarTexto(const std::string& p_strTexto, bool p_booAlegacion);
+  // True when the text was stored as its own part.
+  bool booGuardarTexto(const std::string& p_strTexto, bool p_booAlegacion);
   void Imprimir();
   void MostrarLista();
+  // The taxpayer whose procedures the list shows; "" for all.
+  std::string strNifLista();
   // Enables the buttons from p_intPrimero to p_intUltimo; failures under
   // the handler's title.
   void Habilitar(int16_t p_intPrimero, int16_t p_intUltimo, const char* p_strTitulo);

@@ -102,42 +102,60 @@ bool clsPantalla::booInicializarPantalla(plataforma::formas::Form& p_frmPantalla
       Escribir(control, "Caption", Variant(caption));
       continue;
     }
-    // Otherwise only the design texts, which end in "_".
+    // Otherwise only the design texts: those that end in "_", and those
+    // the design gives in Spanish as the definition does, so that a
+    // Basque screen shows none of them.
     if (c.strTipo == "TBX") continue;
     const std::string actual = plataforma::CStr(Leer(control, "Caption"));
-    if (!actual.empty() && actual.back() == '_') Escribir(control, "Caption", Variant(caption));
+    const bool diseno = (!actual.empty() && actual.back() == '_') || actual == c.strCaptionCAS;
+    if (diseno) Escribir(control, "Caption", Variant(caption));
   }
   return true;
 }
 
 bool clsPantalla::booPAN_MEM(plataforma::formas::Form& p_frmPantalla, Collection& p_colMemoria,
-                             const clsMemoria& p_objMemoria, const std::string&) const {
+                             const clsMemoria& p_objMemoria, const std::string& p_strIdioma) const {
   auto registro = RegistroDe(p_colMemoria, strEntidad_);
+  // A value the field cannot take fails the transfer under the field's
+  // name; the other fields are still transferred. A box whose text is not
+  // exactly a number leaves its field as it was and the answer is False.
   bool todos = true;
+  int32_t numeroFallo = 0;
+  std::string textoFallo;
   for (const Control& c : controles_) {
     if (c.strCampo.empty() || (c.strTipo != "TBX" && c.strTipo != "CHK")) continue;
-    auto& control = p_frmPantalla.Control_(c.strControl, static_cast<int16_t>(c.intIndice));
-    Variant valor;
-    if (c.strTipo == "CHK") {
-      valor = Variant(plataforma::CInt(Leer(control, "Value")) == 1 ? "S" : "");
-    } else {
-      const std::string texto = plataforma::CStr(Leer(control, "Text"));
-      const std::string tipo = p_objMemoria.strTipoCampo(strEntidad_, c.strCampo);
-      if (tipo == "ENTERO" || tipo == "IMPORTE") {
-        // A box that holds no number leaves its field as it was.
-        const auto numero = NumeroTecleado(texto, tipo);
-        if (!numero) {
-          todos = false;
-          continue;
-        }
-        valor = *numero;
-      } else {
-        valor = Variant(texto);
-      }
+    try {
+      if (!TraspasarCampo(p_frmPantalla, c, p_objMemoria, *registro)) todos = false;
+    } catch (const plataforma::ErrorVB& e) {
+      if (numeroFallo != 0) continue;
+      const clsMemoria::Campo& campo = p_objMemoria.DefCampo(strEntidad_, c.strCampo);
+      numeroFallo = e.Number();
+      textoFallo = e.Description() + ": " + (p_strIdioma == "E" ? campo.strEtiquetaEUS : campo.strEtiquetaCAS);
     }
-    p_objMemoria.EscribirCampo(strEntidad_, c.strCampo, valor, *registro);
   }
+  if (numeroFallo != 0) plataforma::Raise(numeroFallo, kOrigen, textoFallo);
   return todos;
+}
+
+bool clsPantalla::TraspasarCampo(plataforma::formas::Form& p_frmPantalla, const Control& c,
+                                 const clsMemoria& p_objMemoria, Collection& p_colRegistro) const {
+  auto& control = p_frmPantalla.Control_(c.strControl, static_cast<int16_t>(c.intIndice));
+  Variant valor;
+  if (c.strTipo == "CHK") {
+    valor = Variant(plataforma::CInt(Leer(control, "Value")) == 1 ? "S" : "");
+  } else {
+    const std::string texto = plataforma::CStr(Leer(control, "Text"));
+    const std::string tipo = p_objMemoria.strTipoCampo(strEntidad_, c.strCampo);
+    if (tipo == "ENTERO" || tipo == "IMPORTE") {
+      const auto numero = NumeroTecleado(texto, tipo);
+      if (!numero) return false;
+      valor = *numero;
+    } else {
+      valor = Variant(texto);
+    }
+  }
+  p_objMemoria.EscribirCampo(strEntidad_, c.strCampo, valor, p_colRegistro);
+  return true;
 }
 
 bool clsPantalla::boomem_pan(plataforma::formas::Form& p_frmPantalla, Collection& p_colMemoria,

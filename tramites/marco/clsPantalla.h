@@ -48,7 +48,8 @@ class clsPantalla : public plataforma::Objeto {
   void AnadirControl(Control p_objControl);
   // Prepares a form of this screen: its caption and, with p_booCaptions,
   // the caption of each control that shows one, in the language; without
-  // it, only the design captions (those ending in "_"). A control
+  // it, only the design captions (those ending in "_", and those that are
+  // the definition's Spanish caption). A control
   // the form lacks raises the runtime's error. True when done.
   bool booInicializarPantalla(plataforma::formas::Form& p_frmPantalla, const std::string& p_strIdioma,
                               bool p_booCaptions) const;
@@ -56,7 +57,9 @@ class clsPantalla : public plataforma::Objeto {
   // held under the screen's entity in the memory: a text as typed, a blank
   // number as 0, a ticked box as "S" and an unticked one as "". A number
   // is read as typed (plataforma/Numeros.h); a box whose text is not exactly
-  // a number leaves its field as it was and the answer is False.
+  // a number leaves its field as it was and the answer is False. A value a
+  // field cannot take raises its error with the field's label in the
+  // language added to the description, after the other fields were copied.
   bool booPAN_MEM(plataforma::formas::Form& p_frmPantalla, plataforma::Collection& p_colMemoria,
                   const clsMemoria& p_objMemoria, const std::string& p_strIdioma) const;
   // Shows the record on the bound controls: a number 0 as an empty box, an
@@ -65,6 +68,11 @@ class clsPantalla : public plataforma::Objeto {
                   const clsMemoria& p_objMemoria, const std::string& p_strIdioma) const;
 
  private:
+  // Copies one bound control into its field of the record; False, with the
+  // field left as it was, when its box holds no number a number field reads.
+  bool TraspasarCampo(plataforma::formas::Form& p_frmPantalla, const Control& p_objControl,
+                      const clsMemoria& p_objMemoria, plataforma::Collection& p_colRegistro) const;
+
   std::string strPantalla_;
   std::string strEntidad_;
   std::string strTituloCAS_;

@@ -1,5 +1,6 @@
 #include "tramites/marco/clsPantallas.h"
 
+#include <algorithm>
 #include <map>
 
 #include "plataforma/Cadenas.h"
@@ -84,6 +85,10 @@ void clsPantallas::PrepararPantalla(plataforma::formas::Form& p_frmPantalla,
     } else if (campo.strTipo == "IMPORTE") {
       caja->strFormato("IMPORTE");
       caja->lngDecimales(2);
+      // The field's length counts the decimals too (13 integer digits for
+      // a length of 15), and never more than an amount holds: 14 integer
+      // digits always fit below its limit of 922,337,203,685,477.
+      caja->lngNumeroMaximoDigitos(std::min<int32_t>(campo.lngLongitud, 16));
     } else {
       caja->strFormato("TEXTO");
     }

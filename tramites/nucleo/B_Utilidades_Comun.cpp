@@ -108,11 +108,14 @@ std::string strJustificar(const std::string& p_strTexto, int32_t p_lngTipo, int3
       const std::string primero = plataforma::Left(texto, 1);
       if (primero == "+" || primero == "-") texto = plataforma::Trim(plataforma::Mid(texto, 2));
     }
-    const int32_t largo = plataforma::Len(texto);
-    if (largo > p_lngAncho) {
+    if (plataforma::Len(texto) > p_lngAncho) {
       texto = p_lngTipo == kEntero ? plataforma::Right(texto, p_lngAncho) : plataforma::Left(texto, p_lngAncho);
-      return plataforma::Trim(texto);
+      // The blanks the cut leaves at an end are filled again as the
+      // alignment says, so that the cell keeps its width and the rest of
+      // the row its columns.
+      texto = plataforma::Trim(texto);
     }
+    const int32_t largo = plataforma::Len(texto);
     const int32_t faltan = p_lngAncho - largo;
     const std::string relleno = p_lngTipo == kEntero ? "0" : " ";
     int32_t izquierda = 0;

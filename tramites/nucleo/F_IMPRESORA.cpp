@@ -271,9 +271,14 @@ bool F_IMPRESORA::booValidarDatos() {
     }
     strValorParametro("FEC", Trim(txt(kFecha).Text()));
   }
-  double copias = Val(strValorParametro("INT"));
-  if (booAdministracion) copias += Val(strValorParametro("ADM"));
-  if (copias == 0) {
+  // A negative count is no count of copies: refused as 0 is, on its box.
+  const double interesado = Val(strValorParametro("INT"));
+  const double administracion = booAdministracion ? Val(strValorParametro("ADM")) : 0;
+  if (administracion < 0 && interesado >= 0) {
+    Rechazar(3, txt(kAdministracion));
+    return false;
+  }
+  if (interesado < 0 || interesado + administracion == 0) {
     Rechazar(3, txt(kInteresado));
     return false;
   }

@@ -6,6 +6,7 @@
 #include "plataforma/Conversiones.h"
 #include "plataforma/Despacho.h"
 #include "tramites/interno/CajaError.h"
+#include "tramites/interno/TituloAplicacion.h"
 #include "tramites/marco/clsListas.h"
 #include "tramites/marco/clsPantalla.h"
 #include "tramites/nucleo/KMV_FOR.h"
@@ -22,22 +23,7 @@ constexpr int16_t kImprimir = 0, kOrdenar = 1, kModificar = 2, kSalir = 3;
 // The width of column 7, which only the answers to requirements show.
 constexpr int32_t kColumna7 = 1500;
 
-// Puts the application title back when the print ends, failed or not.
-class TituloAplicacion {
- public:
-  explicit TituloAplicacion(const std::string& titulo) : anterior_(App::Title()) { App::Title(titulo); }
-  ~TituloAplicacion() {
-    try {
-      App::Title(anterior_);
-    } catch (...) {
-    }
-  }
-  TituloAplicacion(const TituloAplicacion&) = delete;
-  TituloAplicacion& operator=(const TituloAplicacion&) = delete;
-
- private:
-  std::string anterior_;
-};
+using interno::TituloAplicacion;
 
 }  // namespace
 

@@ -178,11 +178,19 @@ void MostrarErrorValidacion(const Collection& p_colErrores, const std::string& p
   }
 }
 
+void CerrarTexto(std::string& p_strTexto) {
+  // A CR after a closing CR LF would be one more, empty, line: on paper an
+  // empty sheet and in the count one sheet too many.
+  if (plataforma::Right(p_strTexto, 1) != kCR && plataforma::Right(p_strTexto, 2) != std::string(kCR) + kLF) {
+    p_strTexto += kCR;
+  }
+}
+
 void TextoAColeccion(Collection& p_colLineas, const std::string& p_strTexto, int16_t p_intMaxLineas,
                      int16_t p_intAncho, std::string& p_strResto) {
   std::string trabajo = p_strTexto;
   try {
-    if (plataforma::Right(trabajo, 1) != kCR) trabajo += kCR;
+    CerrarTexto(trabajo);
     while (p_colLineas.Count() < p_intMaxLineas && !plataforma::Trim(trabajo).empty()) {
       std::string candidato = plataforma::Left(trabajo, p_intAncho);
       std::string linea;
@@ -231,7 +239,9 @@ bool booRecuperarDatosImpresion(iDialogoImpresion& p_objDialogo, const std::stri
                                 int16_t& p_intCopias) {
   const char* kTitulo = "Recuperar Datos impresión";
   try {
-    p_objDialogo.strIdioma(p_strIdioma);
+    // The procedures read every letter but "E" as Spanish; the dialog tells
+    // its languages by "C", so it is given one of its two letters.
+    p_objDialogo.strIdioma(p_strIdioma == "E" ? "E" : "C");
     p_objDialogo.booAdministracion(false);
     p_objDialogo.MostrarModal();
     if (!p_objDialogo.booAceptarPulsado()) return false;

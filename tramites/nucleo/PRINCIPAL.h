@@ -47,6 +47,9 @@ bool booRecuperarDatos(const std::string& p_strAcceso, plataforma::Collection& p
 void MostrarErrorValidacion(const plataforma::Collection& p_colErrores, const std::string& p_strEntidad,
                             const std::string& p_strIdioma, const std::string& p_strTitulo, std::string& p_strCampo,
                             bool p_booPrefijo, bool p_booPregunta, bool& p_booRespuesta);
+// Closes the text with a CR unless it already ends with a line break (a CR,
+// or a CR LF pair), so that the last line ends as every other.
+void CerrarTexto(std::string& p_strTexto);
 // Cuts lines of at most p_intAncho characters from the front of the text
 // into p_colLineas until it holds p_intMaxLineas: a line ends before a line
 // break, else after its last blank, else at the width. What does not fit

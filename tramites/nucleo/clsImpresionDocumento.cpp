@@ -7,6 +7,7 @@
 #include "plataforma/Conversiones.h"
 #include "plataforma/formas/Constantes.h"
 #include "plataforma/formas/Screen.h"
+#include "plataforma/impresora/Printer.h"
 #include "tramites/interno/CajaError.h"
 #include "tramites/nucleo/KMV_FOR.h"
 #include "tramites/nucleo/PRINCIPAL.h"
@@ -22,6 +23,8 @@ namespace {
 
 constexpr const char* kCaja = "Imprimir Documento";
 constexpr const char* kCajaListado = "Cargar listado";
+constexpr const char* kCajaHojas = "Calcular nº Hojas";
+constexpr const char* kCajaHojasAdicionales = "Imprimir listado";
 
 bool EsBlanco(const std::string& t) { return plataforma::Trim(t).empty(); }
 
@@ -46,6 +49,24 @@ void PonerValor(Collection& valores, const std::string& clave, const std::string
   interno::Paso(kCajaListado, [&] { valores.Remove(Variant(clave)); });
   interno::Paso(kCajaListado, [&] { valores.Add(Variant(texto), Variant(clave)); });
 }
+
+// The printer chosen in the print dialog serves this print only: the one in
+// force before is put back when the print ends, failed or not.
+class ImpresoraDeLaImpresion {
+ public:
+  ImpresoraDeLaImpresion() : anterior_(plataforma::ImpresoraEnVigor().DeviceName()) {}
+  ~ImpresoraDeLaImpresion() {
+    try {
+      plataforma::ImpresoraEnVigor().DeviceName(anterior_);
+    } catch (...) {
+    }
+  }
+  ImpresoraDeLaImpresion(const ImpresoraDeLaImpresion&) = delete;
+  ImpresoraDeLaImpresion& operator=(const ImpresoraDeLaImpresion&) = delete;
+
+ private:
+  std::string anterior_;
+};
 
 }  // namespace
 
@@ -104,6 +125,8 @@ void clsImpresionDocumento::ImprimirDocumento(Collection& p_colMemoria, const st
     VARGLOBAL::objMemoria->CargarValoresImpresion(Registro(p_colMemoria, tipo_.strEntidad), tipo_.strEntidad,
                                                   valores, false);
   });
+  std::unique_ptr<ImpresoraDeLaImpresion> anterior;
+  interno::Paso(kCaja, [&] { anterior = std::make_unique<ImpresoraDeLaImpresion>(); });
   // A printer that is not installed is refused here, and nothing is printed.
   bool elegida = false;
   interno::Paso(kCaja, [&] {
@@ -142,12 +165,13 @@ void clsImpresionDocumento::ImprimirCopiaRecurso(Collection& valores, Collection
                                                  const std::string& nombre) const {
   clsImpresion& impresion = *VARGLOBAL::objImpresion;
   interno::Paso(kCaja, [&] { impresion.IniciarCopia(); });
+  int16_t hojas = 0;
   for (int pagina = 1; pagina <= 2; ++pagina) {
     const bool alegaciones = pagina == 1;
     Collection filas;
     std::string resto;
     bool hayTexto = false;
-    CargarListado(alegaciones, resto, filas, valores, memoria, hayTexto);
+    hojas = CargarListado(alegaciones, resto, filas, valores, memoria, hayTexto, hojas);
     if (hayTexto) {
       interno::Paso(kCaja, [&] {
         impresion.ImprimirHojaConFilas(valores, filas, strHoja(pagina), alegaciones ? 15 : 17, strTitulo_);
@@ -179,55 +203,76 @@ void clsImpresionDocumento::CargarListado(std::string& p_strRestoAleg, std::stri
   for (size_t i = 0; i < filas; ++i) AnadirFila(p_colFilas, {{tipo_.strClaveAleg, aleg[i]}, {tipo_.strClaveDoc, doc[i]}});
 }
 
-void clsImpresionDocumento::CargarListado(bool p_booAlegaciones, std::string& p_strResto, Collection& p_colFilas,
-                                          Collection& p_colValores, Collection& p_colMemoria,
-                                          bool& p_booHayTexto) const {
+int16_t clsImpresionDocumento::CargarListado(bool p_booAlegaciones, std::string& p_strResto, Collection& p_colFilas,
+                                             Collection& p_colValores, Collection& p_colMemoria, bool& p_booHayTexto,
+                                             int16_t p_intHojasAlegaciones) const {
   const std::string texto = LeerTexto(p_booAlegaciones ? tipo_.strAlegaciones : tipo_.strDocumentacion, p_colMemoria);
   p_booHayTexto = !EsBlanco(texto);
-  if (!p_booHayTexto) return;
-  Collection lineas;
-  interno::Paso(kCajaListado, [&] {
-    PRINCIPAL::TextoAColeccion(lineas, texto, p_booAlegaciones ? 14 : 16, 95, p_strResto);
-  });
-  const std::string& clave = p_booAlegaciones ? tipo_.strClaveAleg : tipo_.strClaveDoc;
-  for (const std::string& l : Lineas(lineas)) AnadirFila(p_colFilas, {{clave, l}});
-  const std::string hojas = KMV_FOR::strLongBAS_PAN(std::to_string(CalcularNumHojas(p_strResto)));
-  if (p_booAlegaciones) {
-    PonerValor(p_colValores, "K_104", hojas);
-  } else {
-    PonerValor(p_colValores, "K_112", hojas);
-    PonerValor(p_colValores, "K_113", hojas);
+  int16_t hojas = 0;
+  if (p_booHayTexto) {
+    Collection lineas;
+    interno::Paso(kCajaListado, [&] {
+      PRINCIPAL::TextoAColeccion(lineas, texto, p_booAlegaciones ? 14 : 16, 95, p_strResto);
+    });
+    const std::string& clave = p_booAlegaciones ? tipo_.strClaveAleg : tipo_.strClaveDoc;
+    for (const std::string& l : Lineas(lineas)) AnadirFila(p_colFilas, {{clave, l}});
+    hojas = CalcularNumHojas(p_strResto);
   }
+  auto cuenta = [](int32_t n) { return KMV_FOR::strLongBAS_PAN(std::to_string(n)); };
+  if (p_booAlegaciones) {
+    if (p_booHayTexto) PonerValor(p_colValores, "K_104", cuenta(hojas));
+    return hojas;
+  }
+  if (p_booHayTexto) PonerValor(p_colValores, "K_112", cuenta(hojas));
+  // The total is every additional sheet of the appeal, the allegations'
+  // with the documentation's, also when there is no documentation.
+  if (p_booHayTexto || p_intHojasAlegaciones > 0) {
+    PonerValor(p_colValores, "K_113", cuenta(int32_t{hojas} + p_intHojasAlegaciones));
+  }
+  return hojas;
 }
 
 int16_t clsImpresionDocumento::CalcularNumHojas(const std::string& p_strTexto) {
-  clsInformeBase informe;
-  std::string texto = p_strTexto;
-  if (!texto.empty() && texto.back() != '\r') texto += '\r';
-  return static_cast<int16_t>(informe.lngPaginasTexto(texto));
+  int16_t hojas = 0;
+  try {
+    clsInformeBase informe;
+    std::string texto = p_strTexto;
+    if (!texto.empty()) PRINCIPAL::CerrarTexto(texto);
+    hojas = plataforma::CInt(Variant(informe.lngPaginasTexto(texto)));
+  } catch (...) {
+    interno::MostrarError(kCajaHojas);
+  }
+  return hojas;
 }
 
 void clsImpresionDocumento::ImprimirHojasAdicionales(std::string& p_strTexto, bool p_booDocumentacion,
                                                      const std::string& p_strNIF,
                                                      const std::string& p_strNombre) const {
-  if (p_strTexto.empty() || p_strTexto.back() != '\r') p_strTexto += '\r';
+  interno::Paso(kCajaHojasAdicionales, [&] { PRINCIPAL::CerrarTexto(p_strTexto); });
   const bool euskera = strIdioma_ == "E";
   clsInformeBase informe;
-  informe.m_Texto = p_strTexto;
-  informe.Orientacion = 1;
-  informe.strTitulo = euskera ? tipo_.strTituloEus : tipo_.strTituloCas;
-  informe.strSubTitulo = p_booDocumentacion ? (euskera ? "Agiria: orri gehigarriak" : "Documentación: hojas adicionales")
-                                            : (euskera ? "Alegazioak: orri gehigarriak" : "Alegaciones: hojas adicionales");
-  informe.Literal_Total = "";
-  if (euskera) informe.strIdioma = "EUS";
-  informe.AddLineaCabecera();
-  informe.AddItemCabecera(euskera ? "IFZ: " : "NIF: ", 5);
-  informe.AddItemCabecera(p_strNIF, 10);
-  informe.AddItemCabecera(" - ", 3);
-  informe.AddItemCabecera(p_strNombre, 40);
-  informe.ModoTexto = true;
-  informe.booEnDocumento = true;
-  informe.Inicializar();
+  interno::Paso(kCajaHojasAdicionales, [&] {
+    informe.m_Texto = p_strTexto;
+    informe.Orientacion = 1;
+    informe.strTitulo = euskera ? tipo_.strTituloEus : tipo_.strTituloCas;
+    informe.strSubTitulo = p_booDocumentacion
+                               ? (euskera ? "Agiria: orri gehigarriak" : "Documentación: hojas adicionales")
+                               : (euskera ? "Alegazioak: orri gehigarriak" : "Alegaciones: hojas adicionales");
+    informe.Literal_Total = "";
+    if (euskera) informe.strIdioma = "EUS";
+  });
+  interno::Paso(kCajaHojasAdicionales, [&] {
+    informe.AddLineaCabecera();
+    informe.AddItemCabecera(euskera ? "IFZ: " : "NIF: ", 5);
+    informe.AddItemCabecera(p_strNIF, 10);
+    informe.AddItemCabecera(" - ", 3);
+    informe.AddItemCabecera(p_strNombre, 40);
+  });
+  interno::Paso(kCajaHojasAdicionales, [&] {
+    informe.ModoTexto = true;
+    informe.booEnDocumento = true;
+    informe.Inicializar();
+  });
 }
 
 }  // namespace QZTramites

@@ -53,10 +53,12 @@ class clsImpresionDocumento {
   // The row block of an answer or a rectification (both texts side by side).
   void CargarListado(std::string& p_strRestoAleg, std::string& p_strRestoDoc, plataforma::Collection& p_colFilas,
                      plataforma::Collection& p_colMemoria, bool& p_booHayTexto) const;
-  // The row block of one page of an appeal, and its sheet-count keys.
-  void CargarListado(bool p_booAlegaciones, std::string& p_strResto, plataforma::Collection& p_colFilas,
-                     plataforma::Collection& p_colValores, plataforma::Collection& p_colMemoria,
-                     bool& p_booHayTexto) const;
+  // The row block of one page of an appeal, and its sheet-count keys: the
+  // page's own count and, on the documentation's page, the total with the
+  // allegations' p_intHojasAlegaciones. Answers the page's own count.
+  int16_t CargarListado(bool p_booAlegaciones, std::string& p_strResto, plataforma::Collection& p_colFilas,
+                        plataforma::Collection& p_colValores, plataforma::Collection& p_colMemoria,
+                        bool& p_booHayTexto, int16_t p_intHojasAlegaciones = 0) const;
 
  private:
   void ImprimirCopiaEscrito(const plataforma::Collection& valores, plataforma::Collection& memoria,

@@ -33,7 +33,9 @@ std::string CortarLinea(std::string& p_strResto, int32_t p_lngAncho) {
   const int32_t cr = InStr(ventana, "\r");
   if (cr > 0) {
     linea = plataforma::Left(ventana, cr - 1);
-    p_strResto = Mid(p_strResto, cr + 2);
+    // Only the LF of a CR LF pair goes with the CR; after a lone CR the
+    // next character is text.
+    p_strResto = Mid(p_strResto, Mid(p_strResto, cr + 1, 1) == "\n" ? cr + 2 : cr + 1);
     return linea;
   }
   const int32_t blanco = InStrRev(ventana, " ");
@@ -165,7 +167,7 @@ int32_t clsInformeBase::CalcularNumLineas(const std::string& p_strTexto, int32_t
 
 void clsInformeBase::LanzarInforme() {
   try {
-    intNumFilas_ = static_cast<int16_t>(colDatos_->Count());
+    intNumFilas_ = colDatos_->Count();
     if (intNumFilas_ == 0) return;
     ImprimirCabecera();
     const int32_t porPagina = lngLineasQueCaben();

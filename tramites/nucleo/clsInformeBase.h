@@ -74,7 +74,7 @@ class clsInformeBase : public plataforma::Objeto {
   std::shared_ptr<plataforma::Collection> colDatos_ = std::make_shared<plataforma::Collection>();
   plataforma::Collection colColumnas_;
   plataforma::Collection colCabecera_;
-  int16_t intNumFilas_ = 0;
+  int32_t intNumFilas_ = 0;
   int16_t intLineasPagina_ = 65;
   // Measured on the first page: where the header ends and the height of a
   // body line, so that the body stops above the footer.

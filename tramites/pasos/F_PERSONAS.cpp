@@ -4,8 +4,10 @@
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
+#include "plataforma/MsgBox.h"
 #include "plataforma/formas/Constantes.h"
 #include "tramites/interno/CajaError.h"
+#include "tramites/interno/NIF.h"
 #include "tramites/nucleo/PRINCIPAL.h"
 #include "tramites/nucleo/VARGLOBAL.h"
 #include "tramites/tramite/clsTramite.h"
@@ -52,12 +54,6 @@ constexpr int32_t kAltoCaja = 195;
 
 std::string TextoDe(const Collection& datos, const char* clave) {
   return datos.Contiene(clave) ? plataforma::CStr(datos.Item(Variant(clave))) : std::string();
-}
-
-bool booNIFValido(const std::string& nif) {
-  QZBase::clsValNIF validador;
-  validador.strValor(nif);
-  return validador.booFmt_Correcto() && validador.booVal_Correcto();
 }
 
 }  // namespace
@@ -158,7 +154,7 @@ void F_PERSONAS::MostrarPartes() {
   interno::Paso(TitulosPaso().strMemPan, [&] {
     // The host fixed the contributor: its NIF cannot change. Without one
     // from the host the box stays open for typing.
-    if (colRecurrente->Count() > 0 && booNIFValido(TextoDe(*colRecurrente, "NIF"))) {
+    if (colRecurrente->Count() > 0 && interno::booNIFValido(TextoDe(*colRecurrente, "NIF"))) {
       txt(kNIFContribuyente).Enabled(false);
     }
     if (Tramite().booPrimeraVez) {
@@ -238,6 +234,13 @@ bool F_PERSONAS::booGuardarPersona(Collection& p_colMemoria, const std::string& 
   interno::Paso("Guardar persona", [&] {
     const bool alta = !PRINCIPAL::booExistePersona(p_strNIF);
     guardado = Tramite().booMemABas(p_colMemoria, strIdioma, p_strParte, alta, true);
+    // The silent save shows nothing when the database refuses the row; the
+    // user learns it here, once. A failure that showed its own box leaves
+    // the connection without a refused statement.
+    if (!guardado && VARGLOBAL::objConexion->booHayError()) {
+      plataforma::MsgBox(VARGLOBAL::objTextos->strLiteral("CLS", 1, strIdioma),
+                         plataforma::vbInformation, "QRT");
+    }
   });
   return guardado;
 }

@@ -100,10 +100,7 @@ void FormularioCabecera::Form_Load() {
   interno::Paso(TitulosPaso().strCarga, [&] {
     strPantalla = Name();
     PrepararPaso();
-    Collection memoria;
-    const bool cargado = Tramite().booBasAMem(memoria);
-    if ((cargado || !booSoloCargaCompleta()) && memoria.Contiene(Tipo().strEntidad))
-      MemAPan(memoria);
+    booCargarYMostrar(booSoloCargaCompleta());
     MostrarValor(Tipo().strCampo("ORGANO"), Tramite().strOrgano);
     if (booFijarOrgano())
       VARGLOBAL::objPantallas->FijarCampo(Tipo().strEntidad, Tipo().strCampo("ORGANO"), *this,

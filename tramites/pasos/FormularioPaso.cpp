@@ -51,15 +51,25 @@ void FormularioPaso::PrepararPaso() {
   pantallas.PrepararPantalla(*this, VARGLOBAL::objMemoria, strPantalla, strIdioma);
 }
 
-void FormularioPaso::PanAMem(Collection& p_colMemoria) {
+bool FormularioPaso::PanAMem(Collection& p_colMemoria) {
+  bool transferido = false;
   interno::Paso(titulos_.strPanMem, [&] {
     auto registro = std::make_shared<Collection>();
     Tramite().booNuevo(*registro);
     p_colMemoria.Add(Variant(registro), Variant(Tipo().strEntidad));
     Traspaso(strPantalla)
         ->booPAN_MEM(*this, p_colMemoria, plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen), strIdioma);
-    PanAMemPropio(p_colMemoria);
+    transferido = true;
   });
+  // The form's own fields go to the record whatever became of the bound
+  // boxes: a box that cannot be transferred must not empty the combos.
+  if (!p_colMemoria.Contiene(Tipo().strEntidad)) return false;
+  bool propios = false;
+  interno::Paso(titulos_.strPanMem, [&] {
+    PanAMemPropio(p_colMemoria);
+    propios = true;
+  });
+  return transferido && propios;
 }
 
 void FormularioPaso::MemAPan(Collection& p_colMemoria) {
@@ -70,16 +80,22 @@ void FormularioPaso::MemAPan(Collection& p_colMemoria) {
   });
 }
 
-bool FormularioPaso::booCargarYMostrar() {
+bool FormularioPaso::booCargarYMostrar(bool p_booSoloCompleta) {
+  // A procedure that has stored nothing yet shows a blank screen: the row
+  // of its number, if any, is another instance's, saved since the number
+  // was drawn, and the insert will take another number.
+  if (booAlta) return false;
   Collection memoria;
   const bool cargado = Tramite().booBasAMem(memoria);
-  if (memoria.Contiene(Tipo().strEntidad)) MemAPan(memoria);
+  if ((cargado || !p_booSoloCompleta) && memoria.Contiene(Tipo().strEntidad)) MemAPan(memoria);
   return cargado;
 }
 
 void FormularioPaso::Aceptar() {
   Collection memoria;
-  PanAMem(memoria);
+  // A value that cannot be transferred has been shown in its box; checking
+  // the record without it would blame another field.
+  if (!PanAMem(memoria)) return;
   auto registro = memoria.Item(Variant(Tipo().strEntidad)).Objeto_<Collection>();
   if (!registro) plataforma::Raise(plataforma::vbErrObjeto, kOrigen);
   if (!Tramite().booValidar(*registro, strIdioma, this, strPantalla)) return;
@@ -105,8 +121,8 @@ void FormularioPaso::PulsarBoton(int16_t p_intIndice) {
 void FormularioPaso::Refrescar() {
   try {
     Collection memoria;
-    PanAMem(memoria);
-    MemAPan(memoria);
+    // After a failed transfer the screen keeps what the user typed.
+    if (PanAMem(memoria)) MemAPan(memoria);
   } catch (...) {
   }
 }

@@ -49,12 +49,15 @@ class FormularioPaso : public plataforma::formas::Form {
   // The screen's captions and field formats for the language.
   void PrepararPaso();
   // A new record filled from the bound controls (and the form's own
-  // additions) under the kind's entity.
-  void PanAMem(plataforma::Collection& p_colMemoria);
+  // additions) under the kind's entity; False when a value could not be
+  // transferred (its box has been shown).
+  bool PanAMem(plataforma::Collection& p_colMemoria);
   // The record shown on the bound controls (and the form's own additions).
   void MemAPan(plataforma::Collection& p_colMemoria);
-  // Load of the stored procedure and its display; the answer of the load.
-  bool booCargarYMostrar();
+  // Load of the stored procedure and its display (only a whole load with
+  // p_booSoloCompleta); the answer of the load. Nothing is loaded while
+  // booAlta says the procedure has no row of its own.
+  bool booCargarYMostrar(bool p_booSoloCompleta = false);
   // Aceptar: screen to memory, validation of the screen, save of the own
   // part; the form closes only after the save.
   void Aceptar();

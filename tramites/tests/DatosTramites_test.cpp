@@ -54,4 +54,16 @@ TEST_F(DatosTramitesTest, ModelsHaveYearsAndKnownPeriodTypes) {
   EXPECT_EQ(2u, Filas("SELECT TIPO_PER FROM MOD_EJ_PER WHERE MODELO = '303' AND EJERCICIO = 2024").size());
 }
 
+// The years stopped at 2025, so that the current year could not be chosen:
+// every model has the period types of its first year in each year through
+// 2027.
+TEST_F(DatosTramitesTest, EveryModelHasItsPeriodTypesThrough2027) {
+  for (int ejercicio = 2025; ejercicio <= 2027; ++ejercicio) {
+    SCOPED_TRACE(ejercicio);
+    EXPECT_EQ(Filas("SELECT MODELO, TIPO_PER FROM MOD_EJ_PER WHERE EJERCICIO = 2019 ORDER BY MODELO, TIPO_PER").size(),
+              Filas("SELECT MODELO, TIPO_PER FROM MOD_EJ_PER WHERE EJERCICIO = " + std::to_string(ejercicio) +
+                    " ORDER BY MODELO, TIPO_PER").size());
+  }
+}
+
 }  // namespace

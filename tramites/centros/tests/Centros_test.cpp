@@ -2,6 +2,8 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <vector>
 
@@ -15,11 +17,14 @@
 #include "plataforma/impresora/ServicioImpresion.h"
 #include "plataforma/impresora/tests/AyudasImpresion.h"
 #include "plataforma/impresora/AplicacionQt.h"
+#include "pruebas/ProcesoOrdenes.h"
 #include "tramites/centros/F_RECTIF.h"
 #include "tramites/centros/F_RECURSO.h"
 #include "tramites/centros/F_REQUER.h"
 #include "tramites/nucleo/F_IMPRESORA.h"
 #include "tramites/nucleo/F_LISTA.h"
+#include "tramites/nucleo/PRINCIPAL.h"
+#include "tramites/nucleo/VARGLOBAL.h"
 #include "tramites/pasos/F_ALEG_DOCU.h"
 #include "tramites/pasos/F_CAB_REC.h"
 #include "tramites/pasos/F_CAB_REQ.h"
@@ -28,6 +33,7 @@
 #include "tramites/pasos/F_SOL_SUSPENSION.h"
 #include "tramites/tests/CarpetaTramites.h"
 #include "tramites/tramite/clsRectificacion.h"
+#include "tramites/tramite/clsTramite.h"
 #include "tramites/tramite/clsRecurso.h"
 #include "tramites/tramite/clsRequerimiento.h"
 
@@ -62,6 +68,8 @@ struct Guion {
   // Texts typed in the editor; an empty one cancels it.
   std::string strTexto;
   std::vector<std::string> textosMostrados;
+  // In place of the typing of strTexto.
+  std::function<void(F_ALEG_DOCU&)> editor;
   std::function<void(F_LISTA&)> lista;
   std::function<void(F_IMPRESORA&)> impresora = [](F_IMPRESORA& d) {
     d.txt(0).Text("Bilbao");
@@ -87,6 +95,7 @@ struct Guion {
       solicitud(*s);
     } else if (auto* e = dynamic_cast<F_ALEG_DOCU*>(&f)) {
       textosMostrados.push_back(e->txtMemo(0).Text());
+      if (editor) return editor(*e);
       if (strTexto.empty()) return e->cmd(1).Clic();
       e->txtMemo(0).Text(strTexto);
       e->cmd(0).Clic();
@@ -315,6 +324,113 @@ TEST_F(CentroTest, AppealOpensItsLaterStepsAfterTheIdentification) {
   EXPECT_NE(std::string::npos, paginas[0].find("12345678Z"));
 }
 
+// Another instance saves the number this hub drew before this one saved
+// anything. The header used to show the other procedure and store it as its
+// own; it now starts blank and its insert takes the next number.
+TEST_F(CentroTest, ANewProcedureShowsOnlyWhatItSavedThoughAnotherInstanceTookItsNumber) {
+  struct Caso {
+    TipoTramite tipo;
+    const char* tabla;
+  };
+  const Caso casos[] = {{TipoTramite::Requerimiento, "REQUERIMIENTO"},
+                        {TipoTramite::Rectificacion, "RECTIFICACION"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tabla);
+    Ejecutar(std::string("DELETE FROM ") + c.tabla);
+    // The other instance saves procedure 1's header through its own context.
+    plataforma::pruebas::ProcesoOrdenes otra([&](const std::string&) -> std::string {
+      if (!PRINCIPAL::booInicializar(false)) return "sin contexto";
+      auto suyo = c.tipo == TipoTramite::Requerimiento
+                      ? std::shared_ptr<clsTramitePublico>(std::make_shared<clsRequerimiento>())
+                      : std::make_shared<clsRectificacion>();
+      clsTramite& t = AccesoTramite::Tramite(*suyo);
+      const DescripcionTramite& d = t.Tipo();
+      t.lngSecuencia = 1;
+      plataforma::Collection memoria;
+      auto registro = std::make_shared<plataforma::Collection>();
+      t.booNuevo(*registro);
+      memoria.Add(Variant(registro), Variant(d.strEntidad));
+      VARGLOBAL::objMemoria->EscribirCampo(d.strEntidad, d.strCampo("ORGANO"), Variant("Organo de B"), *registro);
+      const bool guardado = t.booMemABas(memoria, "C", d.strAccesoCabecera, true, false);
+      PRINCIPAL::Finalizar();
+      return guardado ? "guardado" : "no";
+    });
+    std::string organoMostrado = "?";
+    guion_.cabeceraReq = [&](F_CAB_REQ& cab) {
+      organoMostrado = cab.txt(0).Text();
+      cab.txt(2).Text("R-5");
+      cab.cmd(0).Clic();
+    };
+    guion_.cabeceraRec = [&](F_CAB_REC& cab) {
+      organoMostrado = cab.txt(0).Text();
+      cab.cmd(0).Clic();
+    };
+    bool aceptado = false;
+    guion_.centro = [&](FormularioCentro& f) {
+      EXPECT_EQ(1, AccesoTramite::Tramite(*f.Tramite()).lngSecuencia);
+      EXPECT_EQ("guardado", otra.Ordenar("guardar"));
+      f.cmd(0).Clic();
+      aceptado = f.cmd(1).Enabled();
+    };
+    int32_t numero = 0;
+    if (c.tipo == TipoTramite::Requerimiento) {
+      clsRequerimiento req;
+      req.strOrgano("Hacienda Foral");
+      req.colConceptos()->Add(Variant("Modelo 130"));
+      Mostrar(req, &clsRequerimiento::MostrarRequerimiento);
+      numero = req.lngSecuencia();
+    } else {
+      clsRectificacion rect;
+      rect.strOrgano("Hacienda Foral");
+      rect.colConceptos()->Add(Variant("Modelo 130"));
+      Mostrar(rect, &clsRectificacion::MostrarRectificacion);
+      numero = rect.lngSecuencia();
+    }
+    EXPECT_EQ("Hacienda Foral", organoMostrado);
+    EXPECT_TRUE(aceptado);
+    EXPECT_EQ(2, numero);
+    EXPECT_EQ("1|Organo de B|;2|Hacienda Foral|;",
+              Consulta(std::string("SELECT SECUENCIA, ORGANO FROM ") + c.tabla + " ORDER BY SECUENCIA"));
+  }
+  EXPECT_TRUE(cajas_->cajas.empty()) << cajas_->cajas.front().texto;
+}
+
+// A text save the database refuses used to lose the text: the editor had
+// closed and reopening it showed the stored one. It now opens again with
+// what the user typed.
+TEST_F(CentroTest, RefusedTextSaveOpensTheEditorAgainWithTheTypedText) {
+  Ejecutar("CREATE TRIGGER NO_TEXTO BEFORE UPDATE OF ALEGACIONES ON REQUERIMIENTO "
+           "BEGIN SELECT RAISE(ABORT, 'no'); END;");
+  clsRequerimiento req;
+  req.strOrgano("Hacienda Foral");
+  req.colConceptos()->Add(Variant("Modelo 130"));
+  int aperturas = 0;
+  size_t cajasAlReabrir = 0;
+  guion_.editor = [&](F_ALEG_DOCU& e) {
+    if (++aperturas == 1) {
+      e.txtMemo(0).Text("Alego que pagué.");
+      return e.cmd(0).Clic();
+    }
+    cajasAlReabrir = cajas_->cajas.size();
+    Ejecutar("DROP TRIGGER NO_TEXTO");
+    e.cmd(0).Clic();
+  };
+  guion_.centro = [&](FormularioCentro& f) {
+    f.cmd(0).Clic();
+    f.cmd(1).Clic();
+    f.cmd(2).Clic();
+    f.cmd(5).Clic();
+  };
+  Mostrar(req, &clsRequerimiento::MostrarRequerimiento);
+  EXPECT_EQ(2, aperturas);
+  EXPECT_EQ((std::vector<std::string>{"", "Alego que pagué."}), guion_.textosMostrados);
+  EXPECT_EQ(1u, cajasAlReabrir);
+  ASSERT_EQ(1u, cajas_->cajas.size());
+  EXPECT_EQ("No se han podido grabar los datos", cajas_->cajas[0].texto);
+  EXPECT_EQ("QRT", cajas_->cajas[0].titulo);
+  EXPECT_EQ("Alego que pagué.|;", Consulta("SELECT ALEGACIONES FROM REQUERIMIENTO"));
+}
+
 // Stored procedures of two taxpayers: a host that names one sees only his,
 // and the one chosen is the one the steps and the host work on.
 class ListaTest : public CentroTest {
@@ -393,6 +509,55 @@ TEST_F(ListaTest, WithoutTheHostsTaxpayerTheListHoldsEveryProcedureOfTheKind) {
   Mostrar(sinContribuyente, &clsRequerimiento::MostrarRequerimiento, "EUS");
   EXPECT_EQ((std::vector<std::string>{"5", "4", "6"}), filas_);
   EXPECT_TRUE(cajas_->cajas.empty()) << cajas_->cajas.front().texto;
+}
+
+// A host's NIF that is no NIF leaves the NIF box open; the list used to
+// filter by it anyway, so the procedure saved with the typed NIF was never
+// listed.
+TEST_F(ListaTest, ListFollowsTheTypedNIFWhenTheHostsIsNone) {
+  clsRequerimiento req;
+  req.AsignarNIF(false, "1234");
+  req.AsignarNombre(false, "ZUBIRI, MIREN");
+  req.strOrgano("Hacienda Foral");
+  req.colConceptos()->Add(Variant("Modelo 130"));
+  bool abierta = false;
+  guion_.centro = [&](FormularioCentro& f) {
+    f.cmd(0).Clic();
+    auto personas = guion_.personas;
+    guion_.personas = [&](F_PERSONAS& p) {
+      abierta = p.txt(4).Enabled();
+      personas(p);
+    };
+    f.cmd(1).Clic();
+    Elegir(f, "0");
+    f.cmd(5).Clic();
+  };
+  Mostrar(req, &clsRequerimiento::MostrarRequerimiento);
+  EXPECT_TRUE(abierta);
+  EXPECT_EQ((std::vector<std::string>{"7"}), filas_);
+  EXPECT_EQ("12345678Z|;", Consulta("SELECT CON_NIF FROM REQUERIMIENTO WHERE SECUENCIA = 7"));
+  EXPECT_TRUE(cajas_->cajas.empty()) << cajas_->cajas.front().texto;
+}
+
+// Every document used to be "Documento.pdf"; it is named after its
+// procedure's kind and number, beside any file of that name already there.
+TEST_F(ListaTest, DocumentIsNamedAfterItsProcedureAndWritesOverNothing) {
+  std::filesystem::create_directories(pdfs_("pdf"));
+  const std::string ocupado = pdfs_("pdf/Contestación a Requerimiento 4.pdf");
+  { std::ofstream(ocupado) << "anterior"; }
+  guion_.centro = [&](FormularioCentro& f) {
+    Elegir(f, "4");
+    f.cmd(4).Clic();
+    f.cmd(5).Clic();
+  };
+  Mostrar(req_, &clsRequerimiento::MostrarRequerimiento);
+  std::ifstream anterior(ocupado);
+  EXPECT_EQ("anterior", std::string(std::istreambuf_iterator<char>(anterior), {}));
+  const std::string nuevo = pdfs_("pdf/Contestación a Requerimiento 4 (2).pdf");
+  ASSERT_TRUE(std::filesystem::exists(nuevo));
+  EXPECT_NE(std::string::npos, plataforma::pruebas::PaginasPdf(nuevo).at(0).find("11111111H"));
+  EXPECT_EQ(2u, Pdfs().size());
+  EXPECT_EQ("Tramite", plataforma::App::Title());
 }
 
 // A valid procedure prints its document, with an additional sheet for an

@@ -149,7 +149,9 @@ TEST_F(DialogoImpresion, CopiesCountOnlyWhereTheyAreShown) {
     bool administracion;
     std::string interesado;
     bool aceptado;
-  } casos[] = {{false, "0", false}, {true, "0", true}, {false, "2", true}};
+  } casos[] = {{false, "0", false}, {true, "0", true}, {false, "2", true},
+               // Negative copies used to be accepted and stored, and printed nothing.
+               {false, "-5", false}, {true, "-5", false}};
   for (const auto& c : casos) {
     SCOPED_TRACE(std::to_string(c.administracion) + c.interesado);
     cajas_->cajas.clear();
@@ -164,6 +166,11 @@ TEST_F(DialogoImpresion, CopiesCountOnlyWhereTheyAreShown) {
     EXPECT_EQ(c.administracion ? "Copias Interesado" : "Número de copias", etiqueta);
     EXPECT_EQ(c.administracion, visibles);
     EXPECT_EQ(c.aceptado, f->booAceptarPulsado);
+    if (c.aceptado) {
+      EXPECT_EQ(c.interesado, Ini("Interesado"));
+    } else {
+      EXPECT_NE(c.interesado, Ini("Interesado"));
+    }
     if (!c.aceptado) {
       ASSERT_EQ(1u, cajas_->cajas.size());
       EXPECT_EQ("El número de copias no puede ser 0", cajas_->cajas[0].texto);
@@ -264,6 +271,21 @@ TEST_F(DialogoImpresion, RecuperarDatosImpresionUsesTheWindow) {
   EXPECT_EQ("25/12/2004", fecha);
   EXPECT_EQ("Otra impresora", impresora);
   EXPECT_EQ(3, copias);
+  // A procedure in language "" is Spanish: the dialog used to open in
+  // Basque with a Spanish date.
+  {
+    std::string caption, etiqueta;
+    ConductorPrueba conductor([&](Form& form) {
+      auto& d = dynamic_cast<F_IMPRESORA&>(form);
+      caption = d.Caption();
+      etiqueta = d.Lbl(3).Caption();
+      d.Cmd(0).Clic();
+    });
+    EXPECT_TRUE(PRINCIPAL::booRecuperarDatosImpresion("", lugar, fecha, impresora, copias));
+    EXPECT_EQ("Opciones de Impresión", caption);
+    EXPECT_EQ("Fecha", etiqueta);
+    EXPECT_EQ("25/12/2004", fecha);
+  }
   {
     ConductorPrueba conductor([](Form& form) { dynamic_cast<F_IMPRESORA&>(form).Cmd(1).Clic(); });
     lugar = "-";

@@ -229,6 +229,24 @@ TEST_F(ListaProcedimientos, PrintsTheLoadedRowsUnderTheHubsName) {
   plataforma::App::Title("");
 }
 
+// The printed period column held 18 characters and cut the Basque quarter
+// names.
+TEST_F(ListaProcedimientos, PrintedBasqueListShowsWholeQuarterNames) {
+  Ejecutar("UPDATE REQUERIMIENTO SET PERIODO = '4' WHERE SECUENCIA = 1;"
+           "UPDATE REQUERIMIENTO SET PERIODO = '5' WHERE SECUENCIA = 3;");
+  plataforma::GrabadorImpresora grabador;
+  auto f = Lista(true, "E", "11111111H");
+  Mostrar(f, [&](F_LISTA& l) {
+    l.cmd(0).Clic();
+    l.cmd(3).Clic();
+  });
+  ASSERT_EQ(1u, grabador->documentos.size());
+  std::string textos;
+  for (const auto& t : grabador->documentos[0].paginas.at(0).textos) textos += t.texto + "\n";
+  EXPECT_NE(std::string::npos, textos.find("Hirugarren hiruhilekoa ")) << textos;
+  EXPECT_NE(std::string::npos, textos.find("Laugarren hiruhilekoa ")) << textos;
+}
+
 TEST_F(ListaProcedimientos, PrintedListReadBackFromPdf) {
   plataforma::pruebas::VariableEntorno pdf("QZ_PDFDIR", carpeta_("pdf"));
   auto anterior = plataforma::EstablecerImpresora(

@@ -8,6 +8,7 @@
 #include "plataforma/App.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Reloj.h"
+#include "plataforma/impresora/GrabadorImpresora.h"
 #include "plataforma/impresora/Printer.h"
 #include "plataforma/impresora/tests/AyudasImpresion.h"
 #include "tramites/nucleo/PRINCIPAL.h"
@@ -76,6 +77,17 @@ class Documento : public pruebas::CarpetaTramites {
     std::string v;
     VARGLOBAL::objMemoria->LeerCampo(entidad, campo, v, *memoria.Item(Variant(entidad)).Objeto_<Collection>());
     return v;
+  }
+
+  // The text printed in the box of a print value on a page of the PDF.
+  std::string Caja(const std::string& hoja, const std::string& clave, int pagina,
+                   const std::string& pdf = "Documento") {
+    for (const auto& campo : VARGLOBAL::objImpresion->DefHoja(hoja).colCampos) {
+      if (campo.strClave != clave) continue;
+      return plataforma::pruebas::TextoEnCaja(pdfs_("pdf/" + pdf + ".pdf"), pagina, campo.lngIzquierda,
+                                              campo.lngArriba, campo.lngAncho, 252);
+    }
+    return "<no box>";
   }
 
   DialogoAceptado dialogo_;
@@ -163,12 +175,52 @@ TEST_F(Documento, SheetCountIsTheDryRunOfThePrintedCutting) {
                {std::string(99, 'a') + "\r\n", 1},
                {Texto(65, "L"), 1},
                {Texto(66, "L"), 2},
+               {Texto(65, "L") + "\r\n", 1},
                {std::string(65 * 100 - 1, 'a'), 1},
                {std::string(65 * 100 + 1, 'a'), 2}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto.size());
     EXPECT_EQ(c.hojas, clsImpresionDocumento::CalcularNumHojas(c.texto));
   }
+}
+
+// A text that ends with a line break used to leave a CR behind its last
+// line: an empty sheet more on paper, and counted on the form.
+TEST_F(Documento, TextEndingWithALineBreakTakesNoExtraSheet) {
+  Collection memoria =
+      Memoria("RECURSO", {{"RECU_REC_NIF", "11111111H"}, {"RECU_ALEGACION", Texto(14 + 65, "Línea") + "\r\n"}});
+  auto paginas = Imprimir(DocumentoRecurso(), "C", memoria);
+  // Page 1, one full sheet, page 2.
+  ASSERT_EQ(3u, paginas.size());
+  EXPECT_TRUE(Tiene(paginas[1], "Línea 15"));
+  EXPECT_TRUE(Tiene(paginas[1], "Línea 79"));
+  EXPECT_TRUE(Tiene(paginas[1], "Pág. 1 / 1"));
+  EXPECT_EQ("1", Caja("3", "K_104", 1));
+  EXPECT_TRUE(cajas_->cajas.empty());
+}
+
+// The appeal's total of sheets used to be the documentation's count alone.
+TEST_F(Documento, AppealStatesTheTotalOfItsAdditionalSheets) {
+  struct {
+    int alegaciones, documentacion;
+    size_t paginaDos;
+    const char *hojasDoc, *total;
+  } casos[] = {{14 + 3 * 65, 16 + 65, 5, "1", "4"}, {14 + 65, 0, 3, "", "1"}, {14, 16 + 2, 2, "1", "1"}};
+  int n = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.alegaciones) + "+" + std::to_string(c.documentacion));
+    std::map<std::string, std::string> campos{{"RECU_REC_NIF", "11111111H"},
+                                              {"RECU_ALEGACION", Texto(c.alegaciones, "Aleg")}};
+    if (c.documentacion > 0) campos["RECU_DOC"] = Texto(c.documentacion, "Doc");
+    Collection memoria = Memoria("RECURSO", campos);
+    const std::string nombre = "Total" + std::to_string(++n);
+    plataforma::App::Title(nombre);
+    auto paginas = Imprimir(DocumentoRecurso(), "C", memoria, nombre);
+    ASSERT_LE(c.paginaDos, paginas.size());
+    EXPECT_EQ(c.hojasDoc, Caja("4", "K_112", static_cast<int>(c.paginaDos), nombre));
+    EXPECT_EQ(c.total, Caja("4", "K_113", static_cast<int>(c.paginaDos), nombre));
+  }
+  EXPECT_TRUE(cajas_->cajas.empty());
 }
 
 // The answer's sheets: allegations then documentation, after the page; two
@@ -188,6 +240,21 @@ TEST_F(Documento, AnswerPrintsAllegationThenDocumentationSheetsPerCopy) {
   EXPECT_TRUE(Tiene(primera[1], "Orr. 1 / 1"));
   EXPECT_TRUE(Tiene(primera[2], "Agiria: orri gehigarriak"));
   EXPECT_TRUE(Tiene(primera[2], "Doc 7"));
+}
+
+// The printer chosen in the print dialog used to stay the one in force for
+// the whole program, so later printouts went to it too.
+TEST_F(Documento, ChosenPrinterServesThatPrintOnly) {
+  plataforma::GrabadorImpresora grabador;
+  dialogo_.valores["IMP"] = "Otra impresora";
+  Collection memoria = Memoria("CONTESTACION", {{"CONT_CON_ALEG", Texto(20, "Aleg")}});
+  clsImpresionDocumento documento(DocumentoRequerimiento(), "C", "Título");
+  documento.ImprimirDocumento(memoria, "11111111H", "GARCIA PEREZ, ANA", &dialogo_);
+  ASSERT_EQ(1u, grabador->documentos.size());
+  EXPECT_EQ("Otra impresora", grabador->documentos[0].impresora);
+  EXPECT_EQ(2u, grabador->documentos[0].paginas.size());
+  EXPECT_EQ("Impresora de pruebas", plataforma::ImpresoraEnVigor().DeviceName());
+  EXPECT_TRUE(cajas_->cajas.empty());
 }
 
 TEST_F(Documento, CancelledOrUninstalledPrinterPrintsNothing) {

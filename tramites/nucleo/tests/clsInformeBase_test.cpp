@@ -73,6 +73,8 @@ TEST_F(Informe, TextModeCutsLinesAtBreaksBlanksAndTheWidth) {
       {"break", "uno\r\ndos\r", {"uno", "dos"}},
       {"blank", std::string(95, 'a') + " bbbbbbbbbb  c\r", {std::string(95, 'a'), "bbbbbbbbbb  c"}},
       {"long word", std::string(130, 'x') + "\r", {std::string(100, 'x'), std::string(30, 'x')}},
+      // A lone CR used to take the character after it along.
+      {"lone CR", "uno\rdos\r\ntres\r", {"uno", "dos", "tres"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -290,6 +292,58 @@ std::shared_ptr<Collection> Fila(std::initializer_list<Variant> valores) {
   return fila;
 }
 
+// A printer that keeps the texts of a document's first page and fails when
+// a second one starts: a long report costs one page.
+class ServicioDeUnaPagina : public plataforma::ServicioGrabador {
+ public:
+  std::unique_ptr<plataforma::DocumentoImpresion> Empezar(const std::string& impresora, const std::string& trabajo,
+                                                          int32_t orientacion, double margen) override {
+    struct Doc : plataforma::DocumentoImpresion {
+      std::vector<std::string>* textos;
+      void NuevaPagina(int32_t) override { plataforma::Raise(482); }
+      void Texto(const plataforma::TextoImpreso& t) override { textos->push_back(t.texto); }
+      void Imagen(const plataforma::ImagenImpresa&) override {}
+      void Linea(const plataforma::LineaImpresa&) override {}
+      void Terminar() override {}
+    };
+    (void)impresora, (void)trabajo, (void)orientacion, (void)margen;
+    ++empezados;
+    auto d = std::make_unique<Doc>();
+    d->textos = &textos;
+    return d;
+  }
+  std::vector<std::string> textos;
+  int empezados = 0;
+};
+
+// The row count was 16-bit: from 32,768 rows the footers gave one page in
+// all, and 65,536 rows printed nothing.
+TEST_F(Informe, TableOfMoreRowsThanA16BitCountStatesItsPages) {
+  for (int numero : {32768, 65536}) {
+    SCOPED_TRACE(numero);
+    cajas_->cajas.clear();
+    auto servicio = std::make_shared<ServicioDeUnaPagina>();
+    auto anterior = plataforma::EstablecerImpresora(std::make_shared<plataforma::Printer>(servicio));
+    {
+      clsInformeBase informe;
+      informe.AddCol("Número", 8, 10, 33, 0, false);
+      auto filas = std::make_shared<Collection>();
+      for (int i = 1; i <= numero; ++i) filas->Add(Variant(Fila({Variant(i)})));
+      informe.Datos(filas);
+      informe.Inicializar();
+    }
+    plataforma::EstablecerImpresora(anterior);
+    ASSERT_EQ(1, servicio->empezados);
+    ASSERT_FALSE(servicio->textos.empty());
+    const std::string& pie = servicio->textos.back();
+    ASSERT_NE(std::string::npos, pie.rfind(" / "));
+    EXPECT_GE(std::stoi(pie.substr(pie.rfind(" / ") + 3)), numero / 33);
+    // The failing second page's box, and no other.
+    ASSERT_EQ(1u, cajas_->cajas.size());
+    EXPECT_EQ("Lanzar Informe", cajas_->cajas[0].titulo);
+  }
+}
+
 TEST_F(Informe, TableModeWithoutRowsPrintsNothing) {
   plataforma::GrabadorImpresora grabador;
   clsInformeBase informe;
@@ -424,6 +478,12 @@ TEST(strJustificar, FitsTextsToAWidth) {
   } casos[] = {
       {"abc", 31, 12, 8, "  abc   "}, {"-42", 33, 10, 5, "00042"}, {"123456", 33, 10, 4, "3456"},
       {"abcdef", 31, 11, 4, "abcd"},  {"ab  ", 31, 10, 4, "  ab"},  {"ab", 31, 13, 4, "ab"},
+      // A cut that ends on a blank used to come back one character short.
+      {"Concepto número 9 con un texto bastante más largo", 31, 11, 40,
+       "Concepto número 9 con un texto bastante "},
+      {"Concepto número 9 con un texto bastante más largo", 31, 10, 40,
+       " Concepto número 9 con un texto bastante"},
+      {"ab cdef", 31, 12, 3, "ab "},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);

@@ -167,6 +167,8 @@ TEST_F(CabeceraTest, OrganBoxIsSettledAsEachHeaderSays) {
       Ejecutar(std::string("INSERT INTO ") + (caso.recurso ? "RECURSO (SECUENCIA, REC_NIF" : "REQUERIMIENTO (SECUENCIA, CON_NIF") +
                ", ORGANO) VALUES (1, '', '" + caso.organoGuardado + "')");
     }
+    // A stored organ is this procedure's own: it has its row.
+    const bool alta = caso.organoGuardado.empty();
     std::string mostrado, tip;
     int32_t inicio = -1;
     auto mirar = [&](FormularioCabecera& c) {
@@ -179,15 +181,55 @@ TEST_F(CabeceraTest, OrganBoxIsSettledAsEachHeaderSays) {
       auto t = std::make_shared<clsRecurso>();
       t->lngSecuencia(1);
       t->strOrgano(caso.organoHost);
-      Abrir<F_IDENTIFICACION>(t, [&](F_IDENTIFICACION& c) { mirar(c); });
+      Abrir<F_IDENTIFICACION>(t, [&](F_IDENTIFICACION& c) { mirar(c); }, "130", alta);
     } else {
       req_->strOrgano(caso.organoHost);
-      Abrir<F_CAB_REQ>(req_, [&](F_CAB_REQ& c) { mirar(c); });
+      Abrir<F_CAB_REQ>(req_, [&](F_CAB_REQ& c) { mirar(c); }, "130", alta);
     }
     EXPECT_EQ(caso.organoGuardado.empty() ? caso.organoHost : caso.organoGuardado, mostrado);
     EXPECT_EQ(caso.tip, tip);
     EXPECT_EQ(0, inicio);
   }
+}
+
+// A 15-digit amount used to overflow the amount: the box was emptied, and
+// Aceptar then blamed the concept, which the failed transfer had left out.
+TEST_F(CabeceraTest, AmountTakesOnlyTheDigitsAnAmountHoldsAndAFailedTransferChangesNothingElse) {
+  auto rec = std::make_shared<clsRecurso>();
+  rec->lngSecuencia(1);
+  rec->strOrgano("Hacienda");
+  rec->colConceptos()->Add(Variant("Modelo 130"));
+  Ejecutar("INSERT INTO RECURSO (SECUENCIA, REC_NIF) VALUES (1, '')");
+  std::string tecleado, conceptoTrasFallo, cajaTrasFallo;
+  bool abierta = false;
+  auto f = Abrir<F_IDENTIFICACION>(
+      rec,
+      [&](F_IDENTIFICACION& c) {
+        c.txt(1).Text("L-77");
+        c.chk(5).Value(1);
+        // A value the box cannot hold as typed: one box, naming the
+        // transfer, and the screen as it was.
+        c.txt(4).Text("9999999999999999");
+        c.cmd(0).Clic();
+        abierta = c.Visible();
+        cajaTrasFallo = c.txt(4).Text();
+        conceptoTrasFallo = c.cbo(0).Text();
+        // Typed digits stop where an amount still holds them.
+        c.txt(4).Enfocar();
+        c.txt(4).Teclear("999999999999999");
+        tecleado = c.txt(4).Text();
+        c.cmd(0).Clic();
+      },
+      "130", false);
+  EXPECT_TRUE(abierta);
+  EXPECT_EQ("9999999999999999", cajaTrasFallo);
+  EXPECT_EQ("Modelo 130", conceptoTrasFallo);
+  ASSERT_EQ(1u, cajas_->cajas.size());
+  EXPECT_EQ("PAN->MEM", cajas_->cajas[0].titulo);
+  EXPECT_EQ("Desbordamiento: Importe", cajas_->cajas[0].texto);
+  EXPECT_EQ("9999999999999", tecleado);
+  EXPECT_TRUE(f->booAceptar);
+  EXPECT_EQ("9999999999999|Modelo 130|;", Consulta("SELECT IMP_LIQ, CONC_IMP FROM RECURSO"));
 }
 
 TEST_F(CabeceraTest, AppealIdentificationAsksForExactlyOneAct) {

@@ -83,6 +83,10 @@ TEST_F(PersonasTest, LayoutFollowsTheKindAndTheLanguage) {
         EXPECT_EQ("Zergaduna eta ordezkaria", f.Caption());
         EXPECT_EQ("Zergaduna", f.fra(1).Caption());
         EXPECT_EQ("IFZ", f.lbl(0).Caption());
+        // The address labels' design text is the Spanish one, without the
+        // mark of a design text: it used to stay Spanish.
+        EXPECT_EQ("Zerga egoitza:", f.lbl(2).Caption());
+        EXPECT_EQ("Zerga egoitza:", f.lbl(17).Caption());
         EXPECT_EQ(5310, f.Height());
         EXPECT_EQ(2205, f.fra(1).Height());
         EXPECT_EQ(2430, f.fra(2).Top());
@@ -184,6 +188,40 @@ TEST_F(PersonasTest, RefusedMainPartLeavesNoPersonRowBehind) {
   EXPECT_EQ("No se han podido grabar los datos", cajas_->cajas[0].texto);
   EXPECT_EQ("", Consulta("SELECT NIF FROM PERSONAS"));
   EXPECT_TRUE(req->booPrimeraVez());
+}
+
+// A person row the database refuses used to end the accept with no word:
+// the form stayed open and the user did not learn why.
+TEST_F(PersonasTest, RefusedPersonRowIsToldOnceAndKeepsTheFormOpen) {
+  recurrente_ = Parte("12345678Z", "Ana");
+  representante_ = Parte("00000001R", "Rep");
+  for (const char* rehusado : {"12345678Z", "00000001R"}) {
+    SCOPED_TRACE(rehusado);
+    cajas_->cajas.clear();
+    Ejecutar(std::string("DROP TRIGGER IF EXISTS NO_PERSONA; DELETE FROM RECTIFICACION;"
+                         "INSERT INTO RECTIFICACION (SECUENCIA) VALUES (1);"
+                         "CREATE TRIGGER NO_PERSONA BEFORE INSERT ON PERSONAS WHEN NEW.NIF = '") +
+             rehusado + "' BEGIN SELECT RAISE(ABORT, 'no'); END;");
+    auto req = std::make_shared<clsRectificacion>();
+    req->lngSecuencia(1);
+    bool abierta = false;
+    auto f = Abrir(
+        req, "RECTIFICACION",
+        [&](F_PERSONAS& p) {
+          p.cmd(0).Clic();
+          abierta = p.Visible();
+        },
+        false);
+    EXPECT_FALSE(f->booAceptar);
+    EXPECT_TRUE(abierta);
+    ASSERT_EQ(1u, cajas_->cajas.size());
+    EXPECT_EQ("No se han podido grabar los datos", cajas_->cajas[0].texto);
+    EXPECT_EQ("QRT", cajas_->cajas[0].titulo);
+    EXPECT_EQ(plataforma::vbInformation, cajas_->cajas[0].botones);
+    EXPECT_EQ("", Consulta("SELECT NIF FROM PERSONAS"));
+    EXPECT_EQ("|;", Consulta("SELECT CON_NIF FROM RECTIFICACION"));
+    EXPECT_TRUE(req->booPrimeraVez());
+  }
 }
 
 TEST_F(PersonasTest, RepresentativeRowIsSavedAndEnterMovesOn) {
