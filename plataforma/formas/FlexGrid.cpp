@@ -1,8 +1,6 @@
 #include "plataforma/formas/FlexGrid.h"
 
-#include <QCollator>
 #include <QHeaderView>
-#include <QLocale>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -221,19 +219,25 @@ void FlexGrid::HighLight(int16_t h) {
   Dibujar();
 }
 
+int FlexGrid::CompararCeldas(const std::string& a, const std::string& b) {
+  const bool na = IsNumeric(Variant(a));
+  const bool nb = IsNumeric(Variant(b));
+  if (na && nb) {
+    const double da = CDbl(Variant(a));
+    const double db = CDbl(Variant(b));
+    return da < db ? -1 : (db < da ? 1 : 0);
+  }
+  if (na != nb) return na ? -1 : 1;
+  return StrComp(a, b, VbCompareMethod::vbTextCompare);
+}
+
 void FlexGrid::Sort(int16_t orden) {
   if (orden != flexSortGenericAscending && orden != flexSortGenericDescending) {
     Raise(vbErrValorPropiedad, Name());
   }
-  QCollator espanol{QLocale(QLocale::Spanish, QLocale::Spain)};
-  espanol.setNumericMode(false);
   const size_t c = static_cast<size_t>(col_);
   auto antes = [&](const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    const bool na = IsNumeric(Variant(a[c]));
-    const bool nb = IsNumeric(Variant(b[c]));
-    if (na && nb) return CDbl(Variant(a[c])) < CDbl(Variant(b[c]));
-    if (na != nb) return na;
-    return espanol.compare(interno::QTexto(a[c]), interno::QTexto(b[c])) < 0;
+    return CompararCeldas(a[c], b[c]) < 0;
   };
   const auto desde = celdas_.begin() + std::min<int32_t>(fijasFilas_, Rows());
   if (orden == flexSortGenericAscending) {
