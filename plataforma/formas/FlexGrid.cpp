@@ -286,17 +286,17 @@ void FlexGrid::DibujarYa() {
   for (int32_t r = 0; r < Rows(); ++r) {
     for (int32_t c = 0; c < cols_; ++c) {
       const std::string& texto = celdas_[static_cast<size_t>(r)][static_cast<size_t>(c)];
-      auto* item = t->item(r, c);
-      if (item == nullptr) {
-        item = new QTableWidgetItem();
-        t->setItem(r, c, item);
-      }
+      // A new cell is set up before it joins the table, so that the table's
+      // model tells its view once rather than at every property.
+      auto* existente = t->item(r, c);
+      auto* item = existente != nullptr ? existente : new QTableWidgetItem();
       item->setText(interno::QTexto(texto));
       const bool esFijo = r < fijasFilas_ || c < fijasCols_;
       item->setTextAlignment(
           AlineacionQt(esFijo ? int16_t{flexAlignLeftCenter} : alineaciones_[static_cast<size_t>(c)],
                        IsNumeric(Variant(texto))));
       item->setBackground(esFijo ? QBrush(fijo) : QBrush());
+      if (existente == nullptr) t->setItem(r, c, item);
     }
   }
   for (int32_t c = 0; c < cols_; ++c) {
