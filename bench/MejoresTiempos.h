@@ -2,7 +2,7 @@
 
 // What the benchmarks that compare two ways of doing the same work share:
 // five repetitions unless the command line says otherwise, run interleaved,
-// the best time of each benchmark over them (so that a busy machine disturbs
+// the best time of each benchmark (and arguments) over them (so that a busy machine disturbs
 // the ratios as little as it can) and the line that prints a ratio with its
 // goal.
 #include <benchmark/benchmark.h>
@@ -19,7 +19,9 @@ class MejoresTiempos : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& corridas) override {
     for (const auto& c : corridas) {
       if (c.run_type != Run::RT_Iteration) continue;
-      const std::string nombre = c.run_name.function_name;
+      // A benchmark run with arguments is kept under "name/arguments".
+      const std::string nombre =
+          c.run_name.function_name + (c.run_name.args.empty() ? "" : "/" + c.run_name.args);
       const double tiempo = c.GetAdjustedRealTime();
       if (!tiempos.count(nombre) || tiempo < tiempos[nombre]) tiempos[nombre] = tiempo;
     }

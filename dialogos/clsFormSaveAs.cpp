@@ -1,5 +1,7 @@
 #include "dialogos/clsFormSaveAs.h"
 
+#include "dialogos/iDor.h"
+
 #include "plataforma/Cadenas.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Ficheros.h"
@@ -25,8 +27,13 @@ void clsFormSaveAs::Show(int32_t /*p_hWndOwner*/) {
   if (plataforma::Trim(origen_).empty()) plataforma::Raise(kErrValorDatos, "clsFormSaveAs");
   try {
     if (!Elegir() || !PuedeSustituir()) return;
-    // The copy is written beside the target and renamed over it in one step.
-    plataforma::EscribirBytes(destino_, plataforma::LeerBytes(origen_));
+    // The copy is written beside the target and renamed over it in one step,
+    // at the very name chosen: a name that matches another file only
+    // without regard to case is a new file.
+    plataforma::ArchivoSustituto copia(destino_, true);
+    copia.Escribir(plataforma::LeerBytes(origen_));
+    copia.Cerrar();
+    copia.Confirmar();
     guardado_ = true;
   } catch (...) {
     guardado_ = false;
@@ -41,14 +48,31 @@ bool clsFormSaveAs::Elegir() {
   return true;
 }
 
+// The chosen name is a path of this machine, taken exactly as chosen. A
+// folder or the source itself cannot take the copy, and the user is told
+// why; an existing file is replaced only when the user agrees.
 bool clsFormSaveAs::PuedeSustituir() const {
-  if (!plataforma::ExisteRuta(destino_)) return true;
-  if (plataforma::MismoFichero(origen_, destino_)) return false;
-  const int32_t respuesta =
-      plataforma::MsgBox(destino_ + " ya existe.\r\n¿Desea reemplazarlo?",
-                         plataforma::vbYesNo + plataforma::vbExclamation + plataforma::vbDefaultButton2,
-                         titulo_);
+  const bool euskera = iDor::IdiomaMensajes() == "EUS";
+  const plataforma::TipoRuta tipo = plataforma::TipoDeRuta(destino_, true);
+  if (tipo == plataforma::TipoRuta::Ninguna) return true;
+  if (tipo == plataforma::TipoRuta::Carpeta) {
+    Avisar(euskera ? destino_ + " karpeta bat da.\r\nAukeratu fitxategi-izen bat."
+                   : destino_ + " es una carpeta.\r\nElija un nombre de archivo.");
+    return false;
+  }
+  if (plataforma::MismoFichero(origen_, destino_)) {
+    Avisar(euskera ? "Ezin da " + destino_ + " bere gainean kopiatu.\r\nAukeratu beste izen bat."
+                   : "No se puede copiar " + destino_ + " sobre sí mismo.\r\nElija otro nombre.");
+    return false;
+  }
+  const int32_t respuesta = plataforma::MsgBox(
+      euskera ? destino_ + " badago lehendik.\r\nOrdeztu nahi duzu?" : destino_ + " ya existe.\r\n¿Desea reemplazarlo?",
+      plataforma::vbYesNo + plataforma::vbExclamation + plataforma::vbDefaultButton2, titulo_);
   return respuesta == plataforma::vbYes;
+}
+
+void clsFormSaveAs::Avisar(const std::string& p_strTexto) const {
+  plataforma::MsgBox(p_strTexto, plataforma::vbOKOnly + plataforma::vbExclamation, titulo_);
 }
 
 }  // namespace QZDialogos

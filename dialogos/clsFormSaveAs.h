@@ -15,8 +15,9 @@ namespace QZDIALOGOS_API QZDialogos {
 // save-file dialog. Keeps its settings and file types between calls. Show
 // raises 327 for a blank source; any other failure leaves booGuardado False
 // without a message. An existing target is replaced only after the user
-// agrees, never by the source itself, and through a temporary file beside
-// it, so a failed copy leaves the old file as it was.
+// agrees, and through a temporary file beside it, so a failed copy leaves
+// the old file as it was; a folder or the source itself is refused with a
+// box saying why. Boxes speak the library's message language.
 class clsFormSaveAs : public plataforma::Objeto {
  public:
   bool booGuardado() const { return guardado_; }
@@ -34,6 +35,7 @@ class clsFormSaveAs : public plataforma::Objeto {
  private:
   bool Elegir();
   bool PuedeSustituir() const;
+  void Avisar(const std::string& p_strTexto) const;
 
   std::string titulo_;
   std::string origen_;

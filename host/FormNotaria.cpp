@@ -1,6 +1,13 @@
 #include "host/FormNotaria.h"
 
+#include "datos/modelo/clsAccesoBD.h"
+#include "datos/modelo/clsDefAccesoBD.h"
+#include "datos/modelo/clsDefRegistro.h"
+#include "datos/modelo/clsRegistro.h"
+#include "datos/servidor/accbdModoSave.h"
+#include "datos/servidor/clsConexionBD.h"
 #include "datos/servidor/clsDefPantalla.h"
+#include "datos/servidor/clsDefPantaItem.h"
 #include "datos/servidor/clsServApp.h"
 #include "pantallas/clsAgenteInterface.h"
 #include "plataforma/Despacho.h"
@@ -21,8 +28,12 @@ void AnadirImagen(plataforma::formas::ImageList& lista, const char* clave, Dibuj
 
 }  // namespace
 
-FormNotaria::FormNotaria(std::shared_ptr<QZDatos::clsServApp> p_objSApp)
-    : Form("frmNotaria"), objSApp_(std::move(p_objSApp)) {
+FormNotaria::FormNotaria(std::shared_ptr<QZDatos::clsServApp> p_objSApp,
+                         std::shared_ptr<QZDatos::clsConexionBD> p_objTrabajo, std::string p_strCodigo)
+    : Form("frmNotaria"),
+      objSApp_(std::move(p_objSApp)),
+      objTrabajo_(std::move(p_objTrabajo)),
+      strCodigo_(std::move(p_strCodigo)) {
   Width(6300);
   Height(2600);
   tlbBotonera->Move(0, 0, 6300, 450);
@@ -30,8 +41,9 @@ FormNotaria::FormNotaria(std::shared_ptr<QZDatos::clsServApp> p_objSApp)
     lblCampo(i).Move(120, 600 + i * 450, 1800, 300);
     txtCampo(i).Move(2040, 580 + i * 450, 3000, 330);
   }
-  txtCampo(2).Width(600);
-  cmdSiglas->Move(2700, 1480, 330, 330);
+  // The abbreviation box holds its two letters beside its picker button.
+  txtCampo(2).Width(900);
+  cmdSiglas->Move(3000, 1480, 330, 330);
   cmdSiglas->Caption("...");
   for (int16_t i = 0; i < 5; ++i) mnuArchivo(i).MenuPadre(*mnuArchivoTop);
   mnuArchivoTop->Caption("&Archivo");
@@ -42,7 +54,8 @@ FormNotaria::FormNotaria(std::shared_ptr<QZDatos::clsServApp> p_objSApp)
   AnadirImagen(*imlBotones, "nuevo", Dibujo::Aplicacion);
   AnadirImagen(*imlBotones, "guardar", Dibujo::Informacion);
   AnadirImagen(*imlBotones, "imprimir", Dibujo::Impresora);
-  cmdSiglas.Click = [this] { ElegirSiglas(); };
+  cmdSiglas.Click = [this] { ElegirValor(2); };
+  txtCampo.ButtonClick = [this](int16_t indice, int32_t) { ElegirValor(indice); };
   mnuArchivo.Click = [this](int16_t i) { Ejecutar(mnuArchivo(i).Tag()); };
   tlbBotonera.ButtonClick = [this](int32_t i) { Ejecutar(tlbBotonera->Buttons().Item(i).Tag()); };
 }
@@ -54,17 +67,60 @@ void FormNotaria::Form_Load() {
   auto menu = objSApp_->objGetDefMenu("NOTARIA");
   agente->ItfConfigurarMenu(Variant(shared_from_this()), menu, kVista);
   agente->ItfConfigurarToolBar(Variant(Referencia(&*tlbBotonera)), menu, Variant(Referencia(&*imlBotones)), kVista);
+  Mostrar(strCodigo_);
 }
 
-void FormNotaria::ElegirSiglas() {
+void FormNotaria::ElegirValor(int16_t p_intIndice) {
   bool descripcion = false;
-  QZPantallas::clsAgenteInterface::Global()->ItfListarValores(Variant(shared_from_this()), objDefPantalla_, nullptr,
-                                                              "txtCampo", 2, objSApp_, descripcion, nullptr,
-                                                              intFilaSiglas_);
+  int16_t fila = p_intIndice == 2 ? intFilaSiglas_ : 0;
+  QZPantallas::clsAgenteInterface::Global()->ItfListarValores(Variant(shared_from_this()), objDefPantalla_,
+                                                              objRegistro_, "txtCampo", p_intIndice, objSApp_,
+                                                              descripcion, nullptr, fila);
+  if (p_intIndice == 2) intFilaSiglas_ = fila;
+}
+
+// A new record of the office, loaded from the working database when a code
+// is given and the office is there, shown through the screen agent.
+void FormNotaria::Mostrar(const std::string& p_strCodigo) {
+  objRegistro_ = objSApp_->objGetDefRegistro("NOTARIA")->objCrearRegistro();
+  if (objTrabajo_ && !p_strCodigo.empty()) {
+    auto acceso = objSApp_->objGetDefAccesoBD("NOTARIA")->objCrearAccesoBD();
+    acceso->intClaveActiva(1);
+    acceso->strValorClave(Variant("CODIGO"), p_strCodigo);
+    if (objTrabajo_->intLoadRegistro(objRegistro_, acceso) != 1) {
+      objRegistro_ = objSApp_->objGetDefRegistro("NOTARIA")->objCrearRegistro();
+    }
+  }
+  QZPantallas::clsAgenteInterface::Global()->ItfDatosDeMemoriaAPantalla(Variant(shared_from_this()),
+                                                                       objDefPantalla_, objRegistro_, false);
+}
+
+// Writes every field of the screen back into the record, then saves it
+// under its code.
+void FormNotaria::Guardar() {
+  intGuardados_ = 0;
+  auto agente = QZPantallas::clsAgenteInterface::Global();
+  for (const auto& item : *objDefPantalla_) {
+    std::string control = item->strControl();
+    int16_t indice = item->intIndex();
+    agente->ItfbooDatoDePantallaAMemoria(Variant(shared_from_this()), objDefPantalla_, objRegistro_, control,
+                                         indice);
+  }
+  if (!objTrabajo_) return;
+  auto acceso = objSApp_->objGetDefAccesoBD("NOTARIA")->objCrearAccesoBD();
+  acceso->intClaveActiva(1);
+  acceso->strValorClave(Variant("CODIGO"), objRegistro_->strValor(Variant("CODIGO")));
+  intGuardados_ = objTrabajo_->intSaveRegistro(objRegistro_, acceso, QZDatos::accbdInsertSinoUpdate);
 }
 
 void FormNotaria::Ejecutar(const std::string& p_strAccion) {
-  if (p_strAccion == "SALIR") Unload();
+  if (p_strAccion == "NUEVO") {
+    Mostrar("");
+  } else if (p_strAccion == "GUARDAR") {
+    Guardar();
+  } else if (p_strAccion == "SALIR") {
+    Unload();
+  }
 }
 
 }  // namespace QZHost

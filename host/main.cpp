@@ -3,7 +3,9 @@
 // starts the application server as the host does (server, its connection
 // opened on the application database, Abrir), opens the working database,
 // saves a notary office through the server's record and access definitions,
-// reads it back and shows a message in both languages. Then it opens the
+// reads it back, opens it in the office window (FormNotaria: shown to the
+// user with a display, edited and saved by the program without one) and
+// shows a message in both languages. Then it opens the
 // submissions database (envios.mdb) and walks one dossier of form 600
 // through the declaration controller (RecorridoExpediente), and one answer
 // to a requirement through QZTramites (RecorridoTramite). It prints each
@@ -23,6 +25,7 @@
 #include "datos/servidor/clsConexionBD.h"
 #include "datos/servidor/clsServApp.h"
 #include "host/RecorridoExpediente.h"
+#include "host/RecorridoNotaria.h"
 #include "host/RecorridoTramite.h"
 #include "plataforma/Variant.h"
 
@@ -119,6 +122,7 @@ int main(int argc, char** argv) {
   const std::string nombre = "Notaría de ejemplo";
   std::string leido;
   const bool guardado = GuardarYLeer(*servidor, *trabajo, "001", nombre, leido);
+  const bool ventana = guardado && RecorrerNotaria(servidor, trabajo, "001");
 
   const bool mensajes = MostrarMensajes(*servidor);
 
@@ -130,6 +134,7 @@ int main(int argc, char** argv) {
   servidor->Cerrar();
   const bool tramite = RecorrerTramite(carpeta);
   if (!guardado || leido != nombre) return Fallo("the office did not come back as it was saved");
+  if (!ventana) return Fallo("the office window did not save the office");
   if (!mensajes) return Fallo("the messages could not be read");
   if (!envios) return Fallo("the submissions database did not open");
   if (!expediente) return Fallo("the dossier's road did not end");

@@ -14,6 +14,7 @@ FormListaValores::FormListaValores() : Form("FormListaValores") {
   menuAgente->Caption("Menu");
   mnuOpcion(0).Caption("Opcion 1");
   mnuOpcion(0).MenuPadre(*menuAgente);
+  mnuOpcion(0).SinTeclaAcceso(true);
   mnuOpcion.Click = [this](int16_t indice) { Elegir(indice); };
 }
 
@@ -24,6 +25,7 @@ void FormListaValores::Form_KeyPress(int16_t& KeyAscii) {
 }
 
 void FormListaValores::Elegir(int16_t p_intIndice) {
+  strTag_ = mnuOpcion(p_intIndice).Tag();
   std::vector<std::string> partes;
   if (QZBase::FuncionesBasicas::intTrocear(mnuOpcion(p_intIndice).Caption(), " = ", partes) == 0) return;
   strCodigo_ = partes[0];

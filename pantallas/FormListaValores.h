@@ -11,14 +11,16 @@ namespace QZPANTALLAS_API QZPantallas {
 
 // The never-shown form that carries the value-list picker's pop-up menu:
 // menuAgente with the element array mnuOpcion (element 0 of the design,
-// "Opcion 1"). A click on an element splits its caption at " = " into
-// strCodigo and strDescripcion; both stay empty until a click.
+// "Opcion 1"), whose captions show "&" as itself. A click on an element
+// splits its caption at " = " into strCodigo and strDescripcion and keeps
+// its Tag in strTag; all stay empty until a click.
 class FormListaValores : public plataforma::formas::Form {
  public:
   FormListaValores();
 
   const std::string& strCodigo() const { return strCodigo_; }
   const std::string& strDescripcion() const { return strDescripcion_; }
+  const std::string& strTag() const { return strTag_; }
 
   plataforma::formas::Unico<plataforma::formas::Menu> menuAgente{*this, "menuAgente"};
   plataforma::formas::Matriz<plataforma::formas::Menu> mnuOpcion{*this, "mnuOpcion"};
@@ -32,6 +34,7 @@ class FormListaValores : public plataforma::formas::Form {
 
   std::string strCodigo_;
   std::string strDescripcion_;
+  std::string strTag_;
 };
 
 }  // namespace QZPantallas

@@ -131,13 +131,22 @@ void FormTablaValores::Imprimir() {
   plataforma::App::Title(titulo);
 }
 
+// The row holding the text itself, else the first row at or after it in the
+// grid's own order, the order its sort gives; byte order would stop at another
+// row once the rows are sorted by description.
 int16_t FormTablaValores::intBuscarValor(const std::string& p_strValor, bool p_booDescripcion) {
   int16_t resultado = 0;
   Paso("intBuscarValor", [&] {
     const plataforma::formas::FlexGrid& grid = grdTablaValores;
-    int32_t columna = p_booDescripcion ? 1 : 0;
+    const int32_t columna = p_booDescripcion ? 1 : 0;
     for (int32_t i = grid.FixedRows(); i < grid.Rows(); ++i) {
-      if (p_strValor <= grid.TextMatrix(i, columna)) {
+      if (grid.TextMatrix(i, columna) == p_strValor) {
+        resultado = static_cast<int16_t>(i);
+        return;
+      }
+    }
+    for (int32_t i = grid.FixedRows(); i < grid.Rows(); ++i) {
+      if (plataforma::formas::FlexGrid::CompararCeldas(p_strValor, grid.TextMatrix(i, columna)) <= 0) {
         resultado = static_cast<int16_t>(i);
         return;
       }

@@ -140,12 +140,24 @@ void clsAgenteInterface::ItfConfigurarToolBar(const Variant& p_tbBotonera, const
 
 void clsAgenteInterface::ItfConfigurarMenuGenerico(const Variant& p_objForm,
                                                    const std::shared_ptr<Collection>& p_objDefMenu) {
+  // After a refusal the items that follow in its group move down one index
+  // per refused item, and the first of them takes over the refused item's
+  // element, which is loaded already: loading it at its own index left an
+  // element shown with no caption or action, and never unloaded. A refusal
+  // acts only within its own group, the elements of one control array.
+  int32_t grupo = 0;
+  int16_t rechazados = 0;
   RecorrerMenuGenerico(p_objDefMenu, [&](clsDefMenuItem& item, int32_t i, int32_t j, bool& pendiente) {
-    if (i > 1 && j > 1) CargarODescargar(p_objForm, item, "Load");
-    if (pendiente) {
-      item.intIndex(static_cast<int16_t>(item.intIndex() - 1));
+    if (i != grupo) {
+      grupo = i;
+      rechazados = 0;
       pendiente = false;
     }
+    const bool reutiliza = pendiente;
+    if (pendiente) ++rechazados;
+    pendiente = false;
+    if (rechazados > 0) item.intIndex(static_cast<int16_t>(item.intIndex() - rechazados));
+    if (i > 1 && j > 1 && !reutiliza) CargarODescargar(p_objForm, item, "Load");
     ConfigurarElementoGenerico(p_objForm, item);
   });
 }

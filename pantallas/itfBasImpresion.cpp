@@ -116,11 +116,20 @@ void LeerColumnaControl(const Variant& control, bool listView, int32_t n, Column
   }
 }
 
+// A grid definition's header item makes no column of the grid (the grid's
+// set-up skips it too); a list view makes a column of every item.
+bool booSinColumna(const Variant& item, bool listView) {
+  if (listView) return false;
+  auto definicion = item.Objeto_<QZDatos::clsDefGridItem>();
+  return definicion && definicion->booCabecera();
+}
+
 std::vector<Columna> Columnas(const Variant& control, bool listView, const Collection& definicion,
                               const Collection* totales) {
   std::vector<Columna> columnas;
   int32_t n = 0;
   for (const auto& e : definicion) {
+    if (booSinColumna(e.valor, listView)) continue;
     ++n;
     Columna columna;
     Paso([&] {
@@ -142,23 +151,31 @@ int32_t lngFilasDatos(const Variant& control, bool listView) {
   return plataforma::CLng(LeerMiembro(control, "Rows")) - 1;
 }
 
+// Cell n of the row; a tab or a line break in it prints as a blank, since
+// either would break the columns of a fixed-pitch line.
 std::string strCelda(const Collection& fila, size_t n) {
   if (static_cast<int32_t>(n) > fila.Count()) return "";
   const Variant& v = fila.Item(Variant(static_cast<int32_t>(n)));
-  return v.IsNull() ? std::string() : plataforma::CStr(v);
+  std::string celda = v.IsNull() ? std::string() : plataforma::CStr(v);
+  std::replace_if(celda.begin(), celda.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
+  return celda;
 }
 
-// Widens the columns to the row and adds its amounts to the totals.
-void AcumularFila(const Collection& fila, std::vector<Columna>& columnas) {
+// Widens the columns to the row and adds its amounts to the totals. A cell
+// that is no amount leaves its total as it was; only the first such cell of
+// a printout shows its box (`avisado`), not one box per row.
+void AcumularFila(const Collection& fila, std::vector<Columna>& columnas, bool& avisado) {
   for (size_t n = 1; n <= columnas.size(); ++n) {
     Columna& columna = columnas[n - 1];
     std::string celda = strCelda(fila, n);
     columna.lngAncho = std::max(columna.lngAncho, plataforma::Len(celda));
-    if (columna.booTotalizada && !plataforma::Trim(celda).empty()) {
-      Paso([&] {
-        Currency importe = plataforma::RedondearImporte(plataforma::CCur(Variant(celda)), 2);
-        columna.curTotal.valor += importe.valor;
-      });
+    if (!columna.booTotalizada || plataforma::Trim(celda).empty()) continue;
+    try {
+      Currency importe = plataforma::RedondearImporte(plataforma::CCur(Variant(celda)), 2);
+      columna.curTotal.valor += importe.valor;
+    } catch (...) {
+      if (!avisado) AvisarFallo();
+      avisado = true;
     }
   }
 }
@@ -170,6 +187,34 @@ std::string strTotal(const Columna& columna) {
 // A total is never cut: its column is as wide as its printed amount.
 void AnchoTotales(std::vector<Columna>& columnas) {
   for (Columna& columna : columnas) columna.lngAncho = std::max(columna.lngAncho, plataforma::Len(strTotal(columna)));
+}
+
+// Cuts the widest visible columns until every visible column fits in
+// `caracteres` (each column takes a blank before it): a column wider than
+// what is left of the line would otherwise push the columns after it past
+// the page's edge. A totalled column keeps the width of its total.
+void AjustarALinea(std::vector<Columna>& columnas, int32_t caracteres) {
+  std::vector<Columna*> visibles;
+  for (Columna& c : columnas) {
+    if (c.booVisible) visibles.push_back(&c);
+  }
+  const int64_t espacio = static_cast<int64_t>(caracteres) - static_cast<int64_t>(visibles.size());
+  auto suelo = [](const Columna& c) { return c.booTotalizada ? plataforma::Len(strTotal(c)) : 1; };
+  auto ancho = [&](const Columna& c, int32_t tope) { return std::max(std::min(c.lngAncho, tope), suelo(c)); };
+  auto ocupa = [&](int32_t tope) {
+    int64_t total = 0;
+    for (const Columna* c : visibles) total += ancho(*c, tope);
+    return total;
+  };
+  int32_t tope = 0;
+  for (const Columna* c : visibles) tope = std::max(tope, c->lngAncho);
+  if (ocupa(tope) <= espacio) return;
+  int32_t cabe = 1;
+  while (cabe < tope) {
+    const int32_t medio = cabe + (tope - cabe + 1) / 2;
+    if (ocupa(medio) <= espacio) cabe = medio; else tope = medio - 1;
+  }
+  for (Columna* c : visibles) c->lngAncho = ancho(*c, cabe);
 }
 
 std::string strLinea(const Collection& fila, const std::vector<Columna>& columnas) {
@@ -191,10 +236,14 @@ std::string strLineaTotales(const std::vector<Columna>& columnas) {
   return linea;
 }
 
-// The number of a data row in four places, or all its digits when longer.
-std::string strNumeroFila(int32_t numero) {
-  std::string texto = std::to_string(numero);
-  return strAjustar(texto, kAjustarTexto, kAlinDerecha, std::max<int32_t>(4, plataforma::Len(texto))) + ".";
+// Places of the row numbers: four, or the digits of the row count when it
+// has more, so that every line of a long table keeps its columns.
+int32_t lngAnchoNumero(size_t filasDatos) {
+  return std::max<int32_t>(4, plataforma::Len(std::to_string(filasDatos)));
+}
+
+std::string strNumeroFila(int32_t numero, int32_t ancho) {
+  return strAjustar(std::to_string(numero), kAjustarTexto, kAlinDerecha, ancho) + ".";
 }
 
 void ImprimirTitulos(const std::string& titulo, const std::string& titulo2, int32_t ancho, int32_t tama) {
@@ -212,24 +261,57 @@ void ImprimirTitulos(const std::string& titulo, const std::string& titulo2, int3
 }
 
 // Prints every line of the listing; a failing line raises to the caller.
+// The rule never passes the line's `caracteres`.
 void ImprimirLineas(const std::string& titulo, const std::string& titulo2,
                     const std::vector<std::shared_ptr<Collection>>& filas, const std::vector<Columna>& columnas,
-                    bool booTotales, int32_t tama) {
+                    bool booTotales, int32_t tama, int32_t caracteres) {
+  const int32_t anchoNumero = lngAnchoNumero(filas.size() - 1);
+  const std::string margen = plataforma::Space(anchoNumero + 1);
   std::string cabecera = strLinea(*filas.front(), columnas);
-  std::string regla = plataforma::String(plataforma::Len(cabecera) + 10, "-");
+  std::string regla = plataforma::String(std::min(plataforma::Len(cabecera) + 10, caracteres), "-");
   ImprimirCadena(true, regla, tama);
   ImprimirTitulos(titulo, titulo2, plataforma::Len(regla), tama);
-  ImprimirCadena(true, "     " + cabecera, tama);
+  ImprimirCadena(true, margen + cabecera, tama);
   ImprimirCadena(true, regla, tama);
   ImprimirCadena(true, "", tama);
   for (size_t i = 1; i < filas.size(); ++i) {
-    ImprimirCadena(false, strNumeroFila(static_cast<int32_t>(i)) + strLinea(*filas[i], columnas), tama);
+    ImprimirCadena(false, strNumeroFila(static_cast<int32_t>(i), anchoNumero) + strLinea(*filas[i], columnas), tama);
   }
   if (!booTotales || filas.size() < 2) return;
   ImprimirCadena(true, "", tama);
   ImprimirCadena(true, regla, tama);
-  ImprimirCadena(true, "     " + strLineaTotales(columnas), tama);
+  ImprimirCadena(true, margen + strLineaTotales(columnas), tama);
   ImprimirCadena(true, regla, tama);
+}
+
+// Sets the listing's fixed-pitch font: Courier New, else Courier.
+void PonerFuente(plataforma::Printer& impresora, bool negrita, int32_t tama) {
+  PasoSilencioso([&] { impresora.ScaleMode(plataforma::vbTwips); });
+  PasoSilencioso([&] { impresora.FontTransparent(true); });
+  PasoSilencioso([&] { impresora.FontName("Courier new"); });
+  PasoSilencioso([&] { impresora.FontSize(tama); });
+  PasoSilencioso([&] { impresora.FontBold(negrita); });
+  PasoSilencioso([&] {
+    if (plataforma::UCase(plataforma::Trim(impresora.FontName())).rfind("COURIER NEW", 0) != 0) {
+      impresora.FontSize(tama);
+      impresora.FontName("Courier");
+      impresora.FontBold(negrita);
+    }
+  });
+}
+
+// Characters of the listing's font that fit across the printable area; no
+// limit when the printer cannot tell.
+int32_t lngCaracteresLinea(plataforma::Printer& impresora, int32_t tama) {
+  constexpr int32_t kSinLimite = 1 << 20;
+  try {
+    PonerFuente(impresora, true, tama);
+    const double caracter = impresora.TextWidth("0");
+    if (!(caracter > 0)) return kSinLimite;
+    return static_cast<int32_t>(std::min<double>(kSinLimite, std::floor(impresora.ScaleWidth() / caracter)));
+  } catch (...) {
+    return kSinLimite;
+  }
 }
 
 }  // namespace
@@ -257,17 +339,22 @@ Variant ImprimirTabla(const std::string& p_strTitulo, const std::string& p_strTi
     for (const Columna& columna : columnas) cabecera->Add(Variant(columna.strEtiqueta));
     filas.push_back(cabecera);
     int32_t cuenta = lngFilasDatos(p_objControl, p_booListView);
+    bool avisado = false;
     for (int32_t r = 1; r <= cuenta; ++r) {
       auto fila = colObtenerFila(p_objControl, r, p_booListView);
-      AcumularFila(*fila, columnas);
+      AcumularFila(*fila, columnas, avisado);
       filas.push_back(fila);
     }
   });
   bool booTotales = p_colTotales != nullptr && p_colTotales->Count() > 0;
   if (booTotales) AnchoTotales(columnas);
+  const int32_t caracteres = lngCaracteresLinea(impresora, p_lngTama);
+  if (!filas.empty()) AjustarALinea(columnas, caracteres - lngAnchoNumero(filas.size() - 1) - 1);
   // A line that cannot be printed ends the document with one box, rather
   // than leaving out lines without a word.
-  if (!filas.empty()) Paso([&] { ImprimirLineas(p_strTitulo, p_strTitulo2, filas, columnas, booTotales, p_lngTama); });
+  if (!filas.empty()) {
+    Paso([&] { ImprimirLineas(p_strTitulo, p_strTitulo2, filas, columnas, booTotales, p_lngTama, caracteres); });
+  }
   Paso([&] { impresora.EndDoc(); });
   return Variant();
 }
@@ -315,18 +402,7 @@ std::string strAjustar(const std::string& p_strTexto, int32_t p_intTipo, int32_t
 
 void ImprimirCadena(bool p_booNegrita, const std::string& p_strTexto, int32_t p_lngTama) {
   plataforma::Printer& impresora = plataforma::ImpresoraEnVigor();
-  PasoSilencioso([&] { impresora.ScaleMode(plataforma::vbTwips); });
-  PasoSilencioso([&] { impresora.FontTransparent(true); });
-  PasoSilencioso([&] { impresora.FontName("Courier new"); });
-  PasoSilencioso([&] { impresora.FontSize(p_lngTama); });
-  PasoSilencioso([&] { impresora.FontBold(p_booNegrita); });
-  PasoSilencioso([&] {
-    if (plataforma::UCase(plataforma::Trim(impresora.FontName())).rfind("COURIER NEW", 0) != 0) {
-      impresora.FontSize(p_lngTama);
-      impresora.FontName("Courier");
-      impresora.FontBold(p_booNegrita);
-    }
-  });
+  PonerFuente(impresora, p_booNegrita, p_lngTama);
   impresora.Print(p_strTexto);
 }
 

@@ -16,6 +16,7 @@
 #include "dialogos/clsFormPresentacion.h"
 #include "dialogos/clsFormProgreso.h"
 #include "dialogos/clsFormSaveAs.h"
+#include "dialogos/iDor.h"
 #include "dialogos/Fabrica.h"
 #include "dialogos/iDorvan.h"
 #include "dialogos/tests/Ayudas.h"
@@ -391,7 +392,52 @@ TEST_F(clsFormSaveAsPrueba, AsksBeforeReplacingAndNeverCopiesOverTheSource) {
   s.Show(0);
   EXPECT_FALSE(s.booGuardado());
   EXPECT_EQ("nuevo", carpeta.Leer("origen.txt"));
-  EXPECT_EQ(2u, cajas->cajas.size());
+  // Copying onto the source was refused without a word.
+  ASSERT_EQ(3u, cajas->cajas.size());
+  EXPECT_EQ("No se puede copiar " + carpeta("origen.txt") + " sobre sí mismo.\r\nElija otro nombre.",
+            cajas->cajas[2].texto);
+  EXPECT_EQ(plataforma::vbOKOnly + plataforma::vbExclamation, cajas->cajas[2].botones);
+  EXPECT_EQ("Guardar como", cajas->cajas[2].titulo);
+}
+
+// A folder chosen as the target was offered for replacing and then failed
+// silently; a new "OTRO.txt" asked and overwrote "otro.txt"; the question
+// was in Spanish only.
+TEST_F(clsFormSaveAsPrueba, SaysWhyAFolderIsRefusedAndWritesOnlyTheNameChosen) {
+  carpeta.Crear("otro.txt", "otro");
+  carpeta.Crear("dentro/nada.txt", "");
+  struct {
+    std::string idioma;
+    std::string elegido;
+    std::string caja;
+    bool guardado;
+  } casos[] = {
+      {"CAS", "dentro", " es una carpeta.\r\nElija un nombre de archivo.", false},
+      {"EUS", "dentro", " karpeta bat da.\r\nAukeratu fitxategi-izen bat.", false},
+      {"EUS", "origen.txt", "Ezin da ", false},
+      {"EUS", "otro.txt", " badago lehendik.\r\nOrdeztu nahi duzu?", false},
+      {"CAS", "OTRO.txt", "", true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.idioma + " " + c.elegido);
+    iDor::IdiomaMensajes(c.idioma);
+    cajas->cajas.clear();
+    cajas->respuestas = {plataforma::vbNo};
+    escritorio->respuestas = {carpeta(c.elegido)};
+    s.Show(0);
+    EXPECT_EQ(c.guardado, s.booGuardado());
+    if (c.caja.empty()) {
+      EXPECT_TRUE(cajas->cajas.empty());
+    } else {
+      ASSERT_EQ(1u, cajas->cajas.size());
+      EXPECT_NE(std::string::npos, cajas->cajas[0].texto.find(c.caja)) << cajas->cajas[0].texto;
+    }
+  }
+  iDor::IdiomaMensajes("CAS");
+  EXPECT_EQ("otro", carpeta.Leer("otro.txt"));
+  EXPECT_EQ("nuevo", carpeta.Leer("OTRO.txt"));
+  EXPECT_EQ("nuevo", carpeta.Leer("origen.txt"));
+  EXPECT_EQ((std::vector<std::string>{"OTRO.txt", "dentro", "origen.txt", "otro.txt"}), carpeta.Nombres());
 }
 
 TEST_F(clsFormSaveAsPrueba, FailedCopyLeavesTheOldFile) {

@@ -8,6 +8,13 @@ printf '%s\n' "$salida"
 esperar_lineas \
   "Application server open: language CAS, currency EUR" \
   "Loaded office 001: Notaría de ejemplo" \
+  "Office window on 001: Notaría de ejemplo" \
   "Message 0GENERAL/00020 in CAS: Falta un dato obligatorio." \
   "Message 0GENERAL/00020 in EUS: Derrigorrezko datu bat falta da." \
   "Done."
+# The office window saved the edited name (the street it picked follows
+# once a picked value is written back).
+grep -qE '^Office window saved 001: Notaría de ejemplo II \(street (PS)?\)$' <<<"$salida" || {
+  echo "missing line: Office window saved 001: Notaría de ejemplo II (street PS)" >&2
+  exit 1
+}

@@ -6,6 +6,7 @@
 #include "datos/modelo/clsListaValores.h"
 #include "datos/modelo/clsTipoPublico.h"
 #include "pantallas/FormListaValores.h"
+#include "plataforma/Conversiones.h"
 #include "plataforma/Despacho.h"
 #include "plataforma/ErrorVB.h"
 
@@ -36,6 +37,7 @@ void CargarMenu(FormListaValores& menu, const QZDatos::clsListaValores& lista) {
     if (!lista.booActivo(Variant(e))) continue;
     if (i > 0) menu.mnuOpcion.Load(i);
     menu.mnuOpcion(i).Caption(strRotulo(lista, e));
+    menu.mnuOpcion(i).Tag(std::to_string(e));
     ++i;
   }
 }
@@ -51,9 +53,12 @@ bool clsListaValores::booShow(const Variant& p_objForm, const Variant& p_objEdTe
     CargarMenu(*menu, lista);
     plataforma::Argumentos args{Variant(menu->Referencia(&*menu->menuAgente)), Variant(kMenuAlineadoDerecha)};
     plataforma::LlamarMiembro(p_objForm, "PopupMenu", args);
-    if (!QZBase::FuncionesBasicas::booStrVacio(menu->strCodigo())) {
-      strCodigo_ = lista.strValorExt(Variant(menu->strCodigo()));
-      strDescripcion_ = menu->strDescripcion();
+    // The chosen entry is read by its position, kept in the element's Tag:
+    // an external value or a text holding " = " splits its caption wrongly.
+    if (!QZBase::FuncionesBasicas::booStrVacio(menu->strTag())) {
+      const Variant entrada(static_cast<int16_t>(plataforma::CInt(Variant(menu->strTag()))));
+      strCodigo_ = lista.strValorExt(entrada);
+      strDescripcion_ = lista.strTexto(entrada);
       resultado = true;
     }
   } catch (...) {

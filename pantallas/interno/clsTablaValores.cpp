@@ -27,6 +27,15 @@ std::shared_ptr<plataforma::Collection> DefGrid(QZDatos::clsServApp& servApp) {
   return def;
 }
 
+// In Basque a code table is read through the definitions of its name with
+// "EUS" appended, which give the Basque text as DESCRIPCION, when the server
+// has them; a table without them shows its only description.
+std::string strTablaIdioma(QZDatos::clsServApp& servApp, const std::string& tabla) {
+  if (itfBas::strIdioma() != "EUS") return tabla;
+  const std::string vasca = tabla + "EUS";
+  return servApp.objGetDefRegistro(vasca, false, "DefRegistros") ? vasca : tabla;
+}
+
 std::shared_ptr<QZDatos::clsRegistroSet> Cursor(QZDatos::clsServApp& servApp, const std::string& tabla,
                                                 const std::shared_ptr<QZDatos::clsAccesoBD>& where) {
   auto registro = Requerido(servApp.objGetDefRegistro(tabla, false, "DefRegistros"))->objCrearRegistro();
@@ -59,7 +68,7 @@ bool clsTablaValores::booShow(const std::string& p_strDefAccesoBD, const std::st
   try {
     QZDatos::clsServApp& servApp = *Requerido(p_objSApp);
     auto definicion = DefGrid(servApp);
-    cursor = Cursor(servApp, p_strDefAccesoBD, p_objAccesoWhere);
+    cursor = Cursor(servApp, strTablaIdioma(servApp, p_strDefAccesoBD), p_objAccesoWhere);
     auto ventana = std::make_shared<FormTablaValores>();
     ventana->Caption(p_strTitulo);
     ventana->Load();

@@ -61,7 +61,7 @@ TEST_F(TablaValoresTest, LooksForTheValueOnceInTheChosenColumn) {
     std::string valor;
     bool descripcion;
     int32_t fila;
-  } casos[] = {{"B", false, 2}, {"Z", false, 1}, {"Gam", true, 3}, {"", false, 1}, {"b1", false, 1}};
+  } casos[] = {{"B", false, 2}, {"Z", false, 1}, {"Gam", true, 3}, {"", false, 1}, {"b1", false, 2}};
   const std::vector<std::pair<std::string, std::string>> filas{{"A", "Alfa"}, {"B1", "Beta"}, {"C", "Gamma"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.valor);

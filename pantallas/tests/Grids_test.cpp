@@ -7,6 +7,7 @@
 #include "pantallas/tests/Ayudas.h"
 #include "plataforma/Atrapar.h"
 #include "plataforma/ErrorVB.h"
+#include "plataforma/impresora/GrabadorImpresora.h"
 
 namespace QZPantallas::pruebas {
 namespace {
@@ -172,6 +173,34 @@ TEST_F(GridsTest, ASecondFillFromAnEventReturnsAtOnce) {
   EXPECT_GT(anidadas, 0);
   EXPECT_EQ(4, f->grdTabla(1).Rows());
   EXPECT_EQ(3, f->grdTabla(0).Rows());
+}
+
+// The printout took the definition's header item for the grid's first
+// column: "El valor de Col no es válido", headings one column off and the
+// PARTICIPACION total blank.
+TEST_F(GridsTest, PrintsAScreenGridWithItsShippedDefinition) {
+  plataforma::GrabadorImpresora impresora;
+  auto f = std::make_shared<FormDeclaracion>();
+  auto pantalla = Pantalla("DECLARACION");
+  agente_->ItfConfigurarPantalla(Variant(f), pantalla, true);
+  const Variant grid(f->Referencia(&f->grdTransmitentes(0)));
+  agente_->ItfListaDeMemoriaAGrid(grid, pantalla, Declaracion()->objSubLista(Variant("TRANSMITENTES")));
+  auto totales = std::make_shared<plataforma::Collection>();
+  totales->Add(Variant("PARTICIPACION"));
+  int32_t tama = 10;
+  agente_->ItfImprimirGrid("Transmitentes", "", grid, pantalla->objDefGrid("grdTransmitentes0"), false, tama,
+                           totales);
+  EXPECT_EQ("", Cajas());
+  ASSERT_EQ(1u, impresora->documentos.size());
+  std::vector<std::string> l;
+  for (const auto& t : impresora->documentos[0].paginas[0].textos) {
+    if (!plataforma::Trim(t.texto).empty()) l.push_back(t.texto);
+  }
+  ASSERT_EQ(9u, l.size());
+  EXPECT_EQ("      Nº NIF       Nombre         % Part.", l[2]);
+  EXPECT_EQ("   1. 1  12345678Z JON ETXEBERRIA 50,00  ", l[4]);
+  EXPECT_EQ("   2. 2  87654321X MIREN ZUBIRI          ", l[5]);
+  EXPECT_EQ("                                    50,00", l[7]);
 }
 
 TEST_F(GridsTest, SetsListViewColumnsOnceAndFillsRows) {

@@ -181,7 +181,9 @@ TEST_F(ImpresionTest, HeaderOnlyGridPrintsNoTotalsAndSecondTitleNeedsFirst) {
   EXPECT_TRUE(servicio_->documentos[0].terminado);
 }
 
-TEST_F(ImpresionTest, TotalsAreNeverCutAndLongRowNumbersPrintWhole) {
+// From row 10,000 on, the numbers took a fifth place and moved the columns
+// of those lines one place right.
+TEST_F(ImpresionTest, TotalsAreNeverCutAndRowNumbersTakeTheCountsDigits) {
   auto def = Definicion({{"I", 0, "IMPORTE"}});
   std::vector<std::vector<std::string>> filas(10000, {"99999"});
   Variant grid = Grid(filas, 1);
@@ -189,9 +191,65 @@ TEST_F(ImpresionTest, TotalsAreNeverCutAndLongRowNumbersPrintWhole) {
   agente_.ItfImprimirGrid("", "", grid, def, false, tama, Nombres({"IMPORTE"}));
   std::vector<std::string> l = Lineas();
   ASSERT_EQ(10000u + 6u, l.size());
-  EXPECT_EQ("   1. 99999         ", l[3]);
+  EXPECT_EQ("       I             ", l[1]);
+  EXPECT_EQ("    1. 99999         ", l[3]);
+  EXPECT_EQ(" 9999. 99999         ", l[10001]);
   EXPECT_EQ("10000. 99999         ", l[10002]);
-  EXPECT_EQ("      999.990.000,00", l[10004]);
+  EXPECT_EQ("       999.990.000,00", l[10004]);
+}
+
+// A 153-character name pushed Importe and its total past the page's edge.
+TEST_F(ImpresionTest, EveryColumnIsPrintedAndAColumnTooWideIsCutToFit) {
+  const std::string nombre = "ETXEBERRIA " + std::string(142, 'X');
+  struct {
+    bool horizontal;
+    size_t caracteres;
+  } casos[] = {{false, 94}, {true, 135}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.horizontal);
+    servicio_->documentos.clear();
+    auto def = Definicion({{"Nombre", 0, "NOMBRE"}, {"Importe", 0, "IMPORTE"}});
+    Variant grid = Grid({{nombre, "1234,5"}, {"ANE", "10"}}, 2);
+    (*form_->grdLista).ColAlignment(1, 7);
+    int32_t tama = 10;
+    agente_.ItfImprimirGrid("Ventas", "", grid, def, c.horizontal, tama, Nombres({"IMPORTE"}));
+    std::vector<std::string> l = Lineas();
+    ASSERT_EQ(9u, l.size());
+    for (const auto& linea : l) EXPECT_LE(static_cast<size_t>(plataforma::Len(linea)), c.caracteres) << linea;
+    EXPECT_EQ(c.caracteres, l[2].size());
+    EXPECT_EQ("Importe", l[2].substr(l[2].size() - 7));
+    EXPECT_EQ("1234,5", plataforma::Trim(l[4].substr(l[4].size() - 7)));
+    EXPECT_EQ("   1. ETXEBERRIA XX", l[4].substr(0, 19));
+    EXPECT_EQ("10", plataforma::Trim(l[5].substr(l[5].size() - 7)));
+    EXPECT_EQ("1.244,50", plataforma::Trim(l[7]));
+    EXPECT_EQ(c.caracteres, l[7].size());
+  }
+  EXPECT_TRUE(grabador_->cajas.empty());
+}
+
+// Tabs and line breaks printed raw and broke the columns.
+TEST_F(ImpresionTest, TabsAndLineBreaksPrintAsBlanks) {
+  auto def = Definicion({{"Nota", 0, "NOTA"}, {"C", 0, "C"}});
+  Variant grid = Grid({{"uno\tdos\r\ntres", "x"}}, 2);
+  int32_t tama = 10;
+  agente_.ItfImprimirGrid("", "", grid, def, false, tama, nullptr);
+  std::vector<std::string> l = Lineas();
+  ASSERT_EQ(4u, l.size());
+  EXPECT_EQ("   1. uno dos  tres x", l[3]);
+}
+
+// Every cell of a totals column that was no number showed its own box.
+TEST_F(ImpresionTest, ATotalsColumnOfNonNumbersShowsOneBox) {
+  auto def = Definicion({{"I", 0, "IMPORTE"}});
+  std::vector<std::vector<std::string>> filas(500, {"abc"});
+  filas.push_back({"7"});
+  Variant grid = Grid(filas, 1);
+  int32_t tama = 10;
+  agente_.ItfImprimirGrid("", "", grid, def, false, tama, Nombres({"IMPORTE"}));
+  ASSERT_EQ(1u, grabador_->cajas.size());
+  EXPECT_EQ("Cargar Grid", grabador_->cajas[0].titulo);
+  std::vector<std::string> l = Lineas();
+  EXPECT_EQ("7,00", plataforma::Trim(l[l.size() - 2]));
 }
 
 TEST_F(ImpresionTest, ListViewTakesItsColumnsAlignmentAndTotalsOfNonNumbersShowABox) {

@@ -63,6 +63,17 @@ class MenusTest : public BasePantallas {
     }
     return r;
   }
+  // A generic menu item on element `indice` of `control`, captioned
+  // "E<indice>" with the action "A<indice>".
+  static Variant Item(const std::string& control, int16_t indice, const std::string& vista) {
+    auto i = std::make_shared<QZDatos::clsDefMenuItem>();
+    i->strControl(control);
+    i->intIndex(indice);
+    i->strVista(vista);
+    i->strAccion("A" + std::to_string(indice));
+    i->strEtiqueta("E" + std::to_string(indice));
+    return Variant(i);
+  }
   std::shared_ptr<FormMenus> form_;
 };
 
@@ -136,28 +147,56 @@ TEST_F(MenusTest, GenericMenusDropRefusedElementsAndLowerTheNextIndex) {
   EXPECT_EQ("RECIENTE2", tercero->strAccion());
   EXPECT_EQ(1, tercero->intIndex());
   EXPECT_EQ("&1 Notaría de Bilbao|EV|RECIENTE2", Estado(form_->mnuReciente(1)));
-  EXPECT_NE(nullptr, form_->mnuReciente.Elemento(2));
+  // The next item's own element was loaded as well, and stayed shown as
+  // "mnuReciente" with no action.
+  EXPECT_EQ(nullptr, form_->mnuReciente.Elemento(2));
   EXPECT_EQ("", Cajas());
 
+  // Element 1 is now the menu's one visible element, which the runtime
+  // keeps; its item leaves the definition.
   agente_->ItfDescargarMenuGenerico(Variant(form_), def);
-  EXPECT_EQ(nullptr, form_->mnuReciente.Elemento(1));
-  EXPECT_EQ(2, recientes->Count());
+  EXPECT_EQ("&1 Notaría de Bilbao|EV|RECIENTE2", Estado(form_->mnuReciente(1)));
+  EXPECT_EQ(nullptr, form_->mnuReciente.Elemento(2));
+  EXPECT_EQ(1, recientes->Count());
+}
+
+TEST_F(MenusTest, EveryItemAfterRefusalsMovesDownAndARefusalStaysInItsGroup) {
+  auto grupo1 = std::make_shared<plataforma::Collection>();
+  grupo1->Add(Item("mnuVentana", 0, "*"));
+  auto grupo2 = std::make_shared<plataforma::Collection>();
+  const char* vistas[] = {"-", "-", "-", "*", "*"};
+  for (int16_t k = 0; k < 5; ++k) grupo2->Add(Item("mnuReciente", k, vistas[k]));
+  auto grupo3 = std::make_shared<plataforma::Collection>();
+  grupo3->Add(Item("mnuVentana", 1, "*"));
+  auto def = std::make_shared<plataforma::Collection>();
+  def->Add(Variant(grupo1));
+  def->Add(Variant(grupo2));
+  def->Add(Variant(grupo3));
+  agente_->ItfConfigurarMenuGenerico(Variant(form_), def);
+  // Hiding 1 and then 2 would leave mnuRecientes without a visible element.
+  std::vector<std::string> estados;
+  for (int16_t k = 0; k < 5; ++k) {
+    Control* e = form_->mnuReciente.Elemento(k);
+    estados.push_back(e == nullptr ? "-" : Estado(*e));
+  }
+  EXPECT_EQ((std::vector<std::string>{"mnuReciente|E-|", "E3|EV|A3", "E4|EV|A4", "-", "-"}), estados);
+  EXPECT_EQ("E1|EV|A1", Estado(form_->mnuVentana(1)));
+  agente_->ItfDescargarMenuGenerico(Variant(form_), def);
+  estados.clear();
+  for (int16_t k = 1; k < 5; ++k) {
+    Control* e = form_->mnuReciente.Elemento(k);
+    estados.push_back(e == nullptr ? "-" : Estado(*e));
+  }
+  EXPECT_EQ((std::vector<std::string>{"-", "E4|EV|A4", "-", "-"}), estados);
+  EXPECT_EQ("", Cajas());
 }
 
 TEST_F(MenusTest, UnloadingTheLastVisibleElementDropsItsItem) {
   auto grupo1 = std::make_shared<plataforma::Collection>();
   auto grupo2 = std::make_shared<plataforma::Collection>();
-  auto item = [](const std::string& control, int16_t indice, const std::string& vista) {
-    auto i = std::make_shared<QZDatos::clsDefMenuItem>();
-    i->strControl(control);
-    i->intIndex(indice);
-    i->strVista(vista);
-    i->strEtiqueta("E" + std::to_string(indice));
-    return Variant(i);
-  };
-  grupo1->Add(item("mnuVentana", 0, "*"));
-  grupo2->Add(item("mnuReciente", 0, "-"));
-  grupo2->Add(item("mnuReciente", 1, "*"));
+  grupo1->Add(Item("mnuVentana", 0, "*"));
+  grupo2->Add(Item("mnuReciente", 0, "-"));
+  grupo2->Add(Item("mnuReciente", 1, "*"));
   auto def = std::make_shared<plataforma::Collection>();
   def->Add(Variant(grupo1));
   def->Add(Variant(grupo2));

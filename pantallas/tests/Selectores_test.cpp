@@ -48,6 +48,25 @@ TEST_F(SelectoresTest, ValueListOffersItsActiveEntriesAndWritesTheCode) {
   EXPECT_EQ("", Cajas());
 }
 
+// An external value holding " = " split its caption at the wrong place and
+// could not be chosen; a "&" became an access key.
+TEST_F(SelectoresTest, AnEntryIsChosenByItsPositionAndShowsItsAmpersand) {
+  auto lista = form_->txtCampo(4).objTipo()->objListaValores();
+  lista->Add("Luz & gas = suministros", "7 = 8", "78");
+  std::vector<std::string> vistos;
+  ConductorPrueba conductor(nullptr, [&](Menu& menu) -> Menu* {
+    Menu* ultimo = menu.Elementos().back();
+    vistos.push_back(ultimo->Caption());
+    vistos.push_back(ultimo->TextoMostrado());
+    return ultimo;
+  });
+  Listar(4, "");
+  EXPECT_EQ((std::vector<std::string>{"7 = 8 = Luz & gas = suministros", "7 = 8 = Luz && gas = suministros"}),
+            vistos);
+  EXPECT_EQ("7 = 8", form_->txtCampo(4).Text());
+  EXPECT_EQ("", Cajas());
+}
+
 TEST_F(SelectoresTest, DismissedPopupWritesNothing) {
   ConductorPrueba conductor(nullptr, [](Menu&) -> Menu* { return nullptr; });
   Listar(4, "05");
@@ -71,6 +90,27 @@ TEST_F(SelectoresTest, ValueTableSelectsTheControlsTextAndWritesTheAcceptedCode)
   EXPECT_NE(std::string::npos, titulo.find("Operación"));
   EXPECT_EQ("T02", form_->txtCampo(3).Text());
   EXPECT_EQ(filaVista + 1, fila_);
+  EXPECT_EQ("", Cajas());
+}
+
+// The grid sorted with Spanish letters while the search compared bytes, so
+// "Préstamo…" came after "Primera…" and Enter wrote N02 for N01.
+TEST_F(SelectoresTest, OrderingByDescriptionThenEnterWritesTheCodeShown) {
+  std::vector<std::string> vistos;
+  ConductorPrueba conductor([&](Form& f) {
+    auto& v = static_cast<FormTablaValores&>(f);
+    auto& g = *v.grdTablaValores;
+    vistos.push_back(g.TextMatrix(g.Row(), 0));
+    v.optOrden(1).Clic();
+    vistos.push_back(g.TextMatrix(g.Row(), 0));
+    v.optOrden(0).Clic();
+    vistos.push_back(g.TextMatrix(g.Row(), 0));
+    v.optOrden(1).Clic();
+    v.PulsarTecla(13);
+  });
+  Listar(3, "N01");
+  EXPECT_EQ((std::vector<std::string>{"N01", "N01", "N01"}), vistos);
+  EXPECT_EQ("N01", form_->txtCampo(3).Text());
   EXPECT_EQ("", Cajas());
 }
 
@@ -101,6 +141,29 @@ TEST_F(SelectoresTest, ValueTableWritesTheDescriptionWhenAsked) {
   Listar(3, "", true);
   EXPECT_FALSE(descripcion.empty());
   EXPECT_EQ(descripcion, form_->txtCampo(3).Text());
+}
+
+// In Basque the window showed, and wrote, the Spanish descriptions.
+TEST_F(SelectoresTest, ValueTableReadsBasqueDescriptionsInBasque) {
+  agente_->ItfSetIdioma("EUS");
+  std::vector<std::string> vistas;
+  ConductorPrueba conductor([&](Form& f) {
+    auto& v = static_cast<FormTablaValores&>(f);
+    auto& g = *v.grdTablaValores;
+    vistas.push_back(g.TextMatrix(0, 1) + " | " + g.TextMatrix(g.Row(), 1));
+    for (int32_t r = 1; r < g.Rows(); ++r) {
+      if (g.TextMatrix(r, 0) == "N02") g.Row(r);
+    }
+    v.PulsarTecla(13);
+  });
+  Listar(3, "N01");
+  EXPECT_EQ("N02", form_->txtCampo(3).Text());
+  Listar(3, "", true);
+  EXPECT_EQ("Hipoteka-bermeko maileguak", form_->txtCampo(3).Text());
+  EXPECT_EQ((std::vector<std::string>{"Deskribapena | BEZari lotutako higiezinen lehen eskualdaketa",
+                                      "Deskribapena | Hipoteka-bermeko maileguak"}),
+            vistas);
+  EXPECT_EQ("", Cajas());
 }
 
 TEST_F(SelectoresTest, NoControlOrNoListDoesNothing) {

@@ -89,24 +89,28 @@ class Coleccion : public Despachable {
     return Item(CLng(indiceOClave));
   }
   // Puts a new element at position `indice` (0: at the end).
+  // Adding at the end costs the same however many elements there are: a
+  // fill of many rows stays linear.
   T& Add(int32_t indice, const std::string& clave) {
     if (indice < 0 || indice > Count() + 1) Raise(35600, "Coleccion");
-    for (const auto& e : elementos_) {
-      if (!clave.empty() && IgualesSinCaso(e->Key(), clave)) Raise(35602, "Coleccion");
+    if (!clave.empty()) {
+      for (const auto& e : elementos_) {
+        if (IgualesSinCaso(e->Key(), clave)) Raise(35602, "Coleccion");
+      }
     }
     auto nuevo = std::make_shared<T>();
     nuevo->clave_ = clave;
     nuevo->cambio_ = cambio_;
     const size_t lugar = indice == 0 ? elementos_.size() : static_cast<size_t>(indice - 1);
     elementos_.insert(elementos_.begin() + static_cast<std::ptrdiff_t>(lugar), nuevo);
-    Renumerar();
+    Renumerar(lugar);
     return *nuevo;
   }
   void Remove(const Variant& indiceOClave) {
     T& e = Item(indiceOClave);
-    elementos_.erase(std::find_if(elementos_.begin(), elementos_.end(),
-                                  [&](const auto& p) { return p.get() == &e; }));
-    Renumerar();
+    const size_t lugar = static_cast<size_t>(e.indice_ - 1);
+    elementos_.erase(elementos_.begin() + static_cast<std::ptrdiff_t>(lugar));
+    Renumerar(lugar);
   }
   void Clear() {
     elementos_.clear();
@@ -114,9 +118,8 @@ class Coleccion : public Despachable {
   }
   const std::vector<std::shared_ptr<T>>& Elementos() const { return elementos_; }
   std::shared_ptr<T> Compartido(const T& e) const {
-    for (const auto& p : elementos_) {
-      if (p.get() == &e) return p;
-    }
+    const auto lugar = static_cast<size_t>(e.indice_ - 1);
+    if (e.indice_ >= 1 && lugar < elementos_.size() && elementos_[lugar].get() == &e) return elementos_[lugar];
     return nullptr;
   }
 
@@ -141,8 +144,9 @@ class Coleccion : public Despachable {
   }
 
  private:
-  void Renumerar() {
-    for (size_t i = 0; i < elementos_.size(); ++i) elementos_[i]->indice_ = static_cast<int32_t>(i + 1);
+  // Numbers the elements from position `desde` on; those before keep theirs.
+  void Renumerar(size_t desde) {
+    for (size_t i = desde; i < elementos_.size(); ++i) elementos_[i]->indice_ = static_cast<int32_t>(i + 1);
     if (cambio_) cambio_();
   }
   std::vector<std::shared_ptr<T>> elementos_;

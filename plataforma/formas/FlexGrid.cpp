@@ -1,8 +1,6 @@
 #include "plataforma/formas/FlexGrid.h"
 
-#include <QCollator>
 #include <QHeaderView>
-#include <QLocale>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -221,19 +219,25 @@ void FlexGrid::HighLight(int16_t h) {
   Dibujar();
 }
 
+int FlexGrid::CompararCeldas(const std::string& a, const std::string& b) {
+  const bool na = IsNumeric(Variant(a));
+  const bool nb = IsNumeric(Variant(b));
+  if (na && nb) {
+    const double da = CDbl(Variant(a));
+    const double db = CDbl(Variant(b));
+    return da < db ? -1 : (db < da ? 1 : 0);
+  }
+  if (na != nb) return na ? -1 : 1;
+  return StrComp(a, b, VbCompareMethod::vbTextCompare);
+}
+
 void FlexGrid::Sort(int16_t orden) {
   if (orden != flexSortGenericAscending && orden != flexSortGenericDescending) {
     Raise(vbErrValorPropiedad, Name());
   }
-  QCollator espanol{QLocale(QLocale::Spanish, QLocale::Spain)};
-  espanol.setNumericMode(false);
   const size_t c = static_cast<size_t>(col_);
   auto antes = [&](const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    const bool na = IsNumeric(Variant(a[c]));
-    const bool nb = IsNumeric(Variant(b[c]));
-    if (na && nb) return CDbl(Variant(a[c])) < CDbl(Variant(b[c]));
-    if (na != nb) return na;
-    return espanol.compare(interno::QTexto(a[c]), interno::QTexto(b[c])) < 0;
+    return CompararCeldas(a[c], b[c]) < 0;
   };
   const auto desde = celdas_.begin() + std::min<int32_t>(fijasFilas_, Rows());
   if (orden == flexSortGenericAscending) {
@@ -282,17 +286,17 @@ void FlexGrid::DibujarYa() {
   for (int32_t r = 0; r < Rows(); ++r) {
     for (int32_t c = 0; c < cols_; ++c) {
       const std::string& texto = celdas_[static_cast<size_t>(r)][static_cast<size_t>(c)];
-      auto* item = t->item(r, c);
-      if (item == nullptr) {
-        item = new QTableWidgetItem();
-        t->setItem(r, c, item);
-      }
+      // A new cell is set up before it joins the table, so that the table's
+      // model tells its view once rather than at every property.
+      auto* existente = t->item(r, c);
+      auto* item = existente != nullptr ? existente : new QTableWidgetItem();
       item->setText(interno::QTexto(texto));
       const bool esFijo = r < fijasFilas_ || c < fijasCols_;
       item->setTextAlignment(
           AlineacionQt(esFijo ? int16_t{flexAlignLeftCenter} : alineaciones_[static_cast<size_t>(c)],
                        IsNumeric(Variant(texto))));
       item->setBackground(esFijo ? QBrush(fijo) : QBrush());
+      if (existente == nullptr) t->setItem(r, c, item);
     }
   }
   for (int32_t c = 0; c < cols_; ++c) {

@@ -15,7 +15,8 @@ namespace PLATAFORMA_FORMAS_API formas {
 // (Row, Col) and the other corner of the selection (RowSel, ColSel) raise
 // RowColChange and SelChange when they change. A column of width 0 is
 // hidden. Sort 1 orders the non-fixed rows by the current column: cells
-// that read as numbers by their value, before texts in Spanish order. A row
+// that read as numbers by their value, before texts in Spanish order
+// (CompararCeldas). A row
 // or column outside the grid raises 380.
 class FlexGrid : public Control {
  public:
@@ -61,6 +62,10 @@ class FlexGrid : public Control {
   int16_t HighLight() const { return resaltar_; }
   void HighLight(int16_t h);
   void Sort(int16_t orden);
+  // Compares two cells in the order of Sort 1: -1, 0 or 1. Texts compare as
+  // the runtime's text comparison does (Spanish letters, no case), the
+  // order the database engine's ESPANOL collation gives too.
+  static int CompararCeldas(const std::string& a, const std::string& b);
 
   // What a person does on a cell: a click makes it current, a double click
   // also raises DblClick.

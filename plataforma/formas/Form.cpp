@@ -608,12 +608,12 @@ void LlenarMenu(QMenu& qmenu, Menu& menu, std::map<QAction*, Menu*>& acciones, M
     }
     const std::vector<Menu*> hijos = m->Elementos();
     if (!hijos.empty()) {
-      QMenu* sub = qmenu.addMenu(interno::QTexto(m->Caption()));
+      QMenu* sub = qmenu.addMenu(interno::QTexto(m->TextoMostrado()));
       sub->setEnabled(m->Enabled());
       LlenarMenu(*sub, *m, acciones, negrita);
       continue;
     }
-    QAction* a = qmenu.addAction(interno::QTexto(m->Caption()));
+    QAction* a = qmenu.addAction(interno::QTexto(m->TextoMostrado()));
     a->setEnabled(m->Enabled());
     a->setCheckable(m->Checked());
     a->setChecked(m->Checked());

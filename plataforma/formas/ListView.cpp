@@ -235,8 +235,13 @@ void ListView::DibujarYa() {
   t->setSelectionBehavior(filaEntera_ ? QAbstractItemView::SelectRows
                                       : QAbstractItemView::SelectItems);
   t->clear();
+  // The rows are made apart and put in the tree at once: a row put in one by
+  // one makes the tree's model tell its views of every insertion and change.
+  QList<QTreeWidgetItem*> items;
+  items.reserve(static_cast<qsizetype>(filas_->Elementos().size()));
   for (const auto& f : filas_->Elementos()) {
-    auto* item = new QTreeWidgetItem(t);
+    auto* item = new QTreeWidgetItem();
+    items.push_back(item);
     item->setText(0, interno::QTexto(f->Text()));
     for (int c = 1; c < columnas && static_cast<size_t>(c) <= f->subElementos_.size(); ++c) {
       item->setText(c, interno::QTexto(f->subElementos_[static_cast<size_t>(c - 1)]));
@@ -248,7 +253,10 @@ void ListView::DibujarYa() {
       }
     }
     if (casillas_) item->setCheckState(0, f->Checked() ? Qt::Checked : Qt::Unchecked);
-    item->setSelected(f->Selected());
+  }
+  t->addTopLevelItems(items);
+  for (int i = 0; i < items.size(); ++i) {
+    if (filas_->Elementos()[static_cast<size_t>(i)]->Selected()) items[i]->setSelected(true);
   }
   dibujando_ = false;
 }

@@ -47,6 +47,13 @@ void Menu::Visible(bool visible) {
   if (vista().widget) vista().widget->hide();
 }
 
+std::string Menu::TextoMostrado() const {
+  if (!sinTeclaAcceso_) return caption_;
+  std::string texto;
+  for (char c : caption_) texto += c == '&' ? std::string("&&") : std::string(1, c);
+  return texto;
+}
+
 void Menu::Elegir() {
   if (Enabled() && Control::Visible() && !EsSeparador()) eventos().Click(IndiceEvento());
 }
@@ -55,6 +62,7 @@ void Menu::CopiarDe(const Control& modelo) {
   Control::CopiarDe(modelo);
   const auto& m = static_cast<const Menu&>(modelo);
   caption_ = m.caption_;
+  sinTeclaAcceso_ = m.sinTeclaAcceso_;
   padre_ = m.padre_;
 }
 

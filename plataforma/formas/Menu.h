@@ -23,6 +23,13 @@ class Menu : public Control {
   bool Checked() const { return marcado_; }
   void Checked(bool b) { marcado_ = b; }
   bool EsSeparador() const { return caption_ == "-"; }
+  // True shows every "&" of the caption as itself, not as the mark of an
+  // access key; loaded elements take it from their model.
+  bool SinTeclaAcceso() const { return sinTeclaAcceso_; }
+  void SinTeclaAcceso(bool b) { sinTeclaAcceso_ = b; }
+  // The caption as the menu shows it, where "&&" stands for one "&" and a
+  // lone "&" marks the access key.
+  std::string TextoMostrado() const;
   Menu* MenuPadre() const { return padre_; }
   // Puts this element under `padre` (design time).
   void MenuPadre(Menu& padre);
@@ -45,6 +52,7 @@ class Menu : public Control {
   bool UltimoVisible() const;
   std::string caption_;
   bool marcado_ = false;
+  bool sinTeclaAcceso_ = false;
   Menu* padre_ = nullptr;
 };
 

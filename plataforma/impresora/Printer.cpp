@@ -173,6 +173,11 @@ double Printer::TextHeight(const std::string&) const {
   return interno::Metricas(e_->Fuente()).alto;
 }
 
+double Printer::ScaleWidth() const {
+  if (e_->documento) return e_->Area().ancho;
+  return interno::AreaImprimible(e_->orientacion, interno::MargenImpresora()).ancho;
+}
+
 double Printer::CurrentX() const { return e_->x; }
 
 void Printer::CurrentX(double x) { e_->x = x; }

@@ -78,6 +78,9 @@ class Printer {
   // Width and height of the text on one line in the current font, in twips.
   double TextWidth(const std::string& texto) const;
   double TextHeight(const std::string& texto) const;
+  // Width of the printable area of the page in progress, or else of the
+  // next page's orientation, in twips.
+  double ScaleWidth() const;
   double CurrentX() const;
   void CurrentX(double x);
   double CurrentY() const;

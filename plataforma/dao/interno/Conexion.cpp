@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/dao/ErroresDAO.h"
@@ -17,6 +18,14 @@ constexpr const char* kOrigen = "DAO.Database";
 // bounded set of statement texts, so this is reached only by literals that
 // change from call to call.
 constexpr size_t kMaximoCache = 256;
+
+// The ESPANOL collation: the runtime's text comparison (Spanish letters, no
+// case), the order the grids sort their texts in too.
+int ColacionEspanol(void*, int largoA, const void* a, int largoB, const void* b) {
+  return StrComp(std::string_view(static_cast<const char*>(a), static_cast<size_t>(largoA)),
+                 std::string_view(static_cast<const char*>(b), static_cast<size_t>(largoB)),
+                 VbCompareMethod::vbTextCompare);
+}
 
 void FuncionLike(sqlite3_context* contexto, int, sqlite3_value** argumentos) {
   if (sqlite3_value_type(argumentos[0]) == SQLITE_NULL ||
@@ -92,6 +101,7 @@ SQLite AbrirSQLite(const std::string& ruta, bool soloLectura, int esperaMs, cons
                           FuncionVal, nullptr, nullptr);
   sqlite3_create_function(db.get(), "isnumeric", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                           FuncionEsNumerico, nullptr, nullptr);
+  sqlite3_create_collation_v2(db.get(), "ESPANOL", SQLITE_UTF8, nullptr, ColacionEspanol, nullptr);
   // Preparing the first read loads the schema: damage there, a foreign file
   // and a busy file all show at this point.
   sqlite3_stmt* crudo2 = nullptr;

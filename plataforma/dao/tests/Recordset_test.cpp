@@ -1,5 +1,8 @@
 #include "plataforma/dao/Recordset.h"
 
+#include <string>
+#include <vector>
+
 #include "plataforma/dao/tests/BaseDePrueba.h"
 
 using namespace plataforma;
@@ -79,6 +82,29 @@ TEST_F(RecordsetTest, GivesTheKindOfTheValueForExpressions) {
   EXPECT_EQ(3, r->Fields("N")->Value().Long());
   EXPECT_EQ("fila 3", r->Fields("M")->Value().Texto());
   EXPECT_DOUBLE_EQ(1.5, r->Fields("D")->Value().Double());
+}
+
+TEST_F(RecordsetTest, TheEspanolCollationComparesWithoutCaseInSpanishOrder) {
+  auto db = Espacio()->OpenDatabase(CrearBase("colacion.mdb", {"CREATE TABLE P (N TEXT)"}));
+  for (const char* n : {"Zubiri", "de la Fuente", "ARANA", "Ñandú", "Ochoa", "Álvarez", "nadie", "11111111H"}) {
+    db->Execute(std::string("INSERT INTO P VALUES ('") + n + "')");
+  }
+  auto r = db->OpenRecordset("SELECT N FROM P ORDER BY N COLLATE ESPANOL");
+  std::vector<std::string> orden;
+  for (; !r->Eof(); r->MoveNext()) orden.push_back(r->Fields("N")->Value().Texto());
+  EXPECT_EQ((std::vector<std::string>{"11111111H", "Álvarez", "ARANA", "de la Fuente", "nadie", "Ñandú", "Ochoa",
+                                      "Zubiri"}),
+            orden);
+  struct {
+    const char* filtro;
+    int32_t filas;
+  } casos[] = {{"N COLLATE ESPANOL = '11111111h'", 1}, {"N COLLATE ESPANOL = 'alvarez'", 0},
+               {"N COLLATE ESPANOL = 'ÁLVAREZ'", 1}, {"N COLLATE ESPANOL > 'ñ'", 3}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.filtro);
+    auto cuenta = db->OpenRecordset(std::string("SELECT COUNT(*) AS C FROM P WHERE ") + c.filtro);
+    EXPECT_EQ(c.filas, cuenta->Fields("C")->Value().Long());
+  }
 }
 
 TEST_F(RecordsetTest, CountsExactlyAndOpensOnTheFirstRow) {

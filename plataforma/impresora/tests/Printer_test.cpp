@@ -243,6 +243,19 @@ TEST(Printer, LinesAndBoxesAreRecordedInTheirColourAndMoveTheCurrentPosition) {
   EXPECT_EQ(0x502D1E, pagina.textos[0].color);
 }
 
+TEST(Printer, ScaleWidthFollowsTheOrientation) {
+  GrabadorImpresora g;
+  Printer& p = g.Impresora();
+  EXPECT_EQ(11340, p.ScaleWidth());
+  p.Orientation(vbPRORLandscape);
+  EXPECT_EQ(16272, p.ScaleWidth());
+  p.Print("x");
+  p.Orientation(vbPRORPortrait);
+  EXPECT_EQ(16272, p.ScaleWidth());
+  p.EndDoc();
+  EXPECT_EQ(11340, p.ScaleWidth());
+}
+
 TEST(Printer, TurnedTextIsPrintedWholeFromItsCell) {
   GrabadorImpresora g;
   Printer& p = g.Impresora();

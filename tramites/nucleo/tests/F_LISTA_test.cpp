@@ -114,6 +114,30 @@ TEST_F(ListaProcedimientos, LoadsOrderedByNameAndFiltersByNif) {
   });
 }
 
+// The list's NIF and name columns are expressions, which lost the columns'
+// case-blind collation: a NIF typed in lower case listed nothing, and the
+// names sorted capitals first and accented letters last.
+TEST_F(ListaProcedimientos, FiltersWithoutCaseAndOrdersNamesInSpanish) {
+  Ejecutar(
+      "INSERT INTO REQUERIMIENTO (SECUENCIA, CON_NIF, CON_NOM, ORGANO, NUM_REQ, EJERCICIO, PERIODO) VALUES "
+      "(4, '44444444A', 'Ochoa Ruiz, Ane', 'Hacienda Foral', 'R-4', 2021, '1'),"
+      "(5, '55555555K', 'de la Fuente, Iker', 'Hacienda Foral', 'R-5', 2021, '1'),"
+      "(6, '66666666Q', 'Álvarez Gil, Luis', 'Hacienda Foral', 'R-6', 2021, '1');");
+  struct {
+    std::string nif;
+    std::vector<std::string> nombres;
+  } casos[] = {{"", {"Álvarez Gil, Luis", "ARANA LÓPEZ, JON", "de la Fuente, Iker", "Ochoa Ruiz, Ane",
+                     "ZUBIRI ETXEBERRIA, MIREN", "ZUBIRI ETXEBERRIA, MIREN"}},
+               {"11111111h", {"ZUBIRI ETXEBERRIA, MIREN", "ZUBIRI ETXEBERRIA, MIREN"}},
+               {"44444444a", {"Ochoa Ruiz, Ane"}}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nif);
+    auto f = Lista(true, "C", c.nif);
+    Mostrar(f, [&](F_LISTA& l) { EXPECT_EQ(c.nombres, Columna(l, 2)); });
+  }
+  for (const auto& caja : cajas_->cajas) ADD_FAILURE() << caja.titulo << ": " << caja.texto;
+}
+
 TEST_F(ListaProcedimientos, OrderToggleKeepsTheSelectedProcedure) {
   auto f = Lista();
   std::vector<std::string> porNif, deNuevo;
