@@ -12,9 +12,8 @@ esperar_lineas \
   "Message 0GENERAL/00020 in CAS: Falta un dato obligatorio." \
   "Message 0GENERAL/00020 in EUS: Derrigorrezko datu bat falta da." \
   "Done."
-# The office window saved the edited name (the street it picked follows
-# once a picked value is written back).
-grep -qE '^Office window saved 001: Notaría de ejemplo II \(street (PS)?\)$' <<<"$salida" || {
+# The office window saved the edited name and the street it picked.
+grep -qE '^Office window saved 001: Notaría de ejemplo II \(street PS\)$' <<<"$salida" || {
   echo "missing line: Office window saved 001: Notaría de ejemplo II (street PS)" >&2
   exit 1
 }
