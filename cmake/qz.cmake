@@ -47,9 +47,13 @@ function(qz_library)
   target_link_libraries(${QZ_NAME}_estatico PUBLIC ${QZ_DEPS} ${QZ_PRIVATE_DEPS})
 endfunction()
 
-# qz_test(NAME n SOURCES ... DEPS ... [LABELS ...])
+# qz_test(NAME n SOURCES ... DEPS ... [LABELS ...] [LENTOS Suite.Test ...])
+#
+# LENTOS names the tests of the program that take over 3 seconds: they carry
+# the label "lento" as well, so that a quick run can leave them out
+# (ctest -LE lento).
 function(qz_test)
-  cmake_parse_arguments(QZ "" "NAME" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(QZ "" "NAME" "SOURCES;DEPS;LABELS;LENTOS" ${ARGN})
   add_executable(${QZ_NAME} ${QZ_SOURCES})
   target_include_directories(${QZ_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${QZ_NAME} PRIVATE ${QZ_WARNINGS})
@@ -59,6 +63,23 @@ function(qz_test)
   else()
     gtest_discover_tests(${QZ_NAME} DISCOVERY_TIMEOUT 60)
   endif()
+  if(QZ_LENTOS)
+    qz_etiquetar_lentos(${QZ_NAME} "${QZ_LABELS}" ${QZ_LENTOS})
+  endif()
+endfunction()
+
+# Labels the named tests of a discovered test program "lento" (besides its
+# own labels). CTest reads the file after the program's discovered tests and
+# passes over a name that is not among them.
+function(qz_etiquetar_lentos programa etiquetas)
+  set(fichero "${CMAKE_CURRENT_BINARY_DIR}/${programa}_lentos.cmake")
+  list(APPEND etiquetas lento)
+  set(texto "")
+  foreach(prueba IN LISTS ARGN)
+    string(APPEND texto "set_tests_properties(\"${prueba}\" PROPERTIES LABELS \"${etiquetas}\")\n")
+  endforeach()
+  file(WRITE "${fichero}" "${texto}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${fichero}")
 endfunction()
 
 # qz_executable(NAME n SOURCES ... DEPS ...): a program of the project (the

@@ -5,6 +5,10 @@
 // inside the library.
 #define QZUTILES_API [[gnu::visibility("default")]]
 
+// The same, on an explicit instantiation (extern template class), where clang
+// takes only the GNU attribute form.
+#define QZUTILES_API_PLANTILLA __attribute__((visibility("default")))
+
 // On a member of an exported class whose signature names an internal type:
 // keeps it inside the library.
 #define QZUTILES_INTERNO __attribute__((visibility("hidden")))

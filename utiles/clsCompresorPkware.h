@@ -13,7 +13,7 @@ struct IdentidadCompresorPkware {
 }  // namespace QZUtiles
 
 // Exported before its first use below, so that its members are exported too.
-extern template class QZUTILES_API QZCompartido::CompresorPkware<QZUtiles::IdentidadCompresorPkware>;
+extern template class QZUTILES_API_PLANTILLA QZCompartido::CompresorPkware<QZUtiles::IdentidadCompresorPkware>;
 
 namespace QZUTILES_API QZUtiles {
 

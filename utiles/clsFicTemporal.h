@@ -13,7 +13,7 @@ struct IdentidadFicTemporal {
 }  // namespace QZUtiles
 
 // Exported before its first use below, so that its members are exported too.
-extern template class QZUTILES_API QZCompartido::FicTemporal<QZUtiles::IdentidadFicTemporal>;
+extern template class QZUTILES_API_PLANTILLA QZCompartido::FicTemporal<QZUtiles::IdentidadFicTemporal>;
 
 namespace QZUTILES_API QZUtiles {
 

@@ -4,6 +4,7 @@
 #include "datos/modelo/clsRegistro.h"
 #include "datos/modelo/clsTipoPrivado.h"
 #include "plataforma/Atrapar.h"
+#include "datos/modelo/interno/Dependencias.h"
 #include "datos/modelo/interno/ValorIni.h"
 #include "plataforma/ErrorVB.h"
 
@@ -13,19 +14,11 @@ using plataforma::Variant;
 
 clsListaRegistros::~clsListaRegistros() {
   registros_.clear();
-  if (cuenta_) cuenta_->lngDependenciasActivas(cuenta_->lngDependenciasActivas() - 1);
+  interno::SoltarDependencia(cuenta_);
 }
 
 void clsListaRegistros::objDefinicion(std::shared_ptr<clsDefRegistro> definicion) {
-  if (definicion) {
-    if (!cuenta_) {
-      cuenta_ = definicion;
-      cuenta_->lngDependenciasActivas(cuenta_->lngDependenciasActivas() + 1);
-    }
-  } else if (cuenta_) {
-    cuenta_->lngDependenciasActivas(cuenta_->lngDependenciasActivas() - 1);
-    cuenta_.reset();
-  }
+  interno::AtarDependencia(cuenta_, definicion);
   objDefinicion_ = std::move(definicion);
 }
 

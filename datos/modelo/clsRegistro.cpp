@@ -4,6 +4,7 @@
 #include "datos/modelo/clsDefRegistroItem.h"
 #include "datos/modelo/clsListaRegistros.h"
 #include "datos/modelo/clsTipoPrivado.h"
+#include "datos/modelo/interno/Dependencias.h"
 #include "datos/modelo/interno/FormaX.h"
 #include "datos/modelo/interno/ValorIni.h"
 #include "base/FuncionesBasicas.h"
@@ -31,20 +32,12 @@ const clsTipoPrivado& Tipo(const clsDefRegistroItem& item) {
 
 clsRegistro::~clsRegistro() {
   valores_.clear();
-  if (cuenta_) cuenta_->lngDependenciasActivas(cuenta_->lngDependenciasActivas() - 1);
+  interno::SoltarDependencia(cuenta_);
 }
 
 void clsRegistro::objDefinicion(std::shared_ptr<clsDefRegistro> definicion) {
-  if (definicion) {
-    valores_.resize(static_cast<size_t>(definicion->intCount()));
-    if (!cuenta_) {
-      cuenta_ = definicion;
-      cuenta_->lngDependenciasActivas(cuenta_->lngDependenciasActivas() + 1);
-    }
-  } else if (cuenta_) {
-    cuenta_->lngDependenciasActivas(cuenta_->lngDependenciasActivas() - 1);
-    cuenta_.reset();
-  }
+  if (definicion) valores_.resize(static_cast<size_t>(definicion->intCount()));
+  interno::AtarDependencia(cuenta_, definicion);
   objDefinicion_ = std::move(definicion);
 }
 

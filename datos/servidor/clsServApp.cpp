@@ -52,6 +52,15 @@ class CierreRecordset {
   std::shared_ptr<plataforma::dao::Recordset> rs_;
 };
 
+// A definition that needs nothing after it is cached.
+constexpr auto kSinCompletar = [](const auto&) {};
+
+std::string Unir(std::initializer_list<std::string_view> partes) {
+  std::string texto;
+  for (const std::string_view parte : partes) texto += parte;
+  return texto;
+}
+
 uint8_t Digitos(const QZBase::clsColPropiedades& fila, const char* columna) {
   const int16_t valor = fila.intPropiedad(Variant(columna));
   if (valor < 0 || valor > 255) plataforma::Raise(plataforma::vbErrDesbordamiento, "ServApp");
@@ -85,6 +94,28 @@ void clsServApp::lngMaxNumObjetosCache(const int32_t& p_lngMax) { objCache_->lng
 template <class T>
 std::shared_ptr<T> clsServApp::objObjetoCache(const std::string& p_strClave) const {
   return std::dynamic_pointer_cast<T>(objCache_->Objeto(Variant(p_strClave)));
+}
+
+// A definition from the cache under the key made of `p_clave`, or read by
+// `p_leer`, cached with `p_lngTipo` (a null one is not) and then completed by
+// `p_completar`. A failure shows its box under the origin made of `p_origen`
+// and answers null.
+template <class T, class Leer, class Completar>
+std::shared_ptr<T> clsServApp::objDefinicion(std::initializer_list<std::string_view> p_clave, int32_t p_lngTipo,
+                                             std::initializer_list<std::string_view> p_origen,
+                                             const Leer& p_leer, const Completar& p_completar) {
+  try {
+    const std::string clave = Unir(p_clave);
+    if (auto cacheada = objObjetoCache<T>(clave)) return cacheada;
+    std::shared_ptr<T> definicion = p_leer();
+    if (!definicion) return nullptr;
+    objCache_->Add(definicion, clave, p_lngTipo);
+    p_completar(*definicion);
+    return definicion;
+  } catch (...) {
+    TratarError(Unir(p_origen));
+    return nullptr;
+  }
 }
 
 std::shared_ptr<Collection> clsServApp::Vista(const std::string& p_strSQL) const {
@@ -225,17 +256,13 @@ std::vector<Carga::SubDefinicion> clsServApp::SubDefinicionesNuevas(const Carga:
 
 std::shared_ptr<clsDefAccesoBD> clsServApp::objGetDefAccesoBD(const std::string& p_strNombre,
                                                               const std::string& p_strDefBDTabla) {
-  try {
-    const std::string clave = "DefAccBD$" + p_strDefBDTabla + p_strNombre;
-    if (auto cacheada = objObjetoCache<clsDefAccesoBD>(clave)) return cacheada;
-    auto filas = Vista(Sql::strDefinicion(p_strDefBDTabla, "daNombre", p_strNombre, "daPosicion"));
-    auto definicion = Carga::DefAccesoBD(*filas, objTiposLista_);
-    objCache_->Add(definicion, clave, kTipoOtros);
-    return definicion;
-  } catch (...) {
-    TratarError("[ServApp]: objGetDefAccesoBD, " + p_strNombre);
-    return nullptr;
-  }
+  return objDefinicion<clsDefAccesoBD>(
+      {"DefAccBD$", p_strDefBDTabla, p_strNombre}, kTipoOtros, {"[ServApp]: objGetDefAccesoBD, ", p_strNombre},
+      [&] {
+        auto filas = Vista(Sql::strDefinicion(p_strDefBDTabla, "daNombre", p_strNombre, "daPosicion"));
+        return Carga::DefAccesoBD(*filas, objTiposLista_);
+      },
+      kSinCompletar);
 }
 
 std::shared_ptr<clsListaValores> clsServApp::objGetListaValores(const std::string& p_strNombre,
@@ -256,97 +283,77 @@ std::shared_ptr<clsListaValores> clsServApp::ListaDeTipo(const std::string& p_st
   return objGetListaValores(p_strNombre, "ListasValores", true);
 }
 
+// The screen is cached before the column definitions are attached: a failure
+// while attaching leaves it cached with what it got so far.
 std::shared_ptr<clsDefPantalla> clsServApp::objGetDefPantalla(const std::string& p_strNombre,
                                                               const std::string& p_strDefPanTabla) {
-  try {
-    const std::string clave = "DefPan$" + p_strNombre;
-    if (auto cacheada = objObjetoCache<clsDefPantalla>(clave)) return cacheada;
-    auto filas = Vista(Sql::strDefinicion(p_strDefPanTabla, "dpNombre", p_strNombre, "dpPosicion"));
-    auto pantalla = Carga::DefPantalla(*filas, objTiposLista_, strIdioma(),
-                                       [this](const std::string& lista) { return ListaDeTipo(lista); });
-    // Cached before the column definitions are attached: a failure while
-    // attaching leaves the screen cached with what it got so far.
-    objCache_->Add(pantalla, clave, kTipoPantallas);
-    if (pantalla->intCount() > 0) {
-      Carga::AdjuntarDefGrids(*pantalla, [this](Carga::TipoGrid tipo, const std::string& nombre,
-                                                const std::string& tabla) {
-        switch (tipo) {
-          case Carga::TipoGrid::Grid:
-            return objGetDefGrid(nombre, tabla);
-          case Carga::TipoGrid::EGrid:
-            return objGetDefEGrid(nombre, tabla);
-          case Carga::TipoGrid::ListView:
-            break;
-        }
-        return objGetDefListView(nombre, tabla);
+  return objDefinicion<clsDefPantalla>(
+      {"DefPan$", p_strNombre}, kTipoPantallas, {"[ServApp]: objGetDefPantalla"},
+      [&] {
+        auto filas = Vista(Sql::strDefinicion(p_strDefPanTabla, "dpNombre", p_strNombre, "dpPosicion"));
+        return Carga::DefPantalla(*filas, objTiposLista_, strIdioma(),
+                                  [this](const std::string& lista) { return ListaDeTipo(lista); });
+      },
+      [this](clsDefPantalla& pantalla) {
+        if (pantalla.intCount() == 0) return;
+        Carga::AdjuntarDefGrids(pantalla, [this](Carga::TipoGrid tipo, const std::string& nombre,
+                                                 const std::string& tabla) {
+          switch (tipo) {
+            case Carga::TipoGrid::Grid:
+              return objGetDefGrid(nombre, tabla);
+            case Carga::TipoGrid::EGrid:
+              return objGetDefEGrid(nombre, tabla);
+            case Carga::TipoGrid::ListView:
+              break;
+          }
+          return objGetDefListView(nombre, tabla);
+        });
       });
-    }
-    return pantalla;
-  } catch (...) {
-    TratarError("[ServApp]: objGetDefPantalla");
-    return nullptr;
-  }
 }
 
 std::shared_ptr<Collection> clsServApp::objGetDefGrid(const std::string& p_strNombre,
                                                       const std::string& p_strDefGridTabla) {
-  try {
-    const std::string clave = "DefGrd$" + p_strNombre;
-    if (auto cacheada = objObjetoCache<Collection>(clave)) return cacheada;
-    auto filas = Vista(Sql::strDefinicion(p_strDefGridTabla, "dgNombre", p_strNombre, "dgPosicion"));
-    auto columnas = Carga::DefGrid(Carga::TipoGrid::Grid, *filas, objTiposLista_, strIdioma(), nullptr);
-    objCache_->Add(columnas, clave, kTipoOtros);
-    return columnas;
-  } catch (...) {
-    TratarError("[ServApp]: objGetDefGrid");
-    return nullptr;
-  }
+  return objDefinicion<Collection>(
+      {"DefGrd$", p_strNombre}, kTipoOtros, {"[ServApp]: objGetDefGrid"},
+      [&] {
+        auto filas = Vista(Sql::strDefinicion(p_strDefGridTabla, "dgNombre", p_strNombre, "dgPosicion"));
+        return Carga::DefGrid(Carga::TipoGrid::Grid, *filas, objTiposLista_, strIdioma(), nullptr);
+      },
+      kSinCompletar);
 }
 
 std::shared_ptr<Collection> clsServApp::objGetDefEGrid(const std::string& p_strNombre,
                                                        const std::string& p_strDefEGridTabla) {
-  try {
-    const std::string clave = "DefEGrd$" + p_strNombre;
-    if (auto cacheada = objObjetoCache<Collection>(clave)) return cacheada;
-    auto filas = Vista(Sql::strDefinicion(p_strDefEGridTabla, "dgNombre", p_strNombre, "dgPosicion"));
-    auto columnas = Carga::DefGrid(Carga::TipoGrid::EGrid, *filas, objTiposLista_, strIdioma(),
-                                   [this](const std::string& lista) { return ListaDeTipo(lista); });
-    objCache_->Add(columnas, clave, kTipoPantallas);
-    return columnas;
-  } catch (...) {
-    TratarError("[ServApp]: objGetDefEGrid");
-    return nullptr;
-  }
+  return objDefinicion<Collection>(
+      {"DefEGrd$", p_strNombre}, kTipoPantallas, {"[ServApp]: objGetDefEGrid"},
+      [&] {
+        auto filas = Vista(Sql::strDefinicion(p_strDefEGridTabla, "dgNombre", p_strNombre, "dgPosicion"));
+        return Carga::DefGrid(Carga::TipoGrid::EGrid, *filas, objTiposLista_, strIdioma(),
+                              [this](const std::string& lista) { return ListaDeTipo(lista); });
+      },
+      kSinCompletar);
 }
 
 std::shared_ptr<Collection> clsServApp::objGetDefListView(const std::string& p_strNombre,
                                                           const std::string& p_strDefGridTabla) {
-  try {
-    const std::string clave = "DefLsv$" + p_strNombre;
-    if (auto cacheada = objObjetoCache<Collection>(clave)) return cacheada;
-    auto filas = Vista(Sql::strDefinicion(p_strDefGridTabla, "dgNombre", p_strNombre, "dgPosicion"));
-    auto columnas = Carga::DefGrid(Carga::TipoGrid::ListView, *filas, objTiposLista_, strIdioma(), nullptr);
-    objCache_->Add(columnas, clave, kTipoPantallas);
-    return columnas;
-  } catch (...) {
-    TratarError("[ServApp]: objGetDefListView");
-    return nullptr;
-  }
+  return objDefinicion<Collection>(
+      {"DefLsv$", p_strNombre}, kTipoPantallas, {"[ServApp]: objGetDefListView"},
+      [&] {
+        auto filas = Vista(Sql::strDefinicion(p_strDefGridTabla, "dgNombre", p_strNombre, "dgPosicion"));
+        return Carga::DefGrid(Carga::TipoGrid::ListView, *filas, objTiposLista_, strIdioma(), nullptr);
+      },
+      kSinCompletar);
 }
 
 std::shared_ptr<Collection> clsServApp::objGetDefMenu(const std::string& p_strNombre,
                                                       const std::string& p_strDefMenuTabla) {
-  try {
-    const std::string clave = "DefMenu$" + p_strNombre;
-    if (auto cacheada = objObjetoCache<Collection>(clave)) return cacheada;
-    auto filas = Vista(Sql::strMenu(p_strDefMenuTabla, p_strNombre));
-    auto menus = Carga::DefMenu(*filas, strIdioma());
-    if (menus) objCache_->Add(menus, clave, kTipoOtros);
-    return menus;
-  } catch (...) {
-    TratarError("[ServApp]: objGetDefMenu");
-    return nullptr;
-  }
+  return objDefinicion<Collection>(
+      {"DefMenu$", p_strNombre}, kTipoOtros, {"[ServApp]: objGetDefMenu"},
+      [&] {
+        auto filas = Vista(Sql::strMenu(p_strDefMenuTabla, p_strNombre));
+        return Carga::DefMenu(*filas, strIdioma());
+      },
+      kSinCompletar);
 }
 
 // Never fails: a server that no shared pointer owns gives a table without

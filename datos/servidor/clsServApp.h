@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "plataforma/Collection.h"
@@ -120,6 +122,10 @@ class clsServApp : public plataforma::Objeto, public std::enable_shared_from_thi
  private:
   template <class T>
   std::shared_ptr<T> objObjetoCache(const std::string& p_strClave) const;
+  template <class T, class Leer, class Completar>
+  std::shared_ptr<T> objDefinicion(std::initializer_list<std::string_view> p_clave, int32_t p_lngTipo,
+                                   std::initializer_list<std::string_view> p_origen, const Leer& p_leer,
+                                   const Completar& p_completar);
   std::shared_ptr<plataforma::Collection> Vista(const std::string& p_strSQL) const;
   void TratarError(const std::string& p_strOrigen);
   void CargarTipos();

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "pruebas/CarpetaPrueba.h"
+
 namespace {
 
 using Fila = std::vector<std::string>;
@@ -20,10 +22,7 @@ using Fila = std::vector<std::string>;
 class BaseDesdeScript {
  public:
   explicit BaseDesdeScript(const std::string& script) {
-    std::string plantilla = (std::filesystem::temp_directory_path() / "qzdbXXXXXX").string();
-    if (::mkdtemp(plantilla.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    carpeta_ = plantilla;
-    if (sqlite3_open((carpeta_ / "prueba.mdb").string().c_str(), &db_) != SQLITE_OK) {
+    if (sqlite3_open(carpeta_("prueba.mdb").c_str(), &db_) != SQLITE_OK) {
       throw std::runtime_error("sqlite3_open");
     }
     std::ifstream fichero(std::string(QZ_DB_DIR) + "/" + script, std::ios::binary);
@@ -35,10 +34,7 @@ class BaseDesdeScript {
     Ejecutar("PRAGMA synchronous=OFF");
     error_ = Ejecutar(texto.str());
   }
-  ~BaseDesdeScript() {
-    sqlite3_close(db_);
-    std::filesystem::remove_all(carpeta_);
-  }
+  ~BaseDesdeScript() { sqlite3_close(db_); }
   BaseDesdeScript(const BaseDesdeScript&) = delete;
   BaseDesdeScript& operator=(const BaseDesdeScript&) = delete;
 
@@ -114,7 +110,7 @@ class BaseDesdeScript {
     return conClase ? std::string(kClases[clase]) + ":" + valor : valor;
   }
 
-  std::filesystem::path carpeta_;
+  plataforma::pruebas::CarpetaPrueba carpeta_;
   sqlite3* db_ = nullptr;
   std::string error_;
 };

@@ -6,20 +6,14 @@
 #include "declaracion/cls600Presenta.h"
 #include "declaracion/clsValidacionNota.h"
 #include "plataforma/ErrorVB.h"
+#include "pruebas/ErrorEsperado.h"
 
 namespace QZDeclaracion {
 namespace {
 
 using plataforma::Variant;
 
-int32_t NumeroError(const std::function<void()>& paso) {
-  try {
-    paso();
-  } catch (const plataforma::ErrorVB& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using plataforma::pruebas::NumeroDeError;
 
 TEST(clsValidacionInforme, NewReportIsEmpty) {
   clsValidacionInforme informe;
@@ -58,7 +52,7 @@ TEST(clsValidacionInforme, AddFilesTheNoteItselfUnderAnyNonEmptyKey) {
   informe.Add(sinClave, "");
   informe.Add(blanco, " ");
   informe.Add(k, "K");
-  EXPECT_EQ(plataforma::vbErrClaveRepetida, NumeroError([&] { informe.Add(sinClave, " "); }));
+  EXPECT_EQ(plataforma::vbErrClaveRepetida, NumeroDeError([&] { informe.Add(sinClave, " "); }));
   ASSERT_EQ(3, informe.intCount());
   EXPECT_EQ(blanco, informe.Item(Variant(" ")));
   EXPECT_EQ(k, informe.Item(Variant("k")));
@@ -76,9 +70,9 @@ TEST(clsValidacionInforme, RemoveMovesLaterNotesForwardAndBadIndexesFail) {
   informe.Remove(Variant(int32_t{1}));
   ASSERT_EQ(2, informe.intCount());
   EXPECT_EQ("B", informe.Item(Variant(int32_t{1}))->strEntidad());
-  EXPECT_EQ(plataforma::vbErrSubindice, NumeroError([&] { informe.Item(Variant(int32_t{3})); }));
-  EXPECT_EQ(plataforma::vbErrSubindice, NumeroError([&] { informe.Remove(Variant(int32_t{0})); }));
-  EXPECT_EQ(plataforma::vbErrLlamadaNoValida, NumeroError([&] { informe.Item(Variant("X")); }));
+  EXPECT_EQ(plataforma::vbErrSubindice, NumeroDeError([&] { informe.Item(Variant(int32_t{3})); }));
+  EXPECT_EQ(plataforma::vbErrSubindice, NumeroDeError([&] { informe.Remove(Variant(int32_t{0})); }));
+  EXPECT_EQ(plataforma::vbErrLlamadaNoValida, NumeroDeError([&] { informe.Item(Variant("X")); }));
   EXPECT_EQ(2, informe.intCount());
 }
 

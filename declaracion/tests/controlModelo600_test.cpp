@@ -16,6 +16,7 @@
 #include "declaracion/cls600Declaracion.h"
 #include "declaracion/tests/EntornoModelo600.h"
 #include "plataforma/ErrorVB.h"
+#include "pruebas/ErrorEsperado.h"
 #include "pruebas/ProcesoOrdenes.h"
 
 namespace QZDeclaracion::pruebas {
@@ -285,14 +286,7 @@ TEST_F(controlModelo600Test, RaisesToTheHostWithoutAContext) {
   Modelo600::colContextApp(nullptr);
   EXPECT_NE(nullptr, control_.ctrDeclaracion());
   EXPECT_NE(nullptr, control_.ctrPresenta());
-  auto numero = [](auto&& llamada) {
-    try {
-      llamada();
-    } catch (const pf::ErrorVB& e) {
-      return e.Number();
-    }
-    return 0;
-  };
+  const auto numero = pf::pruebas::NumeroDeError;
   EXPECT_EQ(91, numero([&] { control_.regExpediente("001000001", true); }));
   EXPECT_EQ(91, numero([&] { control_.regNewExpediente(); }));
   EXPECT_EQ(91, numero([&] { control_.lrgListaEnviosGestoria(); }));

@@ -14,6 +14,7 @@
 #include "pantallas/FormTablaValores.h"
 #include "plataforma/MsgBox.h"
 #include "plataforma/impresora/AplicacionQt.h"
+#include "pruebas/CarpetaPrueba.h"
 
 namespace QZHost {
 namespace {
@@ -26,9 +27,6 @@ class FormNotariaTest : public ::testing::Test {
  protected:
   void SetUp() override {
     plataforma::qt::AsegurarAplicacion();
-    std::string plantilla = (std::filesystem::temp_directory_path() / "qznotariaXXXXXX").string();
-    ASSERT_NE(nullptr, ::mkdtemp(plantilla.data()));
-    carpeta_ = plantilla;
     const std::string ruta = carpeta_ + "/aplicacion.mdb";
     std::ifstream fichero(std::string(QZ_DB_DIR) + "/aplicacion.sql", std::ios::binary);
     std::stringstream texto;
@@ -48,10 +46,9 @@ class FormNotariaTest : public ::testing::Test {
   }
   void TearDown() override {
     servidor_->Cerrar();
-    std::error_code ec;
-    std::filesystem::remove_all(carpeta_, ec);
   }
-  std::string carpeta_;
+  plataforma::pruebas::CarpetaPrueba carpetaPrueba_;
+  const std::string carpeta_ = carpetaPrueba_();
   std::shared_ptr<QZDatos::clsServApp> servidor_;
   plataforma::GrabadorMensajes cajas_;
 };

@@ -31,6 +31,7 @@
 #include "plataforma/formas/SSTab.h"
 #include "plataforma/formas/TabStrip.h"
 #include "plataforma/impresora/AplicacionQt.h"
+#include "pruebas/CarpetaPrueba.h"
 
 namespace QZPantallas::pruebas {
 
@@ -79,9 +80,6 @@ class BasePantallas : public ::testing::Test {
  protected:
   void SetUp() override {
     plataforma::qt::AsegurarAplicacion();
-    std::string plantilla = (std::filesystem::temp_directory_path() / "qzpantallasXXXXXX").string();
-    ASSERT_NE(nullptr, ::mkdtemp(plantilla.data()));
-    carpeta_ = plantilla;
     servidor_ = std::make_shared<QZDatos::clsServApp>();
     auto& bd = *servidor_->objAppBD();
     bd.strNombre("APP");
@@ -97,8 +95,6 @@ class BasePantallas : public ::testing::Test {
     agente_->ItfSetIdioma("CAS");
     servidor_->Cerrar();
     servidor_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(carpeta_, ec);
   }
 
   std::string CrearBase() {
@@ -165,7 +161,8 @@ class BasePantallas : public ::testing::Test {
     return todas;
   }
 
-  std::string carpeta_;
+  plataforma::pruebas::CarpetaPrueba carpetaPrueba_;
+  const std::string carpeta_ = carpetaPrueba_();
   std::shared_ptr<QZDatos::clsServApp> servidor_;
   std::shared_ptr<clsAgenteInterface> agente_;
   plataforma::GrabadorMensajes cajas_;

@@ -12,21 +12,15 @@
 
 #include "plataforma/ErrorVB.h"
 #include "plataforma/dao/DBEngine.h"
+#include "pruebas/CarpetaPrueba.h"
+#include "pruebas/ErrorEsperado.h"
 
 // A temporary folder for the database files of one test, removed afterwards,
 // with helpers to make databases in it through the engine.
 class BaseDePrueba : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string plantilla = (std::filesystem::temp_directory_path() / "qzdaoXXXXXX").string();
-    ASSERT_NE(nullptr, ::mkdtemp(plantilla.data()));
-    carpeta_ = plantilla;
-    plataforma::dao::DBEngine::Instancia()->InyectarFallo(0);
-  }
-  void TearDown() override {
-    plataforma::dao::DBEngine::Instancia()->Workspaces(0)->Close();
-    std::filesystem::remove_all(carpeta_);
-  }
+  void SetUp() override { plataforma::dao::DBEngine::Instancia()->InyectarFallo(0); }
+  void TearDown() override { plataforma::dao::DBEngine::Instancia()->Workspaces(0)->Close(); }
 
   std::string Ruta(const std::string& nombre) const { return carpeta_ + "/" + nombre; }
 
@@ -47,14 +41,11 @@ class BaseDePrueba : public ::testing::Test {
 
   // Runs `accion` and returns the number of the ErrorVB it raises (0 when none).
   static int32_t NumeroError(const std::function<void()>& accion, std::string* descripcion = nullptr) {
-    try {
-      accion();
-    } catch (const plataforma::ErrorVB& e) {
-      if (descripcion != nullptr) *descripcion = e.Description();
-      return e.Number();
-    }
-    return 0;
+    const auto error = plataforma::pruebas::ErrorDe(accion);
+    if (error && descripcion != nullptr) *descripcion = error->Description();
+    return error ? error->Number() : 0;
   }
 
-  std::string carpeta_;
+  plataforma::pruebas::CarpetaPrueba carpetaPrueba_;
+  const std::string carpeta_ = carpetaPrueba_();
 };

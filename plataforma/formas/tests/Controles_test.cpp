@@ -20,18 +20,12 @@
 #include "plataforma/formas/TextBox.h"
 #include "plataforma/formas/Toolbar.h"
 #include "plataforma/formas/UserControl.h"
+#include "pruebas/ErrorEsperado.h"
 
 namespace plataforma::formas {
 namespace {
 
-int32_t NumeroDeError(const std::function<void()>& accion) {
-  try {
-    accion();
-  } catch (const ErrorVB& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using pruebas::NumeroDeError;
 
 class FormControles : public Form {
  public:

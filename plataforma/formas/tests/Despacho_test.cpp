@@ -13,6 +13,7 @@
 #include "plataforma/formas/Label.h"
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/TabStrip.h"
+#include "pruebas/ErrorEsperado.h"
 
 namespace plataforma::formas {
 namespace {
@@ -46,14 +47,7 @@ class FormHost : public Form {
   }
 };
 
-int32_t NumeroDeError(const std::function<void()>& accion) {
-  try {
-    accion();
-  } catch (const ErrorVB& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using pruebas::NumeroDeError;
 
 TEST(Despacho, ReachesFormsControlsAndIndexedMembersByName) {
   auto f = std::make_shared<FormHost>();

@@ -12,18 +12,12 @@
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/ErrorEsperado.h"
 
 namespace plataforma::formas {
 namespace {
 
-int32_t NumeroDeError(const std::function<void()>& accion) {
-  try {
-    accion();
-  } catch (const ErrorVB& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using pruebas::NumeroDeError;
 
 class FormListas : public Form {
  public:

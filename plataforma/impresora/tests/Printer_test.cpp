@@ -17,10 +17,7 @@ namespace {
 // Courier New and its substitute: ascent 1705 and descent 615 of 2048 units.
 double AltoLineaCourier(double puntos) { return puntos * 20 * 2320.0 / 2048.0; }
 
-template <typename F>
-int32_t NumeroError(F&& f) {
-  return pruebas::NumeroDeError(f);
-}
+using pruebas::NumeroDeError;
 
 void PonerCourier(Printer& p, double puntos, bool negrita = false) {
   p.ScaleMode(vbTwips);
@@ -193,7 +190,7 @@ TEST(Printer, RefusesValuesItCannotTake) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
-    EXPECT_EQ(c.numero, NumeroError(c.accion));
+    EXPECT_EQ(c.numero, NumeroDeError(c.accion));
   }
   EXPECT_EQ(vbPRORPortrait, p.Orientation());
   EXPECT_EQ("Impresora de pruebas", p.DeviceName());
@@ -292,12 +289,12 @@ TEST(Printer, ListsInstalledPrintersAndChoosesOneByName) {
   ASSERT_EQ(2, lista.Count());
   EXPECT_EQ("Impresora de pruebas", lista.DeviceName(0));
   EXPECT_EQ("Otra impresora", lista.DeviceName(1));
-  EXPECT_EQ(9, NumeroError([&] { lista.DeviceName(2); }));
+  EXPECT_EQ(9, NumeroDeError([&] { lista.DeviceName(2); }));
   EXPECT_EQ("Impresora de pruebas", p.DeviceName());
   p.DeviceName("OTRA IMPRESORA");
   EXPECT_EQ("Otra impresora", p.DeviceName());
   p.Print("hoja");
-  EXPECT_EQ(5, NumeroError([&] { p.DeviceName("Impresora de pruebas"); }));
+  EXPECT_EQ(5, NumeroDeError([&] { p.DeviceName("Impresora de pruebas"); }));
   p.EndDoc();
   p.DeviceName("Impresora de pruebas");
   p.Print("otra hoja");
@@ -312,7 +309,7 @@ TEST(Printer, NoPrinterInstalledIsAPrinterError) {
   g->impresoras.clear();
   g->porDefecto.clear();
   EXPECT_EQ(0, g.Impresora().Printers().Count());
-  EXPECT_EQ(482, NumeroError([&] { g.Impresora().Print("nada"); }));
+  EXPECT_EQ(482, NumeroDeError([&] { g.Impresora().Print("nada"); }));
 }
 
 TEST(Printer, DrawTextAlignsInItsBox) {
@@ -357,7 +354,7 @@ TEST(Printer, RecordsPicturesAndRefusesFilesThatAreNotPictures) {
   carpeta.Crear("fondo.txt", "no es una imagen");
   GrabadorImpresora g;
   Printer& p = g.Impresora();
-  EXPECT_EQ(481, NumeroError([&] { p.PaintPicture(carpeta("fondo.txt"), 0, 0, 10, 10); }));
+  EXPECT_EQ(481, NumeroDeError([&] { p.PaintPicture(carpeta("fondo.txt"), 0, 0, 10, 10); }));
   carpeta.Crear("fondo.bmp", pruebas::BmpNegro());
   p.PaintPicture(carpeta("fondo.bmp"), 0, 0, 11340, 16272);
   p.Print("encima");

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "plataforma/pkware/tests/DatosPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
 
 namespace plataforma {
 namespace {
@@ -15,15 +16,7 @@ namespace fs = std::filesystem;
 
 class BibliotecaPkware : public ::testing::Test {
  protected:
-  void SetUp() override {
-    carpeta_ = fs::temp_directory_path() /
-               ("pkw_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(carpeta_);
-    fs::create_directories(carpeta_);
-  }
-  void TearDown() override { fs::remove_all(carpeta_); }
-  std::string Ruta(const char* nombre) const { return (carpeta_ / nombre).string(); }
+  std::string Ruta(const char* nombre) const { return carpeta_(nombre); }
   static void Escribir(const std::string& ruta, const std::string& datos) {
     std::ofstream(ruta, std::ios::binary) << datos;
   }
@@ -33,7 +26,7 @@ class BibliotecaPkware : public ::testing::Test {
     s << f.rdbuf();
     return s.str();
   }
-  fs::path carpeta_;
+  pruebas::CarpetaPrueba carpeta_;
 };
 
 TEST_F(BibliotecaPkware, CompressesHandleToHandleAndExpandsFileToFile) {

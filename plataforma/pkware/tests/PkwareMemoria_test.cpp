@@ -14,6 +14,7 @@
 #include "plataforma/pkware/Pkware.h"
 #include "plataforma/pkware/tests/DatosPrueba.h"
 #include "plataforma/tests/ContadorMemoria.h"
+#include "pruebas/CarpetaPrueba.h"
 
 namespace plataforma {
 namespace {
@@ -26,17 +27,8 @@ constexpr size_t kLimite = 6 * kMiB;
 
 class PkwareMemoria : public ::testing::Test {
  protected:
-  void SetUp() override {
-    carpeta_ =
-        fs::temp_directory_path() /
-        ("pkwmem_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-         "_" + std::to_string(::getpid()));
-    fs::remove_all(carpeta_);
-    fs::create_directories(carpeta_);
-  }
-  void TearDown() override { fs::remove_all(carpeta_); }
-  std::string Ruta(const char* nombre) const { return (carpeta_ / nombre).string(); }
-  fs::path carpeta_;
+  std::string Ruta(const char* nombre) const { return carpeta_(nombre); }
+  pruebas::CarpetaPrueba carpeta_;
 };
 
 // A stream of a few KiB that expands to `n` zero bytes.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "plataforma/ErrorVB.h"
+#include "pruebas/ErrorEsperado.h"
 #include "tramites/marco/clsConexion.h"
 #include "tramites/tests/CarpetaTramites.h"
 
@@ -24,13 +25,9 @@ class ConexionAbierta : public CarpetaTramites {
   }
   // The number of the ErrorVB that `accion` raises (0 when none) and its text.
   static int32_t NumeroError(const std::function<void()>& accion, std::string* texto = nullptr) {
-    try {
-      accion();
-    } catch (const plataforma::ErrorVB& e) {
-      if (texto != nullptr) *texto = e.Description();
-      return e.Number();
-    }
-    return 0;
+    const auto error = plataforma::pruebas::ErrorDe(accion);
+    if (error && texto != nullptr) *texto = error->Description();
+    return error ? error->Number() : 0;
   }
   std::shared_ptr<clsConexion> conexion_;
 };
