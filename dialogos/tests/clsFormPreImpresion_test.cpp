@@ -298,14 +298,30 @@ TEST_F(PreImpresion, PastedTextGoesThroughTheBoxesFiltersAndLengths) {
   }
 }
 
-// No button of the window is its cancel button: Esc leaves it open.
-TEST_F(PreImpresion, EscLeavesTheOptionsWindowOpen) {
-  Opciones([&](FormOpciones& f) {
-    f.PulsarTecla(vbKeyEscape);
-    EXPECT_TRUE(f.Visible());
-    f.CmdCancelar->Clic();
-    EXPECT_FALSE(f.Visible());
-  });
+// No button of these windows is marked as their cancel button: Esc leaves
+// each of them open.
+TEST_F(PreImpresion, EscLeavesEveryPrePrintWindowOpen) {
+  struct {
+    const char* nombre;
+    void (clsFormPreImpresion::*mostrar)();
+  } ventanas[] = {
+      {"FORMOPCIONES", &clsFormPreImpresion::MostrarFormOpciones},
+      {"FORMAVISOEURO", &clsFormPreImpresion::MostrarFormAvisoEuro},
+      {"FORMJUSTIFICANTES", &clsFormPreImpresion::MostrarFormJustificantes},
+      {"FORMIDENTIFICATIVOS", &clsFormPreImpresion::MostrarFormIdentificativos},
+      {"FORMTRIBUTACION", &clsFormPreImpresion::MostrarFormTributacion},
+  };
+  for (const auto& v : ventanas) {
+    SCOPED_TRACE(v.nombre);
+    ASSERT_TRUE(pre.booInicializar(v.nombre));
+    bool abierta = false;
+    ConductorPrueba conductor([&](Form& form) {
+      form.PulsarTecla(vbKeyEscape);
+      abierta = form.Visible();
+    });
+    (pre.*v.mostrar)();
+    EXPECT_TRUE(abierta);
+  }
   EXPECT_FALSE(pre.booImprimir());
 }
 
