@@ -41,9 +41,12 @@ Control& Exterior(Control& control) {
   return *c;
 }
 
-// A key that makes a character of its own (no Ctrl or Alt held).
+// A key that makes a character of its own: no Ctrl or Alt held, or both
+// (AltGr as some keyboards send it: "@", "#", "€").
 bool EsCaracter(const QKeyEvent* e) {
-  if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const Qt::KeyboardModifiers m =
+      e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (m != Qt::NoModifier && m != (Qt::ControlModifier | Qt::AltModifier)) return false;
   const QString t = e->text();
   return !t.isEmpty() && t[0] >= u' ' && t[0] != QChar(0x7f);
 }

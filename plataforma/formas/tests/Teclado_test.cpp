@@ -194,9 +194,12 @@ TEST(Teclado, EditingKeysPastesDropsAndInputMethodsGoThroughTheFilters) {
          for (const QString c : {QStringLiteral("€"), QStringLiteral("ž"), QStringLiteral("中")}) {
            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, c, Qt::NoModifier);
          }
+         // AltGr sent as Ctrl+Alt types its character too.
+         QTest::sendKeyEvent(QTest::Click, w, Qt::Key_At, QStringLiteral("@"),
+                             Qt::ControlModifier | Qt::AltModifier);
          Pegar(w, QString::fromUtf8("ŝa"));
        },
-       "€ža", "\x80\x9e" "a"},
+       "€ž@a", "\x80\x9e@a"},
       {"an editable combo box edits too", "cbo", "Bilbao",
        [](QWidget* w) {
          Tecla(w, Qt::Key_A, Qt::ControlModifier);
