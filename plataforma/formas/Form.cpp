@@ -537,8 +537,12 @@ std::string LetraDeAcceso(const std::string& caption) {
 bool Form::PulsarAcceso(const std::string& letra) {
   if (letra.empty()) return false;
   const std::string buscada = LCase(letra);
+  QWidget* ventana = impl_->ventana;
   for (Control* c : std::vector<Control*>(ordenTab_)) {
-    if (!c->Visible() || !c->Enabled() || LetraDeAcceso(c->Rotulo()) != buscada) continue;
+    // A control in a hidden or disabled frame or tab is out of reach too.
+    QWidget* w = c->vista().widget;
+    if (w == nullptr || !w->isVisibleTo(ventana) || !w->isEnabledTo(ventana)) continue;
+    if (LetraDeAcceso(c->Rotulo()) != buscada) continue;
     c->PulsarAcceso();
     return true;
   }

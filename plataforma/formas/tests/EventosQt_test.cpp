@@ -11,6 +11,7 @@
 #include "plataforma/formas/CheckBox.h"
 #include "plataforma/formas/CommandButton.h"
 #include "plataforma/formas/Form.h"
+#include "plataforma/formas/Frame.h"
 #include "plataforma/formas/Label.h"
 #include "plataforma/formas/OptionButton.h"
 #include "plataforma/formas/Matriz.h"
@@ -96,9 +97,13 @@ struct FormAccesos : Form {
     cmdCancelar->Caption("Cancelar");
     cmdCancelar->Cancel(true);
     for (Control* c : Controls()) c->Move(120, 120 + 400 * c->TabIndex(), 1800, 315);
+    cmdBorrar->Caption("&Borrar");
+    cmdBorrar->Container(*fra);
+    fra->Visible(false);
     for (MatrizBase* m : {static_cast<MatrizBase*>(&cmdSi), static_cast<MatrizBase*>(&cmdNo),
                           static_cast<MatrizBase*>(&cmdAceptar),
-                          static_cast<MatrizBase*>(&cmdCancelar)}) {
+                          static_cast<MatrizBase*>(&cmdCancelar),
+                          static_cast<MatrizBase*>(&cmdBorrar)}) {
       m->Click = [this, m] { pulsados += m->Name() + " "; };
     }
   }
@@ -110,6 +115,8 @@ struct FormAccesos : Form {
   Unico<TextBox> txt{*this, "txt"};
   Unico<CommandButton> cmdAceptar{*this, "cmdAceptar"};
   Unico<CommandButton> cmdCancelar{*this, "cmdCancelar"};
+  Unico<Frame> fra{*this, "fra"};
+  Unico<CommandButton> cmdBorrar{*this, "cmdBorrar"};
   std::string pulsados;
 };
 
@@ -128,6 +135,7 @@ TEST(EventosQt, AccessKeysEnterAndEscPressTheirControls) {
       {"Alt+O chooses the option", Qt::Key_O, Qt::AltModifier, "txt", "", "opt"},
       {"Alt+L moves to the box after the label", Qt::Key_L, Qt::AltModifier, "cmdNo", "", "txt"},
       {"Alt+X is no access key", Qt::Key_X, Qt::AltModifier, "txt", "", "txt"},
+      {"Alt+B is that of a button in a hidden frame", Qt::Key_B, Qt::AltModifier, "txt", "", "txt"},
       {"S alone types in the box", Qt::Key_S, Qt::NoModifier, "txt", "", "txt"},
       {"S alone on a button does nothing where there is a text box", Qt::Key_S, Qt::NoModifier,
        "cmdNo", "", "cmdNo"},
