@@ -182,9 +182,7 @@ class Vigia : public QObject {
     }
     if (d == DestinoTecla::Control) return true;
     if (codigo == pulsado) return false;
-    reenviando_ = true;
-    EnviarTecla(w, codigo, e->modifiers());
-    reenviando_ = false;
+    Reenviar([&] { EnviarTecla(w, codigo, e->modifiers()); });
     return true;
   }
 
@@ -193,9 +191,7 @@ class Vigia : public QObject {
   bool MetodoDeEntrada(QWidget* w, QInputMethodEvent* e) {
     if (e->commitString().isEmpty()) return false;
     QInputMethodEvent resto(e->preeditString(), e->attributes());
-    reenviando_ = true;
-    QCoreApplication::sendEvent(w, &resto);
-    reenviando_ = false;
+    Reenviar([&] { QCoreApplication::sendEvent(w, &resto); });
     IntroducirTexto(control_, e->commitString());
     e->accept();
     return true;
@@ -235,6 +231,16 @@ class Vigia : public QObject {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(e->globalPos());
     return true;
+  }
+
+  // Sends an event that this watcher lets through to Qt; the watcher goes
+  // with its widget when a handler unloads the window meanwhile.
+  template <class F>
+  void Reenviar(F enviar) {
+    QPointer<Vigia> vivo(this);
+    reenviando_ = true;
+    enviar();
+    if (vivo) reenviando_ = false;
   }
 
   QPoint Punto(QObject* objeto, QMouseEvent* m) const {
