@@ -1,5 +1,8 @@
 #include "dialogos/clsFormPreImpresion.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -266,6 +269,60 @@ TEST_F(PreImpresion, WithoutIntervalTheWindowIsShorter) {
   EXPECT_EQ(900, con - sin);
   EXPECT_EQ(900, arribaCon - arribaSin);
   EXPECT_EQ("", plataforma::CStr(pre.strIntervaloPaginas()));
+}
+
+// Pasted text goes through each box's key filter and length as typed text
+// does: what they refuse is left out. Each box selects its text on entry.
+TEST_F(PreImpresion, PastedTextGoesThroughTheBoxesFiltersAndLengths) {
+  struct {
+    const char* caja;
+    const char* pegado;
+    const char* queda;
+  } casos[] = {
+      {"txtLocalidad", "Donostia-San Sebastián y alrededores", "Donostia-San Se"},
+      {"txtLocalidad", "Irun\r\nHendaia", "IrunHendaia"},
+      {"txtFechaFirma", "mañana por la tarde", "07/03/2024"},  // today's date stays
+      {"txtFechaFirma", "25122024", "25/12/2024"},
+      {"txtIntervalo", "1-3; rm -rf ~; 5,6", "1-3-5,6"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.caja) + " " + c.pegado);
+    Opciones([&](FormOpciones& f) {
+      Control& caja = f.Control_(c.caja);
+      caja.SetFocus();
+      QApplication::clipboard()->setText(QString::fromUtf8(c.pegado));
+      f.PulsarTecla('V', vbCtrlMask);
+      EXPECT_EQ(c.queda, dynamic_cast<TextBox&>(caja).Text());
+      EXPECT_EQ(&caja, f.ActiveControl());
+    });
+  }
+}
+
+// No button of these windows is marked as their cancel button: Esc leaves
+// each of them open.
+TEST_F(PreImpresion, EscLeavesEveryPrePrintWindowOpen) {
+  struct {
+    const char* nombre;
+    void (clsFormPreImpresion::*mostrar)();
+  } ventanas[] = {
+      {"FORMOPCIONES", &clsFormPreImpresion::MostrarFormOpciones},
+      {"FORMAVISOEURO", &clsFormPreImpresion::MostrarFormAvisoEuro},
+      {"FORMJUSTIFICANTES", &clsFormPreImpresion::MostrarFormJustificantes},
+      {"FORMIDENTIFICATIVOS", &clsFormPreImpresion::MostrarFormIdentificativos},
+      {"FORMTRIBUTACION", &clsFormPreImpresion::MostrarFormTributacion},
+  };
+  for (const auto& v : ventanas) {
+    SCOPED_TRACE(v.nombre);
+    ASSERT_TRUE(pre.booInicializar(v.nombre));
+    bool abierta = false;
+    ConductorPrueba conductor([&](Form& form) {
+      form.PulsarTecla(vbKeyEscape);
+      abierta = form.Visible();
+    });
+    (pre.*v.mostrar)();
+    EXPECT_TRUE(abierta);
+  }
+  EXPECT_FALSE(pre.booImprimir());
 }
 
 TEST_F(PreImpresion, SignatureDateBoxTakesDigitsOnlyAndChecksTheDate) {

@@ -164,6 +164,27 @@ TEST_F(iDorvanPrueba, CloseBoxAnswersNone) {
   EXPECT_EQ(itfmbNone, Mostrar(w, nullptr, "x", itfmesino, itfmiPregunta, itfmbSi, ""));
 }
 
+TEST_F(iDorvanPrueba, AccessKeysAnswerTheBoxWithOrWithoutAlt) {
+  using plataforma::formas::vbAltMask;
+  struct {
+    const char* idioma;
+    int16_t tecla;
+    int16_t mayusculas;
+    itfMensajeBoton respuesta;
+  } casos[] = {
+      {"", 'N', 0, itfmbNo},         {"", 'S', 0, itfmbSi},       {"", 'C', vbAltMask, itfmbCancelar},
+      {"EUS", 'E', 0, itfmbNo},      {"EUS", 'B', vbAltMask, itfmbSi},
+      {"", 'X', 0, itfmbNone},  // no access key: the box stays until its close box
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.idioma) + " " + static_cast<char>(c.tecla));
+    Vista v;
+    auto pulsar = [&](FormMensajes& f) { f.PulsarTecla(c.tecla, c.mayusculas); };
+    EXPECT_EQ(c.respuesta,
+              Mostrar(v, pulsar, "¿Guardar?", itfmeSiNoCancelar, itfmiPregunta, itfmbSi, c.idioma));
+  }
+}
+
 TEST_F(iDorvanPrueba, ShortcutsShowOneOkButton) {
   for (auto llamada : {&iDorvan::ItfMenAviso, &iDorvan::itfMenError, &iDorvan::itfMenInforma}) {
     std::string caption;

@@ -1,6 +1,7 @@
 #include "plataforma/formas/CheckBox.h"
 
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -45,6 +46,7 @@ void CheckBox::Mostrar() {
   auto* c = static_cast<QCheckBox*>(vista().widget.data());
   if (c == nullptr) return;
   c->setText(interno::QTexto(caption_));
+  c->setShortcut(QKeySequence());  // the runtime's access keys press it
   c->setCheckState(valor_ == 1 ? Qt::Checked : valor_ == 2 ? Qt::PartiallyChecked
                                                             : Qt::Unchecked);
 }

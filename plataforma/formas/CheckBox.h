@@ -19,6 +19,7 @@ class CheckBox : public Control {
 
   const std::string& Caption() const { return caption_; }
   void Caption(const std::string& caption);
+  std::string Rotulo() const override { return caption_; }
   int16_t Value() const { return valor_; }
   void Value(int16_t valor);
 

@@ -28,11 +28,27 @@ void ComboBox::Mostrar() {
   if (c == nullptr) return;
   mostrando_ = true;
   c->setEditable(estilo_ == 0);
+  VigilarEditor();
   c->clear();
   for (const Entrada& e : lista_) c->addItem(interno::QTexto(e.texto));
   c->setCurrentIndex(indiceLista_);
   if (estilo_ == 0 && c->lineEdit() != nullptr) c->lineEdit()->setText(interno::QTexto(texto_));
   mostrando_ = false;
+}
+
+// The editor of an editable combo box: its edits become the text, and
+// what is pasted or dropped on it goes the runtime's way.
+void ComboBox::VigilarEditor() {
+  auto* c = static_cast<QComboBox*>(vista().widget.data());
+  QLineEdit* editor = c->lineEdit();
+  if (editor == nullptr || editor->property("vigilado").toBool()) return;
+  editor->setProperty("vigilado", true);
+  QObject::connect(editor, &QLineEdit::textChanged, editor, [this](const QString& t) {
+    if (mostrando_ || interno::Texto(t) == texto_) return;
+    texto_ = interno::Texto(t);
+    eventos().Change(IndiceEvento());
+  });
+  interno::Vigilar(editor, *this);
 }
 
 void ComboBox::Style(int16_t estilo) {
@@ -124,9 +140,11 @@ void ComboBox::Text(const std::string& texto) {
   if (cambia) eventos().Change(IndiceEvento());
 }
 
-void ComboBox::AccionTecla(int16_t codigo, int16_t /*shift*/) {
+bool ComboBox::AccionTecla(int16_t codigo, int16_t /*shift*/) {
   if (codigo == vbKeyDown && indiceLista_ + 1 < ListCount()) ListIndex(indiceLista_ + 1);
   if (codigo == vbKeyUp && indiceLista_ > 0) ListIndex(indiceLista_ - 1);
+  // The other keys of an editable one are its editor's.
+  return estilo_ != 0 || codigo == vbKeyDown || codigo == vbKeyUp;
 }
 
 void ComboBox::AccionCaracter(int16_t ascii) {
@@ -142,10 +160,12 @@ void ComboBox::AccionCaracter(int16_t ascii) {
     }
     return;
   }
+  QLineEdit* editor = static_cast<QComboBox*>(vista().widget.data())->lineEdit();
+  if (editor == nullptr) return;
   if (ascii == vbKeyBack) {
-    Text(plataforma::Left(texto_, Len(texto_) - 1));
+    editor->backspace();
   } else if (ascii >= 32) {
-    Text(texto_ + Chr(ascii));
+    editor->insert(interno::QTexto(Chr(ascii)));
   }
 }
 

@@ -37,13 +37,15 @@ class ComboBox : public Control {
 
   Variant Invocar(std::string_view miembro, Invocacion tipo, Argumentos& args,
                   const Variant& valor) override;
+  bool EntraTexto() const override { return estilo_ == 0; }
 
  protected:
-  void AccionTecla(int16_t codigo, int16_t shift) override;
+  bool AccionTecla(int16_t codigo, int16_t shift) override;
   void AccionCaracter(int16_t ascii) override;
 
  private:
   void Mostrar();
+  void VigilarEditor();
   void Posicion(int32_t posicion, bool paraAnadir) const;
   struct Entrada {
     std::string texto;

@@ -1,5 +1,6 @@
 #include "plataforma/formas/CommandButton.h"
 
+#include <QKeySequence>
 #include <QPushButton>
 
 #include "plataforma/Conversiones.h"
@@ -14,6 +15,10 @@ namespace plataforma::formas {
 CommandButton::CommandButton(MatrizBase& matriz, int16_t indice)
     : Control(matriz, indice, std::make_unique<interno::Vista>(new QPushButton(), true)) {
   caption_ = matriz.Name();
+  // A click that reaches the button other than by the runtime's mouse and
+  // keys (accessibility tools) is the button's Click too.
+  QObject::connect(static_cast<QPushButton*>(vista().widget.data()), &QPushButton::clicked,
+                   vista().widget, [this] { Clic(); });
   Pintar();
 }
 
@@ -21,6 +26,8 @@ void CommandButton::Pintar() {
   auto* b = static_cast<QPushButton*>(vista().widget.data());
   if (b == nullptr) return;
   b->setText(interno::QTexto(caption_));
+  // The runtime presses the button on its access key, after KeyDown.
+  b->setShortcut(QKeySequence());
   if (estilo_ == 1 && picture_) {
     b->setIcon(QIcon(picture_->pixeles().pixmap));
     b->setIconSize(picture_->pixeles().pixmap.size());

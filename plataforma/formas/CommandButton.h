@@ -18,6 +18,7 @@ class CommandButton : public Control {
 
   const std::string& Caption() const { return caption_; }
   void Caption(const std::string& caption);
+  std::string Rotulo() const override { return caption_; }
   bool Default() const { return default_; }
   void Default(bool b);
   bool Cancel() const { return cancel_; }

@@ -326,6 +326,24 @@ void Control::MoverRaton(float x, float y, int16_t boton, int16_t shift) {
   eventos().MouseMove(indice_, boton, shift, x, y);
 }
 
+void Control::BajarRaton(int16_t boton, int16_t shift, float x, float y) {
+  if (!enabled_ || !visible_) return;
+  eventos().MouseDown(indice_, boton, shift, x, y);
+}
+
+void Control::SubirRaton(int16_t boton, int16_t shift, float x, float y) {
+  if (!enabled_ || !visible_) return;
+  eventos().MouseUp(indice_, boton, shift, x, y);
+}
+
+void Control::PulsarAcceso() {
+  if (TomaFoco()) {
+    Clic();
+  } else {
+    Parent().EnfocarTrasControl(*this);
+  }
+}
+
 void Control::CopiarDe(const Control& modelo) {
   Move(modelo.Left(), modelo.Top(), modelo.Width(), modelo.Height());
   if (modelo.contenedor_) Container(*modelo.contenedor_);

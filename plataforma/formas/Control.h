@@ -99,12 +99,24 @@ class Control : public Despachable {
   void Teclear(std::string_view texto);
   void PulsarTecla(int16_t codigo, int16_t shift = 0);
   void MoverRaton(float x, float y, int16_t boton = 0, int16_t shift = 0);
+  // A mouse button pressed or released over the control, at x, y twips
+  // from its corner (MouseDown, MouseUp).
+  void BajarRaton(int16_t boton, int16_t shift, float x, float y);
+  void SubirRaton(int16_t boton, int16_t shift, float x, float y);
+  // What its access key does: presses a control that takes the focus;
+  // moves the focus past a label or frame.
+  void PulsarAcceso();
 
   Variant Invocar(std::string_view miembro, Invocacion tipo, Argumentos& args,
                   const Variant& valor) override;
 
   // For the runtime: the control's widget.
   interno::Vista& vista() const { return *vista_; }
+  // For the runtime: whether the control takes typed text, and line breaks
+  // in it; its caption with "&" before the access key (empty: none).
+  virtual bool EntraTexto() const { return false; }
+  virtual bool TomaSaltos() const { return false; }
+  virtual std::string Rotulo() const { return {}; }
 
  protected:
   PLATAFORMA_FORMAS_INTERNO Control(MatrizBase& matriz, int16_t indice,
@@ -117,11 +129,13 @@ class Control : public Despachable {
   bool EnfocarPorClic();
 
   // What the kinds change: whether they ever take the focus, what a click
-  // and a typed character do, and what they copy to a new array element.
+  // and a typed character do, whether they act on a key themselves (false:
+  // Qt's editor of the control acts on it), and what they copy to a new
+  // array element.
   virtual bool TomaFoco() const { return true; }
   virtual void AccionClic() { eventos().Click(indice_); }
   virtual void AccionCaracter(int16_t /*ascii*/) {}
-  virtual void AccionTecla(int16_t /*codigo*/, int16_t /*shift*/) {}
+  virtual bool AccionTecla(int16_t /*codigo*/, int16_t /*shift*/) { return true; }
   virtual void CopiarDe(const Control& modelo);
   virtual void FuenteCambiada() {}
   // Called when the control has just taken or lost the focus, after its

@@ -261,7 +261,7 @@ void FlexGrid::DobleClicCelda(int32_t fila, int32_t col) {
   DobleClic();
 }
 
-void FlexGrid::AccionTecla(int16_t codigo, int16_t /*shift*/) {
+bool FlexGrid::AccionTecla(int16_t codigo, int16_t /*shift*/) {
   int32_t f = fila_;
   int32_t c = col_;
   if (codigo == vbKeyDown) ++f;
@@ -269,6 +269,7 @@ void FlexGrid::AccionTecla(int16_t codigo, int16_t /*shift*/) {
   if (codigo == vbKeyRight) ++c;
   if (codigo == vbKeyLeft) --c;
   if (f >= fijasFilas_ && f < Rows() && c >= fijasCols_ && c < cols_) Seleccionar(f, c, f, c);
+  return true;
 }
 
 void FlexGrid::Dibujar() {

@@ -76,7 +76,7 @@ class FlexGrid : public Control {
                   const Variant& valor) override;
 
  protected:
-  void AccionTecla(int16_t codigo, int16_t shift) override;
+  bool AccionTecla(int16_t codigo, int16_t shift) override;
 
  private:
   void Fila(int32_t r) const;

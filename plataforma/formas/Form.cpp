@@ -24,6 +24,7 @@
 #include "plataforma/formas/Menu.h"
 #include "plataforma/formas/Picture.h"
 #include "plataforma/formas/interno/Global.h"
+#include "plataforma/formas/interno/Teclas.h"
 #include "plataforma/formas/interno/Ventana.h"
 #include "plataforma/formas/interno/Vista.h"
 #include "plataforma/impresora/AplicacionQt.h"
@@ -47,13 +48,14 @@ class VentanaForm : public QWidget {
     e->ignore();
     form_.CerrarConAspa();
   }
+  // Keys of the window itself; those a control's widget left unused come
+  // here too, and are not the window's.
   void keyPressEvent(QKeyEvent* e) override {
-    if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-      form_.PulsarTecla(e->key() == Qt::Key_Escape ? vbKeyEscape : vbKeyReturn, 0);
-      return;
-    }
+    if (form_.ActiveControl() == nullptr && interno::TeclaDeVentana(form_, e)) return;
     QWidget::keyPressEvent(e);
   }
+  // Tab follows the runtime's tab order, never Qt's.
+  bool focusNextPrevChild(bool) override { return false; }
 
  private:
   Form& form_;
@@ -158,8 +160,9 @@ void Form::Move(int32_t left, int32_t top, int32_t width, int32_t height) {
 
 namespace {
 
-Qt::WindowFlags Banderas(int16_t borde, bool caja, bool min, bool max, bool modal, bool encima) {
-  Qt::WindowFlags f = modal ? Qt::Dialog : Qt::Window;
+Qt::WindowFlags Banderas(int16_t borde, bool caja, bool min, bool max, bool modal, bool encima,
+                         bool enBarra) {
+  Qt::WindowFlags f = !enBarra ? Qt::Tool : modal ? Qt::Dialog : Qt::Window;
   if (borde == vbBSNone) {
     f |= Qt::FramelessWindowHint;
   } else {
@@ -262,7 +265,7 @@ void Form::ColocarAlMostrar(Form* propietario) {
   if (impl_->colocado) return;
   impl_->colocado = true;
   impl_->ventana->setWindowFlags(
-      Banderas(borde_, cajaControl_, botonMin_, botonMax_, modal_, impl_->encima));
+      Banderas(borde_, cajaControl_, botonMin_, botonMax_, modal_, impl_->encima, enBarra_));
   Move(impl_->left, impl_->top, impl_->width, impl_->height);
   if (posicionInicial_ == vbStartUpOwner && propietario != nullptr) {
     Move(propietario->Left() + (propietario->Width() - impl_->width) / 2,
@@ -332,27 +335,41 @@ void Form::MostrarModal(Form* propietario) {
         propietario->impl_->ventana->windowHandle());
   }
   g.pilaModal.push_back(this);
-  impl_->ventana->show();
-  Activar();
-  if (g.conductor) {
-    auto conductor = g.conductor;
-    if (Visible()) conductor(*this);
-  } else if (qt::HayPantalla()) {
-    QEventLoop bucle;
-    impl_->bucle = &bucle;
-    if (Visible()) bucle.exec();
+  try {
+    impl_->ventana->show();
+    Activar();
+    if (g.conductor) {
+      auto conductor = g.conductor;
+      if (Visible()) conductor(*this);
+    } else if (qt::HayPantalla()) {
+      QEventLoop bucle;
+      impl_->bucle = &bucle;
+      if (Visible()) bucle.exec();
+      impl_->bucle = nullptr;
+    }
+    // Nobody can answer a modal form without a display, and a driver may
+    // leave one open: it closes as by its close box, and hides if refused.
+    if (Visible()) CerrarConAspa();
+  } catch (...) {
+    // An error that ends the modal display takes the form off the screen
+    // and off the modal stack on its way out, so that it can be shown again.
     impl_->bucle = nullptr;
+    impl_->ventana->hide();
+    SalirDeModal();
+    throw;
   }
-  // Nobody can answer a modal form without a display, and a driver may
-  // leave one open: it closes as by its close box, and hides if refused.
-  if (Visible()) CerrarConAspa();
   if (Visible()) impl_->ventana->hide();
+  SalirDeModal();
+  Form_Deactivate();
+  if (propietario != nullptr && propietario->Visible()) propietario->Activar();
+}
+
+void Form::SalirDeModal() {
+  auto& g = interno::Global();
   g.pilaModal.erase(std::remove(g.pilaModal.begin(), g.pilaModal.end(), this), g.pilaModal.end());
   impl_->ventana->setWindowModality(Qt::NonModal);
   modal_ = false;
   if (g.activa == this) g.activa = nullptr;
-  Form_Deactivate();
-  if (propietario != nullptr && propietario->Visible()) propietario->Activar();
 }
 
 void Form::TerminarBucle() {
@@ -465,25 +482,25 @@ CommandButton* Form::BotonConBandera(bool porDefecto) const {
   return nullptr;
 }
 
-bool Form::ProcesarTecla(Control* control, int16_t codigo, int16_t shift) {
+DestinoTecla Form::ProcesarTecla(Control* control, int16_t& codigo, int16_t shift) {
   if (codigo == vbKeyTab && (shift & ~vbShiftMask) == 0) {
     SiguienteControl((shift & vbShiftMask) != 0);
-    return false;
+    return DestinoTecla::Usada;
   }
-  if (codigo == vbKeyReturn || codigo == vbKeyEscape) {
+  if ((codigo == vbKeyReturn || codigo == vbKeyEscape) && (shift & ~vbShiftMask) == 0) {
     CommandButton* boton = BotonConBandera(codigo == vbKeyReturn);
     const bool enBoton = dynamic_cast<CommandButton*>(control) != nullptr;
     if (boton != nullptr && boton->Enabled() && boton->Visible() &&
         !(enBoton && codigo == vbKeyReturn)) {
       static_cast<Control*>(boton)->AccionClic();
-      return false;
+      return DestinoTecla::Usada;
     }
   }
-  int16_t tecla = codigo;
-  if (previsualizar_) Form_KeyDown(tecla, shift);
-  if (control != nullptr && tecla != 0) control->eventos().KeyDown(control->indice_, tecla, shift);
-  if (control != nullptr && tecla != 0 && activo_ == control) control->AccionTecla(tecla, shift);
-  return true;
+  if (previsualizar_) Form_KeyDown(codigo, shift);
+  if (control != nullptr && codigo != 0) control->eventos().KeyDown(control->indice_, codigo, shift);
+  if (codigo == 0) return DestinoTecla::Usada;
+  if (control == nullptr || activo_ != control) return DestinoTecla::Control;
+  return control->AccionTecla(codigo, shift) ? DestinoTecla::Control : DestinoTecla::Editor;
 }
 
 void Form::ProcesarCaracter(Control* control, int16_t ascii) {
@@ -502,50 +519,107 @@ void Form::ProcesarTeclaSoltada(Control* control, int16_t codigo, int16_t shift)
 
 namespace {
 
-// The character a key makes on its own, for the key presses of a driver.
-int16_t CaracterDeTecla(int16_t codigo, int16_t shift) {
-  switch (codigo) {
-    case vbKeyReturn:
-    case vbKeyEscape:
-    case vbKeyBack:
-    case vbKeySpace: return codigo;
+// The access key of a caption: the character after a single "&", in lower
+// case; empty when it has none.
+std::string LetraDeAcceso(const std::string& caption) {
+  const int32_t n = Len(caption);
+  for (int32_t i = 1; i < n; ++i) {
+    if (Mid(caption, i, 1) != "&") continue;
+    const std::string siguiente = Mid(caption, i + 1, 1);
+    if (siguiente != "&") return LCase(siguiente);
+    ++i;
   }
-  if (codigo >= 'A' && codigo <= 'Z') {
-    return (shift & vbShiftMask) ? codigo : static_cast<int16_t>(codigo - 'A' + 'a');
-  }
-  if (codigo >= '0' && codigo <= '9') return codigo;
-  return 0;
+  return {};
 }
 
-// The key code of a typed character: its letter or digit key, else none.
-int16_t CodigoDeCaracter(const std::string& c) {
-  if (c.size() != 1) return 0;
-  const char ch = c[0];
-  if (ch >= 'a' && ch <= 'z') return static_cast<int16_t>(ch - 'a' + 'A');
-  if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == ' ') return ch;
-  return 0;
+}  // namespace
+
+bool Form::PulsarAcceso(const std::string& letra) {
+  if (letra.empty()) return false;
+  const std::string buscada = LCase(letra);
+  QWidget* ventana = impl_->ventana;
+  for (Control* c : std::vector<Control*>(ordenTab_)) {
+    // A control in a hidden or disabled frame or tab is out of reach too.
+    QWidget* w = c->vista().widget;
+    if (w == nullptr || !w->isVisibleTo(ventana) || !w->isEnabledTo(ventana)) continue;
+    if (LetraDeAcceso(c->Rotulo()) != buscada) continue;
+    c->PulsarAcceso();
+    return true;
+  }
+  return false;
+}
+
+bool Form::EntraTexto() const {
+  return std::any_of(controles_.begin(), controles_.end(),
+                     [](const Control* c) { return c->Visible() && c->EntraTexto(); });
+}
+
+void Form::EnfocarTrasControl(const Control& control) {
+  auto it = std::find(ordenTab_.begin(), ordenTab_.end(), &control);
+  if (it == ordenTab_.end()) return;
+  const size_t desde = static_cast<size_t>(it - ordenTab_.begin());
+  for (size_t paso = 1; paso < ordenTab_.size(); ++paso) {
+    Control* c = ordenTab_[(desde + paso) % ordenTab_.size()];
+    if (c->PuedeRecibirFoco()) {
+      MoverFoco(c);
+      return;
+    }
+  }
+}
+
+namespace {
+
+// The widget that gets the keys of a form: that of the control with the
+// focus, inside a user control the one of its child with the focus; the
+// window when no control has it.
+QWidget* WidgetDeTeclas(const Form& form) {
+  Control* c = form.ActiveControl();
+  if (c == nullptr) return interno::VentanaDe(form);
+  for (bool dentro = true; dentro;) {
+    dentro = false;
+    for (const auto& [handle, f] : interno::Global().formas) {
+      if (f->Anfitrion() == c && f->ActiveControl() != nullptr) {
+        c = f->ActiveControl();
+        dentro = true;
+        break;
+      }
+    }
+  }
+  return c->vista().widget;
+}
+
+// Presses and releases a key in `w`, as the window system does.
+void EnviarTecla(QPointer<QWidget> w, int tecla, Qt::KeyboardModifiers m, const QString& texto) {
+  if (!w) return;
+  QKeyEvent pulsa(QEvent::KeyPress, tecla, m, texto);
+  QApplication::sendEvent(w, &pulsa);
+  if (!w) return;
+  QKeyEvent suelta(QEvent::KeyRelease, tecla, m, texto);
+  QApplication::sendEvent(w, &suelta);
+}
+
+// The key that types a character: its letter or digit key, the space bar,
+// or none (the character comes with the key's text alone).
+int TeclaDeCaracter(char32_t c) {
+  if (c >= 'a' && c <= 'z') return static_cast<int>(c - 'a' + 'A');
+  if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ') return static_cast<int>(c);
+  return Qt::Key_unknown;
 }
 
 }  // namespace
 
 void Form::PulsarTecla(int16_t codigo, int16_t shift) {
-  Control* destino = activo_;
-  if (!ProcesarTecla(destino, codigo, shift)) return;
-  const int16_t ascii = CaracterDeTecla(codigo, shift);
-  if (ascii != 0) ProcesarCaracter(destino, ascii);
-  ProcesarTeclaSoltada(activo_, codigo, shift);
+  EnviarTecla(WidgetDeTeclas(*this), interno::TeclaQt(codigo), interno::ModificadoresQt(shift),
+              interno::TextoDeTecla(codigo, shift));
 }
 
 void Form::Teclear(std::string_view texto) {
-  const int32_t n = Len(texto);
-  for (int32_t i = 1; i <= n; ++i) {
-    const std::string c = Mid(texto, i, 1);
-    const int16_t codigo = CodigoDeCaracter(c);
-    const int16_t shift = (c.size() == 1 && c[0] >= 'A' && c[0] <= 'Z') ? vbShiftMask : 0;
-    Control* destino = activo_;
-    if (codigo != 0 && !ProcesarTecla(destino, codigo, shift)) continue;
-    ProcesarCaracter(destino, static_cast<int16_t>(Asc(c)));
-    if (codigo != 0) ProcesarTeclaSoltada(activo_, codigo, shift);
+  for (char32_t c : interno::QTexto(std::string(texto)).toUcs4()) {
+    const Qt::KeyboardModifiers m = (c >= 'A' && c <= 'Z') ? Qt::ShiftModifier : Qt::NoModifier;
+    const QString caracter = QString::fromUcs4(&c, 1);
+    const QString textoTecla = c == '\n' ? QStringLiteral("\r") : caracter;
+    const int tecla = c == '\n' || c == '\r' ? static_cast<int>(Qt::Key_Return) : TeclaDeCaracter(c);
+    EnviarTecla(WidgetDeTeclas(*this), tecla, m, textoTecla);
   }
 }
 
@@ -704,6 +778,7 @@ const TablaMiembros<Form>& MiembrosForm() {
         .Propiedad("BorderStyle", [](Form& f, Argumentos&) { return Variant(f.BorderStyle()); })
         .Propiedad("ControlBox", [](Form& f, Argumentos&) { return Variant(f.ControlBox()); })
         .Propiedad("MDIChild", [](Form&, Argumentos&) { return Variant(false); })
+        .Propiedad("ShowInTaskbar", [](Form& f, Argumentos&) { return Variant(f.ShowInTaskbar()); })
         .Propiedad("KeyPreview", [](Form& f, Argumentos&) { return Variant(f.KeyPreview()); },
                    [](Form& f, Argumentos&, const Variant& v) { f.KeyPreview(CBool(v)); })
         .Propiedad("BackColor", [](Form& f, Argumentos&) { return Variant(f.BackColor()); },

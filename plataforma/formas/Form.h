@@ -20,6 +20,11 @@ class Menu;
 class Picture;
 class CommandButton;
 
+// What became of a key once KeyDown saw it: used up (Tab, Enter or Esc taken
+// by the default or cancel button, KeyDown set it to 0), acted on by the
+// control itself, or left to the control's text editor.
+enum class DestinoTecla { Usada, Control, Editor };
+
 // A window of the system. A form is a class deriving from Form that declares
 // its controls as members (Matriz<T> and Unico<T>), in the order they are
 // enumerated, and overrides the Form_ events it handles. Made with
@@ -58,6 +63,10 @@ class Form : public Despachable, public std::enable_shared_from_this<Form> {
   void MinButton(bool b);
   bool MaxButton() const { return botonMax_; }
   void MaxButton(bool b);
+  // False: the window is not shown in the task bar (a tool window of the
+  // form it stands over).
+  bool ShowInTaskbar() const { return enBarra_; }
+  void ShowInTaskbar(bool b) { enBarra_ = b; }
   // False: the user cannot move the window.
   bool Moveable() const { return movible_; }
   void Moveable(bool b) { movible_ = b; }
@@ -142,12 +151,20 @@ class Form : public Despachable, public std::enable_shared_from_this<Form> {
   // For the runtime.
   struct Impl;
   Impl& impl() const { return *impl_; }
-  // The steps of a key press: KeyDown (after Tab, and Enter or Esc taken by
-  // the default or cancel button, it answers false: no character follows),
-  // then KeyPress of the character and the control's own use of it.
-  bool ProcesarTecla(Control* control, int16_t codigo, int16_t shift);
+  // The steps of a key press: KeyDown with the key code by reference (after
+  // it `codigo` holds what KeyDown left), then KeyPress of the character and
+  // the control's own use of it; no character follows a key used up.
+  DestinoTecla ProcesarTecla(Control* control, int16_t& codigo, int16_t shift);
   void ProcesarCaracter(Control* control, int16_t ascii);
   void ProcesarTeclaSoltada(Control* control, int16_t codigo, int16_t shift);
+  // Presses the first control in tab order whose caption has `letra` as its
+  // access key ("&Aceptar": "a"); false when none has it.
+  bool PulsarAcceso(const std::string& letra);
+  // True when a control of the form takes typed text (a text box).
+  bool EntraTexto() const;
+  // Moves the focus to the first control after `control` in tab order that
+  // can take it, as the access key of a label or frame does.
+  void EnfocarTrasControl(const Control& control);
 
  protected:
   virtual void Form_Load() {}
@@ -175,6 +192,7 @@ class Form : public Despachable, public std::enable_shared_from_this<Form> {
   bool Descargar(int16_t modo);
   void TerminarBucle();
   void MostrarModal(Form* propietario);
+  void SalirDeModal();
   CommandButton* BotonConBandera(bool porDefecto) const;
 
   std::string nombre_;
@@ -193,6 +211,7 @@ class Form : public Despachable, public std::enable_shared_from_this<Form> {
   bool botonMin_ = true;
   bool botonMax_ = true;
   bool movible_ = true;
+  bool enBarra_ = true;
   bool previsualizar_ = false;
   bool cargado_ = false;
   bool cargando_ = false;

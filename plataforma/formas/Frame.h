@@ -16,6 +16,7 @@ class Frame : public Control {
 
   const std::string& Caption() const { return caption_; }
   void Caption(const std::string& caption);
+  std::string Rotulo() const override { return caption_; }
   int16_t BorderStyle() const { return borde_; }
   void BorderStyle(int16_t b);
 

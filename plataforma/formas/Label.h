@@ -18,6 +18,7 @@ class Label : public Control {
 
   const std::string& Caption() const { return caption_; }
   void Caption(const std::string& caption);
+  std::string Rotulo() const override { return caption_; }
   bool AutoSize() const { return autoSize_; }
   void AutoSize(bool b);
   bool WordWrap() const { return wordWrap_; }

@@ -113,11 +113,12 @@ void ListaRuta::DobleClicEntrada(int32_t indice) {
   Abrir(indice);
 }
 
-void ListaRuta::AccionTecla(int16_t codigo, int16_t /*shift*/) {
+bool ListaRuta::AccionTecla(int16_t codigo, int16_t /*shift*/) {
   const int32_t primero = desplazamiento_ > 0 ? -desplazamiento_ : 0;
   if (codigo == vbKeyDown && indiceLista_ + 1 < ListCount()) ListIndex(indiceLista_ + 1);
   if (codigo == vbKeyUp && indiceLista_ > primero) ListIndex(indiceLista_ - 1);
   if (codigo == vbKeyReturn) Abrir(indiceLista_);
+  return true;
 }
 
 void ListaRuta::Mostrar() {

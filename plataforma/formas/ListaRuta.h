@@ -53,7 +53,7 @@ class ListaRuta : public Control {
   virtual int32_t IndiceInicial() const { return -1; }
   virtual void Abrir(int32_t /*indice*/) {}
   virtual void RutaCambiada() {}
-  void AccionTecla(int16_t codigo, int16_t shift) override;
+  bool AccionTecla(int16_t codigo, int16_t shift) override;
   int32_t Desplazamiento() const { return desplazamiento_; }
 
  private:

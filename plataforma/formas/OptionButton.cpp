@@ -1,6 +1,7 @@
 #include "plataforma/formas/OptionButton.h"
 
 #include <QRadioButton>
+#include <QKeySequence>
 
 #include "plataforma/Conversiones.h"
 #include "plataforma/formas/Constantes.h"
@@ -21,6 +22,7 @@ void OptionButton::Mostrar() {
   auto* r = static_cast<QRadioButton*>(vista().widget.data());
   if (r == nullptr) return;
   r->setText(interno::QTexto(caption_));
+  r->setShortcut(QKeySequence());  // the runtime's access keys press it
   r->setChecked(valor_);
 }
 

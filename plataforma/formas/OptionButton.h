@@ -18,6 +18,7 @@ class OptionButton : public Control {
 
   const std::string& Caption() const { return caption_; }
   void Caption(const std::string& caption);
+  std::string Rotulo() const override { return caption_; }
   bool Value() const { return valor_; }
   void Value(bool valor);
 

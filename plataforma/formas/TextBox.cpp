@@ -28,6 +28,35 @@ interno::Vista* NuevaVista(bool multiLinea) {
   return new interno::Vista(new QLineEdit());
 }
 
+// The text of a multi-line box as Qt's editor holds it (one "\n" a line
+// break), and back as the runtime's text (CR LF).
+QString AEditor(const std::string& texto) {
+  QString t = interno::QTexto(texto);
+  t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  t.replace(u'\r', u'\n');
+  return t;
+}
+
+std::string DeEditor(const QString& texto) {
+  QString t = texto;
+  t.replace(u'\n', QLatin1String("\r\n"));
+  return interno::Texto(t);
+}
+
+// A position of Qt's multi-line editor as the runtime counts it, and back.
+int32_t PosicionRuntime(const QString& texto, int posicion) {
+  return static_cast<int32_t>(posicion + texto.left(posicion).count(u'\n'));
+}
+
+int PosicionQt(const QString& texto, int32_t posicion) {
+  int i = 0;
+  for (int32_t r = 0; i < texto.size(); ++i) {
+    r += texto[i] == u'\n' ? 2 : 1;
+    if (r > posicion) break;
+  }
+  return i;
+}
+
 }  // namespace
 
 TextBox::TextBox(MatrizBase& matriz, int16_t indice)
@@ -37,17 +66,23 @@ TextBox::TextBox(MatrizBase& matriz, int16_t indice)
 
 void TextBox::CrearVista() {
   QWidget* w = vista().widget;
+  // Every edit of Qt's editor (typing, paste, cut, undo) becomes the text.
   if (auto* l = qobject_cast<QLineEdit*>(w)) {
-    // Edits the runtime did not make (paste, input methods) become the text.
-    QObject::connect(l, &QLineEdit::textEdited, l, [this](const QString& t) {
-      if (!mostrando_) Text(interno::Texto(t));
+    QObject::connect(l, &QLineEdit::textChanged, l, [this](const QString& t) {
+      if (!mostrando_) TomarDelEditor(interno::Texto(t));
     });
   } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
     QObject::connect(p, &QPlainTextEdit::textChanged, p, [this, p] {
-      if (!mostrando_) Text(interno::Texto(p->toPlainText()));
+      if (!mostrando_) TomarDelEditor(DeEditor(p->toPlainText()));
     });
   }
   Mostrar();
+}
+
+void TextBox::TomarDelEditor(const std::string& texto) {
+  if (texto == texto_) return;
+  texto_ = texto;
+  eventos().Change(IndiceEvento());
 }
 
 void TextBox::Mostrar() {
@@ -57,14 +92,12 @@ void TextBox::Mostrar() {
   const Qt::Alignment a =
       alineacion_ == 1 ? Qt::AlignRight : alineacion_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
   if (auto* l = qobject_cast<QLineEdit*>(w)) {
-    if (interno::Texto(l->text()) != texto_) l->setText(interno::QTexto(texto_));
+    if (l->text() != interno::QTexto(texto_)) l->setText(interno::QTexto(texto_));
     l->setAlignment(a | Qt::AlignVCenter);
     l->setReadOnly(bloqueado_);
     l->setFrame(borde_ != 0);
-    l->setSelection(selInicio_, selLargo_);
-    if (selLargo_ == 0) l->setCursorPosition(selInicio_);
   } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
-    if (interno::Texto(p->toPlainText()) != texto_) p->setPlainText(interno::QTexto(texto_));
+    if (p->toPlainText() != AEditor(texto_)) p->setPlainText(AEditor(texto_));
     p->setReadOnly(bloqueado_);
     // Without a border the text starts at the box's edge, so that a box one
     // line high shows its whole line.
@@ -80,11 +113,13 @@ void TextBox::Mostrar() {
 
 void TextBox::Text(const std::string& texto) {
   const bool cambia = texto != texto_;
+  const int32_t inicio = SelStart();
+  const int32_t largo = SelLength();
   texto_ = texto;
-  const int32_t n = Len(texto_);
-  selInicio_ = std::min(selInicio_, n);
-  selLargo_ = std::min(selLargo_, n - selInicio_);
   Mostrar();
+  // Text set by code keeps the selection where it was, within the text.
+  const int32_t n = Len(texto_);
+  Seleccionar(std::min(inicio, n), std::min(largo, n - std::min(inicio, n)));
   if (cambia) eventos().Change(IndiceEvento());
 }
 
@@ -93,30 +128,85 @@ void TextBox::MaxLength(int32_t n) {
   maximo_ = n;
 }
 
+int32_t TextBox::SelStart() const {
+  QWidget* w = vista().widget;
+  if (auto* l = qobject_cast<QLineEdit*>(w)) {
+    return l->hasSelectedText() ? l->selectionStart() : l->cursorPosition();
+  }
+  if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+    return PosicionRuntime(p->toPlainText(), p->textCursor().selectionStart());
+  }
+  return 0;
+}
+
+int32_t TextBox::SelLength() const {
+  QWidget* w = vista().widget;
+  if (auto* l = qobject_cast<QLineEdit*>(w)) return l->selectionLength();
+  if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+    const QString t = p->toPlainText();
+    const QTextCursor c = p->textCursor();
+    return PosicionRuntime(t, c.selectionEnd()) - PosicionRuntime(t, c.selectionStart());
+  }
+  return 0;
+}
+
+void TextBox::Seleccionar(int32_t inicio, int32_t largo) {
+  QWidget* w = vista().widget;
+  if (auto* l = qobject_cast<QLineEdit*>(w)) {
+    if (largo == 0) {
+      l->setCursorPosition(inicio);
+    } else {
+      l->setSelection(inicio, largo);
+    }
+  } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+    const QString t = p->toPlainText();
+    QTextCursor c = p->textCursor();
+    c.setPosition(PosicionQt(t, inicio));
+    c.setPosition(PosicionQt(t, inicio + largo), QTextCursor::KeepAnchor);
+    p->setTextCursor(c);
+  }
+}
+
 void TextBox::SelStart(int32_t n) {
   if (n < 0) Raise(vbErrValorPropiedad, Name());
-  selInicio_ = std::min(n, Len(texto_));
-  selLargo_ = 0;
-  Mostrar();
+  Seleccionar(std::min(n, Len(texto_)), 0);
 }
 
 void TextBox::SelLength(int32_t n) {
   if (n < 0) Raise(vbErrValorPropiedad, Name());
-  selLargo_ = std::min(n, Len(texto_) - selInicio_);
-  Mostrar();
+  const int32_t inicio = SelStart();
+  Seleccionar(inicio, std::max(0, std::min(n, Len(texto_) - inicio)));
 }
 
-std::string TextBox::SelText() const { return Mid(texto_, selInicio_ + 1, selLargo_); }
+std::string TextBox::SelText() const { return Mid(texto_, SelStart() + 1, SelLength()); }
 
-void TextBox::SelText(const std::string& texto) { Reemplazar(selInicio_, selLargo_, texto); }
+void TextBox::SelText(const std::string& texto) { Insertar(texto); }
 
-void TextBox::Reemplazar(int32_t inicio, int32_t largo, const std::string& nuevo) {
-  const std::string texto =
-      plataforma::Left(texto_, inicio) + nuevo + Mid(texto_, inicio + largo + 1);
-  selInicio_ = inicio + Len(nuevo);
-  selLargo_ = 0;
-  Text(texto);
-  Mostrar();
+// Qt's editor replaces the selection, so that undo takes the change back.
+void TextBox::Insertar(const std::string& nuevo) {
+  QWidget* w = vista().widget;
+  if (auto* l = qobject_cast<QLineEdit*>(w)) {
+    l->insert(interno::QTexto(nuevo));
+  } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+    QTextCursor c = p->textCursor();
+    c.insertText(AEditor(nuevo));
+    p->setTextCursor(c);
+  }
+}
+
+void TextBox::Retroceder() {
+  QWidget* w = vista().widget;
+  if (auto* l = qobject_cast<QLineEdit*>(w)) {
+    l->backspace();
+  } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+    QTextCursor c = p->textCursor();
+    if (c.hasSelection()) {
+      c.removeSelectedText();
+    } else {
+      c.deletePreviousChar();
+    }
+    p->setTextCursor(c);
+  }
 }
 
 void TextBox::MultiLine(bool b) {
@@ -152,11 +242,7 @@ void TextBox::BorderStyle(int16_t b) {
 void TextBox::AccionCaracter(int16_t ascii) {
   if (bloqueado_) return;
   if (ascii == vbKeyBack) {
-    if (selLargo_ > 0) {
-      Reemplazar(selInicio_, selLargo_, "");
-    } else if (selInicio_ > 0) {
-      Reemplazar(selInicio_ - 1, 1, "");
-    }
+    Retroceder();
     return;
   }
   std::string nuevo;
@@ -168,26 +254,8 @@ void TextBox::AccionCaracter(int16_t ascii) {
   } else {
     nuevo = Chr(ascii);
   }
-  if (maximo_ > 0 && Len(texto_) - selLargo_ + Len(nuevo) > maximo_) return;
-  Reemplazar(selInicio_, selLargo_, nuevo);
-}
-
-void TextBox::AccionTecla(int16_t codigo, int16_t /*shift*/) {
-  if (codigo == vbKeyDelete && !bloqueado_) {
-    if (selLargo_ > 0) {
-      Reemplazar(selInicio_, selLargo_, "");
-    } else if (selInicio_ < Len(texto_)) {
-      Reemplazar(selInicio_, 1, "");
-    }
-  } else if (codigo == vbKeyLeft) {
-    SelStart(std::max(0, selInicio_ - 1));
-  } else if (codigo == vbKeyRight) {
-    SelStart(selInicio_ + selLargo_ + (selLargo_ == 0 ? 1 : 0));
-  } else if (codigo == 36) {
-    SelStart(0);
-  } else if (codigo == 35) {
-    SelStart(Len(texto_));
-  }
+  if (maximo_ > 0 && Len(texto_) - SelLength() + Len(nuevo) > maximo_) return;
+  Insertar(nuevo);
 }
 
 void TextBox::CopiarDe(const Control& modelo) {

@@ -10,9 +10,10 @@ namespace plataforma {
 namespace PLATAFORMA_FORMAS_API formas {
 
 // A text box. Change runs whenever Text changes, typed or set by code.
-// Typed characters respect MaxLength (0: no limit) and replace the
-// selection; Backspace and Delete remove it or one character. Selection
-// positions count characters.
+// Qt's editor does the editing, selection and undo; typed, pasted and
+// dropped characters respect MaxLength (0: no limit) and replace the
+// selection. Selection positions count characters (a line break of a
+// multi-line box two, as CR LF).
 class TextBox : public Control {
  public:
   TextBox(MatrizBase& matriz, int16_t indice);
@@ -22,9 +23,9 @@ class TextBox : public Control {
   void Text(const std::string& texto);
   int32_t MaxLength() const { return maximo_; }
   void MaxLength(int32_t n);
-  int32_t SelStart() const { return selInicio_; }
+  int32_t SelStart() const;
   void SelStart(int32_t n);
-  int32_t SelLength() const { return selLargo_; }
+  int32_t SelLength() const;
   void SelLength(int32_t n);
   std::string SelText() const;
   void SelText(const std::string& texto);
@@ -42,20 +43,23 @@ class TextBox : public Control {
 
   Variant Invocar(std::string_view miembro, Invocacion tipo, Argumentos& args,
                   const Variant& valor) override;
+  bool EntraTexto() const override { return true; }
+  bool TomaSaltos() const override { return multiLinea_; }
 
  protected:
   void AccionCaracter(int16_t ascii) override;
-  void AccionTecla(int16_t codigo, int16_t shift) override;
+  bool AccionTecla(int16_t /*codigo*/, int16_t /*shift*/) override { return false; }
   void CopiarDe(const Control& modelo) override;
 
  private:
-  void Reemplazar(int32_t inicio, int32_t largo, const std::string& nuevo);
+  void Seleccionar(int32_t inicio, int32_t largo);
+  void Insertar(const std::string& nuevo);
+  void Retroceder();
+  void TomarDelEditor(const std::string& texto);
   void Mostrar();
   void CrearVista();
   std::string texto_;
   int32_t maximo_ = 0;
-  int32_t selInicio_ = 0;
-  int32_t selLargo_ = 0;
   bool multiLinea_ = false;
   int16_t barras_ = 0;
   int16_t alineacion_ = 0;

@@ -29,8 +29,16 @@ void UserControl::AccionCaracter(int16_t ascii) {
   superficie_->ProcesarCaracter(superficie_->ActiveControl(), ascii);
 }
 
-void UserControl::AccionTecla(int16_t codigo, int16_t shift) {
-  superficie_->ProcesarTecla(superficie_->ActiveControl(), codigo, shift);
+bool UserControl::AccionTecla(int16_t codigo, int16_t shift) {
+  return superficie_->ProcesarTecla(superficie_->ActiveControl(), codigo, shift) !=
+         DestinoTecla::Editor;
+}
+
+bool UserControl::EntraTexto() const { return superficie_->EntraTexto(); }
+
+bool UserControl::TomaSaltos() const {
+  const Control* c = superficie_->ActiveControl();
+  return c != nullptr && c->TomaSaltos();
 }
 
 void UserControl::AlRecibirFoco() {

@@ -26,7 +26,13 @@ class UserControl : public Control {
   Form& Superficie() const { return *superficie_; }
   bool TomaFoco() const override { return true; }
   void AccionCaracter(int16_t ascii) override;
-  void AccionTecla(int16_t codigo, int16_t shift) override;
+  bool AccionTecla(int16_t codigo, int16_t shift) override;
+
+ public:
+  bool EntraTexto() const override;
+  bool TomaSaltos() const override;
+
+ protected:
   void AlRecibirFoco() override;
   void AlPerderFoco() override;
   void Redimensionado() override;

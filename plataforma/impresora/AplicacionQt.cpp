@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QGuiApplication>
 
+#include <dlfcn.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -16,11 +19,47 @@ bool HayEscritorio() {
   return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
+// True when Qt is going to open the X display that DISPLAY names.
+bool VaAX11() {
+  const char* plataforma = std::getenv("QT_QPA_PLATFORM");
+  if (plataforma != nullptr && *plataforma != '\0') return std::strncmp(plataforma, "xcb", 3) == 0;
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (wayland != nullptr && *wayland != '\0') return false;
+  const char* x11 = std::getenv("DISPLAY");
+  return x11 != nullptr && *x11 != '\0';
+}
+
+// Whether the X server answers. Qt aborts the process when it cannot reach
+// it, so the runtime asks first, through the X library Qt itself loads.
+bool X11Responde() {
+  void* xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
+  if (xcb == nullptr) return true;  // Qt's own message says what is missing
+  using Conectar = void* (*)(const char*, int*);
+  using TieneError = int (*)(void*);
+  using Desconectar = void (*)(void*);
+  auto conectar = reinterpret_cast<Conectar>(dlsym(xcb, "xcb_connect"));
+  auto tieneError = reinterpret_cast<TieneError>(dlsym(xcb, "xcb_connection_has_error"));
+  auto desconectar = reinterpret_cast<Desconectar>(dlsym(xcb, "xcb_disconnect"));
+  bool responde = true;
+  if (conectar != nullptr && tieneError != nullptr && desconectar != nullptr) {
+    void* conexion = conectar(nullptr, nullptr);
+    responde = tieneError(conexion) == 0;
+    desconectar(conexion);
+  }
+  dlclose(xcb);
+  return responde;
+}
+
 }  // namespace
 
 void AsegurarAplicacion() {
   if (QCoreApplication::instance() != nullptr) return;
   if (!HayEscritorio()) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (VaAX11() && !X11Responde()) {
+    std::fprintf(stderr, "No se puede abrir la pantalla \"%s\": el servidor X no responde.\n",
+                 std::getenv("DISPLAY"));
+    std::exit(1);
+  }
   // Qt keeps references to argc and argv for the application's whole life.
   static int argc = 1;
   static char nombre[] = "qz";

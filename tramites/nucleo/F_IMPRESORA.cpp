@@ -39,6 +39,7 @@ F_IMPRESORA::F_IMPRESORA() : Form("F_IMPRESORA") {
   BorderStyle(vbFixedDialog);
   MinButton(false);
   MaxButton(false);
+  ShowInTaskbar(false);
   StartUpPosition(vbStartUpOwner);
   KeyPreview(true);
   Move(0, 0, 4650, 2085);

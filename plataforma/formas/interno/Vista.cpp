@@ -1,63 +1,96 @@
 #include "plataforma/formas/interno/Vista.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPlainTextEdit>
 
 #include "plataforma/Cadenas.h"
+#include "plataforma/formas/Constantes.h"
 #include "plataforma/formas/Control.h"
 #include "plataforma/formas/Form.h"
+#include "plataforma/formas/interno/Teclas.h"
 
 namespace plataforma::formas::interno {
 namespace {
 
-// The runtime's key code of a Qt key; 0 for keys it has no code for.
-int16_t CodigoTecla(int tecla) {
-  if (tecla >= Qt::Key_A && tecla <= Qt::Key_Z) return static_cast<int16_t>(tecla);
-  if (tecla >= Qt::Key_0 && tecla <= Qt::Key_9) return static_cast<int16_t>(tecla);
-  if (tecla >= Qt::Key_F1 && tecla <= Qt::Key_F12) {
-    return static_cast<int16_t>(112 + (tecla - Qt::Key_F1));
-  }
-  switch (tecla) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-  }
-  return 0;
-}
-
-int16_t Mayusculas(Qt::KeyboardModifiers m) {
-  int16_t s = 0;
-  if (m & Qt::ShiftModifier) s |= 1;
-  if (m & Qt::ControlModifier) s |= 2;
-  if (m & Qt::AltModifier) s |= 4;
-  return s;
-}
-
 int16_t Boton(Qt::MouseButtons b) {
   int16_t r = 0;
-  if (b & Qt::LeftButton) r |= 1;
-  if (b & Qt::RightButton) r |= 2;
+  if (b & Qt::LeftButton) r |= vbLeftButton;
+  if (b & Qt::RightButton) r |= vbRightButton;
   if (b & Qt::MiddleButton) r |= 4;
   return r;
+}
+
+// The control whose form sees a key first: a user control's child passes
+// its keys to the user control, on the window's form.
+Control& Exterior(Control& control) {
+  Control* c = &control;
+  while (c->Parent().Anfitrion() != nullptr) c = c->Parent().Anfitrion();
+  return *c;
+}
+
+// A key that makes a character of its own: no Ctrl or Alt held, or both
+// (AltGr as some keyboards send it: "@", "#", "€").
+bool EsCaracter(const QKeyEvent* e) {
+  const Qt::KeyboardModifiers m =
+      e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (m != Qt::NoModifier && m != (Qt::ControlModifier | Qt::AltModifier)) return false;
+  const QString t = e->text();
+  return !t.isEmpty() && t[0] >= u' ' && t[0] != QChar(0x7f);
+}
+
+// The letter of a key for access keys ("a" for Alt+A).
+std::string LetraDeTecla(int16_t codigo) {
+  if (codigo >= 'A' && codigo <= 'Z') return std::string(1, static_cast<char>(codigo - 'A' + 'a'));
+  if (codigo >= '0' && codigo <= '9') return std::string(1, static_cast<char>(codigo));
+  return {};
+}
+
+// The characters of a typed key, one KeyPress each; those Windows-1252
+// cannot hold are refused as typed.
+void TeclearTexto(Form& form, const QString& texto) {
+  for (char32_t punto : texto.toUcs4()) {
+    const int16_t ascii = CodigoAnsi(punto);
+    if (ascii >= 0) form.ProcesarCaracter(form.ActiveControl(), ascii);
+  }
+}
+
+// Sends a key of the runtime's code to `w` in place of the one pressed.
+void EnviarTecla(QWidget* w, int16_t codigo, Qt::KeyboardModifiers m) {
+  QKeyEvent e(QEvent::KeyPress, TeclaQt(codigo), m);
+  QCoreApplication::sendEvent(w, &e);
+}
+
+// The text editor a widget of a control is, or stands in (the page of a
+// multi-line box).
+QWidget* Editor(QObject* objeto) {
+  for (QObject* o = objeto; o != nullptr; o = o->parent()) {
+    if (qobject_cast<QLineEdit*>(o) || qobject_cast<QPlainTextEdit*>(o)) {
+      return static_cast<QWidget*>(o);
+    }
+    if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) break;
+  }
+  return nullptr;
+}
+
+// The paste of an editor's own menu: named so by newer Qt, known by its
+// shortcut shown after a tab by older.
+bool EsPegar(const QAction& a) {
+  if (a.objectName() == QLatin1String("edit-paste")) return true;
+  const QString atajo = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+  return !atajo.isEmpty() && a.text().endsWith(u'\t' + atajo);
 }
 
 class Vigia : public QObject {
@@ -66,15 +99,32 @@ class Vigia : public QObject {
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (reenviando_) return false;
     switch (evento->type()) {
       case QEvent::FocusIn:
         if (control_.Parent().ActiveControl() != &control_) control_.Parent().MoverFoco(&control_);
         return false;
       case QEvent::KeyPress:
-        return Tecla(static_cast<QKeyEvent*>(evento));
+        return Tecla(static_cast<QWidget*>(objeto), static_cast<QKeyEvent*>(evento));
+      case QEvent::KeyRelease: {
+        auto* e = static_cast<QKeyEvent*>(evento);
+        const int16_t codigo = CodigoTecla(e->key());
+        if (codigo != 0 && !e->isAutoRepeat()) {
+          Control& destino = Exterior(control_);
+          destino.Parent().ProcesarTeclaSoltada(&destino, codigo, Mayusculas(e->modifiers()));
+        }
+        return false;
+      }
+      case QEvent::InputMethod:
+        return MetodoDeEntrada(static_cast<QWidget*>(objeto),
+                               static_cast<QInputMethodEvent*>(evento));
+      case QEvent::Drop:
+        return Soltar(objeto, static_cast<QDropEvent*>(evento));
+      case QEvent::ContextMenu:
+        return MenuContextual(objeto, static_cast<QContextMenuEvent*>(evento));
       case QEvent::MouseMove: {
         auto* m = static_cast<QMouseEvent*>(evento);
-        const QPoint p = static_cast<QWidget*>(objeto)->mapTo(control_.vista().widget, m->pos());
+        const QPoint p = Punto(objeto, m);
         control_.MoverRaton(ATwips(p.x()), ATwips(p.y()), Boton(m->buttons()),
                             Mayusculas(m->modifiers()));
         return false;
@@ -82,45 +132,143 @@ class Vigia : public QObject {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
-        return Raton(static_cast<QMouseEvent*>(evento));
+        return Raton(objeto, static_cast<QMouseEvent*>(evento));
       default:
         return false;
     }
   }
 
  private:
-  bool Tecla(QKeyEvent* e) {
-    // A key for a user control's child goes to the user control first, on
-    // the window's form, which passes it on.
-    Control* destino = &control_;
-    while (destino->Parent().Anfitrion() != nullptr) destino = destino->Parent().Anfitrion();
-    const int16_t codigo = CodigoTecla(e->key());
-    const std::string texto = Texto(e->text());
-    const bool caracter = !texto.empty() && static_cast<unsigned char>(texto[0]) >= 32 &&
-                          texto != "\x7f";
-    if (caracter && codigo != 32) {
-      Form& form = destino->Parent();
-      if (codigo == 0 || form.ProcesarTecla(destino, codigo, Mayusculas(e->modifiers()))) {
-        form.ProcesarCaracter(form.ActiveControl(), static_cast<int16_t>(Asc(texto)));
+  // A key goes through KeyDown and KeyPress first; Qt's editor acts on it
+  // only when they let it, and typed characters enter by the runtime's
+  // path, so that MaxLength and the key filters apply.
+  bool Tecla(QWidget* w, QKeyEvent* e) {
+    Control& destino = Exterior(control_);
+    Form& form = destino.Parent();
+    const int16_t shift = Mayusculas(e->modifiers());
+    int16_t codigo = CodigoTecla(e->key());
+    const int16_t pulsado = codigo;
+    if (e->matches(QKeySequence::Paste)) {
+      if (codigo != 0 && form.ProcesarTecla(&destino, codigo, shift) == DestinoTecla::Usada) {
+        return true;
       }
+      IntroducirTexto(control_, QGuiApplication::clipboard()->text());
+      return true;
+    }
+    if (EsCaracter(e)) {
+      if (codigo != 0 && form.ProcesarTecla(&destino, codigo, shift) == DestinoTecla::Usada) {
+        return true;
+      }
+      // In a window without text boxes a letter alone is an access key.
+      if (!form.EntraTexto() && e->text().size() == 1 &&
+          form.PulsarAcceso(Texto(e->text().toLower()))) {
+        return true;
+      }
+      TeclearTexto(form, e->text());
       return true;
     }
     if (codigo == 0) return false;
-    destino->PulsarTecla(codigo, Mayusculas(e->modifiers()));
+    const bool alt = (shift & vbAltMask) != 0 && (shift & vbCtrlMask) == 0;
+    const DestinoTecla d = form.ProcesarTecla(&destino, codigo, shift);
+    if (d == DestinoTecla::Usada) return true;
+    if (alt && !LetraDeTecla(pulsado).empty()) {
+      form.PulsarAcceso(LetraDeTecla(pulsado));
+      return true;
+    }
+    const bool solo = (shift & (vbCtrlMask | vbAltMask)) == 0;
+    if (pulsado == vbKeyReturn || pulsado == vbKeyEscape || (pulsado == vbKeyBack && solo)) {
+      if (solo) form.ProcesarCaracter(form.ActiveControl(), pulsado);
+      return true;
+    }
+    if (d == DestinoTecla::Control) return true;
+    if (codigo == pulsado) return false;
+    Reenviar([&] { EnviarTecla(w, codigo, e->modifiers()); });
     return true;
   }
 
-  bool Raton(QMouseEvent* e) {
-    if (!control_.vista().clicPropio || e->button() != Qt::LeftButton) {
-      if (e->type() == QEvent::MouseButtonRelease && e->button() == Qt::RightButton) {
-        control_.ClicDerecho();
-      }
-      return false;
+  // An input method's composed text enters as typed; what it is still
+  // composing stays Qt's.
+  bool MetodoDeEntrada(QWidget* w, QInputMethodEvent* e) {
+    if (e->commitString().isEmpty()) return false;
+    QInputMethodEvent resto(e->preeditString(), e->attributes());
+    Reenviar([&] { QCoreApplication::sendEvent(w, &resto); });
+    IntroducirTexto(control_, e->commitString());
+    e->accept();
+    return true;
+  }
+
+  bool Soltar(QObject* objeto, QDropEvent* e) {
+    QWidget* editor = Editor(objeto);
+    if (editor == nullptr || !e->mimeData()->hasText()) return false;
+    const QPoint p = static_cast<QWidget*>(objeto)->mapTo(editor, e->position().toPoint());
+    if (auto* l = qobject_cast<QLineEdit*>(editor)) {
+      l->setCursorPosition(l->cursorPositionAt(p));
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(editor)) {
+      t->setTextCursor(t->cursorForPosition(t->viewport()->mapFrom(editor, p)));
     }
-    if (e->type() == QEvent::MouseButtonRelease) {
-      if (control_.vista().widget && control_.vista().widget->rect().contains(e->pos())) {
-        control_.Clic();
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+    IntroducirTexto(control_, e->mimeData()->text());
+    return true;
+  }
+
+  // The editor's own menu, with its paste going the runtime's way.
+  bool MenuContextual(QObject* objeto, QContextMenuEvent* e) {
+    QMenu* menu = nullptr;
+    if (auto* l = qobject_cast<QLineEdit*>(Editor(objeto))) menu = l->createStandardContextMenu();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(Editor(objeto))) {
+      menu = t->createStandardContextMenu();
+    }
+    if (menu == nullptr) return false;
+    for (QAction* a : menu->actions()) {
+      if (!EsPegar(*a)) continue;
+      QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+      QPointer<QObject> vivo(this);
+      QObject::connect(a, &QAction::triggered, this, [this, vivo] {
+        if (vivo) IntroducirTexto(control_, QGuiApplication::clipboard()->text());
+      });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+    return true;
+  }
+
+  // Sends an event that this watcher lets through to Qt; the watcher goes
+  // with its widget when a handler unloads the window meanwhile.
+  template <class F>
+  void Reenviar(F enviar) {
+    QPointer<Vigia> vivo(this);
+    reenviando_ = true;
+    enviar();
+    if (vivo) reenviando_ = false;
+  }
+
+  QPoint Punto(QObject* objeto, QMouseEvent* m) const {
+    QWidget* w = control_.vista().widget;
+    return w ? static_cast<QWidget*>(objeto)->mapTo(w, m->position().toPoint())
+             : m->position().toPoint();
+  }
+
+  bool Raton(QObject* objeto, QMouseEvent* e) {
+    const int16_t boton = Boton(e->button());
+    const int16_t shift = Mayusculas(e->modifiers());
+    const QPoint p = Punto(objeto, e);
+    const float x = static_cast<float>(ATwips(p.x()));
+    const float y = static_cast<float>(ATwips(p.y()));
+    QPointer<QWidget> w = control_.vista().widget;
+    if (e->type() == QEvent::MouseButtonPress) control_.BajarRaton(boton, shift, x, y);
+    if (e->type() == QEvent::MouseButtonRelease) control_.SubirRaton(boton, shift, x, y);
+    if (!w) return true;
+    // The selection's paste of the X window system: the same path as any paste.
+    if (e->button() == Qt::MiddleButton && Editor(objeto) != nullptr) {
+      if (e->type() == QEvent::MouseButtonRelease && QGuiApplication::clipboard()->supportsSelection()) {
+        IntroducirTexto(control_, QGuiApplication::clipboard()->text(QClipboard::Selection));
       }
+      return true;
+    }
+    if (!control_.vista().clicPropio || e->button() != Qt::LeftButton) return false;
+    if (e->type() == QEvent::MouseButtonRelease) {
+      if (w->rect().contains(p)) control_.Clic();
     } else if (e->type() == QEvent::MouseButtonDblClick) {
       control_.DobleClic();
     }
@@ -128,9 +276,52 @@ class Vigia : public QObject {
   }
 
   Control& control_;
+  bool reenviando_ = false;
 };
 
 }  // namespace
+
+void IntroducirTexto(Control& control, const QString& texto) {
+  Control& destino = Exterior(control);
+  Form& form = destino.Parent();
+  if (form.ActiveControl() != &destino && !form.MoverFoco(&destino)) return;
+  if (control.Parent().ActiveControl() != &control && !control.Parent().MoverFoco(&control)) {
+    return;
+  }
+  QString t = texto;
+  t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  t.replace(u'\r', u'\n');
+  const bool saltos = control.TomaSaltos();
+  for (char32_t punto : t.toUcs4()) {
+    // The text stops where the focus leaves the box (a handler moved it).
+    if (form.ActiveControl() != &destino || control.Parent().ActiveControl() != &control) return;
+    int16_t ascii = punto == u'\n' ? (saltos ? vbKeyReturn : -1) : CodigoAnsi(punto);
+    if (punto != u'\n' && punto < 32) ascii = -1;
+    if (ascii >= 0) form.ProcesarCaracter(form.ActiveControl(), ascii);
+  }
+}
+
+bool TeclaDeVentana(Form& form, QKeyEvent* e) {
+  const int16_t shift = Mayusculas(e->modifiers());
+  int16_t codigo = CodigoTecla(e->key());
+  if (EsCaracter(e)) {
+    if (codigo != 0 && form.ProcesarTecla(nullptr, codigo, shift) == DestinoTecla::Usada) {
+      return true;
+    }
+    if (e->text().size() == 1 && form.PulsarAcceso(Texto(e->text().toLower()))) return true;
+    TeclearTexto(form, e->text());
+    return true;
+  }
+  if (codigo == 0) return false;
+  const int16_t pulsado = codigo;
+  if (form.ProcesarTecla(nullptr, codigo, shift) == DestinoTecla::Usada) return true;
+  if ((shift & vbAltMask) && !LetraDeTecla(pulsado).empty()) {
+    form.PulsarAcceso(LetraDeTecla(pulsado));
+  } else if (pulsado == vbKeyReturn || pulsado == vbKeyEscape || pulsado == vbKeyBack) {
+    form.ProcesarCaracter(nullptr, pulsado);
+  }
+  return true;
+}
 
 QColor ColorQt(int32_t colorVB) {
   const uint32_t c = static_cast<uint32_t>(colorVB);

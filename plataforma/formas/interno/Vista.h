@@ -12,8 +12,11 @@
 #include <functional>
 #include <string>
 
+class QKeyEvent;
+
 namespace plataforma::formas {
 class Control;
+class Form;
 }
 
 namespace plataforma::formas::interno {
@@ -70,6 +73,16 @@ inline Vista* VistaInvisible() {
   v->height = 0;
   return v;
 }
+
+// Text that enters a control other than by its keys (a paste, a drop, an
+// input method): each character goes through KeyPress and the control's
+// own use of it as if typed, so that MaxLength and the key filters apply;
+// the characters they refuse are left out and the rest enters. Line breaks
+// enter a multi-line box only; characters Windows-1252 cannot hold never.
+void IntroducirTexto(Control& control, const QString& texto);
+// A key pressed in a form's window while no control has the focus; false
+// when the runtime leaves it to Qt.
+bool TeclaDeVentana(Form& form, QKeyEvent* e);
 
 // Watches a control's widget (and its children): focus, keys and mouse go to
 // the runtime's own paths.

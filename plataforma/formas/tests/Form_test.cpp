@@ -102,6 +102,27 @@ TEST(Form, DriverThatLeavesTheFormOpenNeverHangs) {
   EXPECT_EQ(vbFormControlMenu, f->modoQueryUnload);
 }
 
+TEST(Form, AModalShowEndedByAnErrorLeavesNoFormOnTheStack) {
+  auto f = std::make_shared<FormPrueba>();
+  auto debajo = std::make_shared<FormPrueba>("FormDebajo");
+  {
+    ConductorPrueba conductor([](Form&) { Raise(vbErrLlamadaNoValida, "prueba"); });
+    EXPECT_THROW(f->Show(vbModal), ErrorVB);
+  }
+  EXPECT_FALSE(f->Visible());
+  Form* encima = nullptr;
+  ConductorPrueba conductor([&](Form& form) {
+    if (&form == f.get()) {
+      debajo->Show(vbModal);
+    } else {
+      encima = &form;
+    }
+  });
+  EXPECT_NO_THROW(f->Show(vbModal));
+  EXPECT_EQ(debajo.get(), encima);
+  EXPECT_FALSE(f->Visible());
+}
+
 TEST(Form, ModelessShowReturnsAtOnce) {
   auto f = std::make_shared<FormPrueba>();
   f->Show();

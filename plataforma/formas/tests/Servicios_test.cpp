@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -45,6 +46,19 @@ TEST(Screen, SizeInTwipsAndBusyPointer) {
   Screen::MousePointer(vbDefault);
   EXPECT_EQ(vbDefault, Screen::MousePointer());
   EXPECT_THROW(Screen::MousePointer(42), ErrorVB);
+}
+
+TEST(PantallaInalcanzable, TheFirstWindowEndsTheProgramNamingTheDisplay) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        setenv("DISPLAY", ":97", 1);
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("QT_QPA_PLATFORM");
+        Form f("FormPrimera");
+        f.Show();
+      },
+      ::testing::ExitedWithCode(1), "No se puede abrir la pantalla \":97\"");
 }
 
 TEST(App, PathIsTheFolderOfTheCallingProgram) {

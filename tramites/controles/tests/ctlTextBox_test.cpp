@@ -1,5 +1,8 @@
 #include "tramites/controles/ctlTextBox.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -107,6 +110,31 @@ TEST(ctlTextBox, BackspaceAndASelectionPassTheLengthLimit) {
                   form.Teclear("z");
                 });
   EXPECT_EQ("z", f->txt(0).Text());
+}
+
+// Ctrl+V enters what the field's filter and length let through, as if the
+// text were typed.
+TEST(ctlTextBox, PastedTextGoesThroughTheFilterAndTheLength) {
+  struct {
+    const char* nombre;
+    Preparar preparar;
+    std::string pegado;
+    const char* queda;
+  } casos[] = {
+      {"a code of 4 digits", [](ctlTextBox& c) { c.strFormato("CODIGO"); c.lngMaxLength(4); },
+       "<a'b>12\r\n345", "1234"},
+      {"a name of 40 characters", [](ctlTextBox& c) { c.lngMaxLength(40); }, std::string(300, 'x'),
+       "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+      {"a number", Formato("NUMERO"), "12a,5|", "12,5"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto f = Usar(c.preparar, [&](Form& form, ctlTextBox&) {
+      QGuiApplication::clipboard()->setText(QString::fromStdString(c.pegado));
+      form.PulsarTecla('V', vbCtrlMask);
+    });
+    EXPECT_EQ(c.queda, f->txt(0).Text());
+  }
 }
 
 TEST(ctlTextBox, ControlCharactersAreRefusedWhereASetApplies) {

@@ -60,6 +60,7 @@ TEST_F(DialogoImpresion, FirstUseShowsTheDefaultsAndAsksForThePlace) {
   bool focoEnLugar = false;
   auto f = Mostrar([&](F_IMPRESORA& d) {
     EXPECT_EQ("Opciones de Impresión", d.Caption());
+    EXPECT_FALSE(d.ShowInTaskbar());
     EXPECT_EQ("", d.txt(0).Text());
     EXPECT_EQ("1", d.txt(1).Text());
     EXPECT_EQ("1", d.txt(2).Text());
@@ -223,12 +224,23 @@ TEST_F(DialogoImpresion, NoPrinterDisablesAceptar) {
 }
 
 TEST_F(DialogoImpresion, CancelarStoresNothing) {
-  auto f = Mostrar([](F_IMPRESORA& d) {
-    d.txt(0).Text("VITORIA");
-    d.Cmd(1).Clic();
-  });
-  EXPECT_FALSE(f->booAceptarPulsado);
-  EXPECT_FALSE(ExisteIni());
+  // Cancelar is the cancel button: Esc and Alt+C press it as a click does.
+  const std::function<void(F_IMPRESORA&)> pulsaciones[] = {
+      [](F_IMPRESORA& d) { d.Cmd(1).Clic(); },
+      [](F_IMPRESORA& d) { d.PulsarTecla(vbKeyEscape); },
+      [](F_IMPRESORA& d) { d.PulsarTecla('C', vbAltMask); },
+  };
+  for (const auto& pulsar : pulsaciones) {
+    bool abierta = true;
+    auto f = Mostrar([&](F_IMPRESORA& d) {
+      d.txt(0).Text("VITORIA");
+      pulsar(d);
+      abierta = d.Visible();
+    });
+    EXPECT_FALSE(abierta);
+    EXPECT_FALSE(f->booAceptarPulsado);
+    EXPECT_FALSE(ExisteIni());
+  }
 }
 
 TEST_F(DialogoImpresion, BasqueTexts) {
