@@ -327,9 +327,9 @@ void Name(std::string_view antiguo, std::string_view nuevo) {
   RenombrarSinReemplazar(origen, destino);
 }
 
-void Reemplazar(std::string_view origen, std::string_view destino) {
-  std::string desde = RutaLocal(origen);
-  std::string hacia = RutaLocal(destino);
+void Reemplazar(std::string_view origen, std::string_view destino, bool rutaLocal) {
+  std::string desde = Local(origen, rutaLocal);
+  std::string hacia = Local(destino, rutaLocal);
   ComprobarOrigen(desde);
   RechazarRetenido(hacia);
   if (interno::RenombrarSistema(desde, hacia) != 0) FallaErrno(errno, hacia);
@@ -513,6 +513,10 @@ void Archivo::Truncar(int64_t longitud) {
 
 void Archivo::Sincronizar() {
   if (::fsync(DescriptorAbierto(fd_)) != 0) Raise(NumeroErrorDeErrno(errno));
+}
+
+void Archivo::SincronizarSistema() {
+  if (::syncfs(DescriptorAbierto(fd_)) != 0) Raise(NumeroErrorDeErrno(errno));
 }
 
 void Archivo::EliminarYCerrar() {

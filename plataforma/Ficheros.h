@@ -63,8 +63,9 @@ std::vector<std::string> NombresDeCarpeta(std::string_view carpeta, bool rutaLoc
 void FileCopy(std::string_view origen, std::string_view destino);
 // Renames a file or folder; raises 58 when the target exists.
 void Name(std::string_view antiguo, std::string_view nuevo);
-// Renames over an existing target in one step (atomic replacement).
-void Reemplazar(std::string_view origen, std::string_view destino);
+// Renames over an existing target in one step (atomic replacement). With
+// `rutaLocal`, as for TipoDeRuta (both paths).
+void Reemplazar(std::string_view origen, std::string_view destino, bool rutaLocal = false);
 // Deletes a file; a file held exclusively by another opener is refused (70).
 // A regular file is held against exclusive openers while it is deleted, so
 // that none can take it in between.
@@ -142,6 +143,9 @@ class Archivo {
   void Posicionar(int64_t posicion);  // 0-based
   void Truncar(int64_t longitud);
   void Sincronizar();  // flushes to the disk
+  // Flushes every file of the file system that holds this one, so that many
+  // files written one after another reach the disk with one wait.
+  void SincronizarSistema();
   void Cerrar();
   // Deletes the file while it is still held, then closes it, so that no
   // other opener can take the name in between.
