@@ -1,6 +1,5 @@
 #include "copias/clsGestorCopiaSeguridad.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -48,9 +47,6 @@ bool Dentro(const fs::path& ruta, const fs::path& carpeta) {
   return r != ruta.end();
 }
 
-// A dangling link counts as taken, so that no copy is written through it.
-bool Ocupada(const std::string& ruta) { return plataforma::ExisteRuta(ruta) || plataforma::EsEnlace(ruta); }
-
 // A target that expanding onto would refuse (read-only, or held by another
 // opener) is refused before any file is replaced.
 bool Sustituible(const std::string& destino) {
@@ -61,18 +57,6 @@ bool Sustituible(const std::string& destino) {
 
 using plataforma::Archivo;
 using plataforma::ModoArchivo;
-
-// Flushes the files just written to the disk, once for each folder, before
-// they take the place of the old ones.
-void Sincronizar(const std::vector<std::string>& ficheros) {
-  std::vector<std::string> carpetas;
-  for (const std::string& f : ficheros) {
-    const std::string carpeta = fs::path(plataforma::RutaLocal(f)).parent_path().string();
-    if (std::find(carpetas.begin(), carpetas.end(), carpeta) != carpetas.end()) continue;
-    carpetas.push_back(carpeta);
-    Archivo::Abrir(f, ModoArchivo::Input)->SincronizarSistema();
-  }
-}
 
 }  // namespace
 
@@ -401,13 +385,11 @@ void clsGestorCopiaSeguridad::MensajeNoDescomprimido() {
 // Puts every restored file in place: an existing target is first renamed
 // away as its safety copy, then the restored file is renamed over its name.
 // Any failure puts back what was replaced, so that the files are either all
-// restored or all as they were.
+// restored or all as they were. The old files are never written to, so they
+// stay whole in "_bak" whatever happens to the new ones.
 bool clsGestorCopiaSeguridad::SustituirFicheros(std::vector<Preparado>& preparados,
                                                 interno::Temporales& temporales) {
   try {
-    std::vector<std::string> nuevos;
-    for (const Preparado& p : preparados) nuevos.push_back(p.temporal);
-    Sincronizar(nuevos);
     for (Preparado& p : preparados) {
       interno::PermisosDeDestino(p.temporal, p.local);
       if (booExisteRuta(p.local)) p.respaldo = CopiaDeRespaldo(p.destino, p.local);
@@ -415,34 +397,30 @@ bool clsGestorCopiaSeguridad::SustituirFicheros(std::vector<Preparado>& preparad
       temporales.Soltar(p.temporal);
       p.colocado = true;
     }
+    return true;
   } catch (...) {
     MostrarFallo("Descomprimir fichero");
     Deshacer(preparados);
     return false;
   }
-  try {
-    std::vector<std::string> destinos;
-    for (const Preparado& p : preparados) destinos.push_back(p.local);
-    Sincronizar(destinos);
-  } catch (...) {
-    // The files are in place; the system writes the renames out in time.
-  }
-  return true;
 }
 
 // The old file itself becomes the safety copy, renamed away into "_bak"
 // under the first free number: never a second name of a file that stays in
-// use.
+// use. Returns the copy's path on this machine. The numbers are tried by
+// their exact names, so that a folder of many copies is not searched again
+// for each one; anything at a name, a link too, makes it taken.
 std::string clsGestorCopiaSeguridad::CopiaDeRespaldo(const std::string& destino,
                                                      const std::string& local) {
   const std::string carpeta = KMV_FIC::strExtraerRuta(destino) + "_bak";
   KMV_FIC::CrearCarpeta(carpeta);
+  ComprobarDestino(carpeta);
+  const std::string carpetaLocal = plataforma::RutaLocal(carpeta);
   const std::string nombre = plataforma::UCase(KMV_FIC::strNombreSinExtension(destino));
   for (int32_t n = 1; n <= interno::kMaximoEntradas; ++n) {
-    const std::string candidata = carpeta + "\\" + nombre + std::to_string(n) + ".BAK";
-    if (Ocupada(candidata)) continue;
-    ComprobarDestino(candidata);
-    plataforma::Name(local, candidata);
+    const std::string candidata = carpetaLocal + "/" + nombre + std::to_string(n) + ".BAK";
+    if (plataforma::TipoDeRuta(candidata, true) != plataforma::TipoRuta::Ninguna) continue;
+    plataforma::Name(local, candidata, true);
     return candidata;
   }
   plataforma::Raise(plataforma::vbErrDesbordamiento);
@@ -455,7 +433,7 @@ void clsGestorCopiaSeguridad::Deshacer(std::vector<Preparado>& preparados) {
   for (Preparado& p : preparados) {
     try {
       if (!p.respaldo.empty()) {
-        plataforma::Reemplazar(plataforma::RutaLocal(p.respaldo), p.local, true);
+        plataforma::Reemplazar(p.respaldo, p.local, true);
       } else if (p.colocado) {
         plataforma::Kill(p.local);
       }

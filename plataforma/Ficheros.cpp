@@ -314,11 +314,12 @@ void FileCopy(std::string_view origen, std::string_view destino) {
   salida.Confirmar();
 }
 
-void Name(std::string_view antiguo, std::string_view nuevo) {
-  std::string origen = RutaLocal(antiguo);
-  std::string destino = RutaLocal(nuevo);
+void Name(std::string_view antiguo, std::string_view nuevo, bool rutaLocal) {
+  std::string origen = Local(antiguo, rutaLocal);
+  std::string destino = Local(nuevo, rutaLocal);
   ComprobarOrigen(origen);
-  if (MismoFichero(origen, destino)) {
+  // Paths taken as they are name other files whenever they differ.
+  if (!rutaLocal && MismoFichero(origen, destino)) {
     destino = DestinoEscrito(destino, nuevo);
     if (destino == origen) return;
     if (interno::RenombrarSistema(origen, destino) != 0) FallaErrno(errno, destino);
@@ -515,10 +516,6 @@ void Archivo::Sincronizar() {
   if (::fsync(DescriptorAbierto(fd_)) != 0) Raise(NumeroErrorDeErrno(errno));
 }
 
-void Archivo::SincronizarSistema() {
-  if (::syncfs(DescriptorAbierto(fd_)) != 0) Raise(NumeroErrorDeErrno(errno));
-}
-
 void Archivo::EliminarYCerrar() {
   if (fd_ < 0) return;
   // Only the file this description holds is deleted: a name that now leads
@@ -579,6 +576,17 @@ bool EnlazarFichero(std::string_view existente, std::string_view nuevo) {
   std::filesystem::create_hard_link(RutaLocal(existente), RutaLocal(nuevo), ec);
   if (ec == std::errc::file_exists) Raise(vbErrArchivoExiste);
   return !ec;
+}
+
+bool CrearFicheroNuevo(std::string_view rutaLocal) {
+  const std::string local(rutaLocal);
+  const int fd = ::open(local.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    if (errno == EEXIST) return false;
+    FallaErrno(errno, local);
+  }
+  ::close(fd);
+  return true;
 }
 
 void PermisosDe(std::string_view ruta, std::string_view modelo) {

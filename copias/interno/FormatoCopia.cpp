@@ -210,7 +210,6 @@ bool CrearFichero(Archivo& copia, const DatosCabecera& cabecera,
   try {
     copia.Posicionar(0);
     copia.Escribir(plataforma::AWindows1252(TextoCabecera(cabecera, cabeceras)));
-    copia.Sincronizar();
     return true;
   } catch (...) {
     MostrarFallo("Crear fichero");

@@ -90,7 +90,7 @@ inline int64_t TamanoCabecera(int64_t entradas) {
 }
 
 // Writes the header at the start of the open backup file `copia`, whose
-// bodies already follow it, and flushes the file to the disk.
+// bodies already follow it.
 bool CrearFichero(plataforma::Archivo& copia, const DatosCabecera& cabecera,
                   const ListaCabeceras& cabeceras);
 

@@ -62,9 +62,9 @@ std::string Temporales::CrearJunto(const std::string& ruta) {
     carpetas_.push_back(carpeta);
   }
   for (;;) {
-    const std::string nombre = (fs::path(carpeta) / Nombre(plataforma::ProcesoActual(), ++contador_)).string();
-    if (plataforma::TipoDeRuta(nombre, true) != plataforma::TipoRuta::Ninguna) continue;
-    plataforma::Archivo::Abrir(nombre, plataforma::ModoArchivo::Binary, false, true)->Cerrar();
+    const std::string nombre =
+        (fs::path(carpeta) / Nombre(plataforma::ProcesoActual(), ++contador_)).string();
+    if (!plataforma::CrearFicheroNuevo(nombre)) continue;
     rutas_.push_back(nombre);
     return nombre;
   }
