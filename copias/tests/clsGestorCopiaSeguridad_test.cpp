@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -898,6 +899,40 @@ TEST_F(clsGestorCopiaSeguridadLimites, LeftOversOfDeadRunsAreRemoved) {
   EXPECT_TRUE(fs::exists(Ruta("DATOS/" + muerto)));
   ASSERT_TRUE(Restaurar());
   EXPECT_EQ(ordenados({"A.TXT", "QRT1A2B.TMP", vivo, "_bak"}), Nombres("DATOS"));
+}
+
+// A restore killed in the middle leaves its temporaries beside the targets;
+// the next restore knows them by their names and removes them.
+TEST_F(clsGestorCopiaSeguridadLimites, RestoreAfterAKilledOneRemovesItsTemporaries) {
+  for (int i = 0; i < 4; ++i)
+    Fichero("", "F" + std::to_string(i) + ".DAT", std::string(5000, static_cast<char>('a' + i)));
+  ASSERT_TRUE(Salvar());
+  for (int i = 0; i < 4; ++i) Escribir("DATOS/F" + std::to_string(i) + ".DAT", "actual");
+  const pid_t hijo = ::fork();
+  if (hijo == 0) {
+    int escrituras = 0;
+    FallosFicheros matar([&](OperacionFichero op, const std::string& ruta) {
+      if (op == OperacionFichero::Escritura && Contiene(ruta, "DATOS") && ++escrituras == 3)
+        ::kill(::getpid(), SIGKILL);
+      return 0;
+    });
+    Restaurar();
+    ::_exit(0);
+  }
+  int estado = 0;
+  ASSERT_EQ(hijo, ::waitpid(hijo, &estado, 0));
+  ASSERT_TRUE(WIFSIGNALED(estado));
+  const std::string suyos = "QRT" + std::to_string(hijo) + "-";
+  auto restos = [&] {
+    int n = 0;
+    for (const std::string& nombre : Nombres("DATOS")) n += nombre.rfind(suyos, 0) == 0;
+    return n;
+  };
+  EXPECT_GT(restos(), 0);
+  EXPECT_EQ("actual", Leer("DATOS/F0.DAT"));
+  ASSERT_TRUE(Restaurar());
+  EXPECT_EQ(0, restos());
+  EXPECT_EQ(std::string(5000, 'a'), Leer("DATOS/F0.DAT"));
 }
 
 // Reading through a sub-folder that is a link to another disk is harmless:
