@@ -1,8 +1,11 @@
-// Saving and restoring a folder of 100 MB of mixed files (text-like and
-// random) with the backup manager, against `zip -1` and `unzip` of the same
-// files in the same run. Goal: within 1.5 times zip -1's time. The Ratio
-// benchmark prints "salvar" (save over zip -1), "restaurar" (restore over
-// unzip) and "total" (both over both).
+// Saving and restoring a folder of 100 MB of mixed files (20 of 5 MB, half
+// text-like, half random) with the backup manager, against `zip -1`,
+// `unzip -t` and `unzip` of the same files in the same run. A save is
+// verified at once, so it is measured against zip -1 followed by unzip -t.
+// Goals: "salvar_verificado" (save over zip -1 plus unzip -t) at most 1.3,
+// "restaurar" (restore over unzip) at most 1.2, "pequenos_s" (the restore
+// of 2,000 empty entries, in seconds) at most 2. The Ratio benchmark also
+// prints "salvar" (save over zip -1 alone) and the times in seconds.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -85,6 +88,11 @@ struct Escenario {
                               (raiz / "COPIAS" / "COPIA.zip").string() + "' F*.DAT";
     return std::system(orden.c_str()) == 0;
   }
+  bool UnzipT() {
+    const std::string orden =
+        "unzip -t -q '" + (raiz / "COPIAS" / "COPIA.zip").string() + "' > /dev/null";
+    return std::system(orden.c_str()) == 0;
+  }
   bool Unzip() {
     const std::string orden = "unzip -q -o '" + (raiz / "COPIAS" / "COPIA.zip").string() +
                               "' -d '" + (raiz / "DATOS").string() + "'";
@@ -129,15 +137,68 @@ BENCHMARK(BM_Restaurar)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Zip1)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Unzip)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// 2,000 empty files in one folder, saved once; each run restores them all
+// over themselves (with their safety copies).
+struct Pequenos {
+  Pequenos() {
+    std::string plantilla = (fs::temp_directory_path() / "qzbench.XXXXXX").string();
+    raiz = ::mkdtemp(plantilla.data());
+    fs::create_directories(raiz / "DATOS");
+    gestor->strRuta((raiz / "DATOS").string());
+    gestor->strClave("CLAVE");
+    gestor->EstablecerDialogos(std::make_shared<DialogosFijos>((raiz / "PEQ.QRT").string()));
+    for (int i = 0; i < 2000; ++i) {
+      std::string sub, nombre = "P" + std::to_string(i) + ".DAT";
+      std::ofstream(raiz / "DATOS" / nombre, std::ios::binary);
+      gestor->booAgregarFichero(sub, nombre);
+    }
+    std::string fichero;
+    bool cancelado = false;
+    salvado = gestor->booSalvar(fichero, cancelado) && !cancelado;
+  }
+  ~Pequenos() {
+    std::error_code ec;
+    fs::remove_all(raiz, ec);
+  }
+  bool Restaurar() {
+    fs::remove_all(raiz / "DATOS" / "_bak");
+    bool cancelado = false;
+    return salvado && gestor->booRestaurar(cancelado) && !cancelado;
+  }
+  fs::path raiz;
+  std::shared_ptr<QZCopias::clsGestorCopiaSeguridad> gestor =
+      std::make_shared<QZCopias::clsGestorCopiaSeguridad>();
+  bool salvado = false;
+};
+
+void BM_RestaurarPequenos(benchmark::State& state) {
+  Pequenos pequenos;
+  for (auto _ : state) {
+    if (!pequenos.Restaurar()) state.SkipWithError("la operación falló");
+  }
+}
+BENCHMARK(BM_RestaurarPequenos)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 void BM_Ratio(benchmark::State& state) {
   Escenario& e = ElEscenario();
   for (auto _ : state) {
     const double salvar = MejorTiempo([&] { return e.Salvar(); });
     const double restaurar = MejorTiempo([&] { return e.Restaurar(); });
     const double zip = MejorTiempo([&] { return e.Zip(); });
+    const double unzipT = MejorTiempo([&] { return e.UnzipT(); });
     const double unzip = MejorTiempo([&] { return e.Unzip(); });
-    if (salvar < 0 || restaurar < 0 || zip < 0 || unzip < 0)
+    Pequenos pequenos;
+    const double restaurarPequenos = MejorTiempo([&] { return pequenos.Restaurar(); });
+    if (salvar < 0 || restaurar < 0 || zip < 0 || unzipT < 0 || unzip < 0 ||
+        restaurarPequenos < 0)
       state.SkipWithError("la operación falló");
+    state.counters["salvar_verificado"] = salvar / (zip + unzipT);
+    state.counters["pequenos_s"] = restaurarPequenos;
+    state.counters["unzip_t_s"] = unzipT;
+    state.counters["salvar_s"] = salvar;
+    state.counters["restaurar_s"] = restaurar;
+    state.counters["zip_s"] = zip;
+    state.counters["unzip_s"] = unzip;
     state.counters["salvar"] = salvar / zip;
     state.counters["restaurar"] = restaurar / unzip;
     state.counters["total"] = (salvar + restaurar) / (zip + unzip);

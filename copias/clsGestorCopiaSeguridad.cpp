@@ -3,10 +3,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "copias/clsCompresorPkware.h"
+#include "copias/interno/Cuerpos.h"
 #include "copias/interno/DialogosPropios.h"
 #include "copias/interno/FormatoCopia.h"
 #include "copias/interno/KMV_FIC.h"
+#include "copias/interno/PunteroEspera.h"
 #include "copias/interno/Temporales.h"
 #include "copias/interno/TextosCopia.h"
 #include "plataforma/Atrapar.h"
@@ -46,9 +47,6 @@ bool Dentro(const fs::path& ruta, const fs::path& carpeta) {
   return r != ruta.end();
 }
 
-// A dangling link counts as taken, so that no copy is written through it.
-bool Ocupada(const std::string& ruta) { return plataforma::ExisteRuta(ruta) || plataforma::EsEnlace(ruta); }
-
 // A target that expanding onto would refuse (read-only, or held by another
 // opener) is refused before any file is replaced.
 bool Sustituible(const std::string& destino) {
@@ -57,12 +55,8 @@ bool Sustituible(const std::string& destino) {
          !plataforma::RetenidoPorOtro(destino);
 }
 
-// The safety copy is a second name of the file, made without copying its
-// bytes: the target is renamed over right after, so that name alone keeps
-// the old file. A file system without links gets a plain copy.
-void CopiarRespaldo(const std::string& destino, const std::string& copia) {
-  if (!plataforma::EnlazarFichero(destino, copia)) plataforma::FileCopy(destino, copia);
-}
+using plataforma::Archivo;
+using plataforma::ModoArchivo;
 
 }  // namespace
 
@@ -83,8 +77,8 @@ bool clsGestorCopiaSeguridad::booAgregarFichero(std::string& p_strSubRuta,
 bool clsGestorCopiaSeguridad::booSalvar(std::string& p_strFichero, bool& p_booCancelado) {
   interno::Temporales temporales;
   try {
-    const std::string datos = temporales.Crear();
     p_booCancelado = false;
+    ComprobarClave();
     const RespuestaDialogoCopia respuesta =
         Dialogos().Guardar(strIdioma_, strRuta_, strArchivoPorDefecto());
     if (!respuesta.booAceptar) {
@@ -100,10 +94,10 @@ bool clsGestorCopiaSeguridad::booSalvar(std::string& p_strFichero, bool& p_booCa
       }
     }
     if (p_booCancelado) return true;
+    const interno::PunteroEspera espera;
     colCabeceras_.clear();
     ComprobarListaFicheros(p_strFichero);
-    IniciarProgreso(2 * colFicheros_.size());
-    return ComprimirFicheros(datos, temporales) && EscribirCopia(datos, p_strFichero, temporales);
+    return EscribirCopia(p_strFichero, temporales);
   } catch (...) {
     MostrarFallo("Salvar fichero");
     return false;
@@ -122,14 +116,15 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado) {
       p_booCancelado = true;
       return true;
     }
+    const interno::PunteroEspera espera;
     const std::string archivo = respuesta.strArchivoEscogido;
     if (plataforma::Trim(archivo).empty()) return false;
     colCabeceras_.clear();
     int64_t tamanoCabecera = 0;
-    if (!interno::RecuperarCabeceras(archivo, strClave_, colCabeceras_, tamanoCabecera))
+    interno::SumaLeida suma;
+    if (!interno::RecuperarCabeceras(archivo, strClave_, colCabeceras_, tamanoCabecera, &suma))
       return false;
-    IniciarProgreso(2 * colCabeceras_.size());
-    return RecomponerFicheros(archivo, tamanoCabecera, Modo::Restaurar, temporales);
+    return RecomponerFicheros(archivo, tamanoCabecera, suma, Modo::Restaurar, temporales);
   } catch (...) {
     MostrarFallo("Restaurar");
     return false;
@@ -146,12 +141,14 @@ iDialogosCopia& clsGestorCopiaSeguridad::Dialogos() {
   return *dialogos_;
 }
 
+// The names keep the letters the host gave them: the file layer finds a name
+// written in other letter case only when the exact one does not exist.
 std::string clsGestorCopiaSeguridad::ComponerRuta(const std::string& p_strPrimera,
                                                   const std::string& p_strSegunda) {
   std::string ruta;
   try {
-    std::string primera = plataforma::UCase(plataforma::Trim(p_strPrimera));
-    std::string segunda = plataforma::UCase(plataforma::Trim(p_strSegunda));
+    std::string primera = plataforma::Trim(p_strPrimera);
+    std::string segunda = plataforma::Trim(p_strSegunda);
     if (plataforma::Right(primera, 1) != "\\") primera += "\\";
     if (plataforma::Left(segunda, 1) == "\\") segunda = plataforma::Mid(segunda, 2);
     ruta = primera + segunda;
@@ -174,16 +171,22 @@ bool clsGestorCopiaSeguridad::booExisteRuta(const std::string& ruta) {
   return !plataforma::Trim(ruta).empty() && plataforma::ExisteRuta(plataforma::Trim(ruta));
 }
 
+// A line break in the key would break line 1 of the backup.
+void clsGestorCopiaSeguridad::ComprobarClave() {
+  if (strClave_.find_first_of("\r\n") != std::string::npos) Rechazar(textos::kClaveConSalto);
+}
+
 // Refuses a path that leaves the base folder, also through a link.
 void clsGestorCopiaSeguridad::ComprobarDestino(const std::string& ruta) {
   if (!Dentro(Resuelta(ruta), Resuelta(ComponerRuta(strRuta_, ""))))
     Rechazar(textos::kRutaFuera + ruta);
 }
 
-// Everything that the format could not hold, or that a restore would refuse,
-// stops the save before anything is written.
+// Everything that the format could not hold stops the save before anything
+// is written. Reading through a linked sub-folder is harmless: only what a
+// restore writes must stay under the base folder.
 void clsGestorCopiaSeguridad::ComprobarListaFicheros(const std::string& copia) {
-  interno::ComprobarCampo(strClave_, interno::kAnchoClave, "La clave");
+  interno::ComprobarRepresentable(strClave_, "La clave");
   if (colFicheros_.size() > static_cast<size_t>(interno::kMaximoEntradas)) {
     Rechazar(textos::kDemasiadasEntradas);
   }
@@ -194,30 +197,68 @@ void clsGestorCopiaSeguridad::ComprobarListaFicheros(const std::string& copia) {
                             "El nombre " + plataforma::Trim(f.NOMBRE));
     interno::ComprobarRutaEntrada(plataforma::Trim(f.SUBRUTINA), plataforma::Trim(f.NOMBRE));
     const std::string ruta = RutaFichero(f.SUBRUTINA, f.NOMBRE);
-    ComprobarDestino(ruta);
     if (plataforma::MismoFichero(ruta, copia)) Rechazar(textos::kCopiaEsFichero + copia);
   }
 }
 
-bool clsGestorCopiaSeguridad::ComprimirFicheros(const std::string& datos,
-                                                interno::Temporales& temporales) {
+// Writes the backup beside the chosen file under a temporary name, the
+// bodies first and then the header before them, and puts it in place only
+// once it has been verified, so that a failed save leaves an existing
+// backup as it was.
+bool clsGestorCopiaSeguridad::EscribirCopia(std::string& p_strFichero,
+                                            interno::Temporales& temporales) {
+  std::string nueva;
+  try {
+    nueva = temporales.CrearJunto(p_strFichero);
+    auto salida = Archivo::Abrir(nueva, ModoArchivo::Binary);
+    salida->Posicionar(interno::TamanoCabecera(static_cast<int64_t>(colFicheros_.size())));
+    uint32_t suma = 0;
+    if (!ComprimirFicheros(*salida, suma)) return false;
+    const interno::DatosCabecera cabecera{strClave_, plataforma::Now(),
+                                          static_cast<int32_t>(colFicheros_.size()), suma};
+    if (!interno::CrearFichero(*salida, cabecera, colCabeceras_)) {
+      p_strFichero = "";
+      return false;
+    }
+    salida->Cerrar();
+  } catch (...) {
+    MostrarFallo("Crear fichero");
+    p_strFichero = "";
+    return false;
+  }
+  if (!ComprobarCopiaSeguridad(nueva, temporales)) return false;
+  try {
+    // A new backup stays readable by its owner alone: it holds the key.
+    if (plataforma::ExisteRuta(p_strFichero)) interno::PermisosDeDestino(nueva, p_strFichero);
+    plataforma::Reemplazar(nueva, p_strFichero);
+    temporales.Soltar(nueva);
+    return true;
+  } catch (...) {
+    MostrarFallo("Crear fichero");
+    p_strFichero = "";
+    return false;
+  }
+}
+
+// Compresses every listed file onto the backup, entering each in the header
+// list; `suma` receives the backup's checksum. A failure to write the
+// backup is raised.
+bool clsGestorCopiaSeguridad::ComprimirFicheros(Archivo& salida, uint32_t& suma) {
+  uint32_t crc = 0;
+  int64_t longitud = 0;
   for (const Fichero& f : colFicheros_) {
-    const std::string ruta = RutaFichero(f.SUBRUTINA, f.NOMBRE);
-    const std::string comprimido = temporales.Crear();
-    clsCompresorPkware compresor;
-    if (!compresor.bPKWCompress(ruta, comprimido)) {
+    const std::optional<interno::CuerpoEscrito> cuerpo =
+        interno::ComprimirCuerpo(RutaFichero(f.SUBRUTINA, f.NOMBRE), salida);
+    if (!cuerpo) {
       MsgBox(strIdioma_ == "C" ? textos::kNoComprimidoCas : textos::kNoComprimidoEus, vbInformation,
              textos::kTituloQrt);
       return false;
     }
-    if (!RellenarCabeceras(f.SUBRUTINA, f.NOMBRE, plataforma::FileLen(comprimido),
-                           plataforma::FileLen(ruta)) ||
-        !interno::AgregarFicheroBinario(datos, comprimido)) {
-      return false;
-    }
-    temporales.Borrar(comprimido);
-    Avanzar();
+    if (!RellenarCabeceras(f.SUBRUTINA, f.NOMBRE, cuerpo->tamComp, cuerpo->tamOrig)) return false;
+    crc = interno::Crc32Unido(crc, cuerpo->crc, cuerpo->tamOrig);
+    longitud += cuerpo->tamOrig;
   }
+  suma = interno::SumaDeCopia(colCabeceras_, crc, longitud);
   return true;
 }
 
@@ -237,72 +278,46 @@ bool clsGestorCopiaSeguridad::RellenarCabeceras(const std::string& subruta,
   }
 }
 
-// Writes the backup beside the chosen file under a temporary name and puts
-// it in place only once it has been verified, so that a failed save leaves
-// an existing backup as it was.
-bool clsGestorCopiaSeguridad::EscribirCopia(const std::string& datos, std::string& p_strFichero,
-                                            interno::Temporales& temporales) {
-  std::string nueva;
-  try {
-    nueva = temporales.CrearJunto(p_strFichero);
-  } catch (...) {
-    MostrarFallo("Crear fichero");
-  }
-  const interno::DatosCabecera cabecera{strClave_, plataforma::Now(),
-                                        static_cast<int32_t>(colFicheros_.size())};
-  if (nueva.empty() || !interno::CrearFichero(datos, nueva, cabecera, colCabeceras_)) {
-    p_strFichero = "";
-    return false;
-  }
-  if (!ComprobarCopiaSeguridad(nueva, temporales)) return false;
-  try {
-    interno::PermisosDeDestino(nueva, p_strFichero);
-    plataforma::Reemplazar(nueva, p_strFichero);
-    temporales.Soltar(nueva);
-    return true;
-  } catch (...) {
-    MostrarFallo("Crear fichero");
-    p_strFichero = "";
-    return false;
-  }
-}
-
 bool clsGestorCopiaSeguridad::ComprobarCopiaSeguridad(const std::string& copia,
                                                       interno::Temporales& temporales) {
   try {
     colCabeceras_.clear();
     int64_t tamanoCabecera = 0;
-    return interno::RecuperarCabeceras(copia, strClave_, colCabeceras_, tamanoCabecera) &&
-           RecomponerFicheros(copia, tamanoCabecera, Modo::Comparar, temporales);
+    interno::SumaLeida suma;
+    return interno::RecuperarCabeceras(copia, strClave_, colCabeceras_, tamanoCabecera, &suma) &&
+           RecomponerFicheros(copia, tamanoCabecera, suma, Modo::Comparar, temporales);
   } catch (...) {
     MostrarFallo("Comprobar Copia Seguridad");
     return false;
   }
 }
 
+// Goes through the bodies in entry order. A restore expands every entry
+// beside its target and checks the backup's checksum before the first
+// target is replaced, so that a damaged backup changes nothing.
 bool clsGestorCopiaSeguridad::RecomponerFicheros(const std::string& copia, int64_t tamanoCabecera,
-                                                 Modo modo, interno::Temporales& temporales) {
+                                                 const interno::SumaLeida& suma, Modo modo,
+                                                 interno::Temporales& temporales) {
   try {
-    // Every target is checked before the first one is written beside.
-    for (const interno::Cabecera& c : colCabeceras_)
-      ComprobarDestino(RutaFichero(c.SUBRUTINA, c.NOMBRE));
-    auto entrada = plataforma::Archivo::Abrir(copia, plataforma::ModoArchivo::Input);
-    entrada->Posicionar(tamanoCabecera);
+    if (modo == Modo::Restaurar) {
+      for (const interno::Cabecera& c : colCabeceras_)
+        ComprobarDestino(RutaFichero(c.SUBRUTINA, c.NOMBRE));
+    }
+    auto entrada = Archivo::Abrir(copia, ModoArchivo::Input);
     std::vector<Preparado> preparados;
+    int64_t inicio = tamanoCabecera;
+    uint32_t crc = suma.entradas;
     for (const interno::Cabecera& c : colCabeceras_) {
       const std::string destino = RutaFichero(c.SUBRUTINA, c.NOMBRE);
-      const std::string cortado = temporales.Crear();
-      interno::CortarCuerpo(*entrada, interno::TamanoDeColumna(c.TAMCOMP), cortado);
       const bool correcto =
           modo == Modo::Comparar
-              ? CompararBD(cortado, destino, temporales)
-              : DescomprimirFichero(destino, cortado, interno::TamanoDeColumna(c.TAMORIG),
-                                    temporales, preparados);
-      temporales.Borrar(cortado);
+              ? CompararBD(*entrada, inicio, c, destino, crc)
+              : DescomprimirFichero(destino, *entrada, inicio, c, crc, temporales, preparados);
       if (!correcto) return false;
-      Avanzar();
+      inicio += interno::TamanoDeColumna(c.TAMCOMP);
     }
     entrada->Cerrar();
+    if (suma.esperada && *suma.esperada != crc) Rechazar(textos::kCopiaDanada);
     return modo == Modo::Comparar || SustituirFicheros(preparados, temporales);
   } catch (...) {
     MostrarFallo("Recomponer ficheros");
@@ -310,37 +325,51 @@ bool clsGestorCopiaSeguridad::RecomponerFicheros(const std::string& copia, int64
   }
 }
 
-bool clsGestorCopiaSeguridad::CompararBD(const std::string& cortado, const std::string& destino,
-                                         interno::Temporales& temporales) {
+// Expands one entry and compares it with its file on disk as it goes: equal
+// only when the file has the recorded size and the same bytes.
+bool clsGestorCopiaSeguridad::CompararBD(Archivo& copia, int64_t inicio,
+                                         const interno::Cabecera& entrada,
+                                         const std::string& destino, uint32_t& crc) {
   try {
-    const std::string expandido = temporales.Crear();
-    clsCompresorPkware compresor;
-    const bool iguales = compresor.bPKWExtract(cortado, expandido) &&
-                         KMV_FIC::booCompararFicheros(expandido, destino);
-    temporales.Borrar(expandido);
-    return iguales;
+    auto fichero = Archivo::Abrir(destino, ModoArchivo::Input);
+    const int64_t tamOrig = interno::TamanoDeColumna(entrada.TAMORIG);
+    if (fichero->Longitud() != tamOrig) return false;
+    bool iguales = true;
+    const bool expandido = interno::ExpandirCuerpo(
+        copia, inicio, interno::TamanoDeColumna(entrada.TAMCOMP), tamOrig,
+        [&](std::string_view pieza) { iguales = iguales && fichero->Leer(pieza.size()) == pieza; },
+        crc);
+    return expandido && iguales;
   } catch (...) {
     MostrarFallo("CompararBD");
     return false;
   }
 }
 
-// Expands one entry beside its target and checks its length; the target
-// itself is replaced only by SustituirFicheros, once every entry is ready.
-bool clsGestorCopiaSeguridad::DescomprimirFichero(const std::string& destino,
-                                                  const std::string& cortado, int64_t tamOrig,
-                                                  interno::Temporales& temporales,
+// Expands one entry beside its target; the target itself is replaced only
+// by SustituirFicheros, once every entry is ready.
+bool clsGestorCopiaSeguridad::DescomprimirFichero(const std::string& destino, Archivo& copia,
+                                                  int64_t inicio,
+                                                  const interno::Cabecera& entrada,
+                                                  uint32_t& crc, interno::Temporales& temporales,
                                                   std::vector<Preparado>& preparados) {
   try {
-    const std::string temporal = temporales.CrearJunto(destino);
-    clsCompresorPkware compresor;
-    if (!Sustituible(destino) || !compresor.bPKWExtract(cortado, temporal) ||
-        plataforma::FileLen(temporal) != tamOrig) {
-      MsgBox(strIdioma_ == "C" ? textos::kNoDescomprimidoCas : textos::kNoDescomprimidoEus,
-             vbInformation, textos::kTituloQrt);
+    if (!Sustituible(destino)) {
+      MensajeNoDescomprimido();
       return false;
     }
-    preparados.push_back({destino, temporal, ""});
+    const std::string temporal = temporales.CrearJunto(destino);
+    auto salida = Archivo::Abrir(temporal, ModoArchivo::Output);
+    const bool expandido = interno::ExpandirCuerpo(
+        copia, inicio, interno::TamanoDeColumna(entrada.TAMCOMP),
+        interno::TamanoDeColumna(entrada.TAMORIG),
+        [&](std::string_view pieza) { salida->Escribir(pieza); }, crc);
+    salida->Cerrar();
+    if (!expandido) {
+      MensajeNoDescomprimido();
+      return false;
+    }
+    preparados.push_back({destino, plataforma::RutaLocal(destino), temporal, "", false});
     return true;
   } catch (...) {
     MostrarFallo("Descomprimir fichero");
@@ -348,120 +377,70 @@ bool clsGestorCopiaSeguridad::DescomprimirFichero(const std::string& destino,
   }
 }
 
-// Takes the safety copy of every existing target, then renames each
-// restored file over its target. Any failure puts back what was replaced,
-// so that the files are either all restored or all as they were.
+void clsGestorCopiaSeguridad::MensajeNoDescomprimido() {
+  MsgBox(strIdioma_ == "C" ? textos::kNoDescomprimidoCas : textos::kNoDescomprimidoEus,
+         vbInformation, textos::kTituloQrt);
+}
+
+// Puts every restored file in place: an existing target is first renamed
+// away as its safety copy, then the restored file is renamed over its name.
+// Any failure puts back what was replaced, so that the files are either all
+// restored or all as they were. The old files are never written to, so they
+// stay whole in "_bak" whatever happens to the new ones.
 bool clsGestorCopiaSeguridad::SustituirFicheros(std::vector<Preparado>& preparados,
                                                 interno::Temporales& temporales) {
-  size_t hechos = 0;
   try {
     for (Preparado& p : preparados) {
-      if (booExisteRuta(p.destino)) p.respaldo = CopiaDeRespaldo(p.destino);
-    }
-    for (Preparado& p : preparados) {
-      interno::PermisosDeDestino(p.temporal, p.destino);
-      plataforma::Reemplazar(p.temporal, p.destino);
+      interno::PermisosDeDestino(p.temporal, p.local);
+      if (booExisteRuta(p.local)) p.respaldo = CopiaDeRespaldo(p.destino, p.local);
+      plataforma::Reemplazar(p.temporal, p.local, true);
       temporales.Soltar(p.temporal);
-      ++hechos;
-      Avanzar();
+      p.colocado = true;
     }
     return true;
   } catch (...) {
     MostrarFallo("Descomprimir fichero");
-    Deshacer(preparados, hechos);
+    Deshacer(preparados);
     return false;
   }
 }
 
-std::string clsGestorCopiaSeguridad::CopiaDeRespaldo(const std::string& destino) {
+// The old file itself becomes the safety copy, renamed away into "_bak"
+// under the first free number: never a second name of a file that stays in
+// use. Returns the copy's path on this machine. The numbers are tried by
+// their exact names, so that a folder of many copies is not searched again
+// for each one; anything at a name, a link too, makes it taken.
+std::string clsGestorCopiaSeguridad::CopiaDeRespaldo(const std::string& destino,
+                                                     const std::string& local) {
   const std::string carpeta = KMV_FIC::strExtraerRuta(destino) + "_bak";
   KMV_FIC::CrearCarpeta(carpeta);
-  const std::string nombre = KMV_FIC::strNombreSinExtension(destino);
+  ComprobarDestino(carpeta);
+  const std::string carpetaLocal = plataforma::RutaLocal(carpeta);
+  const std::string nombre = plataforma::UCase(KMV_FIC::strNombreSinExtension(destino));
   for (int32_t n = 1; n <= interno::kMaximoEntradas; ++n) {
-    const std::string candidata = carpeta + "\\" + nombre + std::to_string(n) + ".BAK";
-    if (Ocupada(candidata)) continue;
-    ComprobarDestino(candidata);
-    CopiarRespaldo(destino, candidata);
+    const std::string candidata = carpetaLocal + "/" + nombre + std::to_string(n) + ".BAK";
+    if (plataforma::TipoDeRuta(candidata, true) != plataforma::TipoRuta::Ninguna) continue;
+    plataforma::Name(local, candidata, true);
     return candidata;
   }
   plataforma::Raise(plataforma::vbErrDesbordamiento);
 }
 
-// Puts back the first `hechos` targets from their safety copies (or removes
-// the ones that did not exist). The safety copies are kept when any of it
-// fails, since they are then the only copy of the old files.
-void clsGestorCopiaSeguridad::Deshacer(const std::vector<Preparado>& preparados, size_t hechos) {
-  bool completo = true;
-  for (size_t i = 0; i < hechos; ++i) {
-    const Preparado& p = preparados[i];
+// Puts the old files back in the place of those already restored (or
+// removes the restored ones that had no old file). A safety copy whose
+// return fails stays in "_bak", the only copy of that old file.
+void clsGestorCopiaSeguridad::Deshacer(std::vector<Preparado>& preparados) {
+  for (Preparado& p : preparados) {
     try {
-      if (p.respaldo.empty()) {
-        plataforma::Kill(p.destino);
-      } else {
-        plataforma::FileCopy(p.respaldo, p.destino);
+      if (!p.respaldo.empty()) {
+        plataforma::Reemplazar(p.respaldo, p.local, true);
+      } else if (p.colocado) {
+        plataforma::Kill(p.local);
       }
     } catch (...) {
-      completo = false;
+      // Left as it is: the old file is still in "_bak".
     }
   }
-  if (!completo) return;
-  for (const Preparado& p : preparados) {
-    if (!p.respaldo.empty()) KMV_FIC::booBorrarFichero(p.respaldo);
-  }
-}
-
-void clsGestorCopiaSeguridad::IniciarProgreso(size_t pasos) {
-  pasosTotales_ = pasos;
-  pasosHechos_ = 0;
-  ultimoProgreso_ = -1;
-  NotificarProgreso();
-}
-
-void clsGestorCopiaSeguridad::Avanzar() {
-  if (pasosHechos_ < pasosTotales_) ++pasosHechos_;
-  NotificarProgreso();
-}
-
-void clsGestorCopiaSeguridad::NotificarProgreso() {
-  const int16_t progreso =
-      pasosTotales_ == 0 ? int16_t{100} : static_cast<int16_t>(100 * pasosHechos_ / pasosTotales_);
-  if (progreso == ultimoProgreso_ || observadores_.empty()) return;
-  ultimoProgreso_ = progreso;
-  plataforma::Variant datos(progreso);
-  setChanged();
-  notifyObservers(datos);
-}
-
-void clsGestorCopiaSeguridad::addObserver(std::shared_ptr<QZBase::iObserver> p_obs,
-                                          const std::string& p_strClave) {
-  if (p_obs) observadores_.emplace_back(p_strClave, std::move(p_obs));
-}
-
-void clsGestorCopiaSeguridad::deleteObserver(std::shared_ptr<QZBase::iObserver> p_obj,
-                                             const std::string& p_strClave) {
-  std::erase_if(observadores_, [&](const auto& o) {
-    return p_strClave.empty() ? o.second == p_obj : plataforma::IgualesSinCaso(o.first, p_strClave);
-  });
-}
-
-void clsGestorCopiaSeguridad::deleteObservers() { observadores_.clear(); }
-
-int16_t clsGestorCopiaSeguridad::countObserver() {
-  return static_cast<int16_t>(observadores_.size());
-}
-
-void clsGestorCopiaSeguridad::setChanged() { cambiado_ = true; }
-
-void clsGestorCopiaSeguridad::clearChanged() { cambiado_ = false; }
-
-bool clsGestorCopiaSeguridad::hasChanged() { return cambiado_; }
-
-void clsGestorCopiaSeguridad::notifyObservers(plataforma::Variant& p_varDatos) {
-  if (!cambiado_) return;
-  clearChanged();
-  // A copy, so that an observer may remove itself while being told.
-  const auto observadores = observadores_;
-  for (const auto& o : observadores) o.second->obsUpdate(p_varDatos);
 }
 
 }  // namespace QZCopias

@@ -6,13 +6,18 @@
 #include <utility>
 #include <vector>
 
-#include "base/iObservable.h"
 #include "copias/iDialogosCopia.h"
+#include "plataforma/Objeto.h"
 #include "copias/Exporta.h"
+
+namespace plataforma {
+class Archivo;
+}  // namespace plataforma
 
 namespace QZCopias {
 namespace interno {
 struct Cabecera;
+struct SumaLeida;
 class Temporales;
 }  // namespace interno
 }  // namespace QZCopias
@@ -23,9 +28,9 @@ namespace QZCOPIAS_API QZCopias {
 // verifies it at once, and restores it with numbered safety copies of the
 // files it replaces. Created and released by the host; keeps its fields and
 // file list across calls. Failures are shown in information boxes and answer
-// False; nothing is raised. Reports the progress of a save or restore, 0 to
-// 100, to its observers.
-class clsGestorCopiaSeguridad : public QZBase::iObservable {
+// False; nothing is raised. The hourglass shows while a save or restore
+// works.
+class clsGestorCopiaSeguridad : public plataforma::Objeto {
  public:
   static constexpr const char* CLSID = "{58906AFC-7BD1-40DF-AA98-3601B89DA729}";
   static constexpr const char* IID = "{4D0C8380-81D3-4704-B500-5A04BEEF7F63}";
@@ -55,18 +60,6 @@ class clsGestorCopiaSeguridad : public QZBase::iObservable {
   // Nothing on disk changes unless every file could be restored.
   bool booRestaurar(bool& p_booCancelado);
 
-  // Observers receive the progress as a 16-bit integer from 0 to 100.
-  void addObserver(std::shared_ptr<QZBase::iObserver> p_obs,
-                   const std::string& p_strClave) override;
-  void deleteObserver(std::shared_ptr<QZBase::iObserver> p_obj,
-                      const std::string& p_strClave) override;
-  void deleteObservers() override;
-  int16_t countObserver() override;
-  void setChanged() override;
-  void clearChanged() override;
-  bool hasChanged() override;
-  void notifyObservers(plataforma::Variant& p_varDatos) override;
-
   // Replaces the windows that ask for the backup file; null puts back the
   // library's own, F_GUARDAR and F_ELEGIR.
   void EstablecerDialogos(std::shared_ptr<iDialogosCopia> p_dialogos);
@@ -80,8 +73,12 @@ class clsGestorCopiaSeguridad : public QZBase::iObservable {
   // A restored file waiting beside its target until every entry is ready.
   struct Preparado {
     std::string destino;
+    // The target's path on this machine, found once: while the old file is
+    // renamed away its name must not lead to a file in other letter case.
+    std::string local;
     std::string temporal;
-    std::string respaldo;  // its safety copy, "" when the target did not exist
+    std::string respaldo;  // the old file renamed away, "" while there is none
+    bool colocado = false;
   };
 
   iDialogosCopia& Dialogos();
@@ -89,28 +86,31 @@ class clsGestorCopiaSeguridad : public QZBase::iObservable {
   std::string RutaFichero(const std::string& subruta, const std::string& nombre);
   std::string strArchivoPorDefecto();
   bool booExisteRuta(const std::string& ruta);
+  void ComprobarClave();
   void ComprobarDestino(const std::string& ruta);
   void ComprobarListaFicheros(const std::string& copia);
 
-  QZCOPIAS_INTERNO bool ComprimirFicheros(const std::string& datos, interno::Temporales& temporales);
+  QZCOPIAS_INTERNO bool EscribirCopia(std::string& p_strFichero, interno::Temporales& temporales);
+  QZCOPIAS_INTERNO bool ComprimirFicheros(plataforma::Archivo& salida, uint32_t& suma);
   bool RellenarCabeceras(const std::string& subruta, const std::string& nombre, int64_t tamComp,
                          int64_t tamOrig);
-  QZCOPIAS_INTERNO bool EscribirCopia(const std::string& datos, std::string& p_strFichero,
-                     interno::Temporales& temporales);
-  QZCOPIAS_INTERNO bool ComprobarCopiaSeguridad(const std::string& copia, interno::Temporales& temporales);
-  QZCOPIAS_INTERNO bool RecomponerFicheros(const std::string& copia, int64_t tamanoCabecera, Modo modo,
-                          interno::Temporales& temporales);
-  QZCOPIAS_INTERNO bool CompararBD(const std::string& cortado, const std::string& destino,
-                  interno::Temporales& temporales);
-  QZCOPIAS_INTERNO bool DescomprimirFichero(const std::string& destino, const std::string& cortado, int64_t tamOrig,
-                           interno::Temporales& temporales, std::vector<Preparado>& preparados);
-  QZCOPIAS_INTERNO bool SustituirFicheros(std::vector<Preparado>& preparados, interno::Temporales& temporales);
-  std::string CopiaDeRespaldo(const std::string& destino);
-  void Deshacer(const std::vector<Preparado>& preparados, size_t hechos);
-
-  void IniciarProgreso(size_t pasos);
-  void Avanzar();
-  void NotificarProgreso();
+  QZCOPIAS_INTERNO bool ComprobarCopiaSeguridad(const std::string& copia,
+                                                interno::Temporales& temporales);
+  QZCOPIAS_INTERNO bool RecomponerFicheros(const std::string& copia, int64_t tamanoCabecera,
+                                           const interno::SumaLeida& suma, Modo modo,
+                                           interno::Temporales& temporales);
+  QZCOPIAS_INTERNO bool CompararBD(plataforma::Archivo& copia, int64_t inicio,
+                                   const interno::Cabecera& entrada, const std::string& destino,
+                                   uint32_t& crc);
+  QZCOPIAS_INTERNO bool DescomprimirFichero(const std::string& destino, plataforma::Archivo& copia,
+                                            int64_t inicio, const interno::Cabecera& entrada,
+                                            uint32_t& crc, interno::Temporales& temporales,
+                                            std::vector<Preparado>& preparados);
+  QZCOPIAS_INTERNO bool SustituirFicheros(std::vector<Preparado>& preparados,
+                                          interno::Temporales& temporales);
+  std::string CopiaDeRespaldo(const std::string& destino, const std::string& local);
+  void Deshacer(std::vector<Preparado>& preparados);
+  void MensajeNoDescomprimido();
 
   std::string strClave_;
   std::string strRuta_;
@@ -120,12 +120,6 @@ class clsGestorCopiaSeguridad : public QZBase::iObservable {
   std::vector<Fichero> colFicheros_;
   std::vector<interno::Cabecera> colCabeceras_;
   std::shared_ptr<iDialogosCopia> dialogos_;
-
-  std::vector<std::pair<std::string, std::shared_ptr<QZBase::iObserver>>> observadores_;
-  bool cambiado_ = false;
-  size_t pasosTotales_ = 0;
-  size_t pasosHechos_ = 0;
-  int16_t ultimoProgreso_ = -1;
 };
 
 }  // namespace QZCopias

@@ -314,11 +314,12 @@ void FileCopy(std::string_view origen, std::string_view destino) {
   salida.Confirmar();
 }
 
-void Name(std::string_view antiguo, std::string_view nuevo) {
-  std::string origen = RutaLocal(antiguo);
-  std::string destino = RutaLocal(nuevo);
+void Name(std::string_view antiguo, std::string_view nuevo, bool rutaLocal) {
+  std::string origen = Local(antiguo, rutaLocal);
+  std::string destino = Local(nuevo, rutaLocal);
   ComprobarOrigen(origen);
-  if (MismoFichero(origen, destino)) {
+  // Paths taken as they are name other files whenever they differ.
+  if (!rutaLocal && MismoFichero(origen, destino)) {
     destino = DestinoEscrito(destino, nuevo);
     if (destino == origen) return;
     if (interno::RenombrarSistema(origen, destino) != 0) FallaErrno(errno, destino);
@@ -327,9 +328,9 @@ void Name(std::string_view antiguo, std::string_view nuevo) {
   RenombrarSinReemplazar(origen, destino);
 }
 
-void Reemplazar(std::string_view origen, std::string_view destino) {
-  std::string desde = RutaLocal(origen);
-  std::string hacia = RutaLocal(destino);
+void Reemplazar(std::string_view origen, std::string_view destino, bool rutaLocal) {
+  std::string desde = Local(origen, rutaLocal);
+  std::string hacia = Local(destino, rutaLocal);
   ComprobarOrigen(desde);
   RechazarRetenido(hacia);
   if (interno::RenombrarSistema(desde, hacia) != 0) FallaErrno(errno, hacia);
@@ -575,6 +576,17 @@ bool EnlazarFichero(std::string_view existente, std::string_view nuevo) {
   std::filesystem::create_hard_link(RutaLocal(existente), RutaLocal(nuevo), ec);
   if (ec == std::errc::file_exists) Raise(vbErrArchivoExiste);
   return !ec;
+}
+
+bool CrearFicheroNuevo(std::string_view rutaLocal) {
+  const std::string local(rutaLocal);
+  const int fd = ::open(local.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    if (errno == EEXIST) return false;
+    FallaErrno(errno, local);
+  }
+  ::close(fd);
+  return true;
 }
 
 void PermisosDe(std::string_view ruta, std::string_view modelo) {

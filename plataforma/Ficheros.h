@@ -61,10 +61,12 @@ std::vector<std::string> NombresDeCarpeta(std::string_view carpeta, bool rutaLoc
 
 // Copies a file over any existing target.
 void FileCopy(std::string_view origen, std::string_view destino);
-// Renames a file or folder; raises 58 when the target exists.
-void Name(std::string_view antiguo, std::string_view nuevo);
-// Renames over an existing target in one step (atomic replacement).
-void Reemplazar(std::string_view origen, std::string_view destino);
+// Renames a file or folder; raises 58 when the target exists. With
+// `rutaLocal`, as for TipoDeRuta (both paths).
+void Name(std::string_view antiguo, std::string_view nuevo, bool rutaLocal = false);
+// Renames over an existing target in one step (atomic replacement). With
+// `rutaLocal`, as for TipoDeRuta (both paths).
+void Reemplazar(std::string_view origen, std::string_view destino, bool rutaLocal = false);
 // Deletes a file; a file held exclusively by another opener is refused (70).
 // A regular file is held against exclusive openers while it is deleted, so
 // that none can take it in between.
@@ -192,6 +194,10 @@ std::string RutaResuelta(std::string_view ruta);
 // bytes. Raises 58 when `nuevo` exists; answers false when the file system
 // cannot link, so that the caller may copy instead.
 bool EnlazarFichero(std::string_view existente, std::string_view nuevo);
+// Creates a new empty file at a path of this machine taken as it is,
+// readable and writable by its owner only; false when anything already
+// stands at that name. Raises the error of any other failure.
+bool CrearFicheroNuevo(std::string_view rutaLocal);
 // Gives `ruta` the permission bits of `modelo`, or the user's default mode of
 // a new file when `modelo` does not exist. Raises the error of the failure.
 void PermisosDe(std::string_view ruta, std::string_view modelo);

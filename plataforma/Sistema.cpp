@@ -151,6 +151,8 @@ bool ExisteProceso(int32_t pid) {
   return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
+int32_t ProcesoActual() { return static_cast<int32_t>(::getpid()); }
+
 std::string CarpetaModulo(const void* direccion, const char* ajuste) {
   std::string carpeta = ajuste != nullptr ? Ajuste(ajuste) : "";
   if (carpeta.empty()) {

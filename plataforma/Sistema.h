@@ -41,5 +41,7 @@ std::string CarpetaModulo(const void* direccion, const char* ajuste);
 // True when a process with that identifier exists (it can be signalled, or
 // the refusal says it exists).
 bool ExisteProceso(int32_t pid);
+// The identifier of this process.
+int32_t ProcesoActual();
 
 }  // namespace plataforma

@@ -1,8 +1,10 @@
 #include "copias/interno/FormatoCopia.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
+#include "copias/interno/Cuerpos.h"
 #include "copias/interno/TextosCopia.h"
 #include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
@@ -18,8 +20,10 @@ namespace {
 using plataforma::Archivo;
 using plataforma::ModoArchivo;
 
-// Appends and cuts move data in blocks of this size, never whole files.
-constexpr size_t kBloque = 64 * 1024;
+constexpr const char* kComentario = "Comentario";
+// The comment columns of a backup with a checksum: the word, this mark and
+// the CRC-32 in eight hexadecimal digits.
+constexpr const char* kMarcaSuma = " CRC-32 ";
 
 void MostrarFallo(const char* titulo) {
   plataforma::MostrarDescripcionEnCurso(titulo);
@@ -68,21 +72,6 @@ bool SubidaDeCarpeta(const std::string& subruta) {
   return false;
 }
 
-void Anadir(const std::string& destino, const std::string& origen, bool exclusivo) {
-  auto entrada = Archivo::Abrir(origen, ModoArchivo::Input, exclusivo);
-  auto salida = Archivo::Abrir(destino, ModoArchivo::Append, exclusivo);
-  for (int64_t resto = entrada->Longitud(); resto > 0;) {
-    const std::string bloque =
-        entrada->Leer(static_cast<size_t>(std::min<int64_t>(resto, kBloque)));
-    if (bloque.empty()) plataforma::Raise(plataforma::vbErrFinArchivo);
-    salida->Escribir(bloque);
-    resto -= static_cast<int64_t>(bloque.size());
-  }
-  if (exclusivo) salida->Sincronizar();
-  salida->Cerrar();
-  entrada->Cerrar();
-}
-
 bool ClaveCoincide(const std::string& linea1, const std::string& clave) {
   const std::string escrita = plataforma::Trim(plataforma::Mid(linea1, 11, kAnchoClave));
   return plataforma::IgualesSinCaso(escrita, plataforma::RTrim(Ajustar(clave, kAnchoClave)));
@@ -96,6 +85,37 @@ int32_t NumeroEntradas(const std::string& linea1) {
   return static_cast<int32_t>(n);
 }
 
+std::string Comentario(const std::optional<uint32_t>& suma) {
+  if (!suma) return kComentario;
+  char hex[9];
+  std::snprintf(hex, sizeof hex, "%08X", static_cast<unsigned>(*suma));
+  return std::string(kComentario) + kMarcaSuma + hex;
+}
+
+// The checksum in the comment columns of line 1: none for the plain word
+// that every backup held before; damage for anything else.
+std::optional<uint32_t> SumaDeComentario(const std::string& linea1) {
+  const std::string comentario = plataforma::RTrim(plataforma::Mid(linea1, 73, kAnchoComentario));
+  if (comentario == kComentario) return std::nullopt;
+  const std::string prefijo = std::string(kComentario) + kMarcaSuma;
+  const std::string hex = comentario.substr(std::min(prefijo.size(), comentario.size()));
+  if (comentario.compare(0, prefijo.size(), prefijo) != 0 || hex.size() != 8 ||
+      !std::all_of(hex.begin(), hex.end(),
+                   [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); })) {
+    Danada();
+  }
+  return static_cast<uint32_t>(std::stoul(hex, nullptr, 16));
+}
+
+std::string TextoEntradas(const ListaCabeceras& cabeceras) {
+  std::string entradas;
+  for (const Cabecera& c : cabeceras) {
+    entradas += Ajustar(c.SUBRUTINA, kAnchoSubruta) + Ajustar(c.NOMBRE, kAnchoNombre) +
+                Ajustar(c.TAMCOMP, kAnchoTamComp) + Ajustar(c.TAMORIG, kAnchoTamOrig) + "\r\n";
+  }
+  return entradas;
+}
+
 Cabecera LeerEntrada(const std::string& linea) {
   using plataforma::Mid;
   Cabecera c{Mid(linea, 1, kAnchoSubruta), Mid(linea, 31, kAnchoNombre),
@@ -107,9 +127,11 @@ Cabecera LeerEntrada(const std::string& linea) {
 
 // Reads the entry lines that follow line 1 and checks that every body lies
 // within the file.
-ListaCabeceras LeerEntradas(Archivo& copia, int32_t n, int64_t tamanoCabecera) {
+ListaCabeceras LeerEntradas(Archivo& copia, int32_t n, int64_t tamanoCabecera,
+                            uint32_t& crc) {
   const std::string bytes = copia.Leer(static_cast<size_t>(kLongitudEntrada * n));
   if (static_cast<int64_t>(bytes.size()) != kLongitudEntrada * n) Danada();
+  crc = Crc32(0, bytes);
   ListaCabeceras lista;
   int64_t fin = tamanoCabecera;
   for (int32_t i = 0; i < n; ++i) {
@@ -138,16 +160,18 @@ std::string Ajustar(const std::string& texto, int32_t ancho) {
   return resultado;
 }
 
+uint32_t SumaDeCopia(const ListaCabeceras& cabeceras, uint32_t crcContenidos,
+                     int64_t longitudContenidos) {
+  const uint32_t crcEntradas = Crc32(0, plataforma::AWindows1252(TextoEntradas(cabeceras)));
+  return Crc32Unido(crcEntradas, crcContenidos, longitudContenidos);
+}
+
 std::string TextoCabecera(const DatosCabecera& datos, const ListaCabeceras& cabeceras) {
-  std::string entradas;
-  for (const Cabecera& c : cabeceras) {
-    entradas += Ajustar(c.SUBRUTINA, kAnchoSubruta) + Ajustar(c.NOMBRE, kAnchoNombre) +
-                Ajustar(c.TAMCOMP, kAnchoTamComp) + Ajustar(c.TAMORIG, kAnchoTamOrig) + "\r\n";
-  }
+  const std::string entradas = TextoEntradas(cabeceras);
   std::string linea1 = Ajustar(datos.clave, kAnchoClave) +
                        Ajustar(plataforma::FormatFecha(datos.momento, "dd/mm/yyyy"), kAnchoFecha) +
                        Ajustar(plataforma::FormatFecha(datos.momento, "h:nn:ss"), kAnchoHora) +
-                       Ajustar("Comentario", kAnchoComentario) +
+                       Ajustar(Comentario(datos.suma), kAnchoComentario) +
                        Ajustar(std::to_string(datos.entradas), kAnchoEntradas) + "\r\n";
   // Every field has its fixed width, so the size is known before writing.
   const int32_t tamano = plataforma::Len(linea1) + kAnchoTamano + plataforma::Len(entradas);
@@ -159,6 +183,11 @@ void ComprobarCampo(const std::string& texto, int32_t ancho, const std::string& 
   if (plataforma::Len(recortado) > ancho) {
     plataforma::Raise(plataforma::vbErrLlamadaNoValida, "", que + textos::kNoCabe);
   }
+  ComprobarRepresentable(recortado, que);
+}
+
+void ComprobarRepresentable(const std::string& texto, const std::string& que) {
+  const std::string recortado = plataforma::Trim(texto);
   if (plataforma::DeWindows1252(plataforma::AWindows1252(recortado)) != recortado) {
     plataforma::Raise(plataforma::vbErrLlamadaNoValida, "", que + textos::kNoRepresentable);
   }
@@ -176,42 +205,20 @@ void ComprobarRutaEntrada(const std::string& subruta, const std::string& nombre)
   }
 }
 
-bool CrearFichero(const std::string& datos, const std::string& copia, const DatosCabecera& cabecera,
+bool CrearFichero(Archivo& copia, const DatosCabecera& cabecera,
                   const ListaCabeceras& cabeceras) {
-  if (plataforma::Trim(copia).empty()) return false;
   try {
-    auto salida = Archivo::Abrir(copia, ModoArchivo::Output);
-    salida->Escribir(plataforma::AWindows1252(TextoCabecera(cabecera, cabeceras)));
-    salida->Cerrar();
+    copia.Posicionar(0);
+    copia.Escribir(plataforma::AWindows1252(TextoCabecera(cabecera, cabeceras)));
+    return true;
   } catch (...) {
     MostrarFallo("Crear fichero");
-    return false;
-  }
-  return ConcatenarFicheros(copia, datos);
-}
-
-bool AgregarFicheroBinario(const std::string& destino, const std::string& origen) {
-  try {
-    Anadir(destino, origen, false);
-    return true;
-  } catch (...) {
-    MostrarFallo("Agregar fichero binario");
-    return false;
-  }
-}
-
-bool ConcatenarFicheros(const std::string& destino, const std::string& origen) {
-  try {
-    Anadir(destino, origen, true);
-    return true;
-  } catch (...) {
-    MostrarFallo("Concatenar Ficheros");
     return false;
   }
 }
 
 bool RecuperarCabeceras(const std::string& copia, const std::string& clave,
-                        ListaCabeceras& cabeceras, int64_t& tamanoCabecera) {
+                        ListaCabeceras& cabeceras, int64_t& tamanoCabecera, SumaLeida* suma) {
   try {
     auto entrada = Archivo::Abrir(copia, ModoArchivo::Input);
     const std::string inicio = entrada->Leer(static_cast<size_t>(kLongitudLinea1));
@@ -224,8 +231,11 @@ bool RecuperarCabeceras(const std::string& copia, const std::string& clave,
     const int32_t n = NumeroEntradas(linea1);
     if (fin != 118 || inicio.compare(118, 2, "\r\n") != 0) Danada();
     const int64_t tamano = TamanoDeColumna(plataforma::Left(linea1, kAnchoTamano));
-    if (tamano != kLongitudLinea1 + kLongitudEntrada * n || tamano > entrada->Longitud()) Danada();
-    ListaCabeceras leidas = LeerEntradas(*entrada, n, tamano);
+    if (tamano != TamanoCabecera(n) || tamano > entrada->Longitud()) Danada();
+    const std::optional<uint32_t> esperada = SumaDeComentario(linea1);
+    uint32_t crcEntradas = 0;
+    ListaCabeceras leidas = LeerEntradas(*entrada, n, tamano, crcEntradas);
+    if (suma != nullptr) *suma = {esperada, crcEntradas};
     cabeceras.insert(cabeceras.end(), leidas.begin(), leidas.end());
     tamanoCabecera = tamano;
     return true;
@@ -239,17 +249,6 @@ int64_t TamanoDeColumna(const std::string& columna) {
   const std::string texto = plataforma::Trim(columna);
   if (!SoloDigitos(texto) || texto.size() > 10) Danada();
   return std::stoll(texto);
-}
-
-void CortarCuerpo(Archivo& copia, int64_t n, const std::string& destino) {
-  auto salida = Archivo::Abrir(destino, ModoArchivo::Output);
-  while (n > 0) {
-    const std::string bloque = copia.Leer(static_cast<size_t>(std::min<int64_t>(n, kBloque)));
-    if (bloque.empty()) plataforma::Raise(plataforma::vbErrFinArchivo);
-    salida->Escribir(bloque);
-    n -= static_cast<int64_t>(bloque.size());
-  }
-  salida->Cerrar();
 }
 
 }  // namespace QZCopias::interno

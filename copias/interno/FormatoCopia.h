@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,11 +43,27 @@ struct Cabecera {
 };
 using ListaCabeceras = std::vector<Cabecera>;
 
-// What the writer puts into line 1 besides the sizes.
+// What the writer puts into line 1 besides the sizes. With a checksum, the
+// comment columns hold it after the word "Comentario" (see SumaDeCopia).
 struct DatosCabecera {
   std::string clave;
   plataforma::Fecha momento;
   int32_t entradas = 0;
+  std::optional<uint32_t> suma;
+};
+
+// The checksum of a backup: the CRC-32 of its entry lines (as written, CR LF
+// included) followed by the original bytes of every entry, in entry order.
+// `crcContenidos` and `longitudContenidos` are those of the original bytes.
+uint32_t SumaDeCopia(const ListaCabeceras& cabeceras, uint32_t crcContenidos,
+                     int64_t longitudContenidos);
+
+// What the reader found of the checksum: the one recorded, absent in a
+// backup written without it, and the CRC-32 of the entry lines read, from
+// which the reader goes on over the restored bytes.
+struct SumaLeida {
+  std::optional<uint32_t> esperada;
+  uint32_t entradas = 0;
 };
 
 // Returns the text without blanks around it, padded with blanks or cut to
@@ -60,29 +77,33 @@ std::string TextoCabecera(const DatosCabecera& datos, const ListaCabeceras& cabe
 // Refuses (error 5) a text that the field would cut or that Windows-1252
 // cannot hold; `que` names it in the description.
 void ComprobarCampo(const std::string& texto, int32_t ancho, const std::string& que);
+// Refuses (error 5) a text that Windows-1252 cannot hold.
+void ComprobarRepresentable(const std::string& texto, const std::string& que);
 // Refuses (error 5) an entry whose sub-folder or name could reach outside the
 // base folder: "..", a leading separator, a drive letter or any ":", control
 // characters, a separator in the name, or a blank name.
 void ComprobarRutaEntrada(const std::string& subruta, const std::string& nombre);
 
-// Writes the backup file `copia`: the header, then the data part file.
-bool CrearFichero(const std::string& datos, const std::string& copia, const DatosCabecera& cabecera,
+// Where the first body of a backup of `entradas` entries begins.
+inline int64_t TamanoCabecera(int64_t entradas) {
+  return kLongitudLinea1 + kLongitudEntrada * entradas;
+}
+
+// Writes the header at the start of the open backup file `copia`, whose
+// bodies already follow it.
+bool CrearFichero(plataforma::Archivo& copia, const DatosCabecera& cabecera,
                   const ListaCabeceras& cabeceras);
-// Append every byte of `origen` to the end of `destino`.
-bool AgregarFicheroBinario(const std::string& destino, const std::string& origen);
-bool ConcatenarFicheros(const std::string& destino, const std::string& origen);
 
 // Reads the header of `copia` into `cabeceras` after checking the key and
 // every size: all columns are validated and every body must lie within the
 // file. `tamanoCabecera` receives H, where the first body begins.
+// `suma`, when given, receives the checksum; a comment that is neither the
+// plain word nor a checksum counts as damage.
 bool RecuperarCabeceras(const std::string& copia, const std::string& clave,
-                        ListaCabeceras& cabeceras, int64_t& tamanoCabecera);
+                        ListaCabeceras& cabeceras, int64_t& tamanoCabecera,
+                        SumaLeida* suma = nullptr);
 
 // The number in a size column (digits with blanks around them).
 int64_t TamanoDeColumna(const std::string& columna);
-
-// Copies the next `n` bytes of `copia` into the new file `destino`, in
-// blocks; raises 62 when the backup ends first.
-void CortarCuerpo(plataforma::Archivo& copia, int64_t n, const std::string& destino);
 
 }  // namespace QZCopias::interno

@@ -32,7 +32,7 @@ inline constexpr const char* kDemasiadoGrande =
     "El fichero es demasiado grande para la copia de seguridad: ";
 inline constexpr const char* kDemasiadasEntradas =
     "Demasiados ficheros para una copia de seguridad";
-inline constexpr const char* kLongitudDistinta =
-    "El fichero descomprimido no tiene el tamaño que indica la copia de seguridad: ";
+inline constexpr const char* kClaveConSalto =
+    "La clave de la copia de seguridad no puede contener saltos de línea";
 
 }  // namespace QZCopias::interno::textos

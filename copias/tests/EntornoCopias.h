@@ -12,6 +12,8 @@
 #include "copias/clsGestorCopiaSeguridad.h"
 #include "copias/iDialogosCopia.h"
 #include "plataforma/MsgBox.h"
+#include "plataforma/formas/Constantes.h"
+#include "plataforma/formas/Screen.h"
 #include "pruebas/CarpetaPrueba.h"
 
 namespace QZCopias::prueba {
@@ -70,6 +72,10 @@ class EntornoCopias : public ::testing::Test {
     gestor->strModelo("600");
     gestor->intEjercicio(2004);
     gestor->EstablecerDialogos(dialogos);
+    // The hourglass needs the screen's runtime, which keeps a folder of its
+    // own in the temporary folder: it starts before the test looks at the
+    // folders.
+    plataforma::formas::Screen::MousePointer(plataforma::formas::vbDefault);
   }
 
   // Creates C:\DATOS\<relativa> and lists it in the manager.

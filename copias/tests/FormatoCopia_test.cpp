@@ -47,13 +47,18 @@ TEST(FormatoCopia, HeaderHoldsItsOwnSizeAndFixedColumns) {
   const DatosCabecera datos{
       "  Clave  ",
       {plataforma::DateSerial(2004, 3, 7).serial + plataforma::TimeSerial(9, 5, 3).serial},
-      2};
+      2,
+      std::nullopt};
   const ListaCabeceras entradas{{"BD", "CUENTAS.MDB", "1234", "99999"}, {"", "A.INI", "7", "3"}};
   const std::string esperado =
       Linea1("250", "Clave", "2").replace(50, 22, Campo("07/03/2004", 12) + Campo("9:05:03", 10)) +
       Entrada("BD", "CUENTAS.MDB", "1234", "99999") + Entrada("", "A.INI", "7", "3");
   EXPECT_EQ(esperado, TextoCabecera(datos, entradas));
-  EXPECT_EQ(120u, TextoCabecera({"", {}, 0}, {}).size());
+  EXPECT_EQ(120u, TextoCabecera({"", {}, 0, std::nullopt}, {}).size());
+  // With a checksum the comment columns hold it after the word.
+  DatosCabecera conSuma = datos;
+  conSuma.suma = 0xBEEF;
+  EXPECT_EQ(Campo("Comentario CRC-32 0000BEEF", 40), TextoCabecera(conSuma, entradas).substr(72, 40));
 }
 
 class LecturaCabeceras : public ::testing::Test {

@@ -2,13 +2,21 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <random>
 
 #include "copias/tests/EntornoCopias.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/Ficheros.h"
+#include "plataforma/formas/Constantes.h"
+#include "plataforma/formas/Screen.h"
 #include "plataforma/pkware/Pkware.h"
 #include "plataforma/pkware/tests/DatosPrueba.h"
 #include "pruebas/FallosFicheros.h"
@@ -19,19 +27,19 @@ namespace {
 using prueba::EntornoCopias;
 namespace fs = std::filesystem;
 
-// Keeps every progress value it is told, and can act in the middle of an
-// operation (to change a file or look at the temporary folder).
-class ObservadorPrueba : public QZBase::iObserver {
- public:
-  void obsUpdate(plataforma::Variant& p_varDatos) override {
-    valores.push_back(plataforma::CInt(p_varDatos));
-    if (accion) accion(valores.back());
-  }
-  std::vector<int16_t> valores;
-  std::function<void(int16_t)> accion;
-};
-
+using plataforma::OperacionFichero;
 using plataforma::pruebas::FallosFicheros;
+
+// Acts at every step of the file layer, failing none, to look at what an
+// operation has on disk while it works.
+std::unique_ptr<FallosFicheros> Observar(
+    std::function<void(OperacionFichero, const std::string&)> accion) {
+  return std::make_unique<FallosFicheros>(
+      [accion = std::move(accion)](OperacionFichero op, const std::string& ruta) {
+        accion(op, ruta);
+        return 0;
+      });
+}
 
 bool Contiene(const std::string& ruta, const std::string& trozo) {
   return ruta.find(trozo) != std::string::npos;
@@ -59,8 +67,12 @@ class clsGestorCopiaSeguridadTest : public EntornoCopias {
     return r;
   }
   void ComprobarSinTemporales() {
-    EXPECT_EQ(std::vector<std::string>{}, Nombres("TMP"));
-    for (const std::string& n : Nombres("COPIAS")) EXPECT_FALSE(Contiene(n, ".TMP")) << n;
+    // The screen's runtime folder may stand in the temporary folder.
+    for (const std::string& n : Nombres("TMP")) EXPECT_EQ(0u, n.rfind("runtime-", 0)) << n;
+    for (const char* carpeta : {"COPIAS", "DATOS"}) {
+      for (const auto& e : fs::recursive_directory_iterator(Ruta(carpeta)))
+        EXPECT_FALSE(Contiene(e.path().filename().string(), ".TMP")) << e.path();
+    }
   }
 };
 
@@ -96,7 +108,9 @@ TEST_F(clsGestorCopiaSeguridadTest, BackupHeaderBytesFollowTheLayout) {
   const std::string copia = Leer("COPIAS/COPIA.QRT");
   ASSERT_GE(copia.size(), 250u);
   EXPECT_EQ("250       Llave                                   ", copia.substr(0, 50));
-  EXPECT_EQ(std::string("Comentario") + std::string(30, ' ') + "2     \r\n", copia.substr(72, 48));
+  // The comment columns hold the backup's checksum after the word.
+  EXPECT_EQ("Comentario CRC-32 ", copia.substr(72, 18));
+  EXPECT_EQ(std::string(14, ' ') + "2     \r\n", copia.substr(98, 22));
   const std::string entrada1 = copia.substr(120, 65);
   EXPECT_EQ("BD" + std::string(28, ' ') + "CUENTAS.MDB    ", entrada1.substr(0, 45));
   EXPECT_EQ("5000     \r\n", entrada1.substr(54));
@@ -130,44 +144,72 @@ TEST_F(clsGestorCopiaSeguridadTest, RestoresBackupWrittenByHand) {
   ASSERT_TRUE(Restaurar("MANO.QRT"));
   EXPECT_EQ("primer fichero", Leer("DATOS/SUB/UNO.TXT"));
   EXPECT_EQ("viejo", Leer("DATOS/SUB/_bak/UNO1.BAK"));
-  EXPECT_EQ("", Leer("DATOS/DOS.TXT"));
-  EXPECT_EQ((std::vector<std::string>{"DOS.TXT", "SUB"}), Nombres("DATOS"));
+  EXPECT_EQ("", Leer("DATOS/dos.txt"));
+  EXPECT_EQ((std::vector<std::string>{"SUB", "dos.txt"}), Nombres("DATOS"));
 }
 
-TEST_F(clsGestorCopiaSeguridadTest, ProgressReachesHundredInOrder) {
+// The hourglass shows while files are read and written, and the pointer
+// the screen had comes back after a save and a restore, also failed ones.
+TEST_F(clsGestorCopiaSeguridadTest, HourglassWhileWorkingAndPointerPutBack) {
+  using plataforma::formas::Screen;
   VariosFicheros();
-  auto observador = std::make_shared<ObservadorPrueba>();
-  gestor->addObserver(observador, "PROGRESO");
-  EXPECT_EQ(1, gestor->countObserver());
-  ASSERT_TRUE(Salvar());
-  ASSERT_FALSE(observador->valores.empty());
-  EXPECT_EQ(0, observador->valores.front());
-  EXPECT_EQ(100, observador->valores.back());
-  EXPECT_TRUE(std::is_sorted(observador->valores.begin(), observador->valores.end()));
-  EXPECT_EQ(17u, observador->valores.size());
-  observador->valores.clear();
-  ASSERT_TRUE(Restaurar());
-  EXPECT_EQ(100, observador->valores.back());
-  gestor->deleteObserver(nullptr, "progreso");
-  EXPECT_EQ(0, gestor->countObserver());
+  std::vector<int16_t> punteros;
+  auto observar = Observar([&](OperacionFichero, const std::string&) {
+    punteros.push_back(Screen::MousePointer());
+  });
+  struct {
+    const char* caso;
+    std::function<bool()> operacion;
+    bool resultado;
+  } casos[] = {
+      {"save", [&] { return Salvar(); }, true},
+      {"restore", [&] { return Restaurar(); }, true},
+      {"restore of a damaged backup",
+       [&] {
+         Escribir("COPIAS/MALA.QRT", Leer("COPIAS/COPIA.QRT").substr(0, 400));
+         return Restaurar("MALA.QRT");
+       },
+       false},
+      {"save of a missing file",
+       [&] {
+         std::string s = "", n = "FALTA.TXT";
+         gestor->booAgregarFichero(s, n);
+         return Salvar("OTRA.QRT");
+       },
+       false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Screen::MousePointer(plataforma::formas::vbArrow);
+    punteros.clear();
+    EXPECT_EQ(c.resultado, c.operacion());
+    EXPECT_EQ(plataforma::formas::vbArrow, Screen::MousePointer());
+    EXPECT_FALSE(punteros.empty());
+    for (int16_t p : punteros) EXPECT_EQ(plataforma::formas::vbHourglass, p);
+  }
+  Screen::MousePointer(plataforma::formas::vbDefault);
 }
 
 TEST_F(clsGestorCopiaSeguridadTest, TemporaryFilesArePrivateAndRemoved) {
   VariosFicheros();
-  auto observador = std::make_shared<ObservadorPrueba>();
   int vistos = 0;
-  observador->accion = [&](int16_t) {
-    for (const auto& e : fs::directory_iterator(Ruta("TMP"))) {
-      ++vistos;
-      EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write,
-                fs::status(e.path()).permissions() & fs::perms::all)
-          << e.path();
+  // Looked at whenever one is written.
+  auto observar = Observar([&](OperacionFichero op, const std::string&) {
+    if (op != OperacionFichero::Escritura) return;
+    for (const char* carpeta : {"COPIAS", "DATOS"}) {
+      for (const auto& e : fs::recursive_directory_iterator(Ruta(carpeta))) {
+        if (!Contiene(e.path().filename().string(), ".TMP")) continue;
+        ++vistos;
+        EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write,
+                  fs::status(e.path()).permissions() & fs::perms::all)
+            << e.path();
+      }
     }
-  };
-  gestor->addObserver(observador, "");
+  });
   ASSERT_TRUE(Salvar());
   ASSERT_TRUE(Restaurar());
   EXPECT_GT(vistos, 0);
+  observar.reset();
   ComprobarSinTemporales();
 }
 
@@ -268,11 +310,15 @@ TEST_F(clsGestorCopiaSeguridadTest, MissingFileFailsSaveAndKeepsOldBackup) {
 TEST_F(clsGestorCopiaSeguridadTest, FailedVerificationLeavesOldBackup) {
   VariosFicheros();
   Escribir("COPIAS/COPIA.QRT", "copia anterior");
-  auto observador = std::make_shared<ObservadorPrueba>();
-  observador->accion = [&](int16_t progreso) {
-    if (progreso == 50) Escribir("DATOS/BD/2004/F5.DAT", "cambiado a mitad");
-  };
-  gestor->addObserver(observador, "");
+  // The file changes once every file is compressed: when the new backup is
+  // first read back.
+  bool cambiado = false;
+  auto observar = Observar([&](OperacionFichero op, const std::string& ruta) {
+    if (op == OperacionFichero::Lectura && Contiene(ruta, "COPIAS") && !cambiado) {
+      cambiado = true;
+      Escribir("DATOS/BD/2004/F5.DAT", "cambiado a mitad");
+    }
+  });
   std::string fichero;
   EXPECT_FALSE(SalvarEncima(fichero));
   EXPECT_EQ("C:\\COPIAS\\COPIA.QRT", fichero);
@@ -285,15 +331,14 @@ TEST_F(clsGestorCopiaSeguridadTest, WriteFailureLeavesOldBackupAndEmptiesPath) {
   Escribir("COPIAS/COPIA.QRT", "copia anterior");
   const auto datos = Foto();
   // Writing or renaming the backup file failed: the path comes back empty;
-  // compressing failed: it holds the chosen path.
-  using plataforma::OperacionFichero;
+  // reading a file to compress it failed: it holds the chosen path.
   struct {
     const char* donde;
     OperacionFichero operacion;
     int cual;
     const char* esperado;
   } casos[] = {{"COPIAS", OperacionFichero::Escritura, 3, ""},
-               {"TMP", OperacionFichero::Escritura, 3, "C:\\COPIAS\\COPIA.QRT"},
+               {"DATOS", OperacionFichero::Lectura, 1, "C:\\COPIAS\\COPIA.QRT"},
                {"COPIA.QRT", OperacionFichero::Renombrado, 1, ""}};
   for (const auto& [donde, operacion, cual, esperado] : casos) {
     SCOPED_TRACE(donde);
@@ -324,8 +369,6 @@ TEST_F(clsGestorCopiaSeguridadTest, RefusesSavesTheFormatCannotHold) {
        "El nombre NOMBRE_LARGO.TXT no cabe en la copia de seguridad"},
       {"long folder", "K", std::string(31, 'S'), "A.TXT", "COPIA.QRT",
        "La carpeta " + std::string(31, 'S') + " no cabe en la copia de seguridad"},
-      {"long key", std::string(41, 'K'), "", "A.TXT", "COPIA.QRT",
-       "La clave no cabe en la copia de seguridad"},
       {"name outside Windows-1252", "K", "", "Łódź.TXT", "COPIA.QRT",
        "El nombre Łódź.TXT tiene caracteres que no se pueden guardar en la copia de seguridad"},
       {"key outside Windows-1252", "clave ő", "", "A.TXT", "COPIA.QRT",
@@ -501,16 +544,16 @@ TEST_F(clsGestorCopiaSeguridadTest, FailureInTheMiddleOfRestoreChangesNothing) {
         Local(i % 3 == 0 ? "" : (i % 3 == 1 ? "BD" : "BD/2004"), "F" + std::to_string(i) + ".DAT"),
         "actual " + std::to_string(i));
   const auto antes = Foto("");
-  // Each expansion is renamed into its temporary file beside the target
-  // (renames 1 to 8); renames 9 to 16 put the files in place, so the 11th
-  // fails after two targets were already replaced.
+  // Each target is renamed away into "_bak", then its restored file is
+  // renamed into its place: the 6th rename fails after two targets were
+  // already replaced and the third was renamed away.
   struct {
     const char* caso;
     plataforma::OperacionFichero operacion;
     int cual;
   } casos[] = {
       {"expansion", plataforma::OperacionFichero::Escritura, 3},
-      {"rename into place", plataforma::OperacionFichero::Renombrado, 11},
+      {"rename into place", plataforma::OperacionFichero::Renombrado, 6},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -586,6 +629,328 @@ TEST_F(clsGestorCopiaSeguridadTest, NoSafetyCopyNumberLeftKeepsTarget) {
   EXPECT_EQ("Descomprimir fichero", cajas->cajas[0].titulo);
   EXPECT_EQ(32767u, Nombres("DATOS/_bak").size());
   ComprobarSinTemporales();
+}
+
+}  // namespace
+}  // namespace QZCopias
+
+namespace QZCopias {
+namespace {
+
+std::string Campo(std::string s, size_t n) { return s.append(n - s.size(), ' '); }
+
+// A backup of one entry written by hand, with the plain comment of the
+// backups written before the checksum.
+std::string CopiaDeUnaEntrada(const std::string& nombre, const std::string& cuerpo,
+                              int64_t tamOrig) {
+  return Campo("185", 10) + Campo("CLAVE", 40) + Campo("01/02/2003", 12) + Campo("10:11:12", 10) +
+         Campo("Comentario", 40) + Campo("1", 6) + "\r\n" + Campo("", 30) + Campo(nombre, 15) +
+         Campo(std::to_string(cuerpo.size()), 9) + Campo(std::to_string(tamOrig), 9) + "\r\n" +
+         cuerpo;
+}
+
+std::string Comprimido(const std::string& datos) {
+  std::string cuerpo;
+  EXPECT_EQ(plataforma::ResultadoPkware::Correcto,
+            plataforma::Implode(datos, plataforma::LiteralesPkware::Codificados, 4096, cuerpo));
+  return cuerpo;
+}
+
+// The largest size any file under the folder reaches while the operation
+// works, looked at before every write.
+class clsGestorCopiaSeguridadLimites : public EntornoCopias {
+ protected:
+  int64_t MayorTamano(const std::string& carpeta, const std::function<void()>& operacion) {
+    int64_t mayor = 0;
+    {
+      auto observar = Observar([&](OperacionFichero op, const std::string&) {
+        if (op != OperacionFichero::Escritura) return;
+        for (const auto& e : fs::recursive_directory_iterator(Ruta(carpeta))) {
+          if (e.is_regular_file()) mayor = std::max<int64_t>(mayor, e.file_size());
+        }
+      });
+      operacion();
+    }
+    return mayor;
+  }
+};
+
+// A body that expands far beyond its recorded size stops as soon as it
+// passes it: nothing near the bomb's size is ever written.
+TEST_F(clsGestorCopiaSeguridadLimites, BombStopsPastTheRecordedSize) {
+  const std::string cuerpo = Comprimido(std::string(48u << 20, '\0'));
+  Escribir("COPIAS/BOMBA.QRT", CopiaDeUnaEntrada("A.TXT", cuerpo, 100));
+  Escribir("DATOS/A.TXT", "actual");
+  const auto antes = Foto("DATOS");
+  const int64_t mayor = MayorTamano("DATOS", [&] { EXPECT_FALSE(Restaurar("BOMBA.QRT")); });
+  EXPECT_LE(mayor, int64_t{2} << 20);
+  EXPECT_EQ(antes, Foto("DATOS"));
+  ASSERT_EQ(1u, cajas->cajas.size());
+  EXPECT_EQ("No se ha podido descomprimir el fichero", cajas->cajas[0].texto);
+}
+
+// Backups written before the checksum still restore.
+TEST_F(clsGestorCopiaSeguridadLimites, BackupWithoutChecksumRestores) {
+  Escribir("COPIAS/VIEJA.QRT", CopiaDeUnaEntrada("A.TXT", Comprimido("de antes"), 8));
+  ASSERT_TRUE(Restaurar("VIEJA.QRT"));
+  EXPECT_EQ("de antes", Leer("DATOS/A.TXT"));
+  EXPECT_TRUE(cajas->cajas.empty());
+}
+
+// The checksum stands in the comment columns of line 1; a backup damaged
+// anywhere is either refused whole, changing nothing, or restores the very
+// bytes that were saved.
+TEST_F(clsGestorCopiaSeguridadLimites, DamagedBytesNeverRestoreOtherBytes) {
+  Fichero("", "A.TXT", plataforma::prueba::TextoParecido(3000, 1));
+  Fichero("BD", "B.DAT", plataforma::prueba::Aleatorio(2000, 2));
+  Fichero("BD", "C.TXT", plataforma::prueba::TextoParecido(4000, 3));
+  const auto guardados = Foto("DATOS");
+  ASSERT_TRUE(Salvar());
+  const std::string buena = Leer("COPIAS/COPIA.QRT");
+  EXPECT_EQ("Comentario CRC-32 ", buena.substr(72, 18));
+  for (const char* f : {"DATOS/A.TXT", "DATOS/BD/B.DAT", "DATOS/BD/C.TXT"}) Escribir(f, "actual");
+  const auto actuales = Foto("DATOS");
+  std::mt19937 azar(39);
+  int refusadas = 0;
+  for (int intento = 0; intento < 200; ++intento) {
+    SCOPED_TRACE(intento);
+    std::string mala = buena;
+    const int cambios = 1 + static_cast<int>(azar() % 4);
+    for (int i = 0; i < cambios; ++i)
+      mala[azar() % mala.size()] ^= static_cast<char>(1 + azar() % 255);
+    Escribir("COPIAS/MALA.QRT", mala);
+    cajas->cajas.clear();
+    if (Restaurar("MALA.QRT")) {
+      const auto despues = Foto("DATOS");
+      for (const auto& [ruta, bytes] : guardados) {
+        if (bytes == "<carpeta>") continue;
+        EXPECT_EQ(bytes, Leer(fs::relative(ruta, Ruta()).string())) << ruta;
+      }
+    } else {
+      ++refusadas;
+      EXPECT_EQ(actuales, Foto("DATOS"));
+    }
+    fs::remove_all(Ruta("DATOS/_bak"));
+    fs::remove_all(Ruta("DATOS/BD/_bak"));
+    for (const char* f : {"DATOS/A.TXT", "DATOS/BD/B.DAT", "DATOS/BD/C.TXT"}) Escribir(f, "actual");
+  }
+  EXPECT_GT(refusadas, 150);
+}
+
+TEST_F(clsGestorCopiaSeguridadLimites, ChecksumMismatchRefusesWholeRestore) {
+  Fichero("", "A.TXT", "primero");
+  Fichero("", "B.TXT", "segundo");
+  ASSERT_TRUE(Salvar());
+  std::string mala = Leer("COPIAS/COPIA.QRT");
+  // Another checksum in the comment columns: every body is sound.
+  mala[90] = mala[90] == '0' ? '1' : '0';
+  Escribir("COPIAS/MALA.QRT", mala);
+  Escribir("DATOS/A.TXT", "actual a");
+  Escribir("DATOS/B.TXT", "actual b");
+  const auto antes = Foto("");
+  EXPECT_FALSE(Restaurar("MALA.QRT"));
+  EXPECT_EQ(antes, Foto(""));
+  ASSERT_EQ(1u, cajas->cajas.size());
+  EXPECT_EQ("La copia de seguridad está dañada o incompleta", cajas->cajas[0].texto);
+  EXPECT_EQ("Recomponer ficheros", cajas->cajas[0].titulo);
+}
+
+// The name the host gave is the file saved and restored; another letter
+// case is found only when that name does not exist.
+TEST_F(clsGestorCopiaSeguridadLimites, ExactNameBeforeOtherLetterCase) {
+  Escribir("DATOS/TRABAJO.MDB", "mayusculas");
+  Fichero("", "trabajo.mdb", "minusculas");
+  Fichero("", "otro.mdb", "otro");
+  ASSERT_TRUE(Salvar());
+  Escribir("DATOS/trabajo.mdb", "cambiado");
+  fs::remove(Ruta("DATOS/otro.mdb"));
+  ASSERT_TRUE(Restaurar());
+  EXPECT_EQ("minusculas", Leer("DATOS/trabajo.mdb"));
+  EXPECT_EQ("mayusculas", Leer("DATOS/TRABAJO.MDB"));
+  EXPECT_EQ("otro", Leer("DATOS/otro.mdb"));
+  EXPECT_FALSE(fs::exists(Ruta("DATOS/OTRO.MDB")));
+  EXPECT_EQ("cambiado", Leer("DATOS/_bak/TRABAJO1.BAK"));
+  // Without the exact name the file in other letters is the one restored.
+  fs::remove(Ruta("DATOS/trabajo.mdb"));
+  Escribir("DATOS/TRABAJO.MDB", "cambiado");
+  ASSERT_TRUE(Restaurar());
+  EXPECT_EQ("minusculas", Leer("DATOS/TRABAJO.MDB"));
+  EXPECT_FALSE(fs::exists(Ruta("DATOS/trabajo.mdb")));
+}
+
+// A new backup holds the key in clear: readable by its owner alone. An
+// existing one keeps its permissions.
+TEST_F(clsGestorCopiaSeguridadLimites, NewBackupIsPrivate) {
+  Fichero("", "A.TXT", "datos");
+  ASSERT_TRUE(Salvar());
+  EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write,
+            fs::status(Ruta("COPIAS/COPIA.QRT")).permissions() & fs::perms::all);
+  fs::permissions(Ruta("COPIAS/COPIA.QRT"), fs::perms::owner_read | fs::perms::owner_write |
+                                                fs::perms::group_read | fs::perms::others_read);
+  cajas->respuestas = {plataforma::vbYes};
+  ASSERT_TRUE(Salvar());
+  EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                fs::perms::others_read,
+            fs::status(Ruta("COPIAS/COPIA.QRT")).permissions() & fs::perms::all);
+}
+
+// At no moment of a restore is a safety copy a second name of a file that
+// stays in use: every file under the base folder has one name throughout.
+TEST_F(clsGestorCopiaSeguridadLimites, SafetyCopiesAreNeverSecondNames) {
+  Fichero("", "A.TXT", "guardado a");
+  Fichero("BD", "B.TXT", "guardado b");
+  ASSERT_TRUE(Salvar());
+  Escribir("DATOS/A.TXT", "actual a");
+  Escribir("DATOS/BD/B.TXT", "actual b");
+  int renombrados = 0;
+  {
+    auto observar = Observar([&](OperacionFichero op, const std::string&) {
+      if (op != OperacionFichero::Renombrado) return;
+      ++renombrados;
+      for (const auto& e : fs::recursive_directory_iterator(Ruta("DATOS"))) {
+        if (e.is_regular_file()) {
+          EXPECT_EQ(1u, fs::hard_link_count(e.path())) << e.path();
+        }
+      }
+    });
+    ASSERT_TRUE(Restaurar());
+  }
+  EXPECT_GE(renombrados, 4);
+  EXPECT_EQ("actual a", Leer("DATOS/_bak/A1.BAK"));
+  EXPECT_EQ("actual b", Leer("DATOS/BD/_bak/B1.BAK"));
+  EXPECT_EQ("guardado a", Leer("DATOS/A.TXT"));
+}
+
+// A key longer than its 40 columns keeps its first 40 characters, and any
+// key that agrees in them, in any letter case, restores the backup.
+TEST_F(clsGestorCopiaSeguridadLimites, LongKeyKeepsItsFirstFortyCharacters) {
+  const std::string clave = std::string(40, 'k') + "EXTRA";
+  gestor->strClave(clave);
+  Fichero("", "A.TXT", "datos");
+  ASSERT_TRUE(Salvar());
+  EXPECT_EQ(std::string(40, 'k'), Leer("COPIAS/COPIA.QRT").substr(10, 40));
+  struct {
+    std::string clave;
+    bool coincide;
+  } casos[] = {{clave, true},
+               {std::string(40, 'K') + "otra cosa", true},
+               {std::string(40, 'k'), true},
+               {std::string(39, 'k') + "x", false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.clave);
+    gestor->strClave(c.clave);
+    cajas->cajas.clear();
+    EXPECT_EQ(c.coincide, Restaurar());
+    EXPECT_EQ(c.coincide ? 0u : 1u, cajas->cajas.size());
+  }
+}
+
+// A key with a line break is refused at once, before the save window, with
+// a box of its own.
+TEST_F(clsGestorCopiaSeguridadLimites, KeyWithLineBreakIsRefusedAtOnce) {
+  Fichero("", "A.TXT", "datos");
+  for (const char* clave : {"CLA\rVE", "CLA\nVE", "CLAVE\r\n"}) {
+    SCOPED_TRACE(clave);
+    gestor->strClave(clave);
+    cajas->cajas.clear();
+    const auto antes = Foto("");
+    std::string fichero = "sin tocar";
+    bool cancelado = true;
+    EXPECT_FALSE(gestor->booSalvar(fichero, cancelado));
+    EXPECT_FALSE(cancelado);
+    EXPECT_EQ("sin tocar", fichero);
+    EXPECT_TRUE(dialogos->guardar.empty());
+    EXPECT_EQ(antes, Foto(""));
+    ASSERT_EQ(1u, cajas->cajas.size());
+    EXPECT_EQ("La clave de la copia de seguridad no puede contener saltos de línea",
+              cajas->cajas[0].texto);
+    EXPECT_EQ("Salvar fichero", cajas->cajas[0].titulo);
+    EXPECT_EQ(plataforma::vbInformation, cajas->cajas[0].botones);
+  }
+}
+
+// A process that no longer runs: one that has ended.
+int32_t ProcesoTerminado() {
+  const pid_t hijo = ::fork();
+  if (hijo == 0) ::_exit(0);
+  int estado = 0;
+  ::waitpid(hijo, &estado, 0);
+  return static_cast<int32_t>(hijo);
+}
+
+// The left-overs of a killed run are known by their names and removed when
+// the next save or restore works in their folder; those of a running
+// process and files of other kinds stay.
+TEST_F(clsGestorCopiaSeguridadLimites, LeftOversOfDeadRunsAreRemoved) {
+  Fichero("", "A.TXT", "datos");
+  const std::string muerto = "QRT" + std::to_string(ProcesoTerminado()) + "-1.TMP";
+  const std::string vivo = "QRT" + std::to_string(::getppid()) + "-1.TMP";
+  for (const char* carpeta : {"COPIAS/", "DATOS/"}) {
+    Escribir(carpeta + muerto, std::string(1000, 'x'));
+    Escribir(carpeta + vivo, "de otro");
+    Escribir(std::string(carpeta) + "QRT1A2B.TMP", "ajeno");
+  }
+  auto ordenados = [](std::vector<std::string> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  ASSERT_TRUE(Salvar());
+  EXPECT_EQ(ordenados({"COPIA.QRT", "QRT1A2B.TMP", vivo}), Nombres("COPIAS"));
+  EXPECT_TRUE(fs::exists(Ruta("DATOS/" + muerto)));
+  ASSERT_TRUE(Restaurar());
+  EXPECT_EQ(ordenados({"A.TXT", "QRT1A2B.TMP", vivo, "_bak"}), Nombres("DATOS"));
+}
+
+// A restore killed in the middle leaves its temporaries beside the targets;
+// the next restore knows them by their names and removes them.
+TEST_F(clsGestorCopiaSeguridadLimites, RestoreAfterAKilledOneRemovesItsTemporaries) {
+  for (int i = 0; i < 4; ++i)
+    Fichero("", "F" + std::to_string(i) + ".DAT", std::string(5000, static_cast<char>('a' + i)));
+  ASSERT_TRUE(Salvar());
+  for (int i = 0; i < 4; ++i) Escribir("DATOS/F" + std::to_string(i) + ".DAT", "actual");
+  const pid_t hijo = ::fork();
+  if (hijo == 0) {
+    int escrituras = 0;
+    FallosFicheros matar([&](OperacionFichero op, const std::string& ruta) {
+      if (op == OperacionFichero::Escritura && Contiene(ruta, "DATOS") && ++escrituras == 3)
+        ::kill(::getpid(), SIGKILL);
+      return 0;
+    });
+    Restaurar();
+    ::_exit(0);
+  }
+  int estado = 0;
+  ASSERT_EQ(hijo, ::waitpid(hijo, &estado, 0));
+  ASSERT_TRUE(WIFSIGNALED(estado));
+  const std::string suyos = "QRT" + std::to_string(hijo) + "-";
+  auto restos = [&] {
+    int n = 0;
+    for (const std::string& nombre : Nombres("DATOS")) n += nombre.rfind(suyos, 0) == 0;
+    return n;
+  };
+  EXPECT_GT(restos(), 0);
+  EXPECT_EQ("actual", Leer("DATOS/F0.DAT"));
+  ASSERT_TRUE(Restaurar());
+  EXPECT_EQ(0, restos());
+  EXPECT_EQ(std::string(5000, 'a'), Leer("DATOS/F0.DAT"));
+}
+
+// Reading through a sub-folder that is a link to another disk is harmless:
+// the save follows it.
+TEST_F(clsGestorCopiaSeguridadLimites, LinkedSubFolderCanBeSaved) {
+  Escribir("OTRO_DISCO/A.TXT", "enlazado");
+  fs::create_directory_symlink(Ruta("OTRO_DISCO"), Ruta("DATOS/ENLACE"));
+  Fichero("", "B.TXT", "propio");
+  std::string s = "ENLACE", n = "A.TXT";
+  gestor->booAgregarFichero(s, n);
+  ASSERT_TRUE(Salvar());
+  EXPECT_TRUE(cajas->cajas.empty());
+  Escribir("DATOS/B.TXT", "cambiado");
+  fs::remove(Ruta("DATOS/ENLACE"));
+  fs::create_directories(Ruta("DATOS/ENLACE"));
+  ASSERT_TRUE(Restaurar());
+  EXPECT_EQ("enlazado", Leer("DATOS/ENLACE/A.TXT"));
+  EXPECT_EQ("propio", Leer("DATOS/B.TXT"));
 }
 
 }  // namespace

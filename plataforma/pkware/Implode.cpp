@@ -24,7 +24,7 @@ constexpr int64_t kAnilloEnlaces = 8192;
 // The search gives up after this many candidates, and does not look one
 // byte ahead once a copy is at least this long: the usual balance of speed
 // against size.
-constexpr int kCandidatosMaximos = 48;
+constexpr int kCandidatosMaximos = 16;
 constexpr int kLongitudSuficiente = 64;
 // A copy of two bytes carries only eight distance bits.
 constexpr int64_t kDistanciaMaximaPar = 256;

@@ -7,6 +7,7 @@
 #include "plataforma/MsgBox.h"
 #include "utiles/interno/ContrasenaZip.h"
 #include "utiles/interno/EscrituraZip.h"
+#include "utiles/interno/PunteroAccion.h"
 
 namespace QZUtiles::interno {
 
@@ -35,7 +36,10 @@ std::string F_COMPRESOR::strListaFiles() const {
 // The entries keep the names on the disk.
 bool F_COMPRESOR::booComprimir() {
   try {
-    const int32_t r = CrearArchivoZip(strArchivoZip, m_colDados, strPassword, cifrado);
+    const int32_t r = [&] {
+      const PunteroAccion accion;
+      return CrearArchivoZip(strArchivoZip, m_colDados, strPassword, cifrado);
+    }();
     if (r == kZipContrasenaNoAdmitida) {
       plataforma::Raise(plataforma::vbErrLlamadaNoValida, "", kContrasenaNoAdmitida);
     }

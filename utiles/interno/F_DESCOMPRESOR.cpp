@@ -5,6 +5,7 @@
 #include "plataforma/ErrorVB.h"
 #include "plataforma/MsgBox.h"
 #include "utiles/interno/ContrasenaZip.h"
+#include "utiles/interno/PunteroAccion.h"
 
 namespace QZUtiles::interno {
 
@@ -23,7 +24,11 @@ bool F_DESCOMPRESOR::booDescomprimir(plataforma::Collection& p_colFiles) {
 int32_t F_DESCOMPRESOR::lngNumArchivos() {
   try {
     int32_t entradas = 0;
-    if (lector_.ContarEntradas(strArchivoZip, entradas) != kZipCorrecto) return -1;
+    const int32_t r = [&] {
+      const PunteroAccion accion;
+      return lector_.ContarEntradas(strArchivoZip, entradas);
+    }();
+    if (r != kZipCorrecto) return -1;
     return entradas;
   } catch (const std::exception& e) {
     plataforma::MsgBox(e.what(), plataforma::vbInformation, "Obtener número de Archivos");
@@ -33,6 +38,7 @@ int32_t F_DESCOMPRESOR::lngNumArchivos() {
 
 bool F_DESCOMPRESOR::booInfoArchivo(int32_t p_lngIndice) {
   try {
+    const PunteroAccion accion;
     return lector_.NombreEntrada(strArchivoZip, p_lngIndice, strNombre_) == kZipCorrecto;
   } catch (const std::exception& e) {
     plataforma::MsgBox(e.what(), plataforma::vbInformation, "Información Archivo");
@@ -42,7 +48,10 @@ bool F_DESCOMPRESOR::booInfoArchivo(int32_t p_lngIndice) {
 
 bool F_DESCOMPRESOR::booExtraer() {
   try {
-    const int32_t r = lector_.Extraer(strArchivoZip, strPassword, strCarpetaDestino);
+    const int32_t r = [&] {
+      const PunteroAccion accion;
+      return lector_.Extraer(strArchivoZip, strPassword, strCarpetaDestino);
+    }();
     if (r == kZipContrasenaNoAdmitida) {
       plataforma::Raise(plataforma::vbErrLlamadaNoValida, "", kContrasenaNoAdmitida);
     }

@@ -19,6 +19,8 @@
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Ficheros.h"
 #include "plataforma/MsgBox.h"
+#include "plataforma/formas/Constantes.h"
+#include "plataforma/formas/Screen.h"
 #include "utiles/interno/F_COMPRESOR.h"
 #include "pruebas/FallosFicheros.h"
 #include "utiles/tests/CarpetaPrueba.h"
@@ -660,6 +662,66 @@ TEST(clsCompresorZip, DiskFailureWritingTheArchiveKeepsTheOldOne) {
     EXPECT_TRUE(grabador->cajas.empty());
     EXPECT_EQ("archivo anterior", CarpetaPrueba::Leer(carpeta.Ruta("viejo.zip")));
     EXPECT_EQ(antes, Contenido(carpeta.Ruta("")));  // no temporary file left
+  }
+}
+
+// Each action of the zip and unzip windows runs under the hourglass, and the
+// default pointer follows every action, also a failed one, whatever pointer
+// the screen had before.
+TEST(clsCompresorZip, HourglassDuringEachActionThenTheDefaultPointer) {
+  using plataforma::formas::Screen;
+  using plataforma::formas::vbArrow;
+  using plataforma::formas::vbDefault;
+  using plataforma::formas::vbHourglass;
+  CarpetaPrueba carpeta;
+  const std::string a = carpeta.Escribir("a.txt", QZUtiles::prueba::Patron(20000));
+  carpeta.Escribir("no es zip.zip", "basura");
+  std::vector<int16_t> punteros;
+  FallosFicheros observar([&](plataforma::OperacionFichero, const std::string&) {
+    punteros.push_back(Screen::MousePointer());
+    return 0;
+  });
+  struct {
+    const char* caso;
+    std::function<bool(clsCompresorZip&)> accion;
+    bool resultado;
+  } casos[] = {
+      {"compress",
+       [&](clsCompresorZip& zip) {
+         zip.AddFile(a);
+         return zip.booComprimir(carpeta.Ruta("a.zip"));
+       },
+       true},
+      {"extract",
+       [&](clsCompresorZip& zip) {
+         return zip.booDescomprimir(carpeta.Ruta("a.zip"), carpeta.Ruta("fuera"));
+       },
+       true},
+      {"compress a missing file",
+       [&](clsCompresorZip& zip) {
+         zip.AddFile(carpeta.Ruta("falta.txt"));
+         return zip.booComprimir(carpeta.Ruta("b.zip"));
+       },
+       false},
+      {"extract a damaged archive",
+       [&](clsCompresorZip& zip) {
+         return zip.booDescomprimir(carpeta.Ruta("no es zip.zip"), carpeta.Ruta("fuera"));
+       },
+       false},
+  };
+  fs::create_directories(carpeta.Ruta("fuera"));
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Screen::MousePointer(vbArrow);
+    punteros.clear();
+    clsCompresorZip zip;
+    EXPECT_EQ(c.resultado, c.accion(zip));
+    EXPECT_EQ(vbDefault, Screen::MousePointer());
+    // What the action reads and writes, it does under the hourglass.
+    if (c.resultado) {
+      EXPECT_FALSE(punteros.empty());
+    }
+    for (int16_t p : punteros) EXPECT_EQ(vbHourglass, p);
   }
 }
 
