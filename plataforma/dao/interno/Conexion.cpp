@@ -6,6 +6,7 @@
 #include "plataforma/Rutas.h"
 #include "plataforma/dao/ErroresDAO.h"
 #include "plataforma/dao/interno/Fallo.h"
+#include "plataforma/dao/interno/Limites.h"
 #include "plataforma/dao/interno/PatronLike.h"
 
 namespace plataforma::dao::interno {
@@ -140,7 +141,10 @@ Conexion::Conexion(const std::string& ruta, std::string nombre, bool soloLectura
                    bool sinEnlaces)
     : nombre_(std::move(nombre)) {
   db_ = AbrirSQLite(ruta, soloLectura, esperaMs, kOrigen, sinEnlaces);
+  if (!soloLectura) RenovarLimites();
 }
+
+void Conexion::RenovarLimites() { InstalarLimites(db_.get(), kOrigen); }
 
 Conexion::~Conexion() {
   filasLeidas_.clear();

@@ -63,6 +63,9 @@ class Conexion {
   ~Conexion();
 
   sqlite3* db() const { return db_.get(); }
+  // Installs again the checks of what the columns can hold (Limites.h), for
+  // tables created or changed since the file was opened.
+  void RenovarLimites();
   const std::string& Nombre() const { return nombre_; }
 
   // Begins on this file the levels of the workspace's transaction up to
