@@ -16,6 +16,8 @@
 #include "declaracion/cls600Declaracion.h"
 #include "declaracion/tests/EntornoModelo600.h"
 #include "plataforma/ErrorVB.h"
+#include "plataforma/dao/DBEngine.h"
+#include "plataforma/dao/ErroresDAO.h"
 #include "pruebas/ProcesoOrdenes.h"
 
 namespace QZDeclaracion::pruebas {
@@ -49,19 +51,6 @@ class controlModelo600Test : public EntornoModelo600 {
   std::string Caja(size_t i) {
     if (i >= Cajas().size()) return "<none>";
     return Cajas()[i].titulo + "|" + Cajas()[i].texto;
-  }
-
-  // A child standing for another running instance of the host: it opens the
-  // databases itself on its first order. Closes this process's connections
-  // while forking, so that the child inherits none, and opens them again.
-  std::unique_ptr<ProcesoOrdenes> Instancia(const ProcesoOrdenes::Atender& atender) {
-    CerrarContexto();
-    auto hijo = std::make_unique<ProcesoOrdenes>([this, atender](const std::string& orden) {
-      if (!servidor_) AbrirContexto();
-      return atender(orden);
-    });
-    AbrirContexto();
-    return hijo;
   }
 
   controlModelo600 control_;
@@ -113,10 +102,6 @@ TEST_F(controlModelo600Test, EndsWithoutANumberWhenTheDrawCannotBeKept) {
   } casos[] = {
       {"counter row missing", "DELETE FROM CONTROL;", "", "[5]:No se ha guardado el registro."},
       {"code not a number", "", "12A", "[13]:No coinciden los tipos"},
-      {"no free number near the counter",
-       "WITH RECURSIVE n(i) AS (SELECT 42 UNION ALL SELECT i + 1 FROM n WHERE i < 1041) "
-       "INSERT INTO EXPEDIENTES (CODIGONOTARIA, CODIGO) SELECT '000', substr('00000' || i, -6) FROM n;",
-       "", "[5]:No se ha encontrado ningún número de expediente libre."},
       // Last, as the table comes back only after the loop.
       {"dossiers unreadable", "ALTER TABLE EXPEDIENTES RENAME TO OTRA;", "", nullptr},
   };
@@ -137,6 +122,51 @@ TEST_F(controlModelo600Test, EndsWithoutANumberWhenTheDrawCannotBeKept) {
     }
   }
   Ejecutar("trabajo", "ALTER TABLE OTRA RENAME TO EXPEDIENTES;");
+}
+
+// The search used to give up after a thousand stored dossiers in a row and
+// leave the counter behind them, so that every later draw failed the same
+// way; it goes on to the first free number.
+TEST_F(controlModelo600Test, SearchesPastAnyRunOfStoredDossiers) {
+  Ejecutar("trabajo",
+           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
+           "INSERT INTO EXPEDIENTES (CODIGONOTARIA, CODIGO) SELECT '000', substr('00000' || i, -6) FROM n;");
+  struct {
+    const char* contador;
+    const char* codigo;
+    const char* resultado;
+    const char* queda;
+  } casos[] = {
+      {"41", "", "000001501", "1501"},
+      // A code given may set the counter back behind the stored dossiers:
+      // the next draws still find the free number.
+      {"1501", "000000000", "000001502", "0"},
+      {"0", "", "000001501", "1501"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.contador) + " " + c.codigo);
+    Contador(c.contador);
+    EXPECT_EQ(c.resultado, control_.strNuevoCodExp(c.codigo));
+    EXPECT_EQ(std::vector<std::string>{std::string("00001|") + c.queda}, Contador());
+  }
+  EXPECT_TRUE(Cajas().empty());
+}
+
+// A working database that cannot be written (a work folder the user may
+// not write) used to show a box for every statement of the fifteen lock
+// attempts and to wait fifteen seconds: the draw stops at the first failure,
+// shown once.
+TEST_F(controlModelo600Test, ADrawThatCannotBeWrittenShowsOneBoxAndWaitsForNothing) {
+  Contador("41");
+  plataforma::dao::DBEngine::Instancia()->InyectarFallo(plataforma::dao::daoErrSoloLectura, 1000);
+  const std::string numero = control_.strNuevoCodExp("");
+  plataforma::dao::DBEngine::Instancia()->InyectarFallo(0);
+  EXPECT_EQ("", numero);
+  ASSERT_EQ(1u, Cajas().size());
+  EXPECT_EQ("[DAOBaseDatos]: intSQLExecute", Cajas()[0].titulo);
+  EXPECT_EQ(0u, Cajas()[0].texto.find("[3027]:No se puede actualizar.")) << Cajas()[0].texto;
+  EXPECT_TRUE(esperas_.empty());
+  EXPECT_EQ(std::vector<std::string>{"00001|41"}, Contador());
 }
 
 TEST_F(controlModelo600Test, GivesUpWhenAnotherInstanceKeepsTheCounterLock) {
