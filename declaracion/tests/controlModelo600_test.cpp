@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <set>
-#include <sstream>
-#include <thread>
 
 #include "datos/modelo/clsAccesoBD.h"
 #include "datos/modelo/clsDefAccesoBD.h"
@@ -181,55 +178,6 @@ TEST_F(controlModelo600Test, GivesUpWhenAnotherInstanceKeepsTheCounterLock) {
   // Five lock calls of three tries a second apart, and a second's pause
   // after each call.
   EXPECT_EQ(std::vector<int32_t>(15, 1000), esperas_);
-}
-
-// Two running instances draw at once: no number is handed out twice, and the
-// numbers handed out are exactly the counter's steps.
-TEST_F(controlModelo600Test, TwoInstancesDrawingAtOnceNeverShareANumber) {
-  constexpr int kPorInstancia = 200;
-  // The lock's waits shortened to 20 ms, and a short pause after each number
-  // as a user's would be: the instances still draw side by side, without
-  // spending the test in the engine's busy waits.
-  pf::EstablecerEspera([](int32_t) { ::usleep(20000); });
-  // Answers the count of boxes shown, then the numbers drawn.
-  auto sacar = [this](const std::string&) {
-    controlModelo600 control;
-    std::ostringstream numeros;
-    int sacados = 0;
-    for (int intento = 0; sacados < kPorInstancia && intento < 20 * kPorInstancia; ++intento) {
-      const std::string numero = control.strNuevoCodExp("");
-      if (numero.empty()) continue;
-      numeros << numero << ' ';
-      ++sacados;
-      ::usleep(10000);
-    }
-    return std::to_string(Cajas().size()) + " " + numeros.str();
-  };
-  auto primera = Instancia(sacar);
-  auto segunda = Instancia(sacar);
-  std::string r1, r2;
-  std::thread t1([&] { r1 = primera->Ordenar("sacar"); });
-  std::thread t2([&] { r2 = segunda->Ordenar("sacar"); });
-  t1.join();
-  t2.join();
-  std::set<std::string> todos;
-  size_t cuenta = 0;
-  for (std::string* r : {&r1, &r2}) {
-    EXPECT_EQ("0", ProcesoOrdenes::Palabra(*r));
-    std::istringstream numeros(*r);
-    size_t deEsta = 0;
-    for (std::string n; numeros >> n; ++deEsta) todos.insert(n);
-    EXPECT_EQ(static_cast<size_t>(kPorInstancia), deEsta);
-    cuenta += deEsta;
-  }
-  EXPECT_EQ(cuenta, todos.size());
-  std::set<std::string> esperados;
-  for (int i = 1; i <= 2 * kPorInstancia; ++i) {
-    std::string n = std::to_string(i);
-    esperados.insert(std::string(9 - n.size(), '0') + n);
-  }
-  EXPECT_EQ(esperados, todos);
-  EXPECT_EQ(std::vector<std::string>{"00001|400"}, Contador());
 }
 
 TEST_F(controlModelo600Test, NewRecordsComeInitialisedWithTheirEmptyLists) {

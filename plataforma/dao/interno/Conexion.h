@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -89,7 +90,11 @@ class Conexion {
   void FilasLeidas(sqlite3_stmt* s, size_t filas);
 
  private:
+  static int EsperarOcupado(void* conexion, int veces);
+
   std::string nombre_;
+  int esperaMs_;
+  std::chrono::steady_clock::time_point inicioEspera_;
   SQLite db_;
   int32_t niveles_ = 0;
   std::unordered_map<std::string, Sentencia> cache_;
