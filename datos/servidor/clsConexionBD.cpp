@@ -18,6 +18,7 @@
 #include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/ErrorVB.h"
+#include "plataforma/dao/ErroresDAO.h"
 #include "plataforma/Reloj.h"
 #include "plataforma/dao/Database.h"
 #include "plataforma/dao/Field.h"
@@ -290,15 +291,23 @@ bool clsConexionBD::booBeginTrans() { return objBaseDatos().booBeginTrans(); }
 bool clsConexionBD::booCommitTrans() { return objBaseDatos().booCommitTrans(); }
 bool clsConexionBD::booRollBack() { return objBaseDatos().booRollBack(); }
 
+// A file that another instance is writing is waited for again, as the
+// statements do (clsBaseDatos).
 bool clsConexionBD::booReservarEscritura() {
-  try {
-    const auto& base = objBaseDatos().objDatabase();
-    if (!base) return false;
-    base->ReservarEscritura();
-    return true;
-  } catch (...) {
-    return false;
+  constexpr int kIntentos = 6;
+  for (int intento = 1; intento <= kIntentos; ++intento) {
+    try {
+      const auto& base = objBaseDatos().objDatabase();
+      if (!base) return false;
+      base->ReservarEscritura();
+      return true;
+    } catch (const pf::ErrorVB& e) {
+      if (e.Number() != pf::dao::daoErrArchivoEnUso) return false;
+    } catch (...) {
+      return false;
+    }
   }
+  return false;
 }
 
 bool clsConexionBD::booVaciarTablas() { return objBaseDatos().booVaciarTablasBD(); }

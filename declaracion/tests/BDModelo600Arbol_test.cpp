@@ -215,15 +215,17 @@ TEST_F(BDModelo600Arbol, ASaveThatMeetsABusyFileFailsAsAWhole) {
   ASSERT_TRUE(bd_.booGuardarExpediente(Expediente("001", "8", {Declaracion(0, "T01", {"A"}, {}, {})}), true));
   // The wait is the connections' own from their opening on.
   auto motor = plataforma::dao::DBEngine::Instancia();
-  motor->EsperaOcupado(500);
+  motor->EsperaOcupado(200);
   auto otra = Instancia([this](const std::string& orden) -> std::string {
     if (orden == "tomar") return trabajo_->booBeginTrans() && trabajo_->booReservarEscritura() ? "ok" : "no";
     return trabajo_->booRollBack() ? "ok" : "no";
   });
   ASSERT_EQ("ok", otra->Ordenar("tomar"));
   const auto antes = Volcado("trabajo");
+  // The INSERT tries six times, 200 ms each; the other instance lets go
+  // while the UPDATE that used to follow would have been trying.
   std::thread soltar([&] {
-    ::usleep(750000);
+    ::usleep(1800000);
     otra->Ordenar("soltar");
   });
   auto e = Expediente("001", "8", {Declaracion(0, "J02", {"Z"}, {"Leioa"}, {})});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <iostream>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -129,6 +130,8 @@ TEST_F(Instancias, FourInstancesDrawingAndSavingKeepEverySave) {
       numeros << numero << ' ';
       ++guardados;
     }
+    // What a box said, for the failure's report.
+    for (const auto& caja : Cajas()) std::cerr << "box " << caja.titulo << ": " << caja.texto << "\n";
     return std::to_string(Cajas().size()) + " " + numeros.str();
   };
   std::vector<std::unique_ptr<ProcesoOrdenes>> hijos;

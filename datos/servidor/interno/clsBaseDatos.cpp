@@ -180,6 +180,14 @@ int16_t clsBaseDatos::intTratarErrorSQL(const std::string& p_strTitulo) {
     ++intReintentos_;
     return intReintentos_ > kMaximoReintentos ? kSaltar : kReintentar;
   }
+  // A file that another instance is writing is waited for again, as Jet
+  // retried its page locks: one wait of the engine may end while the other
+  // instances of an office take the file in turn. Past the retries the
+  // file is shown in use.
+  if (numero == dao::daoErrArchivoEnUso && intReintentos_ < kMaximoReintentos) {
+    ++intReintentos_;
+    return kReintentar;
+  }
   pf::MostrarErrorEnCurso(p_strTitulo);
   ++lngErroresMostrados_;
   return kAbandonar;

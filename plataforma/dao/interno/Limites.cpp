@@ -107,6 +107,9 @@ void QuitarLimites(sqlite3* db, const char* origen) {
 }  // namespace
 
 void InstalarLimites(sqlite3* db, const char* origen) {
+  // The checks live in the connection's temp schema, kept in memory: no
+  // file of its own beside the database.
+  Ejecutar(db, "PRAGMA temp_store = MEMORY", origen);
   QuitarLimites(db, origen);
   const auto tablas = Filas(db,
                             "SELECT name FROM sqlite_master WHERE type = 'table' "
