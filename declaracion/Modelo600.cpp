@@ -4,6 +4,7 @@
 #include "base/clsValNIF.h"
 #include "datos/servidor/clsConexionBD.h"
 #include "datos/servidor/clsServApp.h"
+#include "declaracion/interno/AccesoModelo.h"
 #include "declaracion/interno/ReglaNIF.h"
 #include "plataforma/Atrapar.h"
 #include "plataforma/ErrorVB.h"
@@ -50,7 +51,16 @@ const QZBase::General& objGeneral() {
   return general;
 }
 
-void MostrarError(const std::string& p_strTitulo) noexcept { pf::MostrarErrorEnCurso(p_strTitulo); }
+// A failure that the connection has shown already is not shown twice.
+void MostrarError(const std::string& p_strTitulo) noexcept {
+  try {
+    throw;
+  } catch (const interno::FalloMostrado&) {
+    return;
+  } catch (...) {
+  }
+  pf::MostrarErrorEnCurso(p_strTitulo);
+}
 
 void MostrarDetalleError(const std::string& p_strRutina) noexcept {
   try {

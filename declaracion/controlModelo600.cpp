@@ -40,15 +40,10 @@ const char kTrabajo[] = "RWBD";
 const char kEntidadContador[] = "CONTROL";
 const char kClaveContador[] = "CODEXP";
 const char kTituloNuevoCodigo[] = "[clsModelo600]:strNuevoCodigo";
-const char kOrigen[] = "[clsModelo600]";
-const char kSinLibre[] = "No se ha encontrado ningún número de expediente libre.";
 constexpr int kLlamadasBloqueo = 5;
 constexpr int16_t kEsperaBloqueoSegundos = 2;
 constexpr int32_t kPausaBloqueoMs = 1000;
 constexpr int32_t kUltimoNumero = 999999999;
-// Each candidate that exists costs the load of a whole dossier; a counter
-// this far behind the stored dossiers wants looking at, not a longer search.
-constexpr int32_t kCandidatosMaximos = 1000;
 
 // A new record of the definition, not stored.
 std::shared_ptr<clsRegistro> Nuevo(const std::string& p_strNombre) {
@@ -61,10 +56,14 @@ void ListaVacia(clsRegistro& p_regDatos, const char* p_strCampo, const char* p_s
 }
 
 // Takes the counter lock: at most five calls, each of them trying for two
-// seconds, with a pause of a second after each one that failed.
+// seconds, with a pause of a second after each one that failed. A call that
+// failed with a box, or an instance without a user code, will fail again:
+// the draw stops there, the failure shown once.
 bool booTomarContador(QZDatos::clsConexionBD& p_objConexion) {
+  const int32_t mostrados = p_objConexion.lngErroresMostrados();
   for (int llamada = 1; llamada <= kLlamadasBloqueo; ++llamada) {
     if (p_objConexion.booBloquear(kEntidadContador, kClaveContador, "", kEsperaBloqueoSegundos)) return true;
+    if (p_objConexion.lngErroresMostrados() != mostrados || p_objConexion.strUsuarioBloqueo().empty()) return false;
     Modelo600::objGeneral().Parar(kPausaBloqueoMs);
   }
   return false;
@@ -288,17 +287,20 @@ std::string controlModelo600::strSacarNumero(const std::string& p_strCodExp) {
 }
 
 // The first number after the counter whose dossier is not stored, nine
-// digits zero-filled; the search wraps after the last number and gives up
-// after kCandidatosMaximos stored dossiers in a row.
+// digits zero-filled; the search wraps after the last number and ends
+// without one when it comes back to the counter. Whether a dossier is
+// stored is its row alone: loading its declarations would tell nothing more.
 std::string controlModelo600::strCandidato(int32_t p_lngUltimo) {
   int32_t j = p_lngUltimo;
-  for (int32_t intento = 0; intento < kCandidatosMaximos; ++intento) {
+  // A counter outside 1 to the last number never comes back: the search
+  // then ends once every number has been tried.
+  for (int32_t probados = 0; probados < kUltimoNumero; ++probados) {
     j = j >= kUltimoNumero || j < 0 ? 1 : j + 1;
     if (j == p_lngUltimo) return "";
     const std::string candidato = QZBase::FuncionesBasicas::strAlinNumeroDer(std::to_string(j), 9, "0");
-    if (!objBD_->regCargarExpediente(candidato, true)) return candidato;
+    if (!objBD_->regCargarExpediente(candidato, false)) return candidato;
   }
-  pf::Raise(pf::vbErrLlamadaNoValida, kOrigen, kSinLibre);
+  return "";
 }
 
 bool controlModelo600::booExisteExpediente(std::string p_strCodigo) {

@@ -239,9 +239,9 @@ void MostrarInforme(QZDatos::clsServApp& servidor, const QZDeclaracion::clsValid
 bool CrearYMostrar(controlModelo600& control, QZDatos::clsServApp& servidor, const std::string& codigo) {
   auto expediente = NuevoExpediente(control, codigo, servidor.strMoneda());
   const auto informe = Validar(control, expediente);
-  if (!control.booGuardarExpediente(expediente, true)) return Fallo("the dossier " + codigo + " was not saved");
+  if (!control.booGuardarExpediente(expediente, true)) return Fallo("no se ha guardado el expediente " + codigo);
   auto leido = control.regExpediente(codigo, true);
-  if (!leido) return Fallo("the dossier " + codigo + " did not load again");
+  if (!leido) return Fallo("el expediente " + codigo + " no se ha vuelto a cargar");
   MostrarExpediente(*leido);
   for (const auto& d : *leido->objSubLista(Variant("DECLARACIONES"))) {
     MostrarDeclaracion(*d);
@@ -251,14 +251,16 @@ bool CrearYMostrar(controlModelo600& control, QZDatos::clsServApp& servidor, con
   return true;
 }
 
-// The stored dossiers, a new number and its dossier, and the list again.
-bool Recorrer(controlModelo600& control, QZDatos::clsServApp& servidor) {
+// The stored dossiers, a new number and the office's dossier of that number
+// (its code is the office code followed by the number's last six digits),
+// and the list again.
+bool Recorrer(controlModelo600& control, QZDatos::clsServApp& servidor, const std::string& notaria) {
   std::cout << "\nModelo 600\n";
   ListarGuardados(Guardados(control, servidor));
-  const std::string codigo = control.strNuevoCodExp("");
-  if (codigo.empty()) return Fallo("no new dossier number could be drawn");
-  Linea("Número de expediente nuevo", codigo);
-  if (!CrearYMostrar(control, servidor, codigo)) return false;
+  const std::string numero = control.strNuevoCodExp("");
+  if (numero.empty()) return Fallo("no se ha podido sacar un número de expediente nuevo");
+  Linea("Número de expediente nuevo", numero);
+  if (!CrearYMostrar(control, servidor, notaria + pf::Right(numero, 6))) return false;
   std::cout << "\n";
   ListarGuardados(Guardados(control, servidor));
   return true;
@@ -277,7 +279,7 @@ std::shared_ptr<QZDatos::clsConexionBD> AbrirEnvios(const std::string& carpeta) 
 
 bool RecorrerExpediente(const std::shared_ptr<QZDatos::clsServApp>& servidor,
                         const std::shared_ptr<QZDatos::clsConexionBD>& trabajo,
-                        const std::shared_ptr<QZDatos::clsConexionBD>& envios) {
+                        const std::shared_ptr<QZDatos::clsConexionBD>& envios, const std::string& notaria) {
   auto contexto = std::make_shared<pf::Collection>();
   contexto->Add(Variant(servidor), Variant("SAPP"));
   contexto->Add(Variant(trabajo), Variant("RWBD"));
@@ -286,7 +288,7 @@ bool RecorrerExpediente(const std::shared_ptr<QZDatos::clsServApp>& servidor,
   try {
     controlModelo600 control;
     control.colContextApp(contexto);
-    hecho = Recorrer(control, *servidor);
+    hecho = Recorrer(control, *servidor, notaria);
   } catch (const pf::ErrorVB& e) {
     hecho = Fallo("[" + std::to_string(e.Number()) + "]:" + e.Description());
   }

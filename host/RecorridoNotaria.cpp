@@ -54,14 +54,14 @@ bool RecorrerNotaria(const std::shared_ptr<QZDatos::clsServApp>& servidor,
   plataforma::qt::AsegurarAplicacion();
   auto ventana = std::make_shared<QZHost::FormNotaria>(servidor, trabajo, codigo);
   ventana->Load();
-  std::cout << "Office window on " << ventana->txtCampo(0).Text() << ": " << ventana->txtCampo(1).Text() << "\n";
+  std::cout << "Ventana de la notaría sobre " << ventana->txtCampo(0).Text() << ": " << ventana->txtCampo(1).Text() << "\n";
   if (plataforma::qt::HayPantalla()) {
     ventana->Show(plataforma::formas::vbModal);
   } else {
     EditarSinPantalla(*ventana);
   }
   if (ventana->intGuardados() != 1) {
-    std::cerr << "qzhost: the office window did not save the office\n";
+    std::cerr << "qzhost: la ventana de la notaría no ha guardado la notaría\n";
     return false;
   }
   auto guardada = servidor->objGetDefRegistro("NOTARIA")->objCrearRegistro();
@@ -69,8 +69,8 @@ bool RecorrerNotaria(const std::shared_ptr<QZDatos::clsServApp>& servidor,
   acceso->intClaveActiva(1);
   acceso->strValorClave(Variant("CODIGO"), codigo);
   if (trabajo->intLoadRegistro(guardada, acceso) != 1) return false;
-  std::cout << "Office window saved " << guardada->strValor(Variant("CODIGO")) << ": "
-            << guardada->strValor(Variant("NOMBRE")) << " (street " << guardada->strValor(Variant("SIGLAS"))
-            << ")\n";
+  std::cout << "Ventana de la notaría: " << guardada->strValor(Variant("CODIGO")) << " guardada como "
+            << guardada->strValor(Variant("NOMBRE")) << " (siglas de la calle "
+            << guardada->strValor(Variant("SIGLAS")) << ")\n";
   return true;
 }

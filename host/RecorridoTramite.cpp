@@ -63,8 +63,8 @@ bool PrepararDatos(const std::string& carpeta) {
   std::error_code error;
   if (!fs::exists(destino)) {
     fs::copy(origen, destino, fs::copy_options::recursive, error);
-    if (error) return Fallo("the procedure data could not be copied from " + origen.string() + ": " + error.message());
-    std::cout << "Procedure data copied to " << destino.string() << "\n";
+    if (error) return Fallo("no se han podido copiar los datos del trámite de " + origen.string() + ": " + error.message());
+    std::cout << "Datos del trámite copiados en " << destino.string() << "\n";
   }
   ::setenv("QZ_CARPETA_TRAMITES", carpeta.c_str(), 1);
   return true;
@@ -92,7 +92,7 @@ std::string Alegacion() {
 class CajasDelRecorrido : public pf::PresentadorMensajes {
  public:
   int32_t Mostrar(const std::string& texto, int32_t, const std::string& titulo) override {
-    std::cout << "Box \"" << titulo << "\": " << texto << "\n";
+    std::cout << "Mensaje \"" << titulo << "\": " << texto << "\n";
     ++cajas;
     return pf::vbOK;
   }
@@ -111,12 +111,12 @@ class Usuario {
       Centro(f);
     } else if (nombre == "F_CAB_REQ") {
       Escribir(f.Control_("txt", 2), "R-2024/118");
-      Aceptar(f, "Step requirement data");
+      Aceptar(f, "Paso de los datos del requerimiento");
     } else if (nombre == "F_PERSONAS") {
-      Aceptar(f, "Step taxpayer and representative");
+      Aceptar(f, "Paso del contribuyente y el representante");
     } else if (nombre == "F_ALEG_DOCU") {
       Escribir(f.Control_("txtMemo", 0), texto_);
-      Aceptar(f, "Step " + f.Caption());
+      Aceptar(f, "Paso " + f.Caption());
     } else if (nombre == "F_LISTA") {
       Lista(f);
     } else if (nombre == "F_IMPRESORA") {
@@ -129,7 +129,7 @@ class Usuario {
 
  private:
   void Centro(Form& f) {
-    std::cout << "Hub open: " << f.Caption() << ", procedure " << tramite_.lngSecuencia() << "\n";
+    std::cout << "Ventana del trámite abierta: " << f.Caption() << ", trámite " << tramite_.lngSecuencia() << "\n";
     Pulsar(f, kCabecera);
     Pulsar(f, kPersonas);
     texto_ = Alegacion();
@@ -145,7 +145,7 @@ class Usuario {
   void Pulsar(Form& f, int16_t boton) {
     Control& c = f.Control_("cmd", boton);
     if (!c.Enabled()) {
-      booCorrecto = Fallo("the hub's button " + std::to_string(boton) + " is not usable");
+      booCorrecto = Fallo("el botón " + std::to_string(boton) + " de la ventana del trámite no se puede usar");
       return;
     }
     c.Clic();
@@ -155,11 +155,11 @@ class Usuario {
   void Aceptar(Form& f, const std::string& paso) {
     f.Control_("cmd", 0).Clic();
     if (f.Loaded() && f.Visible()) {
-      booCorrecto = Fallo(paso + " was not accepted");
+      booCorrecto = Fallo(paso + " no se ha aceptado");
       f.Control_("cmd", 1).Clic();
       return;
     }
-    std::cout << paso << " accepted\n";
+    std::cout << paso << " aceptado\n";
   }
 
   void Lista(Form& f) {
@@ -169,10 +169,10 @@ class Usuario {
       if (grid->TextMatrix(r, 8) != numero) continue;
       grid->ClicCelda(r, 1);
       f.Control_("cmd", 2).Clic();
-      std::cout << "Procedure " << numero << " reopened from the list of " << kNIF << "\n";
+      std::cout << "Trámite " << numero << " abierto de nuevo desde la lista de " << kNIF << "\n";
       return;
     }
-    booCorrecto = Fallo("the procedure " + numero + " is not in the list");
+    booCorrecto = Fallo("el trámite " + numero + " no está en la lista");
   }
 
   void Impresion(Form& f) {
@@ -183,7 +183,7 @@ class Usuario {
       }
     }
     f.Control_("Cmd", 0).Clic();
-    std::cout << "Print options accepted: BILBAO, " << pf::kImpresoraPdf << "\n";
+    std::cout << "Opciones de impresión aceptadas: BILBAO, " << pf::kImpresoraPdf << "\n";
   }
 
   static void Escribir(Control& c, const std::string& texto) {
@@ -210,7 +210,7 @@ void DatosDelContribuyente(QZTramites::clsRequerimiento& tramite) {
 }  // namespace
 
 bool RecorrerTramite(const std::string& carpeta) {
-  std::cout << "\nAnswer to a requirement\n";
+  std::cout << "\nContestación a un requerimiento\n";
   // Without a display the windows are made offscreen and driven below.
   const bool pantalla = pf::qt::HayPantalla();
   if (!PrepararDatos(carpeta)) return false;
@@ -221,7 +221,7 @@ bool RecorrerTramite(const std::string& carpeta) {
   DatosDelContribuyente(*tramite);
   if (pantalla) {
     tramite->MostrarRequerimiento("CAS", "130", false);
-    std::cout << "Procedure " << tramite->lngSecuencia() << " closed by the user\n";
+    std::cout << "Trámite " << tramite->lngSecuencia() << " cerrado por el usuario\n";
     return true;
   }
 
@@ -236,9 +236,9 @@ bool RecorrerTramite(const std::string& carpeta) {
   pf::EstablecerPresentador(anterior);
 
   bool correcto = usuario.booCorrecto;
-  if (cajas->cajas > 0) correcto = Fallo("the procedure showed " + std::to_string(cajas->cajas) + " boxes");
+  if (cajas->cajas > 0) correcto = Fallo("el trámite ha mostrado " + std::to_string(cajas->cajas) + " cajas de mensaje");
   if (usuario.lngReabierto != tramite->lngSecuencia() || tramite->lngSecuencia() <= 0)
-    correcto = Fallo("the procedure reopened is not the one saved");
+    correcto = Fallo("el trámite abierto de nuevo no es el que se guardó");
   // The document is named after its procedure; another run on the same
   // folder prints its own procedure under its own number.
   const std::string documento = "Contestación a Requerimiento " + std::to_string(tramite->lngSecuencia());
@@ -248,7 +248,7 @@ bool RecorrerTramite(const std::string& carpeta) {
     const bool suyo = nombre == documento || nombre.rfind(documento + " (", 0) == 0;
     if (suyo && antes.count(p) == 0) nuevos.push_back(p);
   }
-  if (nuevos.size() != 1 || fs::file_size(nuevos[0]) == 0) return Fallo("the document was not printed to one PDF file");
-  std::cout << "Document printed: " << nuevos[0].string() << "\n";
+  if (nuevos.size() != 1 || fs::file_size(nuevos[0]) == 0) return Fallo("el documento no se ha impreso en un único fichero PDF");
+  std::cout << "Documento impreso: " << nuevos[0].string() << "\n";
   return correcto;
 }

@@ -70,8 +70,8 @@ bool GuardarYLeer(clsServApp& servidor, clsConexionBD& trabajo, const std::strin
   auto defRegistro = servidor.objGetDefRegistro("NOTARIA");
   auto defAcceso = servidor.objGetDefAccesoBD("NOTARIA");
   if (!defRegistro || !defAcceso) return false;
-  std::cout << "Record definition " << defRegistro->strNombre() << ": " << defRegistro->intCount()
-            << " fields; access definition on table " << defAcceso->strTabla() << "\n";
+  std::cout << "Definición de registro " << defRegistro->strNombre() << ": " << defRegistro->intCount()
+            << " campos; definición de acceso sobre la tabla " << defAcceso->strTabla() << "\n";
   auto registro = defRegistro->objCrearRegistro();
   registro->strValor(plataforma::Variant("CODIGO"), codigo);
   registro->strValor(plataforma::Variant("NOMBRE"), nombre);
@@ -79,11 +79,11 @@ bool GuardarYLeer(clsServApp& servidor, clsConexionBD& trabajo, const std::strin
   acceso->intClaveActiva(1);
   acceso->strValorClave(plataforma::Variant("CODIGO"), codigo);
   const int16_t guardados = trabajo.intSaveRegistro(registro, acceso, QZDatos::accbdInsertSinoUpdate);
-  std::cout << "Saved office " << codigo << " (" << guardados << " row)\n";
+  std::cout << "Notaría " << codigo << " guardada (" << guardados << (guardados == 1 ? " fila)\n" : " filas)\n");
   auto copia = defRegistro->objCrearRegistro();
   if (trabajo.intLoadRegistro(copia, acceso) != 1) return false;
   leido = copia->strValor(plataforma::Variant("NOMBRE"));
-  std::cout << "Loaded office " << copia->strValor(plataforma::Variant("CODIGO")) << ": " << leido << "\n";
+  std::cout << "Notaría " << copia->strValor(plataforma::Variant("CODIGO")) << " leída: " << leido << "\n";
   return true;
 }
 
@@ -94,11 +94,11 @@ bool MostrarMensajes(clsServApp& servidor) {
   for (const char* idioma : {"CAS", "EUS"}) {
     const std::string texto = servidor.strMensaje("0GENERAL", "00020", idioma);
     if (texto.empty()) {
-      std::cerr << "qzhost: message 0GENERAL/00020 in " << idioma << " could not be read\n";
+      std::cerr << "qzhost: no se ha podido leer el mensaje 0GENERAL/00020 en " << idioma << "\n";
       leidos = false;
       continue;
     }
-    std::cout << "Message 0GENERAL/00020 in " << idioma << ": " << texto << "\n";
+    std::cout << "Mensaje 0GENERAL/00020 en " << idioma << ": " << texto << "\n";
   }
   return leidos;
 }
@@ -106,39 +106,40 @@ bool MostrarMensajes(clsServApp& servidor) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) return Fallo("usage: qzhost WORK_FOLDER");
+  if (argc != 2) return Fallo("uso: qzhost CARPETA_DE_TRABAJO");
   // The database layer takes full paths, as the system's own hosts give it.
   const std::string carpeta = std::filesystem::absolute(argv[1]).lexically_normal().string();
 
   auto servidor = ArrancarServidor(carpeta);
-  if (!servidor) return Fallo("the application server did not start");
-  std::cout << "Application server open: language " << servidor->strIdioma() << ", currency "
+  if (!servidor) return Fallo("no se ha iniciado el servidor de aplicación");
+  std::cout << "Servidor de aplicación abierto: idioma " << servidor->strIdioma() << ", moneda "
             << servidor->strMoneda() << "\n";
 
   auto trabajo = AbrirTrabajo(carpeta);
-  if (!trabajo) return Fallo("the working database did not open");
-  std::cout << "Working database open (user code " << trabajo->strUsuarioBloqueo() << ")\n";
+  if (!trabajo) return Fallo("no se ha abierto la base de datos de trabajo");
+  std::cout << "Base de datos de trabajo abierta (código de usuario " << trabajo->strUsuarioBloqueo() << ")\n";
 
   const std::string nombre = "Notaría de ejemplo";
   std::string leido;
-  const bool guardado = GuardarYLeer(*servidor, *trabajo, "001", nombre, leido);
-  const bool ventana = guardado && RecorrerNotaria(servidor, trabajo, "001");
+  const std::string notaria = "001";
+  const bool guardado = GuardarYLeer(*servidor, *trabajo, notaria, nombre, leido);
+  const bool ventana = guardado && RecorrerNotaria(servidor, trabajo, notaria);
 
   const bool mensajes = MostrarMensajes(*servidor);
 
   auto envios = AbrirEnvios(carpeta);
-  const bool expediente = envios && RecorrerExpediente(servidor, trabajo, envios);
+  const bool expediente = envios && RecorrerExpediente(servidor, trabajo, envios, notaria);
 
   if (envios) envios->booCerrar();
   trabajo->booCerrar();
   servidor->Cerrar();
   const bool tramite = RecorrerTramite(carpeta);
-  if (!guardado || leido != nombre) return Fallo("the office did not come back as it was saved");
-  if (!ventana) return Fallo("the office window did not save the office");
-  if (!mensajes) return Fallo("the messages could not be read");
-  if (!envios) return Fallo("the submissions database did not open");
-  if (!expediente) return Fallo("the dossier's road did not end");
-  if (!tramite) return Fallo("the procedure's road did not end");
-  std::cout << "Done.\n";
+  if (!guardado || leido != nombre) return Fallo("la notaría no se ha leído tal como se guardó");
+  if (!ventana) return Fallo("la ventana de la notaría no ha guardado la notaría");
+  if (!mensajes) return Fallo("no se han podido leer los mensajes");
+  if (!envios) return Fallo("no se ha abierto la base de datos de envíos");
+  if (!expediente) return Fallo("el recorrido del expediente no ha terminado");
+  if (!tramite) return Fallo("el recorrido del trámite no ha terminado");
+  std::cout << "Terminado.\n";
   return EXIT_SUCCESS;
 }

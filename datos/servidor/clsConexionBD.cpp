@@ -18,6 +18,7 @@
 #include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/ErrorVB.h"
+#include "plataforma/dao/ErroresDAO.h"
 #include "plataforma/Reloj.h"
 #include "plataforma/dao/Database.h"
 #include "plataforma/dao/Field.h"
@@ -160,6 +161,11 @@ interno::clsBaseDatos& clsConexionBD::objBaseDatos() {
 
 void clsConexionBD::MostrarError(const std::string& p_strOperacion) const {
   plataforma::MostrarErrorEnCurso(kOrigen + p_strOperacion);
+  ++lngErroresMostrados_;
+}
+
+int32_t clsConexionBD::lngErroresMostrados() const {
+  return lngErroresMostrados_ + (objBaseDatos_ ? objBaseDatos_->lngErroresMostrados() : 0);
 }
 
 void clsConexionBD::CerrarBloqueador() {
@@ -203,10 +209,15 @@ bool clsConexionBD::booBloquear(const std::string& p_strEntidad, const std::stri
                                 const std::string& p_strProceso, int16_t p_intTimeOutSeconds) {
   if (!objBloqueador_) return false;
   if (booStrVacio(p_strEntidad) || booStrVacio(p_strClave)) return false;
+  // Without a user code no attempt can take a lock: none is waited for.
+  if (!objBloqueador_->booConCodigo()) return false;
   const int32_t intentos = p_intTimeOutSeconds <= 0 ? 1 : p_intTimeOutSeconds + 1;
   for (int32_t intento = 1;; ++intento) {
+    const int32_t mostrados = lngErroresMostrados();
     if (objBloqueador_->booAbrirBloqueo(p_strEntidad, p_strClave, p_strProceso)) return true;
-    if (intento >= intentos || !objBloqueador_) return false;
+    // A failure that the attempt has shown would come back at every try:
+    // it is shown once, and the lock is not waited for.
+    if (intento >= intentos || !objBloqueador_ || lngErroresMostrados() != mostrados) return false;
     pf::Sleep(1000);
   }
 }
@@ -280,15 +291,23 @@ bool clsConexionBD::booBeginTrans() { return objBaseDatos().booBeginTrans(); }
 bool clsConexionBD::booCommitTrans() { return objBaseDatos().booCommitTrans(); }
 bool clsConexionBD::booRollBack() { return objBaseDatos().booRollBack(); }
 
+// A file that another instance is writing is waited for again, as the
+// statements do (clsBaseDatos).
 bool clsConexionBD::booReservarEscritura() {
-  try {
-    const auto& base = objBaseDatos().objDatabase();
-    if (!base) return false;
-    base->ReservarEscritura();
-    return true;
-  } catch (...) {
-    return false;
+  constexpr int kIntentos = 6;
+  for (int intento = 1; intento <= kIntentos; ++intento) {
+    try {
+      const auto& base = objBaseDatos().objDatabase();
+      if (!base) return false;
+      base->ReservarEscritura();
+      return true;
+    } catch (const pf::ErrorVB& e) {
+      if (e.Number() != pf::dao::daoErrArchivoEnUso) return false;
+    } catch (...) {
+      return false;
+    }
   }
+  return false;
 }
 
 bool clsConexionBD::booVaciarTablas() { return objBaseDatos().booVaciarTablasBD(); }
@@ -455,12 +474,17 @@ bool clsConexionBD::booGuardar(const clsAccesoBD& p_objAccesoBD, const clsRegist
     case accbdUpdate:
       if (!TieneCondicion(p_objAccesoBD)) RaiseSinCondicion();
       return intSQLEjecutar(strSQLUpdate(p_objAccesoBD, p_objRegistro, p_strUpdate)) > 0;
-    case accbdInsertSinoUpdate:
+    case accbdInsertSinoUpdate: {
       // A key that exists already makes the INSERT a skipped duplicate (no
-      // row, no box), and the UPDATE follows.
+      // row, no box), and the UPDATE follows. An INSERT that failed
+      // otherwise has shown its box, and the save fails there: an UPDATE
+      // that got through afterwards would make a failed save look done.
+      const int32_t mostrados = lngErroresMostrados();
       if (intSQLEjecutar(strSQLInsert(p_objAccesoBD, p_objRegistro, p_strInsert)) > 0) return true;
+      if (lngErroresMostrados() != mostrados) return false;
       if (!TieneCondicion(p_objAccesoBD)) RaiseSinCondicion();
       return intSQLEjecutar(strSQLUpdate(p_objAccesoBD, p_objRegistro, p_strUpdate)) > 0;
+    }
     case accbdInsert:
     case accbdDeleteInsert:
       return intSQLEjecutar(strSQLInsert(p_objAccesoBD, p_objRegistro, p_strInsert)) > 0;
@@ -479,7 +503,9 @@ int16_t clsConexionBD::intSaveRegistro(const std::shared_ptr<clsRegistro>& p_obj
     const std::string borrado = strSQLDelete(p_objAccesoBD);
     if (booStrVacio(borrado)) RaiseSinCondicion();
     Transaccion transaccion(objBaseDatos());
+    const int32_t mostrados = lngErroresMostrados();
     intSQLEjecutar(borrado);
+    if (lngErroresMostrados() != mostrados) return 0;
     if (!booGuardar(*p_objAccesoBD, *p_objRegistro, p_Modo, "", "")) return 0;
     transaccion.Confirmar();
     return 1;
@@ -499,7 +525,9 @@ int16_t clsConexionBD::intSaveListaRegistros(const std::shared_ptr<clsListaRegis
     if (p_Modo == accbdDeleteInsert) {
       const std::string borrado = strSQLDelete(p_objAccesoBD);
       if (booStrVacio(borrado)) RaiseSinCondicion();
+      const int32_t mostrados = lngErroresMostrados();
       intSQLEjecutar(borrado);
+      if (lngErroresMostrados() != mostrados) return 0;
     }
     std::string insercion, actualizacion;
     if (p_Modo == accbdInsert || p_Modo == accbdInsertSinoUpdate || p_Modo == accbdDeleteInsert)

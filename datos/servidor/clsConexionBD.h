@@ -134,6 +134,12 @@ class clsConexionBD : public plataforma::Objeto, public std::enable_shared_from_
   // connection stays closed.
   bool booConvertirBD(const std::string& p_strBDMaestra);
   void strRutaBackup(const std::string& valor);
+  // How many failures the connection, its wrapper and its lock manager have
+  // shown in a box so far: a caller that sees the count move knows that the
+  // failure it met has been reported, and reports it no more.
+  int32_t lngErroresMostrados() const;
+  // Inside QZDatos only: counts a failure that the lock manager has shown.
+  void AnotarErrorMostrado() { ++lngErroresMostrados_; }
 
   // Inside QZDatos only: the template fill-in and the row copy.
   std::string strSQLSelect(const clsAccesoBD& p_objAccesoBD, const clsRegistro* p_objRegistro,
@@ -164,6 +170,7 @@ class clsConexionBD : public plataforma::Objeto, public std::enable_shared_from_
   std::string strPassWord_;
   std::string strDAOSystemDB_;
   bool booAbierta_ = false;
+  mutable int32_t lngErroresMostrados_ = 0;
   std::unique_ptr<interno::clsBaseDatos> objBaseDatos_;
   std::shared_ptr<interno::clsBloqueadorBD> objBloqueador_;
 };

@@ -55,10 +55,26 @@ std::shared_ptr<QZDatos::clsAccesoBD> objNuevoAcceso(QZDatos::clsServApp& p_objS
   return acceso;
 }
 
+namespace {
+
+// Raises the failure of an operation of the connection that did not happen:
+// as FalloMostrado when the connection has shown a box since `mostrados`.
+[[noreturn]] void RaiseNoHecho(const QZDatos::clsConexionBD& conexion, int32_t mostrados, const char* texto) {
+  if (conexion.lngErroresMostrados() != mostrados) throw FalloMostrado(pf::vbErrLlamadaNoValida, texto, kOrigen);
+  pf::Raise(pf::vbErrLlamadaNoValida, kOrigen, texto);
+}
+
+}  // namespace
+
+void RaiseNoGuardado(const QZDatos::clsConexionBD& p_objConexion, int32_t p_lngMostrados) {
+  RaiseNoHecho(p_objConexion, p_lngMostrados, kSinGuardar);
+}
+
 void Guardar(QZDatos::clsConexionBD& p_objConexion, const std::shared_ptr<QZDatos::clsRegistro>& p_objRegistro,
              const std::shared_ptr<QZDatos::clsAccesoBD>& p_objAcceso, QZDatos::accbdModoSave p_Modo) {
+  const int32_t mostrados = p_objConexion.lngErroresMostrados();
   if (p_objConexion.intSaveRegistro(p_objRegistro, p_objAcceso, p_Modo) == 0)
-    pf::Raise(pf::vbErrLlamadaNoValida, kOrigen, kSinGuardar);
+    RaiseNoGuardado(p_objConexion, mostrados);
 }
 
 bool booHayFilas(QZDatos::clsConexionBD& p_objConexion, QZDatos::clsServApp& p_objServApp,
@@ -69,11 +85,13 @@ bool booHayFilas(QZDatos::clsConexionBD& p_objConexion, QZDatos::clsServApp& p_o
 
 int16_t Borrar(QZDatos::clsConexionBD& p_objConexion, QZDatos::clsServApp& p_objServApp,
                const std::string& p_strRegistro, const std::shared_ptr<QZDatos::clsAccesoBD>& p_objAcceso) {
+  const int32_t mostrados = p_objConexion.lngErroresMostrados();
   const Variant borradas = p_objConexion.intDeleteRegistros(p_objAcceso);
   // A statement that fails shows its box and reports 0 rows, like a delete
   // that had nothing to do: the rows left behind tell the two apart.
-  if (borradas.IsEmpty() || booHayFilas(p_objConexion, p_objServApp, p_strRegistro, p_objAcceso))
-    pf::Raise(pf::vbErrLlamadaNoValida, kOrigen, kSinBorrar);
+  if (borradas.IsEmpty() || p_objConexion.lngErroresMostrados() != mostrados ||
+      booHayFilas(p_objConexion, p_objServApp, p_strRegistro, p_objAcceso))
+    RaiseNoHecho(p_objConexion, mostrados, kSinBorrar);
   return pf::CInt(borradas);
 }
 

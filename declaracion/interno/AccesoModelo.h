@@ -6,6 +6,7 @@
 #include <string>
 
 #include "datos/servidor/accbdModoSave.h"
+#include "plataforma/ErrorVB.h"
 
 namespace QZDatos {
 class clsAccesoBD;
@@ -32,7 +33,21 @@ std::shared_ptr<QZDatos::clsListaRegistros> objNuevaLista(QZDatos::clsServApp& p
 std::shared_ptr<QZDatos::clsAccesoBD> objNuevoAcceso(QZDatos::clsServApp& p_objServApp,
                                                      const std::string& p_strNombre, int16_t p_intClave);
 
-// Writes the record; raises when the connection wrote no row.
+// A failure that the connection has shown in a box of its own: the
+// operation that meets it ends there, and the domain's error box
+// (Modelo600::MostrarError) lets it pass without showing it again.
+class FalloMostrado : public plataforma::ErrorVB {
+ public:
+  using ErrorVB::ErrorVB;
+};
+
+// Raises the failure of a save that wrote nothing: FalloMostrado when the
+// connection has shown a box since its count stood at `p_lngMostrados`
+// (lngErroresMostrados), else the plain failure.
+[[noreturn]] void RaiseNoGuardado(const QZDatos::clsConexionBD& p_objConexion, int32_t p_lngMostrados);
+
+// Writes the record; raises when the connection wrote no row (FalloMostrado
+// when the connection has shown why).
 void Guardar(QZDatos::clsConexionBD& p_objConexion, const std::shared_ptr<QZDatos::clsRegistro>& p_objRegistro,
              const std::shared_ptr<QZDatos::clsAccesoBD>& p_objAcceso, QZDatos::accbdModoSave p_Modo);
 // Deletes the rows of the query's key and returns how many went; raises

@@ -497,10 +497,12 @@ bool BDModelo600::booGuardarEnvioGestoria(const std::shared_ptr<clsRegistro>& p_
     acceso->strValorClave(Variant("FECHAENVIO"), p_regDatos->strValor(Variant("FECHAENVIO")));
     acceso->lngValorClave(Variant("NUMEROENVIO"), p_regDatos->lngValor(Variant("NUMEROENVIO")));
     // A date and number stored already are skipped by the connection and
-    // count as saved; a row that is not there after the insert is a failure.
+    // count as saved; an insert that failed, or a row that is not there
+    // after the insert, is a failure.
+    const int32_t mostrados = conexion->lngErroresMostrados();
     if (conexion->intSaveRegistro(p_regDatos, acceso, QZDatos::accbdInsert) == 0 &&
-        !booHayFilas(*conexion, *servidor, "ENVIOGES", acceso))
-      Guardar(*conexion, p_regDatos, acceso, QZDatos::accbdInsert);
+        (conexion->lngErroresMostrados() != mostrados || !booHayFilas(*conexion, *servidor, "ENVIOGES", acceso)))
+      RaiseNoGuardado(*conexion, mostrados);
     return true;
   } catch (...) {
     Modelo600::MostrarError(std::string(kTitulo) + "booGuardarEnvioGestoria");
@@ -520,7 +522,10 @@ bool BDModelo600::booGuardarBloqueo(const std::shared_ptr<clsRegistro>& p_regDat
     auto acceso = objNuevoAcceso(*servidor, "BLOQUEO", 1);
     acceso->strValorClave(Variant("ENTIDAD"), p_regDatos->strValor(Variant("ENTIDAD")));
     acceso->strValorClave(Variant("CLAVE"), p_regDatos->strValor(Variant("CLAVE")));
+    const int32_t mostrados = conexion->lngErroresMostrados();
     if (conexion->intSaveRegistro(p_regDatos, acceso, QZDatos::accbdInsert) == 0) {
+      // Only an insert skipped as a duplicate leaves a holder to compare.
+      if (conexion->lngErroresMostrados() != mostrados) RaiseNoGuardado(*conexion, mostrados);
       auto guardado = objNuevoRegistro(*servidor, "BLOQUEO");
       if (conexion->intLoadRegistro(guardado, acceso) == 0) pf::Raise(pf::vbErrLlamadaNoValida);
       const std::string usuario = p_regDatos->strValor(Variant("IDUSUARIO"));

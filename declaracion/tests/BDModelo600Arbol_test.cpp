@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <thread>
 
 #include "declaracion/interno/BDModelo600.h"
 #include "declaracion/tests/EntornoModelo600.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
+#include "plataforma/dao/DBEngine.h"
 
 namespace QZDeclaracion::pruebas {
 namespace {
@@ -192,14 +196,53 @@ TEST_F(BDModelo600Arbol, AFailureHalfwayLeavesTheStoredDossierAsItWas) {
     EXPECT_FALSE(bd_.booGuardarExpediente(e, true));
     EXPECT_EQ(antes, Volcado("trabajo"));
     EXPECT_EQ(bytes, Bytes("trabajo"));
-    ASSERT_FALSE(Cajas().empty());
-    EXPECT_EQ("[BDModelo600]::booGuardarExpediente", Cajas().back().titulo);
+    // The statement's box says what failed; the save shows no second one.
+    ASSERT_EQ(1u, Cajas().size());
+    EXPECT_EQ("[DAOBaseDatos]: intSQLExecute", Cajas()[0].titulo);
     Ejecutar("trabajo", "DROP TRIGGER fallo;");
   }
   // The connection stays usable: the same save goes through afterwards.
   auto e = Expediente("001", "8", {Declaracion(0, "J02", {"Z"}, {"Leioa"}, {})});
   ASSERT_TRUE(bd_.booGuardarExpediente(e, true));
   EXPECT_EQ((std::vector<std::string>{"D1|J02", "T1.1|Z", "U1.1|Leioa"}), Arbol("001", "8"));
+}
+
+// Another instance held the working database beyond the engine's wait: the
+// INSERT of the dossier failed with the busy box, the UPDATE that followed
+// got through once the other instance let go, and the save answered True.
+// It fails as a whole now: False, that one box, the stored tree as it was.
+TEST_F(BDModelo600Arbol, ASaveThatMeetsABusyFileFailsAsAWhole) {
+  ASSERT_TRUE(bd_.booGuardarExpediente(Expediente("001", "8", {Declaracion(0, "T01", {"A"}, {}, {})}), true));
+  // The wait is the connections' own from their opening on.
+  auto motor = plataforma::dao::DBEngine::Instancia();
+  motor->EsperaOcupado(200);
+  auto otra = Instancia([this](const std::string& orden) -> std::string {
+    if (orden == "tomar") return trabajo_->booBeginTrans() && trabajo_->booReservarEscritura() ? "ok" : "no";
+    return trabajo_->booRollBack() ? "ok" : "no";
+  });
+  ASSERT_EQ("ok", otra->Ordenar("tomar"));
+  const auto antes = Volcado("trabajo");
+  // The INSERT tries six times, 200 ms each; the other instance lets go
+  // while the UPDATE that used to follow would have been trying.
+  std::thread soltar([&] {
+    ::usleep(1800000);
+    otra->Ordenar("soltar");
+  });
+  auto e = Expediente("001", "8", {Declaracion(0, "J02", {"Z"}, {"Leioa"}, {})});
+  e->strValor(Variant("DESCRIPCION"), "cambiado");
+  const bool guardado = bd_.booGuardarExpediente(e, true);
+  soltar.join();
+  EXPECT_FALSE(guardado);
+  EXPECT_EQ(antes, Volcado("trabajo"));
+  ASSERT_EQ(1u, Cajas().size());
+  EXPECT_EQ("[DAOBaseDatos]: intSQLExecute", Cajas()[0].titulo);
+  EXPECT_NE(std::string::npos, Cajas()[0].texto.find("el archivo ya está en uso.")) << Cajas()[0].texto;
+  // Once the other instance has let go, the same save goes through.
+  Cajas().clear();
+  ASSERT_TRUE(bd_.booGuardarExpediente(e, true));
+  EXPECT_EQ((std::vector<std::string>{"D1|J02", "T1.1|Z", "U1.1|Leioa"}), Arbol("001", "8"));
+  EXPECT_TRUE(Cajas().empty());
+  motor->EsperaOcupado(3000);
 }
 
 TEST_F(BDModelo600Arbol, ASaveInsideTheHostsTransactionIsUndoneWithIt) {

@@ -106,8 +106,8 @@ TEST_F(BDModelo600Entidades, SavingThePresenterRewritesItsOfficesAsOne) {
   Cajas().clear();
   EXPECT_FALSE(bd_.booGuardarListaNotaria(presenta, true));
   EXPECT_EQ(antes, Volcado("trabajo"));
-  ASSERT_FALSE(Cajas().empty());
-  EXPECT_EQ("[BDModelo600]:booGuardarListaNotaria", Cajas().back().titulo);
+  ASSERT_EQ(1u, Cajas().size());
+  EXPECT_EQ("[DAOBaseDatos]: intSQLExecute", Cajas()[0].titulo);
 }
 
 TEST_F(BDModelo600Entidades, SubmissionsAreListedByCodeStateAndDay) {
@@ -164,7 +164,8 @@ TEST_F(BDModelo600Entidades, AGestoriaSubmissionIsInsertedOnce) {
   Ejecutar("trabajo", "CREATE TRIGGER fallo BEFORE INSERT ON ENVIOSGES BEGIN SELECT RAISE(ABORT, 'fallo'); END;");
   envio->lngValor(Variant("NUMEROENVIO"), 2);
   EXPECT_FALSE(bd_.booGuardarEnvioGestoria(envio, false));
-  EXPECT_EQ("[BDModelo600]:booGuardarEnvioGestoria", Cajas().back().titulo);
+  ASSERT_EQ(1u, Cajas().size());
+  EXPECT_EQ("[DAOBaseDatos]: intSQLExecute", Cajas()[0].titulo);
 }
 
 TEST_F(BDModelo600Entidades, ALockRecordStaysWithItsHolder) {

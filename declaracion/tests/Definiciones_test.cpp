@@ -39,7 +39,7 @@ class Definiciones : public EntornoModelo600 {
     if (tipo == "IM") return "1234.56";
     if (tipo == "FE") return "20260314";
     if (tipo == "BO") return "1";
-    return "X1";
+    return "X";
   }
 
   // Where definitions compare several items with one column; they are read,

@@ -24,6 +24,7 @@
 #include "plataforma/Reloj.h"
 #include "plataforma/Variant.h"
 #include "pruebas/CarpetaPrueba.h"
+#include "pruebas/ProcesoOrdenes.h"
 
 namespace QZDeclaracion::pruebas {
 
@@ -146,6 +147,20 @@ class EntornoModelo600 : public ::testing::Test {
   }
 
   std::vector<plataforma::PresentadorGrabador::Caja>& Cajas() { return cajas_->cajas; }
+
+  // A child standing for another running instance of the host: it opens the
+  // databases itself on its first order. Closes this process's connections
+  // while forking, so that the child inherits none, and opens them again.
+  std::unique_ptr<plataforma::pruebas::ProcesoOrdenes> Instancia(
+      const plataforma::pruebas::ProcesoOrdenes::Atender& atender) {
+    CerrarContexto();
+    auto hijo = std::make_unique<plataforma::pruebas::ProcesoOrdenes>([this, atender](const std::string& orden) {
+      if (!servidor_) AbrirContexto();
+      return atender(orden);
+    });
+    AbrirContexto();
+    return hijo;
+  }
 
   plataforma::pruebas::CarpetaPrueba carpeta_;
   plataforma::GrabadorMensajes cajas_;

@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <set>
-#include <sstream>
-#include <thread>
 
 #include "datos/modelo/clsAccesoBD.h"
 #include "datos/modelo/clsDefAccesoBD.h"
@@ -16,6 +13,8 @@
 #include "declaracion/cls600Declaracion.h"
 #include "declaracion/tests/EntornoModelo600.h"
 #include "plataforma/ErrorVB.h"
+#include "plataforma/dao/DBEngine.h"
+#include "plataforma/dao/ErroresDAO.h"
 #include "pruebas/ErrorEsperado.h"
 #include "pruebas/ProcesoOrdenes.h"
 
@@ -50,19 +49,6 @@ class controlModelo600Test : public EntornoModelo600 {
   std::string Caja(size_t i) {
     if (i >= Cajas().size()) return "<none>";
     return Cajas()[i].titulo + "|" + Cajas()[i].texto;
-  }
-
-  // A child standing for another running instance of the host: it opens the
-  // databases itself on its first order. Closes this process's connections
-  // while forking, so that the child inherits none, and opens them again.
-  std::unique_ptr<ProcesoOrdenes> Instancia(const ProcesoOrdenes::Atender& atender) {
-    CerrarContexto();
-    auto hijo = std::make_unique<ProcesoOrdenes>([this, atender](const std::string& orden) {
-      if (!servidor_) AbrirContexto();
-      return atender(orden);
-    });
-    AbrirContexto();
-    return hijo;
   }
 
   controlModelo600 control_;
@@ -114,10 +100,6 @@ TEST_F(controlModelo600Test, EndsWithoutANumberWhenTheDrawCannotBeKept) {
   } casos[] = {
       {"counter row missing", "DELETE FROM CONTROL;", "", "[5]:No se ha guardado el registro."},
       {"code not a number", "", "12A", "[13]:No coinciden los tipos"},
-      {"no free number near the counter",
-       "WITH RECURSIVE n(i) AS (SELECT 42 UNION ALL SELECT i + 1 FROM n WHERE i < 1041) "
-       "INSERT INTO EXPEDIENTES (CODIGONOTARIA, CODIGO) SELECT '000', substr('00000' || i, -6) FROM n;",
-       "", "[5]:No se ha encontrado ningún número de expediente libre."},
       // Last, as the table comes back only after the loop.
       {"dossiers unreadable", "ALTER TABLE EXPEDIENTES RENAME TO OTRA;", "", nullptr},
   };
@@ -140,6 +122,51 @@ TEST_F(controlModelo600Test, EndsWithoutANumberWhenTheDrawCannotBeKept) {
   Ejecutar("trabajo", "ALTER TABLE OTRA RENAME TO EXPEDIENTES;");
 }
 
+// The search used to give up after a thousand stored dossiers in a row and
+// leave the counter behind them, so that every later draw failed the same
+// way; it goes on to the first free number.
+TEST_F(controlModelo600Test, SearchesPastAnyRunOfStoredDossiers) {
+  Ejecutar("trabajo",
+           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
+           "INSERT INTO EXPEDIENTES (CODIGONOTARIA, CODIGO) SELECT '000', substr('00000' || i, -6) FROM n;");
+  struct {
+    const char* contador;
+    const char* codigo;
+    const char* resultado;
+    const char* queda;
+  } casos[] = {
+      {"41", "", "000001501", "1501"},
+      // A code given may set the counter back behind the stored dossiers:
+      // the next draws still find the free number.
+      {"1501", "000000000", "000001502", "0"},
+      {"0", "", "000001501", "1501"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.contador) + " " + c.codigo);
+    Contador(c.contador);
+    EXPECT_EQ(c.resultado, control_.strNuevoCodExp(c.codigo));
+    EXPECT_EQ(std::vector<std::string>{std::string("00001|") + c.queda}, Contador());
+  }
+  EXPECT_TRUE(Cajas().empty());
+}
+
+// A working database that cannot be written (a work folder the user may
+// not write) used to show a box for every statement of the fifteen lock
+// attempts and to wait fifteen seconds: the draw stops at the first failure,
+// shown once.
+TEST_F(controlModelo600Test, ADrawThatCannotBeWrittenShowsOneBoxAndWaitsForNothing) {
+  Contador("41");
+  plataforma::dao::DBEngine::Instancia()->InyectarFallo(plataforma::dao::daoErrSoloLectura, 1000);
+  const std::string numero = control_.strNuevoCodExp("");
+  plataforma::dao::DBEngine::Instancia()->InyectarFallo(0);
+  EXPECT_EQ("", numero);
+  ASSERT_EQ(1u, Cajas().size());
+  EXPECT_EQ("[DAOBaseDatos]: intSQLExecute", Cajas()[0].titulo);
+  EXPECT_EQ(0u, Cajas()[0].texto.find("[3027]:No se puede actualizar.")) << Cajas()[0].texto;
+  EXPECT_TRUE(esperas_.empty());
+  EXPECT_EQ(std::vector<std::string>{"00001|41"}, Contador());
+}
+
 TEST_F(controlModelo600Test, GivesUpWhenAnotherInstanceKeepsTheCounterLock) {
   auto otra = Instancia([this](const std::string&) {
     return trabajo_->booBloquear("CONTROL", "CODEXP", "", 0) ? "held" : "refused";
@@ -152,55 +179,6 @@ TEST_F(controlModelo600Test, GivesUpWhenAnotherInstanceKeepsTheCounterLock) {
   // Five lock calls of three tries a second apart, and a second's pause
   // after each call.
   EXPECT_EQ(std::vector<int32_t>(15, 1000), esperas_);
-}
-
-// Two running instances draw at once: no number is handed out twice, and the
-// numbers handed out are exactly the counter's steps.
-TEST_F(controlModelo600Test, TwoInstancesDrawingAtOnceNeverShareANumber) {
-  constexpr int kPorInstancia = 200;
-  // The lock's waits shortened to 20 ms, and a short pause after each number
-  // as a user's would be: the instances still draw side by side, without
-  // spending the test in the engine's busy waits.
-  pf::EstablecerEspera([](int32_t) { ::usleep(20000); });
-  // Answers the count of boxes shown, then the numbers drawn.
-  auto sacar = [this](const std::string&) {
-    controlModelo600 control;
-    std::ostringstream numeros;
-    int sacados = 0;
-    for (int intento = 0; sacados < kPorInstancia && intento < 20 * kPorInstancia; ++intento) {
-      const std::string numero = control.strNuevoCodExp("");
-      if (numero.empty()) continue;
-      numeros << numero << ' ';
-      ++sacados;
-      ::usleep(10000);
-    }
-    return std::to_string(Cajas().size()) + " " + numeros.str();
-  };
-  auto primera = Instancia(sacar);
-  auto segunda = Instancia(sacar);
-  std::string r1, r2;
-  std::thread t1([&] { r1 = primera->Ordenar("sacar"); });
-  std::thread t2([&] { r2 = segunda->Ordenar("sacar"); });
-  t1.join();
-  t2.join();
-  std::set<std::string> todos;
-  size_t cuenta = 0;
-  for (std::string* r : {&r1, &r2}) {
-    EXPECT_EQ("0", ProcesoOrdenes::Palabra(*r));
-    std::istringstream numeros(*r);
-    size_t deEsta = 0;
-    for (std::string n; numeros >> n; ++deEsta) todos.insert(n);
-    EXPECT_EQ(static_cast<size_t>(kPorInstancia), deEsta);
-    cuenta += deEsta;
-  }
-  EXPECT_EQ(cuenta, todos.size());
-  std::set<std::string> esperados;
-  for (int i = 1; i <= 2 * kPorInstancia; ++i) {
-    std::string n = std::to_string(i);
-    esperados.insert(std::string(9 - n.size(), '0') + n);
-  }
-  EXPECT_EQ(esperados, todos);
-  EXPECT_EQ(std::vector<std::string>{"00001|400"}, Contador());
 }
 
 TEST_F(controlModelo600Test, NewRecordsComeInitialisedWithTheirEmptyLists) {

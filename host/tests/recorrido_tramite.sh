@@ -9,17 +9,17 @@ unset QZ_CARPETA_TRAMITES QZ_PDFDIR QZ_WINDIR
 salida=$(QT_QPA_PLATFORM=offscreen "$host" "$carpeta")
 printf '%s\n' "$salida"
 esperar_lineas \
-  "Step requirement data accepted" \
-  "Step taxpayer and representative accepted" \
-  "Step Alegaciones accepted" \
-  "Step Documentación accepted" \
-  "Print options accepted: BILBAO, Archivo PDF" \
-  "Done."
-grep -qE '^Procedure [0-9]+ reopened from the list of 11111111H$' <<<"$salida" || {
+  "Paso de los datos del requerimiento aceptado" \
+  "Paso del contribuyente y el representante aceptado" \
+  "Paso Alegaciones aceptado" \
+  "Paso Documentación aceptado" \
+  "Opciones de impresión aceptadas: BILBAO, Archivo PDF" \
+  "Terminado."
+grep -qE '^Trámite [0-9]+ abierto de nuevo desde la lista de 11111111H$' <<<"$salida" || {
   echo "the procedure was not reopened from the list" >&2
   exit 1
 }
-pdf=$(sed -n 's/^Document printed: //p' <<<"$salida")
+pdf=$(sed -n 's/^Documento impreso: //p' <<<"$salida")
 [ -s "$pdf" ] || { echo "no PDF printed" >&2; exit 1; }
 case "$pdf" in "$carpeta"/*) ;; *) echo "the PDF is not in the work folder: $pdf" >&2; exit 1 ;; esac
 texto=$(pdftotext -layout "$pdf" -)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The example host on an application database without message texts: its
-# message step fails, so it must end with a failure and never say "Done.".
+# message step fails, so it must end with a failure and never say "Terminado.".
 set -uo pipefail
 host=$1
 source "$(dirname "$0")/bases.sh" "$2"
@@ -13,8 +13,8 @@ if [ "$estado" -eq 0 ]; then
   echo "the host ended with status 0" >&2
   exit 1
 fi
-if grep -q -e '^Done\.$' -e '^Message ' <<<"$salida"; then
+if grep -q -e '^Terminado\.$' -e '^Mensaje ' <<<"$salida"; then
   echo "the host reported messages or success it did not have" >&2
   exit 1
 fi
-grep -qxF "qzhost: message 0GENERAL/00020 in CAS could not be read" "$carpeta/errores"
+grep -qxF "qzhost: no se ha podido leer el mensaje 0GENERAL/00020 en CAS" "$carpeta/errores"

@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* kOrigen = "DAO.Database";
 constexpr const char* kAdjunta = "qz_destino";
+using interno::Identificador;
 // The most rows taken beforehand for a statement that gave more last time.
 constexpr size_t kMaximoPrevistas = 65536;
 
@@ -39,15 +40,6 @@ struct Separacion {
     sqlite3_exec(db, (std::string("DETACH DATABASE ") + kAdjunta).c_str(), nullptr, nullptr, nullptr);
   }
 };
-
-std::string Identificador(std::string_view nombre) {
-  std::string r = "\"";
-  for (char c : nombre) {
-    r += c;
-    if (c == '"') r += '"';
-  }
-  return r + "\"";
-}
 
 std::vector<std::string> ColumnasDe(sqlite3* db, const std::string& esquema,
                                     const std::string& tabla, std::string_view archivo) {
@@ -118,6 +110,17 @@ std::shared_ptr<interno::Filas> LeerFilas(sqlite3* db, sqlite3_stmt* s, size_t p
   return filas;
 }
 
+// True for a statement that creates, changes or drops a table or another
+// object of the schema.
+bool CambiaTablas(sqlite3_stmt* s) {
+  std::string_view sql = sqlite3_sql(s);
+  size_t inicio = sql.find_first_not_of(" \t\r\n(");
+  if (inicio == std::string_view::npos) return false;
+  std::string_view palabra = sql.substr(inicio, 6);
+  return IgualesSinCaso(palabra, "CREATE") || IgualesSinCaso(palabra.substr(0, 5), "ALTER") ||
+         IgualesSinCaso(palabra.substr(0, 4), "DROP");
+}
+
 }  // namespace
 
 Database::Database(std::weak_ptr<Workspace> espacio, std::string_view ruta, bool soloLectura,
@@ -183,6 +186,7 @@ void Database::Execute(std::string_view sql, const std::vector<Variant>& paramet
   while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
   }
   if (rc != SQLITE_DONE) interno::RaiseSQLite(c.db(), rc, kOrigen, nombre_);
+  if (!soloLectura_ && CambiaTablas(s)) c.RenovarLimites();
   if (sqlite3_total_changes64(c.db()) != antes) {
     registrosAfectados_ = static_cast<int32_t>(sqlite3_changes64(c.db()));
   }

@@ -127,6 +127,8 @@ const char* TextoError(int32_t numero) {
       return "El campo no puede contener un valor nulo.";
     case daoErrReglaValidacion:
       return "Una regla de validación impide el cambio.";
+    case daoErrDesbordamientoCampo:
+      return "Desbordamiento del campo numérico.";
     case daoErrBaseDatosDanada:
       return "No se reconoce el formato de la base de datos '|': el archivo está dañado.";
     case daoErrObjetoNoValido:

@@ -43,6 +43,7 @@ enum ErrorDAO : int32_t {
   daoErrElementoNoEncontrado = 3265,
   daoErrCampoNulo = 3314,
   daoErrReglaValidacion = 3317,
+  daoErrDesbordamientoCampo = 3349, // a number beyond the range of its column
   daoErrBaseDatosDanada = 3343,   // damaged file (SQLite's SQLITE_CORRUPT)
   daoErrObjetoNoValido = 3420,    // use of a closed object
   daoErrConversion = 3421,

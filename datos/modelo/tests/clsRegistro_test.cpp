@@ -117,7 +117,7 @@ TEST(clsRegistro, RoundsAmountsHalfUpToCurrencyDecimals) {
   } casos[] = {
       {2, 101250, 101300}, {0, 105000, 110000}, {2, 2850, 2900},   {2, -1250, -1200},
       {0, -25000, -20000}, {0, -25001, -30000}, {4, 12345, 12345}, {3, 5, 10},
-      {2, 2849, 2800},
+      {2, 2849, 2800},  {2, INT64_MIN, INT64_MIN + 8}, {2, INT64_MAX, INT64_MAX - 7},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::to_string(c.valor) + " at " + std::to_string(c.decimales));
@@ -125,6 +125,16 @@ TEST(clsRegistro, RoundsAmountsHalfUpToCurrencyDecimals) {
     r->impValor(kIM, Currency{c.valor});
     EXPECT_EQ(c.guardado, r->curValor(kIM).valor);
     EXPECT_EQ(c.guardado, r->impValor(kIM).valor);
+  }
+}
+
+// Rounding the smallest amount overflowed a 64-bit product on the way, and
+// an amount that rounds beyond the range must raise the overflow error.
+TEST(clsRegistro, RoundingBeyondTheCurrencyRangeRaisesOverflow) {
+  auto r = DefTodos(std::make_shared<pruebas::DigitosFijos>(13, 0))->objCrearRegistro();
+  for (int64_t valor : {INT64_MIN, INT64_MAX}) {
+    SCOPED_TRACE(valor);
+    EsperarError([&] { r->impValor(kIM, Currency{valor}); }, plataforma::vbErrDesbordamiento);
   }
 }
 

@@ -130,9 +130,11 @@ bool clsBaseDatos::booTratarErrorApertura(int32_t p_lngNumero, const std::string
       } else {
         std::string texto = "Base de Datos dañada.";
         if (!booStrVacio(strRutaBackup_)) texto += "\r\nCopias de Seguridad en: " + strRutaBackup_;
+        ++lngErroresMostrados_;
         pf::MsgBox(texto, pf::vbCritical, "Error");
       }
     } else if (p_booMensajes) {
+      ++lngErroresMostrados_;
       pf::MsgBox(p_strDescripcion, pf::vbCritical, "Error");
     } else {
       seguir = true;
@@ -178,7 +180,16 @@ int16_t clsBaseDatos::intTratarErrorSQL(const std::string& p_strTitulo) {
     ++intReintentos_;
     return intReintentos_ > kMaximoReintentos ? kSaltar : kReintentar;
   }
+  // A file that another instance is writing is waited for again, as Jet
+  // retried its page locks: one wait of the engine may end while the other
+  // instances of an office take the file in turn. Past the retries the
+  // file is shown in use.
+  if (numero == dao::daoErrArchivoEnUso && intReintentos_ < kMaximoReintentos) {
+    ++intReintentos_;
+    return kReintentar;
+  }
   pf::MostrarErrorEnCurso(p_strTitulo);
+  ++lngErroresMostrados_;
   return kAbandonar;
 }
 
@@ -330,6 +341,7 @@ bool clsBaseDatos::booReconstruirBD(const std::string& p_strDatos, const std::st
     }
   } catch (...) {
     pf::MostrarErrorEnCurso(kTituloReconstruir);
+    ++lngErroresMostrados_;
     resultado = false;
   }
   if (booAbierta_) booCerrarBD();

@@ -55,6 +55,8 @@ class clsBaseDatos {
   // The engine's error of the last transaction member that answered False;
   // nothing after one that succeeded.
   const std::optional<plataforma::ErrorVB>& errTransaccion() const { return errTransaccion_; }
+  // How many failures the wrapper has shown in a box so far.
+  int32_t lngErroresMostrados() const { return lngErroresMostrados_; }
   // The trace file is created readable by its owner only: it holds names
   // and tax numbers.
   void strLogSQLFile(const std::string& valor) { strLogSQLFile_ = valor; }
@@ -96,6 +98,7 @@ class clsBaseDatos {
   int16_t intReintentos_ = 0;
   bool booTratandoError_ = false;
   std::optional<plataforma::ErrorVB> errTransaccion_;
+  int32_t lngErroresMostrados_ = 0;
 };
 
 }  // namespace QZDatos::interno

@@ -107,6 +107,7 @@ void clsBloqueadorBD::strOtroUsuario(const std::string& p_strEntidad, const std:
     filas->Close();
   } catch (...) {
     plataforma::MostrarErrorEnCurso("[BloqueadorBD]strOtroUsuario");
+    objBD_->AnotarErrorMostrado();
     p_strCodigo.clear();
     p_strDescripcion.clear();
   }
@@ -142,9 +143,15 @@ bool clsBloqueadorBD::booAbrirBloqueo(const std::string& p_strEntidad, const std
     strError_.clear();
     const std::string propio = CodigoPropio();
     if (propio.empty() || !objBD_) return false;
+    // An insert refused as a duplicate shows nothing; any other failure has
+    // been shown, and the next statements would only show it again.
+    const int32_t mostrados = objBD_->lngErroresMostrados();
+    const auto fallado = [&] { return objBD_->lngErroresMostrados() != mostrados; };
     if (booInsertar(p_strEntidad, p_strClave, p_strProceso)) return tomado = true;
+    if (fallado()) return false;
     std::string codigo, descripcion;
     strOtroUsuario(p_strEntidad, p_strClave, codigo, descripcion);
+    if (fallado()) return false;
     if (codigo == propio) return tomado = true;
     if (!booStrVacio(codigo) && !booRecogerUsuarioTerminado(codigo)) {
       strError_ = codigo + " " + descripcion;
@@ -154,6 +161,7 @@ bool clsBloqueadorBD::booAbrirBloqueo(const std::string& p_strEntidad, const std
     return tomado;
   } catch (...) {
     plataforma::MostrarErrorEnCurso("[BloqueadorBD]booAbrirBloqueo");
+    if (objBD_) objBD_->AnotarErrorMostrado();
     return tomado;
   }
 }

@@ -38,7 +38,11 @@ class clsBloqueadorBD {
   plataforma::Variant strCodigo() const;
   // Closes and deletes the user file and lets go of the connection.
   void Cerrar();
+  // True when this instance holds a user code, without which no lock can be
+  // taken.
+  bool booConCodigo() const { return !CodigoPropio().empty(); }
   // One attempt to take a lock; True when this instance holds it afterwards.
+  // A statement that fails ends the attempt (its box shown once).
   bool booAbrirBloqueo(const std::string& p_strEntidad, const std::string& p_strClave,
                        const std::string& p_strProceso);
   // Release one lock, the locks of a process tag, or every lock of a user

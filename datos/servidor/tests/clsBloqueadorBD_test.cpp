@@ -5,6 +5,8 @@
 #include "datos/servidor/tests/AyudasConexion.h"
 #include "datos/servidor/tests/OtraInstanciaConexion.h"
 #include "plataforma/Sistema.h"
+#include "plataforma/dao/DBEngine.h"
+#include "plataforma/dao/ErroresDAO.h"
 #include "pruebas/ProcesoOrdenes.h"
 
 namespace QZDatos::pruebas {
@@ -223,20 +225,38 @@ TEST_F(clsBloqueadorBDTest, RowsLeftUnderAFreeCodeAreClearedAtOpen) {
   EXPECT_TRUE(c->booCerrar());
 }
 
-TEST_F(clsBloqueadorBDTest, MissingLockTableIsShownAndNothingIsTaken) {
+// A lock that cannot be taken for a fault of the file used to show a box for
+// each statement of each attempt, and to wait between the attempts: the
+// failure is now shown once and nothing is waited for.
+TEST_F(clsBloqueadorBDTest, AFailingStatementIsShownOnceAndNotWaitedFor) {
   std::string sinTabla = Ruta("sin.mdb");
   std::ofstream(sinTabla).flush();
   Ejecutar(sinTabla, {"CREATE TABLE T (N LONG)"});
-  auto c = Conexion(sinTabla);
-  ASSERT_TRUE(c->booAbrir().Boolean());
-  cajas_->cajas.clear();
-  EXPECT_FALSE(c->booBloquear("CONTROL", "CODEXP", "", 0));
-  EXPECT_EQ("", c->strBloqueoCodigoError());
-  ASSERT_EQ(3u, cajas_->cajas.size());
-  EXPECT_EQ("[DAOBaseDatos]: intSQLExecute", cajas_->cajas[0].titulo);
-  EXPECT_EQ("[DAOBaseDatos]: rcsSQLCrearVista", cajas_->cajas[1].titulo);
-  EXPECT_EQ("[DAOBaseDatos]: intSQLExecute", cajas_->cajas[2].titulo);
-  c->booCerrar();
+  struct {
+    const char* nombre;
+    std::string ruta;
+    int32_t fallo;
+    const char* texto;
+  } casos[] = {
+      {"no lock table", sinTabla, 0, "[3129]:"},
+      {"a file that cannot be written", ruta_, plataforma::dao::daoErrSoloLectura, "[3027]:"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto conexion = Conexion(c.ruta);
+    ASSERT_TRUE(conexion->booAbrir().Boolean());
+    cajas_->cajas.clear();
+    esperas_.clear();
+    if (c.fallo != 0) plataforma::dao::DBEngine::Instancia()->InyectarFallo(c.fallo, 100);
+    EXPECT_FALSE(conexion->booBloquear("CONTROL", "CODEXP"));
+    plataforma::dao::DBEngine::Instancia()->InyectarFallo(0);
+    EXPECT_EQ("", conexion->strBloqueoCodigoError());
+    ASSERT_EQ(1u, cajas_->cajas.size());
+    EXPECT_EQ("[DAOBaseDatos]: intSQLExecute", cajas_->cajas[0].titulo);
+    EXPECT_EQ(0u, cajas_->cajas[0].texto.find(c.texto)) << cajas_->cajas[0].texto;
+    EXPECT_TRUE(esperas_.empty());
+    conexion->booCerrar();
+  }
 }
 
 // A transaction on the working database used to hold the write lock of

@@ -116,10 +116,20 @@ Variant LeerValor(sqlite3_stmt* s, int c, DataTypeEnum tipo) {
       if (EsNumerico(clase)) return Variant(sqlite3_value_double(v));
       break;
     case dbCurrency:
-      if (clase == SQLITE_INTEGER) return Variant(Currency{sqlite3_value_int64(v) * Currency::kEscala});
+      // A number beyond the currency range (written by another program) is
+      // given as the number it is, never as another amount.
+      if (clase == SQLITE_INTEGER) {
+        int64_t n = sqlite3_value_int64(v);
+        if (n <= INT64_MAX / Currency::kEscala && n >= INT64_MIN / Currency::kEscala) {
+          return Variant(Currency{n * Currency::kEscala});
+        }
+        return Variant(static_cast<double>(n));
+      }
       if (clase == SQLITE_FLOAT) {
         double d = std::nearbyint(sqlite3_value_double(v) * Currency::kEscala);
-        if (std::fabs(d) < 9.2e18) return Variant(Currency{static_cast<int64_t>(d)});
+        if (d >= -9223372036854775808.0 && d < 9223372036854775808.0) {
+          return Variant(Currency{static_cast<int64_t>(d)});
+        }
       }
       break;
     case dbDate:

@@ -2,11 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <thread>
+
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/dao/ErroresDAO.h"
 #include "plataforma/dao/interno/Fallo.h"
+#include "plataforma/dao/interno/Limites.h"
 #include "plataforma/dao/interno/PatronLike.h"
 
 namespace plataforma::dao::interno {
@@ -148,9 +151,27 @@ bool EsIntegra(sqlite3* db, const char* origen) {
 
 Conexion::Conexion(const std::string& ruta, std::string nombre, bool soloLectura, int esperaMs,
                    bool sinEnlaces)
-    : nombre_(std::move(nombre)) {
+    : nombre_(std::move(nombre)), esperaMs_(esperaMs) {
   db_ = AbrirSQLite(ruta, soloLectura, esperaMs, kOrigen, sinEnlaces);
+  sqlite3_busy_handler(db_.get(), EsperarOcupado, this);
+  if (!soloLectura) RenovarLimites();
 }
+
+// SQLite's own wait sleeps up to a tenth of a second between tries, and
+// meanwhile the other instances of an office take the file in turn: under a
+// steady load a writer could go the whole wait without finding the file free
+// while it was free time and again. Trying every millisecond, it finds the
+// gap between two of their writes, as Jet's page locks did.
+int Conexion::EsperarOcupado(void* conexion, int veces) {
+  auto* c = static_cast<Conexion*>(conexion);
+  const auto ahora = std::chrono::steady_clock::now();
+  if (veces == 0) c->inicioEspera_ = ahora;
+  if (ahora - c->inicioEspera_ >= std::chrono::milliseconds(c->esperaMs_)) return 0;
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return 1;
+}
+
+void Conexion::RenovarLimites() { InstalarLimites(db_.get(), kOrigen); }
 
 Conexion::~Conexion() {
   filasLeidas_.clear();

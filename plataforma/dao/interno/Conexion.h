@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,6 +64,9 @@ class Conexion {
   ~Conexion();
 
   sqlite3* db() const { return db_.get(); }
+  // Installs again the checks of what the columns can hold (Limites.h), for
+  // tables created or changed since the file was opened.
+  void RenovarLimites();
   const std::string& Nombre() const { return nombre_; }
 
   // Begins on this file the levels of the workspace's transaction up to
@@ -86,7 +90,11 @@ class Conexion {
   void FilasLeidas(sqlite3_stmt* s, size_t filas);
 
  private:
+  static int EsperarOcupado(void* conexion, int veces);
+
   std::string nombre_;
+  int esperaMs_;
+  std::chrono::steady_clock::time_point inicioEspera_;
   SQLite db_;
   int32_t niveles_ = 0;
   std::unordered_map<std::string, Sentencia> cache_;

@@ -350,4 +350,13 @@ std::string NombreSinCorchetes(std::string_view nombre) {
   return std::string(nombre);
 }
 
+std::string Identificador(std::string_view nombre) {
+  std::string r = "\"";
+  for (char c : nombre) {
+    r += c;
+    if (c == '"') r += '"';
+  }
+  return r + "\"";
+}
+
 }  // namespace plataforma::dao::interno

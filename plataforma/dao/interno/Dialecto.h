@@ -58,6 +58,10 @@ struct Traduccion {
 // literal that is not a date.
 Traduccion TraducirSQL(std::string_view sql);
 
+// Writes a name as an SQLite identifier: in double quotes, each double quote
+// inside it doubled. For the statements the engine writes itself.
+std::string Identificador(std::string_view nombre);
+
 // Returns the name of a table as written, without brackets.
 std::string NombreSinCorchetes(std::string_view nombre);
 

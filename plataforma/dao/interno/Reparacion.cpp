@@ -33,15 +33,6 @@ bool Existe(const std::string& ruta) {
   return ::lstat(ruta.c_str(), &st) == 0;
 }
 
-std::string Identificador(const std::string& nombre) {
-  std::string r = "\"";
-  for (char c : nombre) {
-    r += c;
-    if (c == '"') r += '"';
-  }
-  return r + "\"";
-}
-
 // `base` + `sufijo`, and "-n" for a counter above 1.
 std::string NombreNumerado(const std::string& base, const std::string& sufijo, int n) {
   std::string nombre = base;

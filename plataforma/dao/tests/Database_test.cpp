@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "plataforma/Rutas.h"
+#include "plataforma/dao/ErroresDAO.h"
 
 #include "plataforma/dao/tests/BaseDePrueba.h"
 
@@ -239,7 +240,7 @@ TEST_F(DatabaseTest, ClosedDatabaseRaises3420) {
 }  // namespace
 
 TEST_F(DatabaseTest, BindsValuesAsParameters) {
-  std::string ruta = CrearBase("p.mdb", {"CREATE TABLE T (NIF TEXT(10), N LONG, I CURRENCY, F DATETIME, B YESNO)"});
+  std::string ruta = CrearBase("p.mdb", {"CREATE TABLE T (NIF TEXT(30), N LONG, I CURRENCY, F DATETIME, B YESNO)"});
   auto db = Espacio()->OpenDatabase(ruta);
   std::string nif = "1'; DROP TABLE T; --";
   db->Execute("INSERT INTO T VALUES (?, ?, ?, ?, ?)",
@@ -256,4 +257,92 @@ TEST_F(DatabaseTest, BindsValuesAsParameters) {
   EXPECT_EQ(3061, NumeroError([&] { db->OpenRecordset("SELECT N FROM T WHERE NIF = ?", {plataforma::Variant("a"), plataforma::Variant("b")}); }));
   // A cached statement keeps no value of an earlier call.
   EXPECT_EQ(0, db->OpenRecordset("SELECT N FROM T WHERE NIF = ?", {plataforma::Variant("x")})->RecordCount());
+}
+
+namespace {
+
+// One statement on a table of sized texts and amounts, the engine number it
+// raises (0 when none) and what the table holds afterwards.
+struct CasoLimite {
+  const char* sentencia;
+  int32_t error;
+  const char* guardado;  // "NOMBRE|IMPORTE" of the one row, or "" for no row
+};
+
+std::string Contenido(Database& db) {
+  auto r = db.OpenRecordset("SELECT NOMBRE, IMPORTE FROM T");
+  if (r->Eof()) return "";
+  Variant importe = r->Fields(1)->Value();
+  return r->Fields(0)->Value().Texto() + "|" +
+         (importe.VarType() == VbVarType::vbCurrency ? std::to_string(importe.Moneda().valor) : "?");
+}
+
+// Nine characters of two bytes each: the size counts characters.
+const CasoLimite kCasosLimite[] = {
+    {"UPDATE T SET NOMBRE = 'ñññññññññ'", 0, "ñññññññññ|10000"},
+    {"UPDATE T SET NOMBRE = 'ñññññññññx'", 3163, "Ana|10000"},
+    {"INSERT INTO T VALUES (2, '0123456789', 1)", 3163, "Ana|10000"},
+    {"UPDATE T SET IMPORTE = 922337203685477", 0, "Ana|9223372036854770000"},
+    {"UPDATE T SET IMPORTE = -922337203685477", 0, "Ana|-9223372036854770000"},
+    {"UPDATE T SET IMPORTE = -12345.6789", 0, "Ana|-123456789"},
+    {"UPDATE T SET IMPORTE = 922337203685478", 3349, "Ana|10000"},
+    {"UPDATE T SET IMPORTE = -1E+15", 3349, "Ana|10000"},
+    {"INSERT INTO T VALUES (2, 'Eva', 1E+15)", 3349, "Ana|10000"},
+    {"UPDATE T SET ID = 5", 0, "Ana|10000"},
+};
+
+class LimitesTest : public DatabaseTest {
+ protected:
+  void Probar(Database& db) {
+    for (const auto& c : kCasosLimite) {
+      SCOPED_TRACE(c.sentencia);
+      db.Execute("DELETE FROM T");
+      db.Execute("INSERT INTO T VALUES (1, 'Ana', 1)");
+      std::string descripcion;
+      int32_t error = NumeroError([&] { db.Execute(c.sentencia); }, &descripcion);
+      EXPECT_EQ(c.error, error);
+      if (error != 0) {
+        EXPECT_EQ(DescripcionErrorDAO(error), descripcion);
+      }
+      EXPECT_EQ(c.guardado, Contenido(db));
+    }
+  }
+};
+
+}  // namespace
+
+// SQLite keeps whatever it is given: a name longer than its TEXT(n) column was
+// stored whole, and an amount beyond the currency range was stored and read
+// back as another amount.
+TEST_F(LimitesTest, RefusesValuesTheirColumnCannotHold) {
+  auto db = Espacio()->OpenDatabase(
+      CrearBase("p.mdb", {"CREATE TABLE T (ID LONG PRIMARY KEY, NOMBRE TEXT(9), IMPORTE CURRENCY)"}));
+  Probar(*db);
+}
+
+TEST_F(LimitesTest, TablesCreatedOrChangedAfterTheOpenAreCheckedToo) {
+  auto db = Espacio()->OpenDatabase(CrearBase("p.mdb", {}));
+  db->Execute("CREATE TABLE T (ID LONG PRIMARY KEY, NOMBRE TEXT(9))");
+  db->Execute("ALTER TABLE T ADD COLUMN IMPORTE CURRENCY");
+  Probar(*db);
+  db->Execute("DROP TABLE T");
+  db->Execute("CREATE TABLE T (ID LONG PRIMARY KEY, NOMBRE TEXT(20), IMPORTE DOUBLE)");
+  db->Execute("INSERT INTO T VALUES (1, '0123456789', 1E+15)");
+  EXPECT_EQ(1, db->RecordsAffected());
+}
+
+// An amount beyond the range that another program stored comes back as the
+// number it is; multiplying it by the scale overflowed.
+TEST_F(LimitesTest, ReadsANumberBeyondTheCurrencyRangeAsItIs) {
+  std::string origen = CrearBase("origen.mdb", {"CREATE TABLE T (IMPORTE DOUBLE)",
+                                                "INSERT INTO T VALUES (1E+15)",
+                                                "INSERT INTO T VALUES (-1000000000000000.5)"});
+  std::string destino = CrearBase("destino.mdb", {"CREATE TABLE T (IMPORTE CURRENCY)"});
+  auto db = Espacio()->OpenDatabase(origen);
+  db->Execute("Insert into T in '" + destino + "' Select * from T");
+  db->Close();
+  auto r = Espacio()->OpenDatabase(destino)->OpenRecordset("SELECT IMPORTE FROM T");
+  EXPECT_EQ(1E+15, r->Fields(0)->Value().Double());
+  r->MoveNext();
+  EXPECT_EQ(-1000000000000000.5, r->Fields(0)->Value().Double());
 }

@@ -46,7 +46,11 @@ class clsAccesosTest : public pruebas::ConexionAbierta {
     if (tipo == "IMPORTE") return Variant(plataforma::Currency{1234500 + ronda});
     int32_t largo = memoria_.DefCampo(entidad, campo).lngLongitud;
     std::string texto = std::to_string(ronda) + "'" + campo + "\r\nñ";
-    return Variant(largo > 0 ? plataforma::Left(texto, largo) : texto);
+    if (largo > 0) texto = plataforma::Left(texto, largo);
+    // A cut between CR and LF would be written as a whole line end, one
+    // character longer than its column takes.
+    if (!texto.empty() && texto.back() == '\r') texto.pop_back();
+    return Variant(texto);
   }
   bool Ejecutar(bool (clsAccesos::*sql)(const std::string&, Collection&, const clsMemoria&, Collection&) const,
                 const std::string& acceso, Collection& memoria) {
