@@ -191,7 +191,7 @@ TEST(Teclado, EditingKeysPastesDropsAndInputMethodsGoThroughTheFilters) {
       {"characters Windows-1252 cannot hold are refused", "txt", "",
        [](QWidget* w) {
          // Keys of a keyboard layout with those characters.
-         for (const QString c : {QStringLiteral("€"), QStringLiteral("ž"), QStringLiteral("中")}) {
+         for (const QString& c : {QStringLiteral("€"), QStringLiteral("ž"), QStringLiteral("中")}) {
            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, c, Qt::NoModifier);
          }
          // AltGr sent as Ctrl+Alt types its character too.
@@ -219,8 +219,12 @@ TEST(Teclado, EditingKeysPastesDropsAndInputMethodsGoThroughTheFilters) {
     caja.SetFocus();
     f->vistas.clear();
     c.accion(caja.vista().widget);
-    if (auto* t = dynamic_cast<TextBox*>(&caja)) EXPECT_EQ(c.queda, t->Text());
-    if (auto* b = dynamic_cast<ComboBox*>(&caja)) EXPECT_EQ(c.queda, b->Text());
+    if (auto* t = dynamic_cast<TextBox*>(&caja)) {
+      EXPECT_EQ(c.queda, t->Text());
+    }
+    if (auto* b = dynamic_cast<ComboBox*>(&caja)) {
+      EXPECT_EQ(c.queda, b->Text());
+    }
     EXPECT_EQ(c.vistas, f->vistas);
     f->Unload();
   }
