@@ -1,7 +1,6 @@
 #include "plataforma/formas/FlexGrid.h"
 
 #include <QCollator>
-#include <QHeaderView>
 #include <QLocale>
 #include <QTableWidget>
 
@@ -13,6 +12,7 @@
 #include "plataforma/formas/Constantes.h"
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/interno/MiembrosLista.h"
+#include "plataforma/formas/interno/TablaFija.h"
 #include "plataforma/formas/interno/Vista.h"
 
 namespace plataforma::formas {
@@ -22,12 +22,9 @@ namespace {
 constexpr int32_t kAnchoPorDefecto = 960;
 
 QTableWidget* NuevaTabla() {
-  auto* t = new QTableWidget();
-  t->horizontalHeader()->hide();
-  t->verticalHeader()->hide();
+  auto* t = new interno::TablaFija();
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
   t->setSelectionMode(QAbstractItemView::ContiguousSelection);
-  t->verticalHeader()->setDefaultSectionSize(16);
   return t;
 }
 
@@ -295,11 +292,11 @@ void FlexGrid::DibujarYa() {
       item->setBackground(esFijo ? QBrush(fijo) : QBrush());
     }
   }
+  std::vector<int> anchos(static_cast<size_t>(cols_));
   for (int32_t c = 0; c < cols_; ++c) {
-    const int32_t ancho = ColWidth(c);
-    t->setColumnHidden(c, ancho == 0);
-    if (ancho > 0) t->setColumnWidth(c, interno::APixeles(ancho));
+    anchos[static_cast<size_t>(c)] = std::max(0, interno::APixeles(ColWidth(c)));
   }
+  static_cast<interno::TablaFija*>(t)->Fijar(fijasFilas_, fijasCols_, anchos);
   t->clearSelection();
   if (resaltar_ != 0 && fila_ < Rows() && col_ < cols_) {
     t->setRangeSelected(QTableWidgetSelectionRange(std::min(fila_, filaSel_),
@@ -308,7 +305,12 @@ void FlexGrid::DibujarYa() {
                                                    std::max(col_, colSel_)),
                         true);
   }
-  if (filaArriba_ < Rows()) t->scrollToItem(t->item(filaArriba_, 0), QAbstractItemView::PositionAtTop);
+  // The view scrolls to a shown cell of the scrolling part.
+  int32_t c = fijasCols_;
+  while (c < cols_ && anchos[static_cast<size_t>(c)] == 0) ++c;
+  if (filaArriba_ < Rows() && c < cols_) {
+    t->scrollTo(t->model()->index(filaArriba_, c), QAbstractItemView::PositionAtTop);
+  }
   t->setUpdatesEnabled(true);
   dibujando_ = false;
 }

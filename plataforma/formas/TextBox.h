@@ -44,6 +44,8 @@ class TextBox : public Control {
                   const Variant& valor) override;
 
  protected:
+  void Redimensionado() override { Mostrar(); }
+  void FuenteCambiada() override { Mostrar(); }
   void AccionCaracter(int16_t ascii) override;
   void AccionTecla(int16_t codigo, int16_t shift) override;
   void CopiarDe(const Control& modelo) override;
