@@ -212,6 +212,11 @@ void FlexGrid::Redraw(bool b) {
   Dibujar();
 }
 
+void FlexGrid::WordWrap(bool b) {
+  ajustar_ = b;
+  Dibujar();
+}
+
 void FlexGrid::HighLight(int16_t h) {
   if (h < 0 || h > 2) Raise(vbErrValorPropiedad, Name());
   resaltar_ = h;
@@ -297,6 +302,7 @@ void FlexGrid::DibujarYa() {
     anchos[static_cast<size_t>(c)] = std::max(0, interno::APixeles(ColWidth(c)));
   }
   static_cast<interno::TablaFija*>(t)->Fijar(fijasFilas_, fijasCols_, anchos);
+  static_cast<interno::TablaFija*>(t)->Ajustar(ajustar_);
   t->clearSelection();
   if (resaltar_ != 0 && fila_ < Rows() && col_ < cols_) {
     t->setRangeSelected(QTableWidgetSelectionRange(std::min(fila_, filaSel_),
@@ -359,12 +365,25 @@ Variant FlexGrid::Invocar(std::string_view miembro, Invocacion tipo, Argumentos&
                    [](G& g, Argumentos& a, const Variant& v) {
                      g.ColAlignment(ArgumentoLong(a, 0), CInt(v));
                    })
-        .Propiedad("Redraw", [](G& g, Argumentos&) { return Variant(g.Redraw()); },
-                   [](G& g, Argumentos&, const Variant& v) { g.Redraw(CBool(v)); })
-        .Propiedad("HighLight", [](G& g, Argumentos&) { return Variant(g.HighLight()); },
-                   [](G& g, Argumentos&, const Variant& v) { g.HighLight(CInt(v)); })
         .Propiedad("Sort", [](G&, Argumentos&) { return Variant(int16_t{0}); },
                    [](G& g, Argumentos&, const Variant& v) { g.Sort(CInt(v)); });
+    // Members also reached by dispatch identifier.
+    const struct {
+      const char* nombre;
+      int32_t identificador;
+      TablaMiembros<G>::Lector get;
+      TablaMiembros<G>::Escritor let;
+    } publicados[] = {
+        {"HighLight", 24, [](G& g, Argumentos&) { return Variant(g.HighLight()); },
+         [](G& g, Argumentos&, const Variant& v) { g.HighLight(CInt(v)); }},
+        {"Redraw", 25, [](G& g, Argumentos&) { return Variant(g.Redraw()); },
+         [](G& g, Argumentos&, const Variant& v) { g.Redraw(CBool(v)); }},
+        {"WordWrap", 51, [](G& g, Argumentos&) { return Variant(g.WordWrap()); },
+         [](G& g, Argumentos&, const Variant& v) { g.WordWrap(CBool(v)); }},
+    };
+    for (const auto& p : publicados) {
+      t.Propiedad(p.nombre, p.get, p.let).Propiedad(NombrePorIdentificador(p.identificador), p.get, p.let);
+    }
     interno::MetodosDeLista(t);
     return t;
   }();

@@ -78,6 +78,12 @@ void TablaFija::Fijar(int filas, int columnas, const std::vector<int>& anchos) {
   Colocar();
 }
 
+void TablaFija::Ajustar(bool ajustar) {
+  for (QTableView* v : {static_cast<QTableView*>(this), filas_, columnas_, esquina_}) {
+    if (v->wordWrap() != ajustar) v->setWordWrap(ajustar);
+  }
+}
+
 bool TablaFija::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::Resize || evento->type() == QEvent::Show) Colocar();
   return QTableWidget::eventFilter(objeto, evento);

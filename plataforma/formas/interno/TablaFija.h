@@ -17,6 +17,8 @@ class TablaFija : public QTableWidget {
   // Fixes the first `filas` rows and `columnas` columns; `anchos` gives each
   // column's width in pixels, 0 for a hidden one.
   void Fijar(int filas, int columnas, const std::vector<int>& anchos);
+  // Breaks the cells' texts into lines, or cuts them at the cell's edge.
+  void Ajustar(bool ajustar);
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
