@@ -1,6 +1,7 @@
 // Saves a picture of every window of the library in Spanish and in Basque,
 // with texts of the length the host gives, so that the layout can be looked
-// at; each test checks that the picture was written.
+// at; each test checks that the picture was written and that every caption,
+// label and list row fits inside its control.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "dialogos/FormPresentacion.h"
 #include "dialogos/FormProgreso.h"
 #include "dialogos/tests/Ayudas.h"
+#include "plataforma/formas/TextosCortados.h"
 #include "plataforma/impresora/GrabadorImpresora.h"
 
 namespace QZDialogos {
@@ -44,6 +46,7 @@ void Guardar(plataforma::formas::Form& form, const std::string& nombre) {
   std::filesystem::remove(ruta);
   EXPECT_TRUE(form.GuardarImagen(ruta));
   EXPECT_GT(std::filesystem::file_size(ruta), 1000u) << ruta;
+  EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(form)) << ruta;
   form.Unload();
 }
 

@@ -616,8 +616,10 @@ bool Form::GuardarImagen(const std::string& ruta) {
       p.drawPixmap(QRect(4, 4, 16, 16), icono_->pixeles().pixmap);
       x = 24;
     }
-    p.drawText(QRect(x, 1, imagen.width() - x - 30, barra - 1), Qt::AlignVCenter | Qt::AlignLeft,
-               interno::QTexto(impl_->caption));
+    // A caption longer than the bar ends in an ellipsis, as window managers draw it.
+    const QRect titulo(x, 1, imagen.width() - x - 30, barra - 1);
+    p.drawText(titulo, Qt::AlignVCenter | Qt::AlignLeft,
+               p.fontMetrics().elidedText(interno::QTexto(impl_->caption), Qt::ElideRight, titulo.width()));
     if (cajaControl_) {
       p.drawText(QRect(imagen.width() - 24, 1, 20, barra - 1), Qt::AlignCenter, "x");
     }

@@ -3,14 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "plataforma/formas/CheckBox.h"
 #include "plataforma/formas/FlexGrid.h"
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/Label.h"
 #include "plataforma/formas/Matriz.h"
+#include "plataforma/formas/CommandButton.h"
+#include "plataforma/formas/FileListBox.h"
+#include "plataforma/formas/Frame.h"
+#include "plataforma/formas/OptionButton.h"
 #include "plataforma/formas/TextBox.h"
+#include "plataforma/formas/TextosCortados.h"
 #include "pruebas/CarpetaPrueba.h"
 
 namespace plataforma::formas {
@@ -288,6 +296,79 @@ TEST(FlexGrid, FixedRowsStayInPlaceWhileTheRestScrolls) {
   EXPECT_GT(TintaEn(abajo.imagen(), abajo.x0() + x + 70, 200, abajo.y0() + y, abajo.y0() + y + 14).pixeles, 20);
   EXPECT_EQ(30, f->grd->TopRow());
   f->Unload();
+}
+
+// One control of each kind whose text is checked.
+struct FormCortes : Form {
+  FormCortes() : Form("FormCortes") { Move(0, 0, 9000, 6000); }
+  Unico<Label> lbl{*this, "lbl"};
+  Unico<CommandButton> cmd{*this, "cmd"};
+  Unico<CheckBox> chk{*this, "chk"};
+  Unico<OptionButton> opt{*this, "opt"};
+  Unico<Frame> fra{*this, "fra"};
+};
+
+TEST(TextosCortados, NamesEachTextItsControlDoesNotShowWhole) {
+  const std::string largo = "Administrazioaren Kopiak";
+  struct {
+    const char* caso;
+    std::function<void(FormCortes&)> preparar;
+    std::vector<TextoCortado> cortados;
+  } casos[] = {
+      {"all fit", [](FormCortes&) {}, {}},
+      {"narrow label", [&](FormCortes& f) { f.lbl->Move(120, 120, 600, 255); f.lbl->Caption(largo); },
+       {{"lbl", largo}}},
+      {"label one line high", [](FormCortes& f) { f.lbl->Move(120, 120, 3000, 195); f.lbl->Caption("uno\r\ndos"); },
+       {{"lbl", "uno\ndos"}}},
+      {"wrapped label too low", [&](FormCortes& f) {
+         f.lbl->WordWrap(true);
+         f.lbl->Move(120, 120, 1200, 255);
+         f.lbl->Caption(largo + " " + largo);
+       }, {{"lbl", largo + " " + largo}}},
+      {"hidden label", [&](FormCortes& f) { f.lbl->Move(120, 120, 600, 255); f.lbl->Caption(largo); f.lbl->Visible(false); }, {}},
+      {"button", [&](FormCortes& f) { f.cmd->Move(120, 600, 900, 375); f.cmd->Caption("&" + largo); },
+       {{"cmd", "&" + largo}}},
+      {"check box one line high", [&](FormCortes& f) { f.chk->Move(120, 1200, 1500, 255); f.chk->Caption(largo + " " + largo); },
+       {{"chk", largo + " " + largo}}},
+      {"option", [&](FormCortes& f) { f.opt->Move(120, 1800, 1200, 255); f.opt->Caption(largo); },
+       {{"opt", largo}}},
+      {"frame", [&](FormCortes& f) { f.fra->Move(120, 2400, 900, 900); f.fra->Caption(largo); },
+       {{"fra", largo}}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    auto f = std::make_shared<FormCortes>();
+    f->lbl->Move(120, 120, 3000, 255);
+    f->lbl->Caption("Fecha");
+    f->cmd->Move(120, 600, 1200, 375);
+    f->cmd->Caption("&Aceptar");
+    f->chk->Move(120, 1200, 3000, 255);
+    f->chk->Caption("Aval solidario");
+    f->opt->Move(120, 1800, 3000, 255);
+    f->opt->Caption("Castellano");
+    f->fra->Move(120, 2400, 3000, 900);
+    f->fra->Caption("Idioma");
+    c.preparar(*f);
+    EXPECT_EQ(c.cortados, TextosCortados(*f));
+  }
+}
+
+struct FormLista : Form {
+  FormLista() : Form("FormLista") { Move(0, 0, 6000, 4000); }
+  Unico<FileListBox> fil{*this, "fil"};
+};
+
+TEST(TextosCortados, NamesListRowsWiderThanTheList) {
+  pruebas::CarpetaPrueba carpeta;
+  for (const char* nombre : {"A.QRT", "Copia de seguridad de la notaria.QRT"}) {
+    std::ofstream(carpeta(nombre)) << "x";
+  }
+  auto f = std::make_shared<FormLista>();
+  f->fil->Move(120, 120, 1200, 2000);
+  f->fil->Path(carpeta(""));
+  EXPECT_EQ((std::vector<TextoCortado>{{"fil", "Copia de seguridad de la notaria.QRT"}}), TextosCortados(*f));
+  f->fil->Width(4500);
+  EXPECT_EQ(std::vector<TextoCortado>{}, TextosCortados(*f));
 }
 
 }  // namespace
