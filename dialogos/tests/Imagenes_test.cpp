@@ -123,6 +123,14 @@ TEST(Imagenes, FormAvisoEuro) {
                           "Jarraitu nahi duzu?",
                           "&Jarraitu", "&Utzi"},
                          "FormAvisoEuro_EUS");
+  // A host text of four lines shows every line.
+  Guardar<FormAvisoEuro>({"Aviso",
+                          "Todos los importes de la declaración, incluidos los de las reducciones, "
+                          "bonificaciones y recargos, deben consignarse exclusivamente en euros.",
+                          "Si ha introducido algún importe en pesetas, corríjalo en la pantalla "
+                          "correspondiente antes de imprimir la declaración. ¿Desea continuar?",
+                          "&Continuar", "&Cancelar"},
+                         "FormAvisoEuro_Largo");
 }
 
 TEST(Imagenes, FormJustificantes) {

@@ -1,4 +1,5 @@
 #include "host/FormNotaria.h"
+#include "plataforma/formas/TextosCortados.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -73,6 +74,7 @@ TEST_F(FormNotariaTest, MenusToolbarAndTheStreetPicker) {
     EXPECT_EQ("PS", v.grdTablaValores->TextMatrix(v.grdTablaValores->Row(), 0));
     std::filesystem::create_directories("imagenes");
     EXPECT_TRUE(v.GuardarImagen("imagenes/FormNotaria_Siglas.png"));
+    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(v));
     v.PulsarTecla(13);
   });
   f->cmdSiglas->Value(true);

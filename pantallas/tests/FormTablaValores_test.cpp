@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "datos/servidor/clsDefGridItem.h"
+#include "plataforma/formas/TextosCortados.h"
 #include "pantallas/FormTablaValores.h"
 #include "pantallas/itfBas.h"
 #include "plataforma/App.h"
@@ -92,6 +93,7 @@ TEST_F(TablaValoresTest, CaptionsColumnsAndLayout) {
     EXPECT_EQ(750, v.grdTablaValores->ColWidth(0));
     EXPECT_EQ(4300, v.grdTablaValores->ColWidth(1));
     EXPECT_TRUE(v.GuardarImagen("imagenes/FormTablaValores.png"));
+    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(v));
     v.PulsarTecla(27);
   });
   EXPECT_EQ("", f->strCodigo());

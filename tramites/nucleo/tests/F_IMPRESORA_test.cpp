@@ -1,4 +1,5 @@
 #include "tramites/nucleo/F_IMPRESORA.h"
+#include "plataforma/formas/TextosCortados.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,7 @@ TEST_F(DialogoImpresion, FirstUseShowsTheDefaultsAndAsksForThePlace) {
     EXPECT_EQ("&Aceptar", d.Cmd(0).Caption());
     EXPECT_EQ(&d.txt(3), d.ActiveControl());
     EXPECT_TRUE(d.GuardarImagen((std::filesystem::temp_directory_path() / "F_IMPRESORA.png").string()));
+    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(d));
     d.Cmd(0).Clic();
     focoEnLugar = d.ActiveControl() == &d.txt(0);
   });
