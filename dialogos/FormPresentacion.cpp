@@ -29,7 +29,7 @@ FormPresentacion::FormPresentacion() : Form("FormPresentacion") {
   Move(0, 0, kAncho, kAlto);
   BackColor(kFondo);
   imgFondo->Stretch(false);
-  imgFondo->Picture_(Picture::Dibujar(Dibujo::Fondo, 128));
+  imgFondo->Picture_(Picture::Dibujar(Dibujo::Aplicacion, 128));
   imgFondo->Move((kAncho - 1920) / 2, 600, 1920, 1920);
   for (int16_t lado = 0; lado < 2; ++lado) {
     const int32_t izquierda = lado == 0 ? 300 : kAncho - 300 - kAnchoPanel;

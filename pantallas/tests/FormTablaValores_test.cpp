@@ -100,6 +100,19 @@ TEST_F(TablaValoresTest, CaptionsColumnsAndLayout) {
   EXPECT_EQ(0, f->intFila());
 }
 
+TEST_F(TablaValoresTest, BasqueCaptionsFitTheirButtons) {
+  itfBas::strIdioma("EUS");
+  auto f = Ventana(filas_);
+  std::filesystem::create_directories("imagenes");
+  Mostrar(*f, [&](FormTablaValores& v) {
+    EXPECT_EQ("Ordenatu deskripzioaren arabera", v.optOrden(1).Caption());
+    EXPECT_TRUE(v.GuardarImagen("imagenes/FormTablaValores_EUS.png"));
+    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(v));
+    v.PulsarTecla(27);
+  });
+  itfBas::strIdioma("CAS");
+}
+
 TEST_F(TablaValoresTest, OrdersByEitherColumnKeepingTheCurrentRow) {
   auto f = Ventana(filas_);
   Mostrar(*f, [&](FormTablaValores& v) {

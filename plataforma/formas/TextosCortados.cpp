@@ -48,13 +48,14 @@ std::vector<QString> Cortados(const QWidget& w) {
     return {};
   }
   if (const auto* c = qobject_cast<const QCheckBox*>(&w)) {
-    // The system's check boxes wrap their caption.
+    // The system's check boxes and option buttons wrap their caption.
     const QRect caja = Contenido(*c, QStyle::SE_CheckBoxContents);
     if (!Cabe(*c, caja, c->text(), Qt::TextWordWrap | mnemonico)) return {c->text()};
     return {};
   }
   if (const auto* o = qobject_cast<const QRadioButton*>(&w)) {
-    if (!Cabe(*o, Contenido(*o, QStyle::SE_RadioButtonContents), o->text(), mnemonico)) return {o->text()};
+    const QRect caja = Contenido(*o, QStyle::SE_RadioButtonContents);
+    if (!Cabe(*o, caja, o->text(), Qt::TextWordWrap | mnemonico)) return {o->text()};
     return {};
   }
   if (const auto* b = qobject_cast<const QPushButton*>(&w)) {

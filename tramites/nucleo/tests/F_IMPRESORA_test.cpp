@@ -57,6 +57,17 @@ class DialogoImpresion : public ::testing::Test {
   plataforma::GrabadorMensajes cajas_;
 };
 
+TEST_F(DialogoImpresion, BasqueLabelsFitTheirPlaces) {
+  Mostrar(
+      [&](F_IMPRESORA& d) {
+        EXPECT_EQ("Administrazioaren Kopiak", d.Lbl(2).Caption());
+        EXPECT_TRUE(d.GuardarImagen((std::filesystem::temp_directory_path() / "F_IMPRESORA_EUS.png").string()));
+        EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(d));
+        d.Cmd(1).Clic();
+      },
+      "E");
+}
+
 TEST_F(DialogoImpresion, FirstUseShowsTheDefaultsAndAsksForThePlace) {
   bool focoEnLugar = false;
   auto f = Mostrar([&](F_IMPRESORA& d) {
