@@ -82,6 +82,8 @@ TEST_F(FormNotariaTest, MenusToolbarAndTheStreetPicker) {
   EXPECT_EQ("PS", f->txtCampo(2).Text());
 
   f->Show();
+  EXPECT_TRUE(f->GuardarImagen("imagenes/FormNotaria.png"));
+  EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(*f));
   f->mnuArchivo(4).Elegir();
   EXPECT_FALSE(f->Visible());
   EXPECT_TRUE(cajas_->cajas.empty());
