@@ -52,7 +52,7 @@ FormAcercade::FormAcercade() : Form("FormAcercade") {
   Frame1->Move(120, 60, kAncho - 240, 5220);
   imgLogo->Container(*Frame1);
   imgLogo->Stretch(true);
-  imgLogo->Picture_(Picture::Dibujar(Dibujo::Aplicacion, 300));
+  imgLogo->Picture_(Picture::Dibujar(Dibujo::Fondo, 300));
   imgLogo->Move(120, 180, 4890, 4500);
   Titulo(*lblCASTitulo, *Frame1, 480);
   Titulo(*lblEUSTitulo, *Frame1, 2280);

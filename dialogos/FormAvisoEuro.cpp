@@ -26,11 +26,12 @@ FormAvisoEuro::FormAvisoEuro() : Form("FormAvisoEuro") {
   Lbl(0).Tag("MSG2");
   Lbl(0).Caption("Todos los importes de la declaración deben expresarse únicamente en euros.");
   Lbl(0).WordWrap(true);
-  Lbl(0).Move(1200, 480, 3960, 660);
+  // Room for four lines each: the host may give longer texts than these.
+  Lbl(0).Move(1200, 420, 3960, 795);
   Lbl(1).Tag("MSG3");
   Lbl(1).Caption("Es posible que haya introducido importes en pesetas. ¿Desea continuar?");
   Lbl(1).WordWrap(true);
-  Lbl(1).Move(1200, 1260, 3960, 660);
+  Lbl(1).Move(1200, 1275, 3960, 795);
   Cmd(0).Tag("MSG4");
   Cmd(0).Caption("&Continuar");
   Cmd(0).Move(1440, 2160, 1215, 375);

@@ -47,8 +47,8 @@ FormTablaValores::FormTablaValores() : Form("FormTablaValores") {
   Height(3525);
   grdTablaValores->Move(75, 150, 5355, 2505);
   grdTablaValores->FixedRows(1);
-  optOrden(0).Move(75, 2775, 2310, 285);
-  optOrden(1).Move(75, 3120, 2235, 375);
+  optOrden(0).Move(75, 2775, 2355, 285);
+  optOrden(1).Move(75, 3120, 2355, 390);
   for (int16_t i = 0; i < 2; ++i) {
     optOrden(i).FontName("Liberation Sans");
     optOrden(i).FontSize(8);

@@ -63,7 +63,7 @@ const Collection& Definicion(const Collection* definicion) {
   return *definicion;
 }
 
-void Asignar(const Variant& objeto, const char* miembro, const Variant& valor) {
+void Asignar(const Variant& objeto, std::string_view miembro, const Variant& valor) {
   AsignarMiembro(objeto, miembro, valor);
 }
 
@@ -110,6 +110,7 @@ std::string strClaveControl(const Variant& p_objControl) {
 }
 
 void ConfigurarGrid(const Variant& p_objGrid, const Collection* p_objDefGrid) {
+  Asignar(p_objGrid, kGridAjustar, Variant(false));
   const Collection& definicion = Definicion(p_objDefGrid);
   Asignar(p_objGrid, "Cols", Variant(definicion.Count()));
   Asignar(p_objGrid, "Rows", Variant(int32_t{1}));

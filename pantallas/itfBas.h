@@ -7,6 +7,7 @@
 
 #include "pantallas/Exporta.h"
 #include "plataforma/Collection.h"
+#include "plataforma/Despacho.h"
 #include "plataforma/Variant.h"
 
 namespace QZDatos {
@@ -34,11 +35,13 @@ enum Recurso : int32_t {
   kBitmapInterrogacion = 1502,
 };
 
-// The grid's counterparts of the flexible grid's members that the agent
-// writes by dispatch identifier: 24 shows the selection once the grid holds
-// data rows, 25 suspends repainting during a fill.
-inline constexpr const char* kGridConDatos = "HighLight";
-inline constexpr const char* kGridDibujar = "Redraw";
+// The flexible grid's members that the agent writes by dispatch identifier:
+// 24 shows the selection once the grid holds data rows, 25 suspends
+// repainting during a fill, 51 (False at every set-up) keeps each cell's
+// text on one line.
+inline const std::string kGridConDatos = plataforma::NombrePorIdentificador(24);
+inline const std::string kGridDibujar = plataforma::NombrePorIdentificador(25);
+inline const std::string kGridAjustar = plataforma::NombrePorIdentificador(51);
 
 // Runs the library's start-up once, on first use: the string table, the
 // pictures and the current language "CAS".

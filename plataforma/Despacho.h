@@ -29,6 +29,13 @@ class Despachable : public Objeto {
                           const Variant& valor) = 0;
 };
 
+// The name by which a member is reached through its dispatch identifier:
+// "#" and the identifier in decimal ("#24"). A class that publishes a member
+// by identifier lists it under this name too.
+inline std::string NombrePorIdentificador(int32_t identificador) {
+  return "#" + std::to_string(identificador);
+}
+
 // Reads property `miembro` of `objeto` (Get), with optional indexes in args.
 // Nothing raises 91; an object that cannot be reached by name raises 438.
 Variant LeerMiembro(const Variant& objeto, std::string_view miembro, Argumentos args = {});

@@ -11,6 +11,7 @@
 #include "plataforma/MsgBox.h"
 #include "plataforma/formas/Constantes.h"
 #include "plataforma/formas/Form.h"
+#include "plataforma/formas/TextosCortados.h"
 #include "plataforma/tests/CarpetaPrueba.h"
 
 namespace QZCopias::prueba {
@@ -49,6 +50,7 @@ class EntornoDialogos : public ::testing::Test {
     std::filesystem::remove(ruta);
     EXPECT_TRUE(form.GuardarImagen(ruta));
     EXPECT_GT(std::filesystem::file_size(ruta), 500u) << ruta;
+    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(form)) << ruta;
   }
 
   plataforma::pruebas::CarpetaPrueba carpeta_;

@@ -1,6 +1,7 @@
 // Saves a picture of every window of the library in Spanish and in Basque,
 // with texts of the length the host gives, so that the layout can be looked
-// at; each test checks that the picture was written.
+// at; each test checks that the picture was written and that every caption,
+// label and list row fits inside its control.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "dialogos/FormPresentacion.h"
 #include "dialogos/FormProgreso.h"
 #include "dialogos/tests/Ayudas.h"
+#include "plataforma/formas/TextosCortados.h"
 #include "plataforma/impresora/GrabadorImpresora.h"
 
 namespace QZDialogos {
@@ -44,6 +46,7 @@ void Guardar(plataforma::formas::Form& form, const std::string& nombre) {
   std::filesystem::remove(ruta);
   EXPECT_TRUE(form.GuardarImagen(ruta));
   EXPECT_GT(std::filesystem::file_size(ruta), 1000u) << ruta;
+  EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(form)) << ruta;
   form.Unload();
 }
 
@@ -120,6 +123,14 @@ TEST(Imagenes, FormAvisoEuro) {
                           "Jarraitu nahi duzu?",
                           "&Jarraitu", "&Utzi"},
                          "FormAvisoEuro_EUS");
+  // A host text of four lines shows every line.
+  Guardar<FormAvisoEuro>({"Aviso",
+                          "Todos los importes de la declaración, incluidos los de las reducciones, "
+                          "bonificaciones y recargos, deben consignarse exclusivamente en euros.",
+                          "Si ha introducido algún importe en pesetas, corríjalo en la pantalla "
+                          "correspondiente antes de imprimir la declaración. ¿Desea continuar?",
+                          "&Continuar", "&Cancelar"},
+                         "FormAvisoEuro_Largo");
 }
 
 TEST(Imagenes, FormJustificantes) {

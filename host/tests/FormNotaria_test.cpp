@@ -1,4 +1,5 @@
 #include "host/FormNotaria.h"
+#include "plataforma/formas/TextosCortados.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -71,6 +72,7 @@ TEST_F(FormNotariaTest, MenusToolbarAndTheStreetPicker) {
     EXPECT_EQ("PS", v.grdTablaValores->TextMatrix(v.grdTablaValores->Row(), 0));
     std::filesystem::create_directories("imagenes");
     EXPECT_TRUE(v.GuardarImagen("imagenes/FormNotaria_Siglas.png"));
+    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(v));
     v.PulsarTecla(13);
   });
   f->cmdSiglas->Value(true);
@@ -78,6 +80,8 @@ TEST_F(FormNotariaTest, MenusToolbarAndTheStreetPicker) {
   EXPECT_EQ("PS", f->txtCampo(2).Text());
 
   f->Show();
+  EXPECT_TRUE(f->GuardarImagen("imagenes/FormNotaria.png"));
+  EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(*f));
   f->mnuArchivo(4).Elegir();
   EXPECT_FALSE(f->Visible());
   EXPECT_TRUE(cajas_->cajas.empty());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "datos/servidor/clsDefGridItem.h"
+#include "plataforma/formas/TextosCortados.h"
 #include "pantallas/FormTablaValores.h"
 #include "pantallas/itfBas.h"
 #include "plataforma/App.h"
@@ -92,10 +93,24 @@ TEST_F(TablaValoresTest, CaptionsColumnsAndLayout) {
     EXPECT_EQ(750, v.grdTablaValores->ColWidth(0));
     EXPECT_EQ(4300, v.grdTablaValores->ColWidth(1));
     EXPECT_TRUE(v.GuardarImagen("imagenes/FormTablaValores.png"));
+    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(v));
     v.PulsarTecla(27);
   });
   EXPECT_EQ("", f->strCodigo());
   EXPECT_EQ(0, f->intFila());
+}
+
+TEST_F(TablaValoresTest, BasqueCaptionsFitTheirButtons) {
+  itfBas::strIdioma("EUS");
+  auto f = Ventana(filas_);
+  std::filesystem::create_directories("imagenes");
+  Mostrar(*f, [&](FormTablaValores& v) {
+    EXPECT_EQ("Ordenatu deskripzioaren arabera", v.optOrden(1).Caption());
+    EXPECT_TRUE(v.GuardarImagen("imagenes/FormTablaValores_EUS.png"));
+    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(v));
+    v.PulsarTecla(27);
+  });
+  itfBas::strIdioma("CAS");
 }
 
 TEST_F(TablaValoresTest, OrdersByEitherColumnKeepingTheCurrentRow) {

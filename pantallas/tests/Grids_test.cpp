@@ -51,7 +51,10 @@ TEST_F(GridsTest, SetsColumnsHeadersAndFixedColumnsUp) {
   auto f = std::make_shared<FormGrids>();
   FlexGrid& g = f->grdTabla(0);
   g.Rows(5);
+  g.WordWrap(true);
   agente_->ItfConfigurarGrid(Variant(f->Referencia(&g)), DefTransmitentes());
+  // Every set-up writes identifier 51 False first: one line a cell.
+  EXPECT_FALSE(g.WordWrap());
   EXPECT_EQ(4, g.Cols());
   EXPECT_EQ(1, g.Rows());
   EXPECT_EQ(1, g.FixedCols());

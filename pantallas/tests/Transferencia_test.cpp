@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "pantallas/itfBas.h"
+#include "plataforma/formas/TextosCortados.h"
 #include "pantallas/tests/Ayudas.h"
 #include "plataforma/Despacho.h"
 #include "plataforma/ErrorVB.h"
@@ -51,6 +52,7 @@ TEST_F(TransferenciaTest, ShowsEveryBoundFieldInDisplayForm) {
   EXPECT_EQ(1, form_->lsvUrbanas(0).ListItems().Count());
   const std::string ruta = (std::filesystem::temp_directory_path() / "qzpantallas_declaracion.png").string();
   EXPECT_TRUE(form_->GuardarImagen(ruta));
+  EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(*form_));
 }
 
 TEST_F(TransferenciaTest, WithoutGridsOnlyListViewsAreRefilled) {

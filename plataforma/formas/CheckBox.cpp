@@ -2,36 +2,19 @@
 
 #include <QCheckBox>
 #include <QKeySequence>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/formas/Constantes.h"
 #include "plataforma/formas/Matriz.h"
+#include "plataforma/formas/interno/BotonAjustado.h"
 #include "plataforma/formas/interno/Vista.h"
 
 namespace plataforma::formas {
 
 namespace {
 
-// A check box whose caption wraps onto the lines that its height leaves
-// room for, as the system's check boxes do; the whole box takes the click.
-class CasillaQt : public QCheckBox {
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QStylePainter p(this);
-    QStyleOptionButton opcion;
-    initStyleOption(&opcion);
-    const QString texto = opcion.text;
-    opcion.text.clear();
-    p.drawControl(QStyle::CE_CheckBox, opcion);
-    const QRect caja = style()->subElementRect(QStyle::SE_CheckBoxContents, &opcion, this);
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    p.drawText(caja, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, texto);
-  }
-  bool hitButton(const QPoint& punto) const override { return rect().contains(punto); }
-};
+using CasillaQt = interno::BotonAjustado<QCheckBox, QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents>;
 
 }  // namespace
 

@@ -22,7 +22,7 @@ using interno::APixeles;
 
 Control::Control(MatrizBase& matriz, int16_t indice, std::unique_ptr<interno::Vista> vista)
     : matriz_(matriz), indice_(indice), vista_(std::move(vista)) {
-  vista_->widget->setParent(interno::VentanaDe(matriz.Parent()));
+  vista_->widget->setParent(interno::ClienteDe(matriz.Parent()));
   vista_->widget->setGeometry(APixeles(vista_->left), APixeles(vista_->top),
                               APixeles(vista_->width), APixeles(vista_->height));
   vista_->widget->show();

@@ -1,6 +1,5 @@
 #include "plataforma/formas/FlexGrid.h"
 
-#include <QHeaderView>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "plataforma/formas/Constantes.h"
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/interno/MiembrosLista.h"
+#include "plataforma/formas/interno/TablaFija.h"
 #include "plataforma/formas/interno/Vista.h"
 
 namespace plataforma::formas {
@@ -20,12 +20,9 @@ namespace {
 constexpr int32_t kAnchoPorDefecto = 960;
 
 QTableWidget* NuevaTabla() {
-  auto* t = new QTableWidget();
-  t->horizontalHeader()->hide();
-  t->verticalHeader()->hide();
+  auto* t = new interno::TablaFija();
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
   t->setSelectionMode(QAbstractItemView::ContiguousSelection);
-  t->verticalHeader()->setDefaultSectionSize(16);
   return t;
 }
 
@@ -213,6 +210,11 @@ void FlexGrid::Redraw(bool b) {
   Dibujar();
 }
 
+void FlexGrid::WordWrap(bool b) {
+  ajustar_ = b;
+  Dibujar();
+}
+
 void FlexGrid::HighLight(int16_t h) {
   if (h < 0 || h > 2) Raise(vbErrValorPropiedad, Name());
   resaltar_ = h;
@@ -300,11 +302,12 @@ void FlexGrid::DibujarYa() {
       if (existente == nullptr) t->setItem(r, c, item);
     }
   }
+  std::vector<int> anchos(static_cast<size_t>(cols_));
   for (int32_t c = 0; c < cols_; ++c) {
-    const int32_t ancho = ColWidth(c);
-    t->setColumnHidden(c, ancho == 0);
-    if (ancho > 0) t->setColumnWidth(c, interno::APixeles(ancho));
+    anchos[static_cast<size_t>(c)] = std::max(0, interno::APixeles(ColWidth(c)));
   }
+  static_cast<interno::TablaFija*>(t)->Fijar(fijasFilas_, fijasCols_, anchos);
+  static_cast<interno::TablaFija*>(t)->Ajustar(ajustar_);
   t->clearSelection();
   if (resaltar_ != 0 && fila_ < Rows() && col_ < cols_) {
     t->setRangeSelected(QTableWidgetSelectionRange(std::min(fila_, filaSel_),
@@ -313,7 +316,12 @@ void FlexGrid::DibujarYa() {
                                                    std::max(col_, colSel_)),
                         true);
   }
-  if (filaArriba_ < Rows()) t->scrollToItem(t->item(filaArriba_, 0), QAbstractItemView::PositionAtTop);
+  // The view scrolls to a shown cell of the scrolling part.
+  int32_t c = fijasCols_;
+  while (c < cols_ && anchos[static_cast<size_t>(c)] == 0) ++c;
+  if (filaArriba_ < Rows() && c < cols_) {
+    t->scrollTo(t->model()->index(filaArriba_, c), QAbstractItemView::PositionAtTop);
+  }
   t->setUpdatesEnabled(true);
   dibujando_ = false;
 }
@@ -362,12 +370,25 @@ Variant FlexGrid::Invocar(std::string_view miembro, Invocacion tipo, Argumentos&
                    [](G& g, Argumentos& a, const Variant& v) {
                      g.ColAlignment(ArgumentoLong(a, 0), CInt(v));
                    })
-        .Propiedad("Redraw", [](G& g, Argumentos&) { return Variant(g.Redraw()); },
-                   [](G& g, Argumentos&, const Variant& v) { g.Redraw(CBool(v)); })
-        .Propiedad("HighLight", [](G& g, Argumentos&) { return Variant(g.HighLight()); },
-                   [](G& g, Argumentos&, const Variant& v) { g.HighLight(CInt(v)); })
         .Propiedad("Sort", [](G&, Argumentos&) { return Variant(int16_t{0}); },
                    [](G& g, Argumentos&, const Variant& v) { g.Sort(CInt(v)); });
+    // Members also reached by dispatch identifier.
+    const struct {
+      const char* nombre;
+      int32_t identificador;
+      TablaMiembros<G>::Lector get;
+      TablaMiembros<G>::Escritor let;
+    } publicados[] = {
+        {"HighLight", 24, [](G& g, Argumentos&) { return Variant(g.HighLight()); },
+         [](G& g, Argumentos&, const Variant& v) { g.HighLight(CInt(v)); }},
+        {"Redraw", 25, [](G& g, Argumentos&) { return Variant(g.Redraw()); },
+         [](G& g, Argumentos&, const Variant& v) { g.Redraw(CBool(v)); }},
+        {"WordWrap", 51, [](G& g, Argumentos&) { return Variant(g.WordWrap()); },
+         [](G& g, Argumentos&, const Variant& v) { g.WordWrap(CBool(v)); }},
+    };
+    for (const auto& p : publicados) {
+      t.Propiedad(p.nombre, p.get, p.let).Propiedad(NombrePorIdentificador(p.identificador), p.get, p.let);
+    }
     interno::MetodosDeLista(t);
     return t;
   }();

@@ -16,8 +16,8 @@ namespace PLATAFORMA_FORMAS_API formas {
 // RowColChange and SelChange when they change. A column of width 0 is
 // hidden. Sort 1 orders the non-fixed rows by the current column: cells
 // that read as numbers by their value, before texts in Spanish order
-// (CompararCeldas). A row
-// or column outside the grid raises 380.
+// (CompararCeldas). A row or column outside the grid raises 380. Dispatch
+// identifier 24 reaches HighLight, 25 Redraw and 51 WordWrap.
 class FlexGrid : public Control {
  public:
   FlexGrid(MatrizBase& matriz, int16_t indice);
@@ -58,6 +58,10 @@ class FlexGrid : public Control {
   // False stops drawing until it is True again.
   bool Redraw() const { return dibujar_; }
   void Redraw(bool b);
+  // True breaks a cell's text into lines within its height; false (the
+  // default) cuts it at the cell's edge.
+  bool WordWrap() const { return ajustar_; }
+  void WordWrap(bool b);
   // 0 never, 1 always, 2 with the focus: how the selection is highlighted.
   int16_t HighLight() const { return resaltar_; }
   void HighLight(int16_t h);
@@ -100,6 +104,7 @@ class FlexGrid : public Control {
   int32_t filaArriba_ = 1;
   bool dibujar_ = true;
   bool dibujando_ = false;
+  bool ajustar_ = false;
   int16_t resaltar_ = 1;
 };
 

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFont>
 #include <QGuiApplication>
 #include <QCursor>
 #include <QKeyEvent>
-#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
 #include <QPainter>
 #include <QPalette>
 #include <QScreen>
@@ -25,6 +27,7 @@
 #include "plataforma/formas/Picture.h"
 #include "plataforma/formas/interno/Global.h"
 #include "plataforma/formas/interno/Teclas.h"
+#include "plataforma/formas/interno/Menus.h"
 #include "plataforma/formas/interno/Ventana.h"
 #include "plataforma/formas/interno/Vista.h"
 #include "plataforma/impresora/AplicacionQt.h"
@@ -61,10 +64,23 @@ class VentanaForm : public QWidget {
   Form& form_;
 };
 
+// The font the windows were laid out in: a sans serif of 11 pixels a
+// character (8.25 points), the original platform's default, whose lines are
+// 13 pixels apart. The controls take it from their form.
+QFont FuentePorDefecto() {
+  QFont f(QStringLiteral("Liberation Sans"));
+  f.setPointSizeF(8.25);
+  return f;
+}
+
 }  // namespace
 
 struct Form::Impl {
   QPointer<QWidget> ventana;
+  // Where the controls stand: the window below its menu bar.
+  QWidget* cliente = nullptr;
+  QMenuBar* barra = nullptr;
+  bool barraPendiente = false;
   QEventLoop* bucle = nullptr;
   std::string caption;
   int32_t left = 0;
@@ -81,6 +97,7 @@ struct Form::Impl {
 namespace interno {
 
 QWidget* VentanaDe(const Form& form) { return form.impl().ventana; }
+QWidget* ClienteDe(const Form& form) { return form.impl().cliente; }
 
 EstadoGlobal& Global() {
   static EstadoGlobal estado;
@@ -93,6 +110,13 @@ Form::Form(std::string nombre) : nombre_(std::move(nombre)), impl_(std::make_uni
   qt::AsegurarAplicacion();
   impl_->ventana = new VentanaForm(*this);
   impl_->ventana->setWindowTitle(QString());
+  impl_->ventana->setFont(FuentePorDefecto());
+  auto* disposicion = new QVBoxLayout(impl_->ventana);
+  disposicion->setContentsMargins(0, 0, 0, 0);
+  disposicion->setSpacing(0);
+  disposicion->setSizeConstraint(QLayout::SetNoConstraint);
+  impl_->cliente = new QWidget(impl_->ventana);
+  disposicion->addWidget(impl_->cliente);
   impl_->handle = ++interno::Global().ultimoHandle;
   interno::Global().formas[impl_->handle] = this;
   impl_->ventana->resize(APixeles(impl_->width), APixeles(impl_->height));
@@ -138,6 +162,12 @@ int32_t Form::Width() const { return impl_->width; }
 void Form::Width(int32_t twips) { Move(impl_->left, impl_->top, twips, impl_->height); }
 int32_t Form::Height() const { return impl_->height; }
 void Form::Height(int32_t twips) { Move(impl_->left, impl_->top, impl_->width, twips); }
+
+int32_t Form::ScaleHeight() const {
+  const QMenuBar* b = impl_->barra;
+  const int barra = b != nullptr && !b->isHidden() ? b->sizeHint().height() : 0;
+  return std::max(0, impl_->height - ATwips(barra));
+}
 
 void Form::Move(int32_t left, int32_t top, int32_t width, int32_t height) {
   if (width < 0 || height < 0) Raise(vbErrValorPropiedad, nombre_);
@@ -266,6 +296,7 @@ void Form::ColocarAlMostrar(Form* propietario) {
   impl_->colocado = true;
   impl_->ventana->setWindowFlags(
       Banderas(borde_, cajaControl_, botonMin_, botonMax_, modal_, impl_->encima, enBarra_));
+  ConstruirBarra();
   Move(impl_->left, impl_->top, impl_->width, impl_->height);
   if (posicionInicial_ == vbStartUpOwner && propietario != nullptr) {
     Move(propietario->Left() + (propietario->Width() - impl_->width) / 2,
@@ -370,6 +401,22 @@ void Form::SalirDeModal() {
   impl_->ventana->setWindowModality(Qt::NonModal);
   modal_ = false;
   if (g.activa == this) g.activa = nullptr;
+}
+
+void Form::MenusCambiados() {
+  interno::DibujarLuego(impl_->ventana, impl_->barraPendiente, [this] { ConstruirBarra(); });
+}
+
+void Form::ConstruirBarra() {
+  const bool hay = !interno::MenusPrincipales(*this).empty();
+  if (!hay && impl_->barra == nullptr) return;
+  if (impl_->barra == nullptr) {
+    impl_->barra = new QMenuBar(impl_->ventana);
+    impl_->ventana->layout()->setMenuBar(impl_->barra);
+  }
+  interno::LlenarBarra(*impl_->barra, *this);
+  impl_->barra->setVisible(hay);
+  impl_->ventana->layout()->activate();
 }
 
 void Form::TerminarBucle() {
@@ -643,8 +690,10 @@ bool Form::GuardarImagen(const std::string& ruta) {
       p.drawPixmap(QRect(4, 4, 16, 16), icono_->pixeles().pixmap);
       x = 24;
     }
-    p.drawText(QRect(x, 1, imagen.width() - x - 30, barra - 1), Qt::AlignVCenter | Qt::AlignLeft,
-               interno::QTexto(impl_->caption));
+    // A caption longer than the bar ends in an ellipsis, as window managers draw it.
+    const QRect titulo(x, 1, imagen.width() - x - 30, barra - 1);
+    p.drawText(titulo, Qt::AlignVCenter | Qt::AlignLeft,
+               p.fontMetrics().elidedText(interno::QTexto(impl_->caption), Qt::ElideRight, titulo.width()));
     if (cajaControl_) {
       p.drawText(QRect(imagen.width() - 24, 1, 20, barra - 1), Qt::AlignCenter, "x");
     }
@@ -671,37 +720,6 @@ ConductorPrueba::~ConductorPrueba() {
   interno::Global().conductorMenus = std::move(anteriorMenus_);
 }
 
-namespace {
-
-void LlenarMenu(QMenu& qmenu, Menu& menu, std::map<QAction*, Menu*>& acciones, Menu* negrita) {
-  for (Menu* m : menu.Elementos()) {
-    if (!m->Visible()) continue;
-    if (m->EsSeparador()) {
-      qmenu.addSeparator();
-      continue;
-    }
-    const std::vector<Menu*> hijos = m->Elementos();
-    if (!hijos.empty()) {
-      QMenu* sub = qmenu.addMenu(interno::QTexto(m->TextoMostrado()));
-      sub->setEnabled(m->Enabled());
-      LlenarMenu(*sub, *m, acciones, negrita);
-      continue;
-    }
-    QAction* a = qmenu.addAction(interno::QTexto(m->TextoMostrado()));
-    a->setEnabled(m->Enabled());
-    a->setCheckable(m->Checked());
-    a->setChecked(m->Checked());
-    if (m == negrita) {
-      QFont f = a->font();
-      f.setBold(true);
-      a->setFont(f);
-    }
-    acciones[a] = m;
-  }
-}
-
-}  // namespace
-
 void Form::PopupMenu(Menu& menu, int16_t flags, float x, float y, Menu* negrita) {
   // A menu of another form may pop up over this one (a form that only
   // carries menus); the chosen element's Click runs on its own form.
@@ -715,9 +733,9 @@ void Form::PopupMenu(Menu& menu, int16_t flags, float x, float y, Menu* negrita)
   } else if (qt::HayPantalla()) {
     QMenu qmenu(impl_->ventana);
     std::map<QAction*, Menu*> acciones;
-    LlenarMenu(qmenu, menu, acciones, negrita);
+    interno::LlenarMenu(qmenu, menu, negrita, [&acciones](QAction& a, Menu& m) { acciones[&a] = &m; });
     QPoint donde = (x >= 0 && y >= 0)
-                       ? impl_->ventana->mapToGlobal(QPoint(APixeles(static_cast<int32_t>(x)),
+                       ? impl_->cliente->mapToGlobal(QPoint(APixeles(static_cast<int32_t>(x)),
                                                             APixeles(static_cast<int32_t>(y))))
                        : QCursor::pos();
     const QSize tam = qmenu.sizeHint();

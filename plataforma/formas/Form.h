@@ -52,7 +52,8 @@ class Form : public Despachable, public std::enable_shared_from_this<Form> {
   int32_t Height() const;
   void Height(int32_t twips);
   int32_t ScaleWidth() const { return Width(); }
-  int32_t ScaleHeight() const { return Height(); }
+  // The height below the menu bar, when the form has one.
+  int32_t ScaleHeight() const;
   void Move(int32_t left, int32_t top, int32_t width, int32_t height);
   // 0 none, 1 fixed single, 2 sizable, 3 fixed dialog.
   int16_t BorderStyle() const { return borde_; }
@@ -183,6 +184,7 @@ class Form : public Despachable, public std::enable_shared_from_this<Form> {
   friend class Control;
   friend class MatrizBase;
   friend class UserControl;
+  friend class Menu;
   void RegistrarMatriz(MatrizBase& matriz);
   void RegistrarControl(Control& control);
   void QuitarControl(Control& control);
@@ -194,6 +196,9 @@ class Form : public Despachable, public std::enable_shared_from_this<Form> {
   void MostrarModal(Form* propietario);
   void SalirDeModal();
   CommandButton* BotonConBandera(bool porDefecto) const;
+  // Draws the menu bar again once pending events are handled.
+  void MenusCambiados();
+  void ConstruirBarra();
 
   std::string nombre_;
   std::unique_ptr<Impl> impl_;

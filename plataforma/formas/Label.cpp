@@ -1,6 +1,5 @@
 #include "plataforma/formas/Label.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 
 #include <algorithm>
@@ -34,6 +33,7 @@ void Label::Ajustar() {
   auto* l = static_cast<QLabel*>(vista().widget.data());
   if (l == nullptr) return;
   const QString texto = Lineas(caption_);
+  l->setTextFormat(Qt::PlainText);
   l->setText(texto);
   l->setWordWrap(wordWrap_);
   Qt::Alignment a = alineacion_ == 1 ? Qt::AlignRight : alineacion_ == 2 ? Qt::AlignHCenter
@@ -42,19 +42,14 @@ void Label::Ajustar() {
   l->setFrameShape(borde_ ? QFrame::Box : QFrame::NoFrame);
   l->setAutoFillBackground(fondo_ == 1);
   if (!autoSize_) return;
-  const QFontMetrics m(l->font());
-  const int marco = borde_ ? 2 : 0;
+  // The label's own size hint measures the text as it draws it: line
+  // spacing with leading, frame and indent, not a height per line.
   if (wordWrap_) {
-    const int ancho = std::max(1, interno::APixeles(Width()) - marco);
-    const QRect r = m.boundingRect(QRect(0, 0, ancho, 100000), Qt::TextWordWrap, texto);
-    Height(interno::ATwips(r.height() + marco));
+    Height(interno::ATwips(l->heightForWidth(std::max(1, interno::APixeles(Width())))));
     return;
   }
-  const QStringList lineas = texto.split(u'\n');
-  int ancho = 0;
-  for (const QString& linea : lineas) ancho = std::max(ancho, m.horizontalAdvance(linea));
-  const int alto = m.height() * static_cast<int>(lineas.size());
-  Move(Left(), Top(), interno::ATwips(ancho + marco), interno::ATwips(alto + marco));
+  const QSize tam = l->sizeHint();
+  Move(Left(), Top(), interno::ATwips(tam.width()), interno::ATwips(tam.height()));
 }
 
 void Label::Caption(const std::string& caption) {

@@ -4,6 +4,7 @@
 #include "plataforma/ErrorVB.h"
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/Matriz.h"
+#include "plataforma/formas/interno/Menus.h"
 #include "plataforma/formas/interno/Vista.h"
 
 namespace plataforma::formas {
@@ -12,6 +13,19 @@ Menu::Menu(MatrizBase& matriz, int16_t indice)
     : Control(matriz, indice, std::unique_ptr<interno::Vista>(interno::VistaInvisible())) {
   caption_ = matriz.Name();
   vista().widget->hide();
+  // Enabled is kept by the hidden widget; the menu bar shows it.
+  interno::AlCambiarActivo(*vista().widget, [this] { Parent().MenusCambiados(); });
+  Parent().MenusCambiados();
+}
+
+void Menu::Caption(const std::string& caption) {
+  caption_ = caption;
+  Parent().MenusCambiados();
+}
+
+void Menu::Checked(bool b) {
+  marcado_ = b;
+  Parent().MenusCambiados();
 }
 
 void Menu::MenuPadre(Menu& padre) {
@@ -19,6 +33,7 @@ void Menu::MenuPadre(Menu& padre) {
     if (m == this) Raise(vbErrValorPropiedad, Name());
   }
   padre_ = &padre;
+  Parent().MenusCambiados();
 }
 
 std::vector<Menu*> Menu::Elementos() const {
@@ -39,12 +54,14 @@ bool Menu::UltimoVisible() const {
 
 void Menu::AntesDeDescargar() {
   if (UltimoVisible()) Raise(vbErrPropiedadNoEstablecible, Name());
+  Parent().MenusCambiados();
 }
 
 void Menu::Visible(bool visible) {
   if (!visible && UltimoVisible()) Raise(vbErrPropiedadNoEstablecible, Name());
   Control::Visible(visible);
   if (vista().widget) vista().widget->hide();
+  Parent().MenusCambiados();
 }
 
 std::string Menu::TextoMostrado() const {

@@ -11,17 +11,18 @@ namespace PLATAFORMA_FORMAS_API formas {
 
 // A menu element: a caption ("-" is a separator line), a check mark, and
 // the elements under it (those that name it their parent menu). Click runs
-// when it is chosen. A menu keeps at least one visible element: hiding or
-// unloading the last one raises 387.
+// when it is chosen. The visible menus under no other are the form's menu
+// bar. A menu keeps at least one visible element: hiding or unloading the
+// last one raises 387.
 class Menu : public Control {
  public:
   Menu(MatrizBase& matriz, int16_t indice);
   std::string TypeName() const override { return "Menu"; }
 
   const std::string& Caption() const { return caption_; }
-  void Caption(const std::string& caption) { caption_ = caption; }
+  void Caption(const std::string& caption);
   bool Checked() const { return marcado_; }
-  void Checked(bool b) { marcado_ = b; }
+  void Checked(bool b);
   bool EsSeparador() const { return caption_ == "-"; }
   // True shows every "&" of the caption as itself, not as the mark of an
   // access key; loaded elements take it from their model.

@@ -7,12 +7,19 @@
 #include "plataforma/formas/Constantes.h"
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/Matriz.h"
+#include "plataforma/formas/interno/BotonAjustado.h"
 #include "plataforma/formas/interno/Vista.h"
 
 namespace plataforma::formas {
 
+namespace {
+
+using BotonQt = interno::BotonAjustado<QRadioButton, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents>;
+
+}  // namespace
+
 OptionButton::OptionButton(MatrizBase& matriz, int16_t indice)
-    : Control(matriz, indice, std::make_unique<interno::Vista>(new QRadioButton(), true)) {
+    : Control(matriz, indice, std::make_unique<interno::Vista>(new BotonQt(), true)) {
   caption_ = matriz.Name();
   static_cast<QRadioButton*>(vista().widget.data())->setAutoExclusive(false);
   Mostrar();

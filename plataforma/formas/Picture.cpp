@@ -92,6 +92,11 @@ void Pintar(QPainter& p, Dibujo dibujo, int n) {
       p.drawRoundedRect(QRectF(0, 0, n, n), n * 0.15, n * 0.15);
       Letra(p, n, QStringLiteral("QZ"), Qt::white, 0.45);
       break;
+    case Dibujo::Fondo:
+      p.setBrush(QColor(0, 0, 128));
+      p.setPen(Qt::NoPen);
+      p.drawRoundedRect(QRectF(0, 0, n, n), n * 0.15, n * 0.15);
+      break;
     case Dibujo::Mano: {
       p.setBrush(Qt::white);
       p.setPen(QPen(Qt::black, n / 20.0));

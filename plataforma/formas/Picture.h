@@ -29,6 +29,7 @@ enum class Dibujo {
   Aplicacion,    // window icon of a library
   Mano,          // hand-shaped pointer of links
   Listado,       // list of records: a sheet with ruled lines
+  Fondo,         // the application's plate without its letters, behind titles
 };
 
 // A picture (icon or bitmap) as the runtime's Picture object: a size in

@@ -1,10 +1,13 @@
 #include "plataforma/formas/TextBox.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 
 #include <algorithm>
 
@@ -57,6 +60,16 @@ int PosicionQt(const QString& texto, int32_t posicion) {
   return i;
 }
 
+// How far a one-line box lower than its font's line (13 pixels, the
+// procedure screens' boxes) moves the line up: over the room the font keeps
+// above its capitals, so that both the capitals and the descenders show.
+int Subida(const QLineEdit& l) {
+  const QFontMetrics m(l.font());
+  const int marco = l.hasFrame() ? l.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &l) : 0;
+  const int falta = m.height() - (l.height() - 2 * marco);
+  return falta > 0 ? -std::min(falta, m.ascent() - m.capHeight()) : 0;
+}
+
 }  // namespace
 
 TextBox::TextBox(MatrizBase& matriz, int16_t indice)
@@ -96,6 +109,7 @@ void TextBox::Mostrar() {
     l->setAlignment(a | Qt::AlignVCenter);
     l->setReadOnly(bloqueado_);
     l->setFrame(borde_ != 0);
+    l->setTextMargins(0, Subida(*l), 0, 0);
   } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
     if (p->toPlainText() != AEditor(texto_)) p->setPlainText(AEditor(texto_));
     p->setReadOnly(bloqueado_);
@@ -107,6 +121,12 @@ void TextBox::Mostrar() {
     p->setHorizontalScrollBarPolicy((barras_ & 1) ? Qt::ScrollBarAlwaysOn
                                                   : Qt::ScrollBarAlwaysOff);
     p->setLineWrapMode((barras_ & 1) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    // The plain text layout aligns every line by the document's text option.
+    QTextOption opcion = p->document()->defaultTextOption();
+    if (opcion.alignment() != a) {
+      opcion.setAlignment(a);
+      p->document()->setDefaultTextOption(opcion);
+    }
   }
   mostrando_ = false;
 }

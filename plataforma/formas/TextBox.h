@@ -47,6 +47,8 @@ class TextBox : public Control {
   bool TomaSaltos() const override { return multiLinea_; }
 
  protected:
+  void Redimensionado() override { Mostrar(); }
+  void FuenteCambiada() override { Mostrar(); }
   void AccionCaracter(int16_t ascii) override;
   bool AccionTecla(int16_t /*codigo*/, int16_t /*shift*/) override { return false; }
   void CopiarDe(const Control& modelo) override;

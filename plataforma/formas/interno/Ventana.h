@@ -8,7 +8,10 @@ class Form;
 
 namespace plataforma::formas::interno {
 
-// The client area of a form, where its controls stand.
+// The window of a form.
 QWidget* VentanaDe(const Form& form);
+// The client area of a form, where its controls stand: the window below its
+// menu bar.
+QWidget* ClienteDe(const Form& form);
 
 }  // namespace plataforma::formas::interno

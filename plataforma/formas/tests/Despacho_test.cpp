@@ -129,5 +129,23 @@ TEST(Despacho, RaisesTheRuntimesErrors) {
   }
 }
 
+TEST(Despacho, GridMembersAreReachedByDispatchIdentifier) {
+  auto f = std::make_shared<FormHost>();
+  const Variant grid = LeerMiembro(Variant(f), "grdLista");
+  FlexGrid& g = *f->grdLista;
+  EXPECT_FALSE(g.WordWrap());
+  AsignarMiembro(grid, NombrePorIdentificador(24), Variant(int32_t{0}));
+  AsignarMiembro(grid, NombrePorIdentificador(25), Variant(false));
+  AsignarMiembro(grid, NombrePorIdentificador(51), Variant(true));
+  EXPECT_EQ(0, g.HighLight());
+  EXPECT_FALSE(g.Redraw());
+  EXPECT_TRUE(g.WordWrap());
+  EXPECT_TRUE(CBool(LeerMiembro(grid, NombrePorIdentificador(51))));
+  EXPECT_EQ(0, CLng(LeerMiembro(grid, NombrePorIdentificador(24))));
+  // Another control publishes no member under these numbers.
+  const Variant etiqueta = LeerMiembro(Variant(f), "lbl");
+  EXPECT_EQ(438, NumeroDeError([&] { LeerMiembro(etiqueta, NombrePorIdentificador(51)); }));
+}
+
 }  // namespace
 }  // namespace plataforma::formas

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "plataforma/App.h"
+#include "plataforma/formas/TextosCortados.h"
 #include "plataforma/Fechas.h"
 #include "plataforma/MsgBox.h"
 #include "plataforma/Reloj.h"
@@ -226,6 +227,7 @@ TEST_F(CentroTest, EachHubOpensInBothLanguagesWithOnlyItsFirstStepUsable) {
       EXPECT_EQ("G90", f.cmd(c.botonSalir - 1).Tag());
       EXPECT_TRUE(f.booAlta());
       EXPECT_TRUE(f.GuardarImagen(Imagen(f.Name() + "_" + c.idioma)));
+      EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(f));
       f.cmd(c.botonSalir).Clic();
     };
     c.mostrar();
@@ -303,6 +305,7 @@ TEST_F(CentroTest, AppealOpensItsLaterStepsAfterTheIdentification) {
     f.cmd(4).Clic();
     anotar();
     EXPECT_TRUE(f.GuardarImagen(Imagen("F_RECURSO_abierto")));
+    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(f));
     // Neither allegations nor documentation: printed only after Yes.
     cajas_->respuestas = {plataforma::vbNo, plataforma::vbYes};
     f.cmd(5).Clic();

@@ -1,4 +1,5 @@
 #include "tramites/nucleo/F_IMPRESORA.h"
+#include "plataforma/formas/TextosCortados.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,17 @@ class DialogoImpresion : public ::testing::Test {
   plataforma::GrabadorMensajes cajas_;
 };
 
+TEST_F(DialogoImpresion, BasqueLabelsFitTheirPlaces) {
+  Mostrar(
+      [&](F_IMPRESORA& d) {
+        EXPECT_EQ("Administrazioaren Kopiak", d.Lbl(2).Caption());
+        EXPECT_TRUE(d.GuardarImagen((std::filesystem::temp_directory_path() / "F_IMPRESORA_EUS.png").string()));
+        EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(d));
+        d.Cmd(1).Clic();
+      },
+      "E");
+}
+
 TEST_F(DialogoImpresion, FirstUseShowsTheDefaultsAndAsksForThePlace) {
   bool focoEnLugar = false;
   auto f = Mostrar([&](F_IMPRESORA& d) {
@@ -71,6 +83,7 @@ TEST_F(DialogoImpresion, FirstUseShowsTheDefaultsAndAsksForThePlace) {
     EXPECT_EQ("&Aceptar", d.Cmd(0).Caption());
     EXPECT_EQ(&d.txt(3), d.ActiveControl());
     EXPECT_TRUE(d.GuardarImagen((std::filesystem::temp_directory_path() / "F_IMPRESORA.png").string()));
+    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(d));
     d.Cmd(0).Clic();
     focoEnLugar = d.ActiveControl() == &d.txt(0);
   });

@@ -1,4 +1,5 @@
 #include "tramites/nucleo/F_LISTA.h"
+#include "plataforma/formas/TextosCortados.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,7 @@ TEST_F(ListaProcedimientos, LoadsOrderedByNameAndFiltersByNif) {
     EXPECT_EQ("Primer trimestre", l.grdLista->TextMatrix(1, 5));
     EXPECT_EQ("R-2", l.grdLista->TextMatrix(1, 7));
     EXPECT_TRUE(l.GuardarImagen((std::filesystem::temp_directory_path() / "F_LISTA.png").string()));
+    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(l));
   });
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "plataforma/Conversiones.h"
+#include "plataforma/formas/TextosCortados.h"
 #include "plataforma/Fechas.h"
 #include "plataforma/MsgBox.h"
 #include "plataforma/Reloj.h"
@@ -74,6 +75,7 @@ TEST_F(CabeceraTest, NewAnswerTakesDefaultsAndSavesItsHeader) {
     EXPECT_EQ("Primer trimestre", c.cbo(2).Text());
     EXPECT_TRUE(
         c.GuardarImagen((std::filesystem::temp_directory_path() / "F_CAB_REQ.png").string()));
+    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(c));
     c.cbo(2).ListIndex(2);
     c.txt(2).Text("R-9");
     c.cmd(0).Clic();
@@ -247,6 +249,7 @@ TEST_F(CabeceraTest, AppealIdentificationAsksForExactlyOneAct) {
         EXPECT_EQ("Hacienda", c.txt(0).Text());
         EXPECT_TRUE(c.GuardarImagen(
             (std::filesystem::temp_directory_path() / "F_IDENTIFICACION.png").string()));
+        EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(c));
         c.txt(1).Text("L-77");
         c.txt(4).Text("1234,5");
         c.chk(0).Value(1);

@@ -1,4 +1,5 @@
 #include "tramites/pasos/F_PERSONAS.h"
+#include "plataforma/formas/TextosCortados.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,7 @@ TEST_F(PersonasTest, LayoutFollowsTheKindAndTheLanguage) {
     EXPECT_EQ("&Aceptar", f.cmd(0).Caption());
     EXPECT_TRUE(f.txt(4).Enabled());
     EXPECT_TRUE(f.GuardarImagen(Imagen("F_PERSONAS_RECURSO.png")));
+    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(f));
   });
   auto req = std::make_shared<clsRequerimiento>();
   Abrir(
@@ -94,6 +96,7 @@ TEST_F(PersonasTest, LayoutFollowsTheKindAndTheLanguage) {
         EXPECT_FALSE(f.lbl(20).Visible());
         EXPECT_FALSE(f.txt(0).Visible());
         EXPECT_TRUE(f.GuardarImagen(Imagen("F_PERSONAS_REQUERIMIENTO_EUS.png")));
+        EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(f));
       },
       true, "E");
   EXPECT_TRUE(cajas_->cajas.empty());
