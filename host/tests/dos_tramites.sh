@@ -16,8 +16,8 @@ fallo=0
 wait "$a" || { echo "the first run failed:" >&2; cat "$carpeta/a.txt" >&2; fallo=1; }
 wait "$b" || { echo "the second run failed:" >&2; cat "$carpeta/b.txt" >&2; fallo=1; }
 [ "$fallo" = 0 ] || exit 1
-pdf_a=$(sed -n 's/^Document printed: //p' "$carpeta/a.txt")
-pdf_b=$(sed -n 's/^Document printed: //p' "$carpeta/b.txt")
+pdf_a=$(sed -n 's/^Documento impreso: //p' "$carpeta/a.txt")
+pdf_b=$(sed -n 's/^Documento impreso: //p' "$carpeta/b.txt")
 [ -s "$pdf_a" ] && [ -s "$pdf_b" ] || { echo "a run printed no PDF" >&2; exit 1; }
 [ "$pdf_a" != "$pdf_b" ] || { echo "both runs claim $pdf_a" >&2; exit 1; }
 for pdf in "$pdf_a" "$pdf_b"; do
