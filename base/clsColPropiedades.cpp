@@ -7,6 +7,14 @@ namespace QZBase {
 
 namespace pf = plataforma;
 
+namespace {
+
+// A property that is there and holds neither Empty nor Null; the typed
+// readers convert it in place, without a copy.
+bool ConValor(const pf::Variant* valor) { return valor != nullptr && !valor->IsEmpty() && !valor->IsNull(); }
+
+}  // namespace
+
 void clsColPropiedades::colPropiedades(std::shared_ptr<pf::Collection> p_col) {
   col_ = std::move(p_col);
 }
@@ -38,34 +46,34 @@ bool clsColPropiedades::booExiste(const pf::Variant& p_varClave, pf::Variant* p_
 bool clsColPropiedades::booTieneValor(const pf::Variant& p_varClave,
                                       pf::Variant* p_varValor) const {
   const pf::Variant* valor = Buscar(p_varClave);
-  if (valor == nullptr || valor->IsEmpty() || valor->IsNull()) return false;
+  if (!ConValor(valor)) return false;
   if (p_varValor != nullptr) *p_varValor = *valor;
   return true;
 }
 
 std::string clsColPropiedades::strPropiedad(const pf::Variant& p_varClave) const {
-  pf::Variant valor;
-  return booTieneValor(p_varClave, &valor) ? pf::CStr(valor) : std::string();
+  const pf::Variant* valor = Buscar(p_varClave);
+  return ConValor(valor) ? pf::CStr(*valor) : std::string();
 }
 
 int32_t clsColPropiedades::lngPropiedad(const pf::Variant& p_varClave) const {
-  pf::Variant valor;
-  return booTieneValor(p_varClave, &valor) ? pf::CLng(valor) : 0;
+  const pf::Variant* valor = Buscar(p_varClave);
+  return ConValor(valor) ? pf::CLng(*valor) : 0;
 }
 
 int16_t clsColPropiedades::intPropiedad(const pf::Variant& p_varClave) const {
-  pf::Variant valor;
-  return booTieneValor(p_varClave, &valor) ? pf::CInt(valor) : int16_t{0};
+  const pf::Variant* valor = Buscar(p_varClave);
+  return ConValor(valor) ? pf::CInt(*valor) : int16_t{0};
 }
 
 pf::Currency clsColPropiedades::curPropiedad(const pf::Variant& p_varClave) const {
-  pf::Variant valor;
-  return booTieneValor(p_varClave, &valor) ? pf::CCur(valor) : pf::Currency{};
+  const pf::Variant* valor = Buscar(p_varClave);
+  return ConValor(valor) ? pf::CCur(*valor) : pf::Currency{};
 }
 
 double clsColPropiedades::dblPropiedad(const pf::Variant& p_varClave) const {
-  pf::Variant valor;
-  return booTieneValor(p_varClave, &valor) ? pf::CDbl(valor) : 0.0;
+  const pf::Variant* valor = Buscar(p_varClave);
+  return ConValor(valor) ? pf::CDbl(*valor) : 0.0;
 }
 
 }  // namespace QZBase

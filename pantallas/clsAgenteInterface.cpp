@@ -1,5 +1,8 @@
 #include "pantallas/clsAgenteInterface.h"
 
+#include <memory>
+#include <vector>
+
 #include "base/FuncionesBasicas.h"
 #include "datos/modelo/clsListaRegistros.h"
 #include "datos/modelo/clsListaValores.h"
@@ -371,13 +374,21 @@ void clsAgenteInterface::ItfListaDeMemoriaAListView(const Variant& p_objListView
     const int32_t registros = p_objLista->intCount();
     if (registros == 0) return;
     const Collection& definicion = plataforma::Establecido(p_objDefListView, "AgenteInterface");
+    // The columns' items and field names are read once, not once a row; a
+    // missing item still fails where its first cell is filled.
+    std::vector<std::shared_ptr<QZDatos::clsDefGridItem>> items;
+    std::vector<Variant> campos;
+    for (const auto& e : definicion) {
+      items.push_back(e.valor.Objeto_<QZDatos::clsDefGridItem>());
+      campos.push_back(items.back() ? Variant(items.back()->strOrigenDato()) : Variant());
+    }
     const int16_t total = plataforma::CInt(Variant(registros));
     for (int16_t r = 1; r <= total; ++r) {
       Variant fila;
       int32_t c = 0;
-      for (const auto& e : definicion) {
-        const auto item = plataforma::Establecido(e.valor.Objeto_<QZDatos::clsDefGridItem>(), "AgenteInterface");
-        const std::string valorX = p_objLista->strXValor(r, Variant(item.strOrigenDato()));
+      for (size_t k = 0; k < items.size(); ++k) {
+        const auto& item = plataforma::Establecido(items[k], "AgenteInterface");
+        const std::string valorX = p_objLista->strXValor(r, campos[k]);
         const std::string valor = plataforma::Establecido(item.objTipoDato(), "AgenteInterface").strXtoPValor(valorX, false);
         if (c == 0) {
           Argumentos nueva{Variant(), Variant(), Variant(valor)};

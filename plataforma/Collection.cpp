@@ -20,6 +20,14 @@ int64_t RedondearPar(double d) {
   return static_cast<int64_t>(r);
 }
 
+// A key without lower-case letters or bytes outside ASCII is its own
+// upper-cased form: it is looked up as it stands, without a folded copy.
+bool YaPlegada(std::string_view clave) {
+  for (const char c : clave)
+    if ((c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 // The position a non-text index stands for, converted as the runtime
 // converts a variant to Long.
 int64_t NumeroDePosicion(const Variant& indice) {
@@ -93,7 +101,7 @@ size_t Collection::Posicion(const Variant& indice) const {
 }
 
 int64_t Collection::BuscarClave(const std::string& clave) const {
-  const auto it = indice_.find(UCase(clave));
+  const auto it = YaPlegada(clave) ? indice_.find(clave) : indice_.find(UCase(clave));
   if (it == indice_.end()) return -1;
   return static_cast<int64_t>(it->second - inicio_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -18,11 +19,14 @@ class FuenteFallos {
     auto nueva = fuente ? std::make_shared<F>(std::move(fuente)) : nullptr;
     std::lock_guard<std::mutex> guarda(cerrojo_);
     std::swap(fuente_, nueva);
+    hay_.store(fuente_ != nullptr, std::memory_order_release);
     return nueva ? *nueva : F();
   }
 
-  // The source in force, null when none.
+  // The source in force, null when none. Without one (always, outside
+  // tests) the answer comes without taking the lock.
   std::shared_ptr<F> Actual() {
+    if (!hay_.load(std::memory_order_acquire)) return nullptr;
     std::lock_guard<std::mutex> guarda(cerrojo_);
     return fuente_;
   }
@@ -30,6 +34,7 @@ class FuenteFallos {
  private:
   std::mutex cerrojo_;
   std::shared_ptr<F> fuente_;
+  std::atomic<bool> hay_{false};
 };
 
 }  // namespace plataforma::interno
