@@ -7,7 +7,6 @@
 #include "copias/interno/DialogosPropios.h"
 #include "copias/interno/FormatoCopia.h"
 #include "copias/interno/KMV_FIC.h"
-#include "copias/interno/PunteroEspera.h"
 #include "copias/interno/Temporales.h"
 #include "copias/interno/TextosCopia.h"
 #include "plataforma/Atrapar.h"
@@ -17,6 +16,7 @@
 #include "plataforma/MsgBox.h"
 #include "plataforma/Reloj.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/formas/RelojDeArena.h"
 
 namespace QZCopias {
 
@@ -94,7 +94,7 @@ bool clsGestorCopiaSeguridad::booSalvar(std::string& p_strFichero, bool& p_booCa
       }
     }
     if (p_booCancelado) return true;
-    const interno::PunteroEspera espera;
+    const plataforma::formas::RelojDeArena espera;
     colCabeceras_.clear();
     ComprobarListaFicheros(p_strFichero);
     return EscribirCopia(p_strFichero, temporales);
@@ -116,7 +116,7 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado) {
       p_booCancelado = true;
       return true;
     }
-    const interno::PunteroEspera espera;
+    const plataforma::formas::RelojDeArena espera;
     const std::string archivo = respuesta.strArchivoEscogido;
     if (plataforma::Trim(archivo).empty()) return false;
     colCabeceras_.clear();

@@ -5,11 +5,14 @@
 #include "plataforma/Cadenas.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/MsgBox.h"
+#include "plataforma/formas/RelojDeArena.h"
 #include "utiles/interno/ContrasenaZip.h"
 #include "utiles/interno/EscrituraZip.h"
-#include "utiles/interno/PunteroAccion.h"
 
 namespace QZUtiles::interno {
+
+// Each action of the window ends on the default pointer, also a failed one.
+constexpr auto kAlTerminar = plataforma::formas::RelojDeArena::AlTerminar::Predeterminado;
 
 void F_COMPRESOR::AddFile(const std::string& p_strFile) {
   try {
@@ -37,7 +40,7 @@ std::string F_COMPRESOR::strListaFiles() const {
 bool F_COMPRESOR::booComprimir() {
   try {
     const int32_t r = [&] {
-      const PunteroAccion accion;
+      const plataforma::formas::RelojDeArena reloj(kAlTerminar);
       return CrearArchivoZip(strArchivoZip, m_colDados, strPassword, cifrado);
     }();
     if (r == kZipContrasenaNoAdmitida) {

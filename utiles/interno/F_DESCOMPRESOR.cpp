@@ -4,10 +4,13 @@
 
 #include "plataforma/ErrorVB.h"
 #include "plataforma/MsgBox.h"
+#include "plataforma/formas/RelojDeArena.h"
 #include "utiles/interno/ContrasenaZip.h"
-#include "utiles/interno/PunteroAccion.h"
 
 namespace QZUtiles::interno {
+
+// Each action of the window ends on the default pointer, also a failed one.
+constexpr auto kAlTerminar = plataforma::formas::RelojDeArena::AlTerminar::Predeterminado;
 
 bool F_DESCOMPRESOR::booDescomprimir(plataforma::Collection& p_colFiles) {
   while (p_colFiles.Count() > 0) p_colFiles.Remove(1);
@@ -25,7 +28,7 @@ int32_t F_DESCOMPRESOR::lngNumArchivos() {
   try {
     int32_t entradas = 0;
     const int32_t r = [&] {
-      const PunteroAccion accion;
+      const plataforma::formas::RelojDeArena reloj(kAlTerminar);
       return lector_.ContarEntradas(strArchivoZip, entradas);
     }();
     if (r != kZipCorrecto) return -1;
@@ -38,7 +41,7 @@ int32_t F_DESCOMPRESOR::lngNumArchivos() {
 
 bool F_DESCOMPRESOR::booInfoArchivo(int32_t p_lngIndice) {
   try {
-    const PunteroAccion accion;
+    const plataforma::formas::RelojDeArena reloj(kAlTerminar);
     return lector_.NombreEntrada(strArchivoZip, p_lngIndice, strNombre_) == kZipCorrecto;
   } catch (const std::exception& e) {
     plataforma::MsgBox(e.what(), plataforma::vbInformation, "Información Archivo");
@@ -49,7 +52,7 @@ bool F_DESCOMPRESOR::booInfoArchivo(int32_t p_lngIndice) {
 bool F_DESCOMPRESOR::booExtraer() {
   try {
     const int32_t r = [&] {
-      const PunteroAccion accion;
+      const plataforma::formas::RelojDeArena reloj(kAlTerminar);
       return lector_.Extraer(strArchivoZip, strPassword, strCarpetaDestino);
     }();
     if (r == kZipContrasenaNoAdmitida) {

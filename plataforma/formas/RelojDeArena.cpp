@@ -1,0 +1,21 @@
+#include "plataforma/formas/RelojDeArena.h"
+
+#include "plataforma/formas/Constantes.h"
+#include "plataforma/formas/Screen.h"
+
+namespace plataforma::formas {
+
+RelojDeArena::RelojDeArena(AlTerminar alTerminar)
+    : despues_(alTerminar == AlTerminar::Anterior ? Screen::MousePointer() : int16_t{vbDefault}) {
+  Screen::MousePointer(vbHourglass);
+}
+
+RelojDeArena::~RelojDeArena() {
+  try {
+    Screen::MousePointer(despues_);
+  } catch (...) {
+    // The pointer read back and the default one are pointers the screen takes.
+  }
+}
+
+}  // namespace plataforma::formas
