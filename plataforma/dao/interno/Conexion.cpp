@@ -154,7 +154,10 @@ Conexion::Conexion(const std::string& ruta, std::string nombre, bool soloLectura
     : nombre_(std::move(nombre)), esperaMs_(esperaMs) {
   db_ = AbrirSQLite(ruta, soloLectura, esperaMs, kOrigen, sinEnlaces);
   sqlite3_busy_handler(db_.get(), EsperarOcupado, this);
-  if (!soloLectura) RenovarLimites();
+  if (!soloLectura) {
+    RegistrarLimites(db_.get());
+    RenovarLimites();
+  }
 }
 
 // SQLite's own wait sleeps up to a tenth of a second between tries, and

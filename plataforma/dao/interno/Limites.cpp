@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kPrefijo = "qz_limite_";
 constexpr const char* kMensajeTexto = "qz_limite_3163";
 constexpr const char* kMensajeMoneda = "qz_limite_3349";
+constexpr const char* kFuncionMoneda = "qz_fuera_de_moneda";
 
 std::string Texto(sqlite3_stmt* s, int columna) {
   auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, columna));
@@ -41,6 +42,30 @@ long TamanoDeclarado(const std::string& tipo) {
 // stay writable in their other columns.
 std::string Nuevo(const std::string& columna) {
   return "NEW." + columna + " IS NOT OLD." + columna;
+}
+
+// 1 for a value the column could not give back as an amount: a whole number
+// beyond the range, or a fraction whose ten-thousandths do not fit in 64 bits
+// as a double. A text in the column is no number and passes. A function of
+// the connection keeps the triggers short, and so cheap to build into every
+// INSERT and UPDATE the connection prepares.
+void FueraDeMoneda(sqlite3_context* contexto, int, sqlite3_value** argumentos) {
+  bool fuera = false;
+  switch (sqlite3_value_type(argumentos[0])) {
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 v = sqlite3_value_int64(argumentos[0]);
+      fuera = v > 922337203685477LL || v < -922337203685477LL;
+      break;
+    }
+    case SQLITE_FLOAT: {
+      const double d = sqlite3_value_double(argumentos[0]) * 10000.0;
+      fuera = d >= 9223372036854775808.0 || d < -9223372036854775808.0;
+      break;
+    }
+    default:
+      break;
+  }
+  sqlite3_result_int(contexto, fuera ? 1 : 0);
 }
 
 struct Condiciones {
@@ -69,13 +94,7 @@ Condiciones CondicionesDe(sqlite3* db, const std::string& tabla, bool actualizac
         }
         break;
       case dbCurrency:
-        // What the column gives back as an amount: a whole number, or a
-        // fraction whose ten-thousandths fit in 64 bits as a double. A text
-        // in the column is no number and is left as it is.
-        Anadir(c.moneda, "((typeof(" + columna + ") = 'integer' AND (" + columna + " > 922337203685477 OR " + columna +
-                             " < -922337203685477)) OR " +
-                             "(typeof(" + columna + ") = 'real' AND (" + columna + " * 10000.0 >= 9223372036854775808.0 OR " +
-                             columna + " * 10000.0 < -9223372036854775808.0)))" + cambio);
+        Anadir(c.moneda, std::string(kFuncionMoneda) + "(" + columna + ")" + cambio);
         break;
       default:
         break;
@@ -84,15 +103,14 @@ Condiciones CondicionesDe(sqlite3* db, const std::string& tabla, bool actualizac
   return c;
 }
 
+// One SELECT of one CASE, the text checked first: each statement that writes
+// the table builds the trigger into its own program, and a single short
+// SELECT keeps that cheap.
 std::string Cuerpo(const Condiciones& c) {
-  std::string cuerpo;
-  if (!c.texto.empty()) {
-    cuerpo += "SELECT RAISE(ABORT, '" + std::string(kMensajeTexto) + "') WHERE " + c.texto + "; ";
-  }
-  if (!c.moneda.empty()) {
-    cuerpo += "SELECT RAISE(ABORT, '" + std::string(kMensajeMoneda) + "') WHERE " + c.moneda + "; ";
-  }
-  return cuerpo;
+  std::string casos;
+  if (!c.texto.empty()) casos += " WHEN " + c.texto + " THEN RAISE(ABORT, '" + kMensajeTexto + "')";
+  if (!c.moneda.empty()) casos += " WHEN " + c.moneda + " THEN RAISE(ABORT, '" + kMensajeMoneda + "')";
+  return casos.empty() ? std::string() : "SELECT CASE" + casos + " END; ";
 }
 
 void QuitarLimites(sqlite3* db, const char* origen) {
@@ -105,6 +123,11 @@ void QuitarLimites(sqlite3* db, const char* origen) {
 }
 
 }  // namespace
+
+void RegistrarLimites(sqlite3* db) {
+  sqlite3_create_function(db, kFuncionMoneda, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                          FueraDeMoneda, nullptr, nullptr);
+}
 
 void InstalarLimites(sqlite3* db, const char* origen) {
   // The checks live in the connection's temp schema, kept in memory: no

@@ -16,6 +16,10 @@ namespace plataforma::dao::interno {
 // called after the tables change. Raises on failure.
 void InstalarLimites(sqlite3* db, const char* origen);
 
+// Gives the connection the functions those checks call; before the first
+// InstalarLimites.
+void RegistrarLimites(sqlite3* db);
+
 // The engine number of a refusal of those checks, from SQLite's message; 0
 // for any other message.
 int32_t NumeroDeLimite(std::string_view mensajeSQLite);
