@@ -28,7 +28,7 @@ pf::Variant clsColPropiedades::Propiedad(const pf::Variant& p_varClave) const {
 // metadata loads, and a missing name is an expected answer there.
 const pf::Variant* clsColPropiedades::Buscar(const pf::Variant& p_varClave) const {
   if (!col_) return nullptr;
-  if (p_varClave.EsTexto() && !col_->Contiene(p_varClave.Texto())) return nullptr;
+  if (p_varClave.EsTexto()) return col_->Buscar(p_varClave.Texto());
   try {
     return &col_->Item(p_varClave);
   } catch (...) {

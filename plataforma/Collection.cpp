@@ -89,6 +89,11 @@ void Collection::Remove(const Variant& indice) { Quitar(Posicion(indice)); }
 
 bool Collection::Contiene(const std::string& clave) const { return BuscarClave(clave) >= 0; }
 
+const Variant* Collection::Buscar(const std::string& clave) const {
+  const int64_t p = BuscarClave(clave);
+  return p < 0 ? nullptr : &elementos_[inicio_ + static_cast<size_t>(p)].valor;
+}
+
 size_t Collection::Posicion(const Variant& indice) const {
   if (indice.EsTexto()) {
     const int64_t p = BuscarClave(indice.Texto());

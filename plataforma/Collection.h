@@ -31,6 +31,8 @@ class Collection : public Objeto {
   int32_t Count() const { return static_cast<int32_t>(elementos_.size() - inicio_); }
   // True when an item has that key (no error for a missing one).
   bool Contiene(const std::string& clave) const;
+  // The item under a key, or null when no item has it (one lookup, no error).
+  const Variant* Buscar(const std::string& clave) const;
 
   // Iteration in order (For Each).
   struct Elemento {

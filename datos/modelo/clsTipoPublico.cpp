@@ -89,11 +89,14 @@ bool clsTipoPublico::booEsDecimal() const {
   return propiedades.lngPropiedad(Variant("DECIMALES")) != 0;
 }
 
+// Read once: every number shown asks for its digits.
 int16_t clsTipoPublico::intDecimales() const {
-  if (!booEsDecimal()) return 0;
-  const QZBase::clsColPropiedades& propiedades = Propiedades();
-  if (propiedades.booTieneValor(Variant("DECIMALES")))
-    return plataforma::CInt(Variant(propiedades.lngPropiedad(Variant("DECIMALES"))));
+  if (!TipoPrivado().booEsDecimalPrivado()) return 0;
+  Variant decimales;
+  if (Propiedades().booTieneValor(Variant("DECIMALES"), &decimales)) {
+    const int32_t digitos = plataforma::CLng(decimales);
+    return digitos == 0 ? int16_t{0} : plataforma::CInt(Variant(digitos));
+  }
   if (TipoPrivado().booImporte()) return TiposLista().bytDecimalesImporte();
   return 0;
 }

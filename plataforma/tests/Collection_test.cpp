@@ -41,6 +41,12 @@ TEST(Collection, FindsItemsByPositionAndByKeyWithoutCase) {
   EXPECT_TRUE(col->Contiene("k1"));
   EXPECT_FALSE(col->Contiene("K2"));
   EXPECT_FALSE(col->Contiene(""));
+  ASSERT_NE(nullptr, col->Buscar("K3"));
+  EXPECT_EQ("c", col->Buscar("k3")->Texto());
+  EXPECT_EQ(nullptr, col->Buscar("K2"));
+  col->Remove(1);
+  EXPECT_EQ(nullptr, col->Buscar("k1"));
+  EXPECT_EQ("c", col->Buscar("K3")->Texto());
 }
 
 TEST(Collection, ComparesSpanishAndBasqueKeysWithoutCase) {

@@ -12,6 +12,8 @@
 #include "plataforma/Numeros.h"
 #include "plataforma/Variant.h"
 
+#include <optional>
+
 namespace QZDatos::interno::TiposFormatos {
 
 namespace {
@@ -38,21 +40,37 @@ const clsListaValores& Lista(const clsTipoPublico& tipo) {
   return *tipo.objListaValores();
 }
 
-std::string Texto(const clsTipoPublico& tipo, const char* nombre) {
-  return tipo.Propiedades().strPropiedad(Variant(nombre));
+// The property names, built once and already in upper case, so that a
+// lookup neither builds its key nor folds it again for every value.
+const Variant kMaximo("MAXIMO");
+const Variant kSeparadorMiles("SEPARADORMILES");
+const Variant kSeparadorDecimal("SEPARADORDECIMAL");
+const Variant kSeparador("SEPARADOR");
+const Variant kMostrarCero("MOSTRARCERO");
+const Variant kFormato("FORMATO");
+const Variant kConSiglo("CONSIGLO");
+const Variant kMayusculas("MAYUSCULAS");
+const Variant kRellenoIzq("RELLENOIZQ");
+
+std::string Texto(const clsTipoPublico& tipo, const Variant& nombre) {
+  return tipo.Propiedades().strPropiedad(nombre);
 }
 
-bool Valorada(const clsTipoPublico& tipo, const char* nombre) {
-  return tipo.Propiedades().booTieneValor(Variant(nombre));
-}
+bool Bandera(const clsTipoPublico& tipo, const Variant& nombre) { return Texto(tipo, nombre) == "S"; }
 
-bool Bandera(const clsTipoPublico& tipo, const char* nombre) { return Texto(tipo, nombre) == "S"; }
+// The text of a property that holds a value, or nothing: one lookup where a
+// test for a value and a read would make two.
+std::optional<std::string> TextoValorado(const clsTipoPublico& tipo, const Variant& nombre) {
+  Variant valor;
+  if (!tipo.Propiedades().booTieneValor(nombre, &valor)) return std::nullopt;
+  return plataforma::CStr(valor);
+}
 
 bool ConListaFija(const clsTipoPublico& tipo) { return tipo.booTieneListaValores() && tipo.booListaFija(); }
 
-bool FormatoAMD(const clsTipoPublico& tipo) { return Texto(tipo, "FORMATO") == "AMD"; }
+bool FormatoAMD(const clsTipoPublico& tipo) { return Texto(tipo, kFormato) == "AMD"; }
 
-bool ConSiglo(const clsTipoPublico& tipo) { return Texto(tipo, "CONSIGLO") != "N"; }
+bool ConSiglo(const clsTipoPublico& tipo) { return Texto(tipo, kConSiglo) != "N"; }
 
 // A date read by a year-first type. Six digits alone are the type's own form
 // without century and without separator (040506): read year first with four
@@ -70,7 +88,7 @@ std::string FechaParaLeer(const clsTipoPublico& tipo, const std::string& texto) 
 // Read from the row as it stands: a row without the column raises, so the
 // conversion gives the empty text; a null separator appends nothing.
 std::string SeparadorDecimal(const clsTipoPublico& tipo) {
-  const Variant valor = tipo.Propiedades().Propiedad(Variant("SEPARADORDECIMAL"));
+  const Variant valor = tipo.Propiedades().Propiedad(kSeparadorDecimal);
   if (valor.IsNull() || valor.IsEmpty()) return std::string();
   return plataforma::CStr(valor);
 }
@@ -83,17 +101,36 @@ std::string DigitosDecimales(const std::string& digitos, int32_t decimales) {
 }
 
 std::string NumeroValidado(const clsTipoPublico& tipo, QZBase::clsValNumero& numero, bool mostrarCero) {
-  const int32_t maximo = tipo.Propiedades().lngPropiedad(Variant("Maximo"));
+  const int32_t maximo = tipo.Propiedades().lngPropiedad(kMaximo);
   if (maximo > 0 && numero.dblValor_Numerico() > maximo) numero.strValor("0");
-  std::string entero = Valorada(tipo, "SEPARADORMILES")
-                           ? numero.strEntero_con_miles(Variant(Texto(tipo, "SEPARADORMILES")))
-                           : numero.strValor_Entero();
+  const std::optional<std::string> miles = TextoValorado(tipo, kSeparadorMiles);
+  std::string entero = miles ? numero.strEntero_con_miles(Variant(*miles)) : numero.strValor_Entero();
   if (fb::booStrVacio(entero)) entero = "0";
   std::string resultado = numero.strSigno() + entero;
   const int16_t decimales = tipo.intDecimales();
   if (decimales > 0)
     resultado += SeparadorDecimal(tipo) + DigitosDecimales(numero.strValor_Decimal(), decimales);
-  if (numero.booEs_Cero() && !Bandera(tipo, "MostrarCero") && !mostrarCero) return std::string();
+  if (numero.booEs_Cero() && !Bandera(tipo, kMostrarCero) && !mostrarCero) return std::string();
+  return resultado;
+}
+
+// The number as the type shows it, before any value list is consulted.
+std::string NumeroMostrado(const clsTipoPublico& tipo, const std::string& texto, bool mostrarCero) {
+  QZBase::clsValNumero numero;
+  numero.strValor(texto);
+  // A number the user typed with thousands marks ("1.234,56", "1.234.567")
+  // reads by the rule of typed numbers, which the validator does not know.
+  if (!numero.booVal_Correcto()) {
+    if (const auto tecleado = plataforma::LeerNumeroTecleado(texto)) {
+      numero.strValor(tecleado->strSigno + plataforma::Mid(tecleado->strX(), tecleado->booNegativo() ? 2 : 1));
+    }
+  }
+  std::string resultado;
+  if (numero.booVal_Correcto()) {
+    resultado = NumeroValidado(tipo, numero, mostrarCero);
+  } else if (Bandera(tipo, kMostrarCero)) {
+    resultado = "0";
+  }
   return resultado;
 }
 
@@ -162,8 +199,9 @@ std::string strXtoPTexto(const clsTipoPublico& p_objTipo, const std::string& p_s
 
 std::string strXtoPNumero(const clsTipoPublico& p_objTipo, const std::string& p_strXValor,
                           bool p_booMostrarCero) {
-  const std::string resultado = strEtoPNumero(p_objTipo, p_strXValor, p_booMostrarCero);
+  std::string resultado = NumeroMostrado(p_objTipo, p_strXValor, p_booMostrarCero);
   if (!p_objTipo.booTieneListaValores()) return resultado;
+  if (p_objTipo.booListaFija() && !Lista(p_objTipo).booExisteValorExt(resultado)) resultado.clear();
   return Lista(p_objTipo).strValorIntToExt(resultado);
 }
 
@@ -173,9 +211,9 @@ std::string strXtoPFecha(const clsTipoPublico& p_objTipo, const std::string& p_s
   fecha.strValor(p_strXValor);
   if (!fecha.booVal_Correcto()) return std::string();
   const bool amd = FormatoAMD(p_objTipo);
-  if (Valorada(p_objTipo, "SEPARADOR")) {
+  if (const std::optional<std::string> texto = TextoValorado(p_objTipo, kSeparador)) {
     // The validator writes "/" for a separator that is empty or starts blank.
-    const Variant separador(Texto(p_objTipo, "SEPARADOR"));
+    const Variant separador(*texto);
     return amd ? fecha.strFechaS_aaaammdd(separador) : fecha.strFechaS_ddmmaaaa(separador);
   }
   return amd ? fecha.strFecha_aaaammdd() : fecha.strFecha_ddmmaaaa();
@@ -199,9 +237,8 @@ std::string strPtoXTexto(const clsTipoPublico& p_objTipo, const std::string& p_s
 std::string strPtoXNumero(const clsTipoPublico& p_objTipo, const std::string& p_strPValor) {
   std::string resultado = strPtoENumero(p_objTipo, p_strPValor);
   if (p_objTipo.booTieneListaValores()) resultado = Lista(p_objTipo).strValorExtToInt(resultado);
-  if (Valorada(p_objTipo, "SEPARADORDECIMAL")) {
-    const std::string separador = Texto(p_objTipo, "SEPARADORDECIMAL");
-    if (!separador.empty()) resultado = plataforma::Replace(resultado, separador, ".", 1, 1);
+  if (const std::optional<std::string> separador = TextoValorado(p_objTipo, kSeparadorDecimal)) {
+    if (!separador->empty()) resultado = plataforma::Replace(resultado, *separador, ".", 1, 1);
   }
   if (!plataforma::EsNumeroAlmacenado(plataforma::Trim(resultado))) return std::string();
   return resultado;
@@ -230,9 +267,8 @@ std::string strPtoENumero(const clsTipoPublico& p_objTipo, const std::string& p_
     if (decimales > 0) cero += SeparadorDecimal(p_objTipo) + plataforma::String(decimales, "0");
     return cero;
   }
-  if (Valorada(p_objTipo, "SEPARADORMILES")) {
-    const std::string miles = Texto(p_objTipo, "SEPARADORMILES");
-    if (!miles.empty()) return plataforma::Replace(p_strPValor, miles, "");
+  if (const std::optional<std::string> miles = TextoValorado(p_objTipo, kSeparadorMiles)) {
+    if (!miles->empty()) return plataforma::Replace(p_strPValor, *miles, "");
   }
   return p_strPValor;
 }
@@ -242,7 +278,7 @@ std::string strPtoENumero(const clsTipoPublico& p_objTipo, const std::string& p_
 // what the user types into it reads as the date typed.
 std::string strPtoEFecha(const clsTipoPublico& p_objTipo, const std::string& p_strPValor) {
   if (!fb::booStrVacio(p_strPValor)) return p_strPValor;
-  const std::string separador = Texto(p_objTipo, "SEPARADOR");
+  const std::string separador = Texto(p_objTipo, kSeparador);
   if (!FormatoAMD(p_objTipo)) return "  " + separador + "  " + separador + "    ";
   const std::string ano = ConSiglo(p_objTipo) ? "    " : "  ";
   return ano + separador + "  " + separador + "  ";
@@ -252,8 +288,8 @@ std::string strEtoPTexto(const clsTipoPublico& p_objTipo, const std::string& p_s
                          int16_t p_intMaxLong) {
   std::string texto = p_strEValor;
   if (ConListaFija(p_objTipo) && !Lista(p_objTipo).booExisteValorExt(texto)) texto.clear();
-  if (Bandera(p_objTipo, "MAYUSCULAS")) texto = plataforma::UCase(texto);
-  const std::string relleno = Texto(p_objTipo, "RellenoIzq");
+  if (Bandera(p_objTipo, kMayusculas)) texto = plataforma::UCase(texto);
+  const std::string relleno = Texto(p_objTipo, kRellenoIzq);
   if (!relleno.empty() && p_intMaxLong > 0 && !fb::booStrVacio(texto))
     texto = Rellenar(texto, relleno, p_intMaxLong);
   return texto;
@@ -261,21 +297,7 @@ std::string strEtoPTexto(const clsTipoPublico& p_objTipo, const std::string& p_s
 
 std::string strEtoPNumero(const clsTipoPublico& p_objTipo, const std::string& p_strEValor,
                           bool p_booMostrarCero) {
-  QZBase::clsValNumero numero;
-  numero.strValor(p_strEValor);
-  // A number the user typed with thousands marks ("1.234,56", "1.234.567")
-  // reads by the rule of typed numbers, which the validator does not know.
-  if (!numero.booVal_Correcto()) {
-    if (const auto tecleado = plataforma::LeerNumeroTecleado(p_strEValor)) {
-      numero.strValor(tecleado->strSigno + plataforma::Mid(tecleado->strX(), tecleado->booNegativo() ? 2 : 1));
-    }
-  }
-  std::string resultado;
-  if (numero.booVal_Correcto()) {
-    resultado = NumeroValidado(p_objTipo, numero, p_booMostrarCero);
-  } else if (Bandera(p_objTipo, "MostrarCero")) {
-    resultado = "0";
-  }
+  std::string resultado = NumeroMostrado(p_objTipo, p_strEValor, p_booMostrarCero);
   if (ConListaFija(p_objTipo) && !Lista(p_objTipo).booExisteValorExt(resultado)) resultado.clear();
   return resultado;
 }
@@ -290,7 +312,7 @@ std::string strEtoPFecha(const clsTipoPublico& p_objTipo, const std::string& p_s
   if (!fecha.booVal_Correcto()) return std::string();
   const bool conSiglo = ConSiglo(p_objTipo);
   const bool amd = FormatoAMD(p_objTipo);
-  if (fb::booStrVacio(Texto(p_objTipo, "SEPARADOR"))) {
+  if (fb::booStrVacio(Texto(p_objTipo, kSeparador))) {
     if (amd) return conSiglo ? fecha.strFecha_aaaammdd() : plataforma::CStr(fecha.strFecha_aammdd());
     return conSiglo ? fecha.strFecha_ddmmaaaa() : fecha.strFecha_ddmmaa();
   }
@@ -301,7 +323,7 @@ std::string strEtoPFecha(const clsTipoPublico& p_objTipo, const std::string& p_s
 std::string strEtoPBooleano(const clsTipoPublico& p_objTipo, const std::string& p_strEValor) {
   std::string texto = p_strEValor;
   if (p_objTipo.booTieneListaValores() && !Lista(p_objTipo).booExisteValorExt(texto)) texto.clear();
-  if (Bandera(p_objTipo, "MAYUSCULAS")) texto = plataforma::UCase(texto);
+  if (Bandera(p_objTipo, kMayusculas)) texto = plataforma::UCase(texto);
   return texto;
 }
 
