@@ -13,7 +13,6 @@
 #include "plataforma/formas/TextBox.h"
 #include "plataforma/formas/interno/Vista.h"
 #include "plataforma/impresora/AplicacionQt.h"
-#include "pruebas/TeclasQt.h"
 
 namespace QZHost {
 namespace {
@@ -96,7 +95,7 @@ TEST(ctlEdText, KeepsWhatTheUserTypesToItsDigitsAndMask) {
     campo.Signo = c.signo;
     ConductorPrueba conductor([&](Form& form) {
       campo.SetFocus();
-      pruebas::TeclearQt(campo.txt->vista().widget, c.tecleado);
+      form.Teclear(c.tecleado);
       form.Unload();
     });
     f->Show(vbModal);

@@ -15,7 +15,6 @@
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/interno/Vista.h"
-#include "pruebas/TeclasQt.h"
 
 namespace QZTramites {
 namespace {
@@ -193,8 +192,10 @@ TEST(ctlTextBox, TidiesANumberWhenTheFocusLeaves) {
           t.lngDecimales(c.decimales);
           if (!c.tecleado) t.Text(c.texto);
         },
-        [&](Form&, ctlTextBox& t) {
-          if (c.tecleado) pruebas::TeclearQt(t.txt->vista().widget, c.texto);
+        [&](Form& form, ctlTextBox& t) {
+          if (!c.tecleado) return;
+          t.txt->SetFocus();
+          form.Teclear(c.texto);
         });
     EXPECT_EQ(c.esperado, f->txt(0).Text());
     EXPECT_EQ(c.excede, f->txt(0).booExcedeDigitos());

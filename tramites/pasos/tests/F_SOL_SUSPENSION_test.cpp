@@ -10,7 +10,6 @@
 #include "plataforma/MsgBox.h"
 #include "plataforma/formas/interno/Vista.h"
 #include "plataforma/impresora/AplicacionQt.h"
-#include "pruebas/TeclasQt.h"
 #include "tramites/nucleo/VARGLOBAL.h"
 #include "tramites/tests/CarpetaTramites.h"
 #include "tramites/tramite/clsRecurso.h"
@@ -105,7 +104,7 @@ TEST_F(SuspensionTest, ATypedAmountIsStoredAsTyped) {
       s.chk(1).Value(1);
       s.txt(0).Text("");
       s.txt(0).Enfocar();
-      ::pruebas::TeclearQt(s.txt(0).txt->vista().widget, c.tecleado);
+      s.Teclear(c.tecleado);
       s.cmd(0).Clic();
     });
     EXPECT_EQ(std::string("|S|||") + c.guardado + "|", Fila());
