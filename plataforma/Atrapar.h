@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Exporta.h"
@@ -54,6 +55,12 @@ R Atrapar(std::string_view clase, std::string_view rutina, R vacio, Cuerpo&& cue
   }
 }
 
+// The same for a routine whose failure is reported by its result alone.
+template <class R, class Cuerpo>
+R Atrapar(std::string_view clase, std::string_view rutina, R vacio, Cuerpo&& cuerpo) noexcept {
+  return Atrapar(clase, rutina, std::move(vacio), std::forward<Cuerpo>(cuerpo), [] {});
+}
+
 // The same for a routine without result.
 template <class Cuerpo, class Informe>
 void Ejecutar(std::string_view clase, std::string_view rutina, Cuerpo&& cuerpo,
@@ -63,6 +70,59 @@ void Ejecutar(std::string_view clase, std::string_view rutina, Cuerpo&& cuerpo,
     cuerpo();
   } catch (...) {
     informe();
+  }
+}
+
+// A routine without result whose failure leaves things as they were, without
+// a word.
+template <class Cuerpo>
+void Ejecutar(std::string_view clase, std::string_view rutina, Cuerpo&& cuerpo) noexcept {
+  Ejecutar(clase, rutina, std::forward<Cuerpo>(cuerpo), [] {});
+}
+
+// One step of a routine that goes on after a failure: a failing step is
+// ignored and the next one runs. Also for the clean-up of a destructor.
+template <class Paso>
+void Ignorar(Paso&& paso) noexcept {
+  try {
+    paso();
+  } catch (...) {
+  }
+}
+
+// One step of a routine that goes on after a failure: a failing step shows
+// the description of its error in an information box under `titulo`
+// (MostrarDescripcionEnCurso) and the next one runs.
+template <class Paso>
+void PasoConAviso(const std::string& titulo, Paso&& paso) noexcept {
+  try {
+    paso();
+  } catch (...) {
+    MostrarDescripcionEnCurso(titulo);
+  }
+}
+
+// The same, showing the system's error box with the number
+// (MostrarErrorEnCurso).
+template <class Paso>
+void PasoConError(const std::string& titulo, Paso&& paso,
+                  int32_t botones = kBotonesCajaError) noexcept {
+  try {
+    paso();
+  } catch (...) {
+    MostrarErrorEnCurso(titulo, botones);
+  }
+}
+
+// Runs `cuerpo` and gives its result; when it fails, runs `deshacer` (which
+// must not raise) and lets the same failure go on to the caller.
+template <class Cuerpo, class Deshacer>
+decltype(auto) DeshacerSiFalla(Cuerpo&& cuerpo, Deshacer&& deshacer) {
+  try {
+    return cuerpo();
+  } catch (...) {
+    deshacer();
+    throw;
   }
 }
 

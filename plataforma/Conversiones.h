@@ -23,6 +23,10 @@ double CDbl(const Variant& v);
 Fecha CDate(const Variant& v);
 bool CBool(const Variant& v);
 
+// The text of a value read from a record or a property, where a null (or an
+// empty value) stands for no text: "" for those, CStr otherwise.
+std::string TextoSinNulo(const Variant& v);
+
 // Reads the number at the start of the text with "." as the only decimal
 // point (locale-independent): blanks are skipped, "&H" and "&O" prefixes are
 // read as hexadecimal and octal, an exponent (E or D) is accepted, reading

@@ -19,12 +19,12 @@
 
 namespace plataforma {
 
-namespace {
-
 std::string Ajuste(const char* nombre) {
   const char* valor = std::getenv(nombre);
   return valor != nullptr ? valor : "";
 }
+
+namespace {
 
 std::string CarpetaPersonal() {
   std::string home = Ajuste("HOME");

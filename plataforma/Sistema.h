@@ -11,6 +11,9 @@ namespace PLATAFORMA_API plataforma {
 // the way the system writes paths ("\" separators, Rutas.h) and are created
 // when missing; each answers "" when it cannot be had.
 
+// A setting read from the environment: its value, or "" when it is not set.
+std::string Ajuste(const char* nombre);
+
 // The Windows folder: setting QZ_WINDIR, default $XDG_CONFIG_HOME/qz/windows
 // (no trailing separator).
 std::string CarpetaWindows();
