@@ -8,6 +8,7 @@
 #include "plataforma/ErrorVB.h"
 #include "plataforma/formas/Constantes.h"
 #include "plataforma/formas/Matriz.h"
+#include "plataforma/formas/interno/DeDiseno.h"
 #include "plataforma/formas/interno/MiembrosLista.h"
 #include "plataforma/formas/interno/Vista.h"
 
@@ -197,6 +198,13 @@ Variant ComboBox::Invocar(std::string_view miembro, Invocacion tipo, Argumentos&
   Variant r;
   if (tabla.Invocar(*this, miembro, tipo, args, valor, r)) return r;
   return Control::Invocar(miembro, tipo, args, valor);
+}
+
+bool ComboBox::AsignarDiseno(std::string_view propiedad, const Variant& valor) {
+  static constexpr interno::DeDiseno<ComboBox> kDeDiseno[] = {
+      {"Style", [](ComboBox& c, const Variant& v) { c.Style(CInt(v)); }},
+  };
+  return interno::AsignarDeDiseno(*this, kDeDiseno, propiedad, valor);
 }
 
 }  // namespace plataforma::formas

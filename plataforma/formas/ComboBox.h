@@ -37,6 +37,7 @@ class ComboBox : public Control {
 
   Variant Invocar(std::string_view miembro, Invocacion tipo, Argumentos& args,
                   const Variant& valor) override;
+  bool AsignarDiseno(std::string_view propiedad, const Variant& valor) override;
   bool EntraTexto() const override { return estilo_ == 0; }
 
  protected:

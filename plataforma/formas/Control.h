@@ -117,6 +117,11 @@ class Control : public Despachable {
   virtual bool EntraTexto() const { return false; }
   virtual bool TomaSaltos() const { return false; }
   virtual std::string Rotulo() const { return {}; }
+  // For the layout reader: sets a property the kind takes only at design
+  // time (a program cannot set it); false when the kind has no such property.
+  virtual bool AsignarDiseno(std::string_view /*propiedad*/, const Variant& /*valor*/) {
+    return false;
+  }
 
  protected:
   PLATAFORMA_FORMAS_INTERNO Control(MatrizBase& matriz, int16_t indice,

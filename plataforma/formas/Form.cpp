@@ -25,6 +25,7 @@
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/Menu.h"
 #include "plataforma/formas/Picture.h"
+#include "plataforma/formas/interno/DeDiseno.h"
 #include "plataforma/formas/interno/Global.h"
 #include "plataforma/formas/interno/Teclas.h"
 #include "plataforma/formas/interno/Menus.h"
@@ -860,6 +861,25 @@ const TablaMiembros<Form>& MiembrosForm() {
 }
 
 }  // namespace
+
+void Form::AsignarDiseno(std::string_view propiedad, const Variant& valor) {
+  static constexpr interno::DeDiseno<Form> kDeDiseno[] = {
+      {"BorderStyle", [](Form& f, const Variant& v) { f.BorderStyle(CInt(v)); }},
+      {"ControlBox", [](Form& f, const Variant& v) { f.ControlBox(CBool(v)); }},
+      {"MinButton", [](Form& f, const Variant& v) { f.MinButton(CBool(v)); }},
+      {"MaxButton", [](Form& f, const Variant& v) { f.MaxButton(CBool(v)); }},
+      {"ShowInTaskbar", [](Form& f, const Variant& v) { f.ShowInTaskbar(CBool(v)); }},
+      {"Moveable", [](Form& f, const Variant& v) { f.Moveable(CBool(v)); }},
+      {"StartUpPosition", [](Form& f, const Variant& v) { f.StartUpPosition(CInt(v)); }},
+  };
+  if (interno::AsignarDeDiseno(*this, kDeDiseno, propiedad, valor)) return;
+  // The table's Let, not Invocar's: laying out a window must not load it.
+  Argumentos sinArgumentos;
+  Variant r;
+  if (!MiembrosForm().Invocar(*this, propiedad, Invocacion::Let, sinArgumentos, valor, r)) {
+    RaiseMiembroNoAdmitido(propiedad);
+  }
+}
 
 Variant Form::Invocar(std::string_view miembro, Invocacion tipo, Argumentos& args,
                       const Variant& valor) {

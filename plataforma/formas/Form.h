@@ -144,6 +144,10 @@ class Form : public Despachable, public std::enable_shared_from_this<Form> {
 
   Variant Invocar(std::string_view miembro, Invocacion tipo, Argumentos& args,
                   const Variant& valor) override;
+  // Sets one property of the window's design, as Invocar's Let does but
+  // without loading the form, design-only ones (BorderStyle, ControlBox,
+  // MinButton, ...) included; raises 438 naming an unknown property.
+  void AsignarDiseno(std::string_view propiedad, const Variant& valor);
 
   // A reference to the form or one of its parts that keeps the form alive
   // (none when the form was not made with make_shared).

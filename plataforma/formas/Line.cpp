@@ -8,6 +8,7 @@
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/formas/Matriz.h"
+#include "plataforma/formas/interno/DeDiseno.h"
 #include "plataforma/formas/interno/Vista.h"
 
 namespace plataforma::formas {
@@ -96,6 +97,16 @@ Variant Line::Invocar(std::string_view miembro, Invocacion tipo, Argumentos& arg
   Variant r;
   if (tabla.Invocar(*this, miembro, tipo, args, valor, r)) return r;
   return Control::Invocar(miembro, tipo, args, valor);
+}
+
+bool Line::AsignarDiseno(std::string_view propiedad, const Variant& valor) {
+  static constexpr interno::DeDiseno<Line> kDeDiseno[] = {
+      {"X1", [](Line& c, const Variant& v) { c.X1(CLng(v)); }},
+      {"Y1", [](Line& c, const Variant& v) { c.Y1(CLng(v)); }},
+      {"X2", [](Line& c, const Variant& v) { c.X2(CLng(v)); }},
+      {"Y2", [](Line& c, const Variant& v) { c.Y2(CLng(v)); }},
+  };
+  return interno::AsignarDeDiseno(*this, kDeDiseno, propiedad, valor);
 }
 
 }  // namespace plataforma::formas

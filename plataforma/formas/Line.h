@@ -31,6 +31,7 @@ class Line : public Control {
 
   Variant Invocar(std::string_view miembro, Invocacion tipo, Argumentos& args,
                   const Variant& valor) override;
+  bool AsignarDiseno(std::string_view propiedad, const Variant& valor) override;
 
  protected:
   bool TomaFoco() const override { return false; }

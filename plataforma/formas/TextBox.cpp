@@ -16,6 +16,7 @@
 #include "plataforma/ErrorVB.h"
 #include "plataforma/formas/Constantes.h"
 #include "plataforma/formas/Matriz.h"
+#include "plataforma/formas/interno/DeDiseno.h"
 #include "plataforma/formas/interno/Vista.h"
 
 namespace plataforma::formas {
@@ -324,6 +325,15 @@ Variant TextBox::Invocar(std::string_view miembro, Invocacion tipo, Argumentos& 
   Variant r;
   if (Miembros().Invocar(*this, miembro, tipo, args, valor, r)) return r;
   return Control::Invocar(miembro, tipo, args, valor);
+}
+
+bool TextBox::AsignarDiseno(std::string_view propiedad, const Variant& valor) {
+  static constexpr interno::DeDiseno<TextBox> kDeDiseno[] = {
+      {"MultiLine", [](TextBox& c, const Variant& v) { c.MultiLine(CBool(v)); }},
+      {"ScrollBars", [](TextBox& c, const Variant& v) { c.ScrollBars(CInt(v)); }},
+      {"BorderStyle", [](TextBox& c, const Variant& v) { c.BorderStyle(CInt(v)); }},
+  };
+  return interno::AsignarDeDiseno(*this, kDeDiseno, propiedad, valor);
 }
 
 }  // namespace plataforma::formas

@@ -43,6 +43,7 @@ class TextBox : public Control {
 
   Variant Invocar(std::string_view miembro, Invocacion tipo, Argumentos& args,
                   const Variant& valor) override;
+  bool AsignarDiseno(std::string_view propiedad, const Variant& valor) override;
   bool EntraTexto() const override { return true; }
   bool TomaSaltos() const override { return multiLinea_; }
 

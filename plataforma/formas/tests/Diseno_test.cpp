@@ -1,0 +1,158 @@
+#include "plataforma/formas/Diseno.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "plataforma/ErrorVB.h"
+#include "plataforma/formas/ComboBox.h"
+#include "plataforma/formas/CommandButton.h"
+#include "plataforma/formas/Form.h"
+#include "plataforma/formas/Frame.h"
+#include "plataforma/formas/Label.h"
+#include "plataforma/formas/Line.h"
+#include "plataforma/formas/Matriz.h"
+#include "plataforma/formas/TextBox.h"
+#include "pruebas/ErrorEsperado.h"
+
+namespace plataforma::formas {
+namespace {
+
+class FormTabla : public Form {
+ public:
+  FormTabla() : Form("FormTabla") {}
+  Matriz<Frame> Fra{*this, "Fra", {0, 1}};
+  Matriz<Label> Lbl{*this, "Lbl", {0, 1}};
+  Unico<TextBox> txtNotas{*this, "txtNotas"};
+  Unico<ComboBox> cbo{*this, "cbo"};
+  Matriz<CommandButton> Cmd{*this, "Cmd", {0, 1}};
+  Unico<Line> Line1{*this, "Line1"};
+
+ protected:
+  void Form_Load() override { ++cargas; }
+
+ public:
+  int cargas = 0;
+};
+
+void DisenoDePrueba(FormTabla& f) {
+  Disenar(f,
+          {0, 0, 4650, 2085, "Impresión",
+           {{"BorderStyle", vbFixedDialog}, {"MinButton", false}, {"KeyPreview", true}}},
+          {
+              {"Frame", "Fra", 0, 60, 60, 4545, 1485, nullptr, ""},
+              {"Label", "Lbl", 0, 300, 255, 855, 195, "Fra(0)", "&Fecha",
+               {{"Alignment", 2}, {"FontBold", true}, {"Tag", "MSG1"}}},
+              {"TextBox", "txtNotas", -1, 270, 450, 930, 600, "Fra(0)", nullptr,
+               {{"MultiLine", true}, {"ScrollBars", 2}, {"MaxLength", 40}, {"TabIndex", 0}}},
+              {"ComboBox", "cbo", -1, 120, 1695, 2175, 285, nullptr, nullptr, {{"Style", 2}}},
+              {"CommandButton", "Cmd", 1, 3510, 1635, 1095, 375, nullptr, "Cancelar",
+               {{"Cancel", true}, {"FontSize", 6.75}}},
+              {"Line", "Line1", -1, kSinMover, 0, 0, 0, "Fra(1)", nullptr,
+               {{"X1", 10}, {"Y1", 20}, {"X2", 500}, {"Y2", 20}}},
+          });
+}
+
+TEST(Disenar, LaysOutTheWindowAndEachPieceFromTheTable) {
+  FormTabla f;
+  f.Cmd(0).Move(11, 12, 13, 14);
+  DisenoDePrueba(f);
+
+  EXPECT_EQ(0, f.cargas) << "laying out a window must not load it";
+  EXPECT_EQ("Impresión", f.Caption());
+  EXPECT_EQ(4650, f.Width());
+  EXPECT_EQ(2085, f.Height());
+  EXPECT_EQ(vbFixedDialog, f.BorderStyle());
+  EXPECT_FALSE(f.MinButton());
+  EXPECT_TRUE(f.KeyPreview());
+
+  EXPECT_EQ(nullptr, f.Fra(0).Container());
+  EXPECT_EQ("", f.Fra(0).Caption());
+  Label& lbl = f.Lbl(0);
+  EXPECT_EQ(&f.Fra(0), lbl.Container());
+  EXPECT_EQ((std::array{300, 255, 855, 195}),
+            (std::array{lbl.Left(), lbl.Top(), lbl.Width(), lbl.Height()}));
+  EXPECT_EQ("&Fecha", lbl.Caption());
+  EXPECT_EQ(2, lbl.Alignment());
+  EXPECT_TRUE(lbl.FontBold());
+  EXPECT_EQ("MSG1", lbl.Tag());
+  EXPECT_EQ("Lbl", f.Lbl(1).Caption()) << "a piece not in the table stays as it was";
+
+  TextBox& txt = *f.txtNotas;
+  EXPECT_EQ(&f.Fra(0), txt.Container());
+  EXPECT_TRUE(txt.MultiLine());
+  EXPECT_EQ(2, txt.ScrollBars());
+  EXPECT_EQ(40, txt.MaxLength());
+  EXPECT_EQ(0, txt.TabIndex());
+  EXPECT_EQ(2, f.cbo->Style());
+  EXPECT_EQ("Cancelar", f.Cmd(1).Caption());
+  EXPECT_TRUE(f.Cmd(1).Cancel());
+  EXPECT_DOUBLE_EQ(6.75, f.Cmd(1).FontSize());
+  EXPECT_EQ(11, f.Cmd(0).Left()) << "a control not in the table keeps its place";
+  EXPECT_EQ(&f.Fra(1), f.Line1->Container());
+  EXPECT_EQ((std::array{10, 20, 500, 20}),
+            (std::array{f.Line1->X1(), f.Line1->Y1(), f.Line1->X2(), f.Line1->Y2()}));
+}
+
+TEST(Disenar, DesignOnlyPropertiesStayReadOnlyForThePrograms) {
+  FormTabla f;
+  Argumentos sin;
+  for (const char* propiedad : {"MultiLine", "ScrollBars"}) {
+    SCOPED_TRACE(propiedad);
+    EXPECT_EQ(vbErrMiembro, pruebas::NumeroDeError([&] {
+                f.txtNotas->Invocar(propiedad, Invocacion::Let, sin, Variant(true));
+              }));
+  }
+  EXPECT_EQ(vbErrMiembro, pruebas::NumeroDeError([&] {
+              f.Invocar("BorderStyle", Invocacion::Let, sin, Variant(int16_t{0}));
+            }));
+}
+
+TEST(Disenar, AFaultInTheTableRaisesNamingIt) {
+  struct Caso {
+    const char* que;
+    std::function<void(FormTabla&)> disenar;
+    int32_t numero;
+    std::string descripcion;
+    std::optional<std::string> origen;
+  } casos[] = {
+      {"kind mismatch",
+       [](FormTabla& f) { Disenar(f, {{"Label", "Cmd", 0, 0, 0, 10, 10}}); },
+       vbErrTipos, "El control Cmd(0) es CommandButton, no Label", "Disenar"},
+      {"unknown property",
+       [](FormTabla& f) { Disenar(f, {{"ComboBox", "cbo", -1, 0, 0, 10, 10, nullptr, nullptr,
+                                       {{"Stlye", 2}}}}); },
+       vbErrMiembro, "", "Stlye"},
+      {"property of another kind",
+       [](FormTabla& f) { Disenar(f, {{"Label", "Lbl", 0, 0, 0, 10, 10, nullptr, nullptr,
+                                       {{"MultiLine", true}}}}); },
+       vbErrMiembro, "", "MultiLine"},
+      {"caption of a kind without one",
+       [](FormTabla& f) { Disenar(f, {{"TextBox", "txtNotas", -1, 0, 0, 10, 10, nullptr, "x"}}); },
+       vbErrMiembro, "", "Caption"},
+      {"unknown window property",
+       [](FormTabla& f) { Disenar(f, {0, 0, 10, 10, nullptr, {{"MaxButon", false}}}, {}); },
+       vbErrMiembro, "", "MaxButon"},
+      {"bad value",
+       [](FormTabla& f) { Disenar(f, {{"TextBox", "txtNotas", -1, 0, 0, 10, 10, nullptr, nullptr,
+                                       {{"ScrollBars", 7}}}}); },
+       vbErrValorPropiedad, "", "txtNotas"},
+      {"element the array lacks",
+       [](FormTabla& f) { Disenar(f, {{"Label", "Lbl", 5, 0, 0, 10, 10}}); },
+       vbErrElementoMatriz, "", "Lbl"},
+      {"control the form lacks",
+       [](FormTabla& f) { Disenar(f, {{"Label", "lblNada", -1, 0, 0, 10, 10}}); }, 730, "",
+       std::nullopt},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    FormTabla f;
+    pruebas::EsperarError([&] { c.disenar(f); }, c.numero, c.descripcion, c.origen);
+  }
+}
+
+}  // namespace
+}  // namespace plataforma::formas
