@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "plataforma/Atrapar.h"
 #include "plataforma/Collection.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/MsgBox.h"
@@ -14,33 +13,19 @@
 #include "tramites/nucleo/FInformes.h"
 #include "tramites/nucleo/PRINCIPAL.h"
 #include "tramites/nucleo/clsImpresionDocumento.h"
+#include "tramites/tests/FalloEnRutina.h"
 
 namespace {
 
 using namespace QZTramites;
 using plataforma::Collection;
 
-// Makes one routine fail as it starts, for the life of the guard.
-class FalloEnRutina {
- public:
-  FalloEnRutina(std::string clase, std::string rutina)
-      : anterior_(plataforma::EstablecerFallosRutinas(
-            [clase, rutina](std::string_view c, std::string_view r) {
-              if (c == clase && r == rutina) plataforma::Raise(plataforma::vbErrES);
-            })) {}
-  ~FalloEnRutina() { plataforma::EstablecerFallosRutinas(std::move(anterior_)); }
-  FalloEnRutina(const FalloEnRutina&) = delete;
-  FalloEnRutina& operator=(const FalloEnRutina&) = delete;
-
- private:
-  plataforma::FuenteFallosRutinas anterior_;
-};
-
 // A failing routine shows its own box and gives its fallback; a failed INI
 // write leaves the file as it was.
 TEST(FallosRutinas, EachRoutineShowsItsBoxAndGivesItsFallback) {
   plataforma::pruebas::CarpetaPrueba carpeta;
   ::setenv("QZ_WINDIR", carpeta("windows").c_str(), 1);
+  B_Utilidades_Comun::EscribirIni("($WINDIR)", "QRT.INI", "S", "K", "antes");
   const std::string descripcion = plataforma::DescripcionError(plataforma::vbErrES);
   struct {
     const char* clase;
@@ -77,7 +62,7 @@ TEST(FallosRutinas, EachRoutineShowsItsBoxAndGivesItsFallback) {
          B_Utilidades_Comun::EscribirIni("($WINDIR)", "QRT.INI", "S", "K", "escrito");
          return B_Utilidades_Comun::strLeerIni("($WINDIR)", "QRT.INI", "S", "K", "defecto");
        },
-       "defecto", "Escribir INI", descripcion, plataforma::vbInformation},
+       "antes", "Escribir INI", descripcion, plataforma::vbInformation},
       {"B_Utilidades_Comun", "strJustificar", [] { return B_Utilidades_Comun::strJustificar("abc", 31, 10, 6); },
        "", "Imprimir Informe: strJustificar", descripcion, plataforma::vbInformation},
       {"B_Utilidades_Comun", "EnviarTecla_Tab",
@@ -103,7 +88,7 @@ TEST(FallosRutinas, EachRoutineShowsItsBoxAndGivesItsFallback) {
     plataforma::GrabadorMensajes cajas;
     std::string resultado;
     {
-      FalloEnRutina fallo(c.clase, c.rutina);
+      pruebas::FalloEnRutina fallo(c.clase, c.rutina);
       resultado = c.llamada();
     }
     EXPECT_EQ(c.resultado, resultado);
