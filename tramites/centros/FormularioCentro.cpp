@@ -1,5 +1,6 @@
 #include "tramites/centros/FormularioCentro.h"
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/Despacho.h"
@@ -8,7 +9,6 @@
 #include "plataforma/formas/Constantes.h"
 #include "plataforma/formas/Picture.h"
 #include "plataforma/formas/Screen.h"
-#include "tramites/interno/CajaError.h"
 #include "tramites/interno/NIF.h"
 #include "tramites/interno/TituloAplicacion.h"
 #include "tramites/marco/clsPantalla.h"
@@ -72,10 +72,7 @@ FormularioCentro::FormularioCentro(TipoTramite p_enmTipo, std::shared_ptr<clsTra
       cmd(*this, "cmd", p_colBotones),
       tipo_(&Descripcion(p_enmTipo)),
       objTramite_(std::move(p_objTramite)) {
-  try {
-    Disponer();
-  } catch (...) {
-  }
+  plataforma::Ejecutar("FormularioCentro", "Form_Initialize", [&] { Disponer(); });
   cmd.Click = [this](int16_t i) { Pulsar(i); };
 }
 
@@ -118,7 +115,7 @@ clsTramite& FormularioCentro::Procedimiento() const {
 }
 
 void FormularioCentro::PasarClase(std::shared_ptr<clsTramitePublico> p_objTramite) {
-  interno::Paso("Pasar Clase", [&] {
+  plataforma::PasoConAviso("Pasar Clase", [&] {
     if (!p_objTramite || AccesoTramite::Tramite(*p_objTramite).Tipo().enmTipo != Tipo().enmTipo) {
       plataforma::Raise(plataforma::vbErrTipos, kOrigen);
     }
@@ -127,14 +124,14 @@ void FormularioCentro::PasarClase(std::shared_ptr<clsTramitePublico> p_objTramit
 }
 
 void FormularioCentro::PasarContribuyente(std::shared_ptr<Collection> p_colDatos) {
-  interno::Paso(Tipo().booRecurso() ? "Pasar recurrente" : "Pasar contribuyente", [&] {
+  plataforma::PasoConAviso(Tipo().booRecurso() ? "Pasar recurrente" : "Pasar contribuyente", [&] {
     if (!p_colDatos) plataforma::Raise(plataforma::vbErrObjeto, kOrigen);
     colRecurrente_ = std::move(p_colDatos);
   });
 }
 
 void FormularioCentro::PasarRepresentante(std::shared_ptr<Collection> p_colDatos) {
-  interno::Paso("Pasar representante", [&] {
+  plataforma::PasoConAviso("Pasar representante", [&] {
     if (!p_colDatos) plataforma::Raise(plataforma::vbErrObjeto, kOrigen);
     colRepresentante_ = std::move(p_colDatos);
   });
@@ -143,23 +140,20 @@ void FormularioCentro::PasarRepresentante(std::shared_ptr<Collection> p_colDatos
 void FormularioCentro::MostrarModal() { Show(vbModal); }
 
 void FormularioCentro::Form_Load() {
-  interno::Paso(kCarga, [&] {
+  plataforma::PasoConAviso(kCarga, [&] {
     auto pantalla =
         plataforma::Establecido(VARGLOBAL::objPantallas, kOrigen).colPantallas().Item(Variant(Name())).Objeto_<clsPantalla>();
     plataforma::Establecido(pantalla, kOrigen).booInicializarPantalla(*this, strIdioma_, false);
   });
   // Only the first step, the list and the exit until a step is accepted.
   for (int16_t i = 1; i <= Tipo().intBotonImprimir; ++i) {
-    interno::Paso(kCarga, [&] { cmd(i).Enabled(false); });
+    plataforma::PasoConAviso(kCarga, [&] { cmd(i).Enabled(false); });
   }
 }
 
 void FormularioCentro::Form_KeyPress(int16_t& KeyAscii) {
   if (KeyAscii != vbKeyReturn) return;
-  try {
-    B_Utilidades_Comun::EnviarTecla_Tab(KeyAscii);
-  } catch (...) {
-  }
+  plataforma::Ejecutar("FormularioCentro", "Form_KeyPress", [&] { B_Utilidades_Comun::EnviarTecla_Tab(KeyAscii); });
 }
 
 void FormularioCentro::Pulsar(int16_t p_intIndice) {
@@ -167,7 +161,7 @@ void FormularioCentro::Pulsar(int16_t p_intIndice) {
   if (p_intIndice == t.intBotonImprimir) {
     Imprimir();
   } else if (p_intIndice == t.intBotonSalir) {
-    interno::Paso(kBotones, [&] { Unload(); });
+    plataforma::PasoConAviso(kBotones, [&] { Unload(); });
   } else if (p_intIndice == t.intBotonLista) {
     MostrarLista();
   } else if (p_intIndice == kPasoAlegaciones || p_intIndice == kPasoDocumentacion) {
@@ -179,7 +173,7 @@ void FormularioCentro::Pulsar(int16_t p_intIndice) {
 
 void FormularioCentro::AbrirPaso(int16_t p_intIndice) {
   std::shared_ptr<FormularioPaso> paso;
-  interno::Paso(kBotones, [&] {
+  plataforma::PasoConAviso(kBotones, [&] {
     if (p_intIndice == Tipo().intPasoPersonas) {
       auto personas = std::make_shared<F_PERSONAS>();
       personas->PasarClase(objTramite_, Tipo().strTipo);
@@ -195,7 +189,7 @@ void FormularioCentro::AbrirPaso(int16_t p_intIndice) {
   });
   if (!paso) return;
   bool aceptado = false;
-  interno::Paso(kBotones, [&] {
+  plataforma::PasoConAviso(kBotones, [&] {
     paso->Show(vbModal);
     aceptado = paso->booAceptar;
   });
@@ -213,18 +207,18 @@ void FormularioCentro::PasoAceptado(int16_t p_intIndice) {
 
 void FormularioCentro::Habilitar(int16_t p_intPrimero, int16_t p_intUltimo, const char* p_strTitulo) {
   for (int16_t i = p_intPrimero; i <= p_intUltimo; ++i) {
-    interno::Paso(p_strTitulo, [&] { cmd(i).Enabled(true); });
+    plataforma::PasoConAviso(p_strTitulo, [&] { cmd(i).Enabled(true); });
   }
 }
 
 void FormularioCentro::EditarTexto(bool p_booAlegacion) {
   std::string texto;
-  interno::Paso(kBotones, [&] { texto = CargarTexto(p_booAlegacion); });
+  plataforma::PasoConAviso(kBotones, [&] { texto = CargarTexto(p_booAlegacion); });
   // A save the database refuses opens the editor again with what the user
   // typed, until it is saved or the user cancels.
   for (;;) {
     std::shared_ptr<F_ALEG_DOCU> editor;
-    interno::Paso(kBotones, [&] {
+    plataforma::PasoConAviso(kBotones, [&] {
       editor = std::make_shared<F_ALEG_DOCU>();
       editor->booAlegacion = p_booAlegacion;
       editor->booDocumentacion = !p_booAlegacion;
@@ -242,10 +236,10 @@ std::string FormularioCentro::CargarTexto(bool p_booAlegacion) {
   const DescripcionTramite& t = Tipo();
   std::string texto;
   Collection memoria;
-  interno::Paso(kTextos, [&] {
+  plataforma::PasoConAviso(kTextos, [&] {
     if (Procedimiento().booBasAMem(memoria)) booAlta_ = false;
   });
-  interno::Paso(kTextos, [&] {
+  plataforma::PasoConAviso(kTextos, [&] {
     auto registro = memoria.Item(Variant(t.strEntidad)).Objeto_<Collection>();
     plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen)
         .LeerCampo(t.strEntidad, p_booAlegacion ? t.strCampoAlegaciones : t.strCampoDocumentacion, texto,
@@ -257,7 +251,7 @@ std::string FormularioCentro::CargarTexto(bool p_booAlegacion) {
 bool FormularioCentro::booGuardarTexto(const std::string& p_strTexto, bool p_booAlegacion) {
   const DescripcionTramite& t = Tipo();
   bool guardado = false;
-  interno::Paso(kTextos, [&] {
+  plataforma::PasoConAviso(kTextos, [&] {
     auto registro = std::make_shared<Collection>();
     Procedimiento().booNuevo(*registro);
     Collection memoria;
@@ -276,24 +270,24 @@ void FormularioCentro::Imprimir() {
   const DescripcionTramite& t = Tipo();
   Collection memoria;
   bool cargado = false;
-  interno::Paso(kBotones, [&] { cargado = Procedimiento().booBasAMem(memoria); });
+  plataforma::PasoConAviso(kBotones, [&] { cargado = Procedimiento().booBasAMem(memoria); });
   if (!cargado) {
     // Nothing to print: the user learns why instead of seeing nothing.
-    interno::Paso(kBotones, [&] {
+    plataforma::PasoConAviso(kBotones, [&] {
       plataforma::MsgBox(plataforma::Establecido(VARGLOBAL::objTextos, kOrigen).strLiteral("CLS", kSinDatos, strIdioma_),
                          plataforma::vbInformation, t.strTitulo(strIdioma_));
     });
     return;
   }
-  interno::Paso(kBotones, [&] { Procedimiento().Tratar(memoria, strIdioma_); });
+  plataforma::PasoConAviso(kBotones, [&] { Procedimiento().Tratar(memoria, strIdioma_); });
   bool valido = false;
-  interno::Paso(kBotones, [&] {
+  plataforma::PasoConAviso(kBotones, [&] {
     auto registro = memoria.Item(Variant(t.strEntidad)).Objeto_<Collection>();
     valido = Procedimiento().booValidar(plataforma::Establecido(registro, kOrigen), strIdioma_, nullptr, "");
   });
   if (!valido) return;
-  interno::Paso(kBotones, [] { DoEvents(); });
-  interno::Paso(kBotones, [&] {
+  plataforma::PasoConAviso(kBotones, [] { DoEvents(); });
+  plataforma::PasoConAviso(kBotones, [&] {
     std::string nif, nombre;
     Procedimiento().RecuperarDatosIdentificativos(memoria, nif, nombre);
     clsImpresionDocumento documento(Documento(t.enmTipo), strIdioma_, Caption());
@@ -302,13 +296,13 @@ void FormularioCentro::Imprimir() {
     interno::TituloAplicacion titulo(t.strTitulo(strIdioma_) + " " + std::to_string(Procedimiento().lngSecuencia));
     documento.ImprimirDocumento(memoria, nif, nombre);
   });
-  interno::Paso(kBotones, [] { Screen::MousePointer(vbDefault); });
+  plataforma::PasoConAviso(kBotones, [] { Screen::MousePointer(vbDefault); });
 }
 
 void FormularioCentro::MostrarLista() {
   const DescripcionTramite& t = Tipo();
   std::shared_ptr<F_LISTA> lista;
-  interno::Paso(kLista, [&] {
+  plataforma::PasoConAviso(kLista, [&] {
     lista = std::make_shared<F_LISTA>();
     lista->strIdioma = strIdioma_;
     plataforma::AsignarMiembro(Variant(std::static_pointer_cast<plataforma::Objeto>(lista)), t.strBanderaLista,
@@ -316,13 +310,13 @@ void FormularioCentro::MostrarLista() {
     lista->strNif = strNifLista();
   });
   if (!lista) return;
-  interno::Paso(kLista, [&] {
+  plataforma::PasoConAviso(kLista, [&] {
     lista->frmOrigen = Variant(Referencia(this));
     lista->Show(vbModal);
   });
   // A procedure chosen now or in an earlier visit: the steps load it.
   if (lngSecuencia > 0) {
-    interno::Paso(kLista, [&] {
+    plataforma::PasoConAviso(kLista, [&] {
       clsTramite& tramite = Procedimiento();
       tramite.lngSecuencia = lngSecuencia;
       tramite.booPrimeraVez = false;

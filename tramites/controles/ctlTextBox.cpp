@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Configuracion.h"
 #include "plataforma/Conversiones.h"
@@ -15,6 +16,7 @@ using plataforma::formas::MatrizBase;
 
 namespace {
 
+constexpr const char* kClase = "ctlTextBox";
 constexpr int32_t kBlanco = 0x00FFFFFF;
 constexpr int32_t kNegro = 0x00000000;
 constexpr int32_t kAzul = 0x00FF0000;  // red 0, green 0, blue 255
@@ -53,19 +55,13 @@ ctlTextBox::ctlTextBox(MatrizBase& matriz, int16_t indice) : UserControl(matriz,
 
 void ctlTextBox::Redimensionado() {
   UserControl::Redimensionado();
-  try {
-    txt->Move(0, -15, Width(), Height());
-  } catch (...) {
-  }
+  Ejecutar(kClase, "UserControl_Resize", [&] { txt->Move(0, -15, Width(), Height()); });
 }
 
 bool ctlTextBox::booTabStop() const { return txt->TabStop(); }
 
 void ctlTextBox::booTabStop(bool b) {
-  try {
-    txt->TabStop(b);
-  } catch (...) {
-  }
+  Ejecutar(kClase, "Let_booTabStop", [&] { txt->TabStop(b); });
 }
 
 std::string ctlTextBox::strCaracteresAceptados() const {
@@ -82,91 +78,59 @@ std::string ctlTextBox::strCaracteresAceptados() const {
 }
 
 void ctlTextBox::Enfocar() {
-  try {
-    txt->SetFocus();
-  } catch (...) {
-  }
+  Ejecutar(kClase, "Enfocar", [&] { txt->SetFocus(); });
   AlEntrar();
   formas::DoEvents();
 }
 
 void ctlTextBox::strCodigo(const std::string& v) {
-  try {
-    strCodigo_ = UCase(Trim(v));
-  } catch (...) {
-  }
+  Ejecutar(kClase, "Let_strCodigo", [&] { strCodigo_ = UCase(Trim(v)); });
 }
 
 int32_t ctlTextBox::lngCodigo() const {
-  try {
-    return CLng(Variant(Val(strCodigo_)));
-  } catch (...) {
-    return 0;
-  }
+  return Atrapar(kClase, "Get_lngCodigo", int32_t{0}, [&] { return CLng(Variant(Val(strCodigo_))); });
 }
 
 std::string ctlTextBox::Text() const {
-  try {
-    return Trim(txt->Text());
-  } catch (...) {
-    return "";
-  }
+  return Atrapar(kClase, "Get_Text", std::string(), [&] { return Trim(txt->Text()); });
 }
 
 void ctlTextBox::Text(const std::string& v) {
-  try {
-    txt->Text(Trim(v));
-  } catch (...) {
-  }
+  Ejecutar(kClase, "Let_Text", [&] { txt->Text(Trim(v)); });
 }
 
 void ctlTextBox::lngMaxLength(int32_t n) {
-  try {
-    txt->MaxLength(n < 0 ? 0 : n);
-  } catch (...) {
-  }
+  Ejecutar(kClase, "Let_lngMaxLength", [&] { txt->MaxLength(n < 0 ? 0 : n); });
 }
 
 void ctlTextBox::strToolTipText(const std::string& v) {
-  try {
-    txt->ToolTipText(v);
-  } catch (...) {
-  }
+  Ejecutar(kClase, "Let_strToolTipText", [&] { txt->ToolTipText(v); });
 }
 
 void ctlTextBox::intAlineacion(int16_t a) {
-  try {
-    txt->Alignment(a);
-  } catch (...) {
-  }
+  Ejecutar(kClase, "Let_intAlineacion", [&] { txt->Alignment(a); });
 }
 
 void ctlTextBox::Enabled(bool b) {
-  try {
+  Ejecutar(kClase, "Let_Enabled", [&] {
     txt->Enabled(b);
     txt->BackColor(kBlanco);
-  } catch (...) {
-  }
+  });
 }
 
 bool ctlTextBox::Enabled() const { return txt->Enabled(); }
 
 void ctlTextBox::lngBackColor(int32_t color) {
-  try {
-    txt->BackColor(color);
-  } catch (...) {
-  }
+  Ejecutar(kClase, "Let_lngBackColor", [&] { txt->BackColor(color); });
 }
 
 int32_t ctlTextBox::lngBackColor() const { return txt->BackColor(); }
 
 void ctlTextBox::strFormato(const std::string& v) {
-  try {
+  strFormato_ = Atrapar(kClase, "Let_strFormato", std::string("TEXTO"), [&] {
     const std::string formato = UCase(Trim(v));
-    strFormato_ = EsFormatoConocido(formato) ? formato : "TEXTO";
-  } catch (...) {
-    strFormato_ = "TEXTO";
-  }
+    return EsFormatoConocido(formato) ? formato : std::string("TEXTO");
+  });
 }
 
 bool ctlTextBox::booEsNumero() const { return strFormato_ == "NUMERO" || strFormato_ == "IMPORTE"; }
@@ -174,27 +138,22 @@ bool ctlTextBox::booEsNumero() const { return strFormato_ == "NUMERO" || strForm
 int32_t ctlTextBox::lngEnterosPermitidos() const { return lngNumeroMaximoDigitos_ - lngDecimales_; }
 
 bool ctlTextBox::booExcedeDigitos() const {
-  try {
+  return Atrapar(kClase, "Get_booExcedeDigitos", false, [&] {
     const int32_t n = lngEnterosPermitidos();
     return booEsNumero() && n > 0 && DigitosEnteros(Text()) > n;
-  } catch (...) {
-    return false;
-  }
+  });
 }
 
 // A refused character is swallowed without a word: KeyAscii becomes 0.
 void ctlTextBox::FiltrarTecla(int16_t& KeyAscii) {
-  try {
+  Ejecutar(kClase, "txt_KeyPress", [&] {
     if (KeyAscii == 8 || KeyAscii == 9) return;
     if (booCaracterFijoRechazado(KeyAscii) || booLongitudAgotada()) {
       KeyAscii = 0;
       return;
     }
     if (strFormato_ == "TEXTO" && booMayusculas_) {
-      try {
-        KeyAscii = static_cast<int16_t>(Asc(UCase(Chr(KeyAscii))));
-      } catch (...) {
-      }
+      Ignorar([&] { KeyAscii = static_cast<int16_t>(Asc(UCase(Chr(KeyAscii)))); });
     }
     const std::string caracter = Chr(KeyAscii);
     const std::string aceptados = strCaracteresAceptados();
@@ -207,8 +166,7 @@ void ctlTextBox::FiltrarTecla(int16_t& KeyAscii) {
       return;
     }
     if (booExcedeDigitosAlTeclear(KeyAscii)) KeyAscii = 0;
-  } catch (...) {
-  }
+  });
 }
 
 bool ctlTextBox::booCaracterFijoRechazado(int16_t KeyAscii) const {
@@ -243,25 +201,23 @@ bool ctlTextBox::booExcedeDigitosAlTeclear(int16_t KeyAscii) const {
 }
 
 void ctlTextBox::AlEntrar() {
-  try {
+  Ejecutar(kClase, "txt_GotFocus", [&] {
     strValorGotFocus_ = txt->Text();
     txt->SelStart(0);
     txt->SelLength(Len(txt->Text()));
     txt->BackColor(kAzul);
     txt->ForeColor(kBlanco);
-  } catch (...) {
-  }
+  });
 }
 
 void ctlTextBox::AlSalir() {
-  try {
+  Ejecutar(kClase, "txt_LostFocus", [&] {
     txt->SelStart(0);
     txt->SelLength(0);
     txt->BackColor(kBlanco);
     txt->ForeColor(kNegro);
     if (booEsNumero() && !Text().empty()) RecortarNumero();
-  } catch (...) {
-  }
+  });
 }
 
 // Cuts the decimals past lngDecimales. An integer part longer than allowed

@@ -1,6 +1,7 @@
 #include "tramites/nucleo/B_Utilidades_Comun.h"
 
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Ficheros.h"
@@ -10,20 +11,16 @@
 #include "plataforma/Sistema.h"
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/Screen.h"
-#include "tramites/interno/CajaError.h"
 
 namespace QZTramites::B_Utilidades_Comun {
 
 namespace {
 
+constexpr const char* kModulo = "B_Utilidades_Comun";
 constexpr uint32_t kBuffer = 1024;
 
 std::string CarpetaActual() {
-  try {
-    return plataforma::CurDir();
-  } catch (...) {
-    return "";
-  }
+  return plataforma::Atrapar(kModulo, "CarpetaActual", std::string(), [] { return plataforma::CurDir(); });
 }
 
 bool TieneSalto(const std::string& texto) { return texto.find_first_of("\r\n") != std::string::npos; }
@@ -31,54 +28,47 @@ bool TieneSalto(const std::string& texto) { return texto.find_first_of("\r\n") !
 }  // namespace
 
 std::string strRutaIni(const std::string& p_strCarpeta, const std::string& p_strFichero) {
-  std::string carpeta = p_strCarpeta;
-  try {
-    if (plataforma::UCase(plataforma::Trim(carpeta)) == "($WINDIR)") carpeta = strDirectorioWindows();
-    if (plataforma::Trim(carpeta).empty()) carpeta = CarpetaActual();
-    carpeta = plataforma::Trim(carpeta);
-    if (!carpeta.empty() && plataforma::Right(carpeta, 1) != "\\") carpeta += "\\";
-    return plataforma::Trim(carpeta + plataforma::Trim(p_strFichero));
-  } catch (...) {
-    return carpeta;
-  }
+  // After a failure the path is the folder as far as it was built.
+  std::string ruta = p_strCarpeta;
+  plataforma::Ejecutar(kModulo, "strRutaIni", [&] {
+    if (plataforma::UCase(plataforma::Trim(ruta)) == "($WINDIR)") ruta = strDirectorioWindows();
+    if (plataforma::Trim(ruta).empty()) ruta = CarpetaActual();
+    ruta = plataforma::Trim(ruta);
+    if (!ruta.empty() && plataforma::Right(ruta, 1) != "\\") ruta += "\\";
+    ruta = plataforma::Trim(ruta + plataforma::Trim(p_strFichero));
+  });
+  return ruta;
 }
 
 std::string strDirectorioWindows() {
-  try {
+  return plataforma::Atrapar(kModulo, "strDirectorioWindows", std::string(), [] {
     std::string carpeta = plataforma::CarpetaWindows();
     return strCortarBuffer(carpeta, std::min<int32_t>(plataforma::Len(carpeta), kBuffer - 1));
-  } catch (...) {
-    return "";
-  }
+  });
 }
 
 std::string strCortarBuffer(const std::string& p_strBuffer, int32_t p_lngLongitud) {
-  try {
+  return plataforma::Atrapar(kModulo, "strCortarBuffer", std::string(), [&] {
     return p_lngLongitud <= 0 ? std::string() : plataforma::Left(p_strBuffer, p_lngLongitud);
-  } catch (...) {
-    return "";
-  }
+  });
 }
 
 std::string strLeerIni(const std::string& p_strCarpeta, const std::string& p_strFichero,
                        const std::string& p_strSeccion, const std::string& p_strClave,
                        const std::string& p_strDefecto) {
-  try {
+  return plataforma::Atrapar(kModulo, "strLeerIni", std::string(), [&] {
     std::string ruta = strRutaIni(p_strCarpeta, p_strFichero);
     std::string buffer;
     uint32_t leidos = plataforma::GetPrivateProfileString(p_strSeccion, p_strClave, p_strDefecto, buffer,
                                                           kBuffer, ruta);
     return strCortarBuffer(buffer, static_cast<int32_t>(leidos));
-  } catch (...) {
-    interno::MostrarError("Leer INI");
-    return "";
-  }
+  }, [] { plataforma::MostrarDescripcionEnCurso("Leer INI"); });
 }
 
 void EscribirIni(const std::string& p_strCarpeta, const std::string& p_strFichero,
                  const std::string& p_strSeccion, const std::string& p_strClave,
                  const std::string& p_strValor) {
-  try {
+  plataforma::Ejecutar(kModulo, "EscribirIni", [&] {
     // A line break would end the line in the file and start a line of its
     // own, which later reads as another key or section.
     if (TieneSalto(p_strSeccion) || TieneSalto(p_strClave) || TieneSalto(p_strValor)) {
@@ -89,9 +79,7 @@ void EscribirIni(const std::string& p_strCarpeta, const std::string& p_strFicher
     if (plataforma::WritePrivateProfileString(p_strSeccion, p_strClave, p_strValor, ruta) == 0) {
       plataforma::Raise(plataforma::vbErrES, "B_Utilidades_Comun.EscribirIni");
     }
-  } catch (...) {
-    interno::MostrarError("Escribir INI");
-  }
+  }, [] { plataforma::MostrarDescripcionEnCurso("Escribir INI"); });
 }
 
 }  // namespace QZTramites::B_Utilidades_Comun
@@ -101,8 +89,10 @@ namespace QZTramites::B_Utilidades_Comun {
 std::string strJustificar(const std::string& p_strTexto, int32_t p_lngTipo, int32_t p_lngAlineacion,
                           int32_t p_lngAncho) {
   constexpr int32_t kEntero = 33;
+  // After a failure the text as far as it was prepared.
   std::string texto;
-  try {
+  std::string justificado;
+  plataforma::Ejecutar(kModulo, "strJustificar", [&] {
     texto = plataforma::RTrim(p_strTexto);
     if (p_lngTipo == kEntero && !texto.empty()) {
       const std::string primero = plataforma::Left(texto, 1);
@@ -126,11 +116,12 @@ std::string strJustificar(const std::string& p_strTexto, int32_t p_lngTipo, int3
       izquierda = faltan / 2;
       derecha = faltan - izquierda;
     }
-    return plataforma::String(izquierda, relleno) + texto + plataforma::String(derecha, relleno);
-  } catch (...) {
-    interno::MostrarError("Imprimir Informe: strJustificar");
-    return texto;
-  }
+    justificado = plataforma::String(izquierda, relleno) + texto + plataforma::String(derecha, relleno);
+  }, [&] {
+    plataforma::MostrarDescripcionEnCurso("Imprimir Informe: strJustificar");
+    justificado = std::move(texto);
+  });
+  return justificado;
 }
 
 }  // namespace QZTramites::B_Utilidades_Comun
@@ -138,20 +129,19 @@ std::string strJustificar(const std::string& p_strTexto, int32_t p_lngTipo, int3
 namespace QZTramites::B_Utilidades_Comun {
 
 void EnviarTecla_Tab(int16_t& KeyAscii) {
-  try {
+  plataforma::Ejecutar(kModulo, "EnviarTecla_Tab", [] {
     // The runtime moves the focus itself; nothing is injected into the
     // system's input.
     if (plataforma::formas::Form* activo = plataforma::formas::Screen::ActiveForm()) {
       activo->SiguienteControl();
     }
-  } catch (...) {
+  }, [] {
     const plataforma::ErrorVB error = plataforma::ErrorEnCurso();
-    try {
+    plataforma::Ignorar([&] {
       plataforma::MsgBox(error.Description() + "\r\nen B_Utilidades_Comun.EnviarTecla_Tab.\r\n",
                          plataforma::vbInformation, "Error");
-    } catch (...) {
-    }
-  }
+    });
+  });
   KeyAscii = 0;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
@@ -18,6 +19,8 @@ namespace QZTramites::FInformes {
 using namespace plataforma;
 
 namespace {
+
+constexpr const char* kModulo = "FInformes";
 
 // A number with `decimales` decimals, "." between thousands and "," before
 // the decimals; at least one integer digit.
@@ -75,7 +78,7 @@ void AnadirItemCabecera(const std::string& p_strValor, int16_t p_intTama, Collec
 }
 
 std::string strFormatear(int32_t p_lngTipo, const Variant& p_varValor, bool p_booCeros) {
-  try {
+  return Atrapar(kModulo, "strFormatear", std::string(), [&]() -> std::string {
     if (p_lngTipo == 32) {
       if (Val(TextoDe(p_varValor)) <= 0) return "";
       return FormatFecha(CDate(p_varValor), "dd/mm/yyyy");
@@ -91,14 +94,12 @@ std::string strFormatear(int32_t p_lngTipo, const Variant& p_varValor, bool p_bo
     const bool vacio = p_lngTipo == 34 ? valor == 0 : valor <= 0;
     if (vacio && !p_booCeros) return "";
     return NumeroConMiles(valor, decimales);
-  } catch (...) {
-    return "";
-  }
+  });
 }
 
 void AnadirColumna(const std::string& p_strTitulo, int16_t p_intAncho, int32_t p_lngAlin, int32_t p_lngTipo,
                    int32_t p_lngAlinTit, bool p_booTotal, Collection& p_colDestino, bool p_booGrupo) {
-  try {
+  Ejecutar(kModulo, "AnadirColumna", [&] {
     auto columna = std::make_shared<Collection>();
     columna->Add(Variant(p_strTitulo), Variant(std::string("TITULO")));
     columna->Add(Variant(p_intAncho), Variant(std::string("ANCHO")));
@@ -113,10 +114,10 @@ void AnadirColumna(const std::string& p_strTitulo, int16_t p_intAncho, int32_t p
       auto grupo = p_colDestino.Item(Variant(p_colDestino.Count())).Objeto_<Collection>();
       grupo->Item(Variant(std::string("COLS"))).Objeto_<Collection>()->Add(Variant(columna));
     }
-  } catch (const plataforma::ErrorVB& e) {
-    MsgBox(e.Description(), vbOKOnly);
-  } catch (...) {
-  }
+  }, [] {
+    const ErrorVB error = ErrorEnCurso();
+    Ignorar([&] { MsgBox(error.Description(), vbOKOnly); });
+  });
 }
 
 void ImprimirTotales(const Collection& p_colColumnas, int16_t& p_intPosicion, const std::string& p_strLiteral) {
@@ -126,7 +127,7 @@ void ImprimirTotales(const Collection& p_colColumnas, int16_t& p_intPosicion, co
   int16_t i = 0;
   for (const auto& e : p_colColumnas) {
     ++i;
-    try {
+    Ignorar([&] {
       const auto& col = *e.valor.Objeto_<Collection>();
       const bool totalizada = CBool(col.Item(Variant(std::string("TOTCOL"))));
       const int32_t ancho = CLng(col.Item(Variant(std::string("ANCHO"))));
@@ -140,8 +141,7 @@ void ImprimirTotales(const Collection& p_colColumnas, int16_t& p_intPosicion, co
         linea += B_Utilidades_Comun::strJustificar(valor, 31, CLng(col.Item(Variant(std::string("ALIN")))), ancho) +
                  " ";
       }
-    } catch (...) {
-    }
+    });
   }
   KMV_IMP::ImprimirCadena(true, linea, 9);
   ImprimirLineasBlanco(1);

@@ -1,13 +1,13 @@
 #include "tramites/nucleo/F_IMPRESORA.h"
 
 #include "base/clsValFecha.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/Fechas.h"
 #include "plataforma/MsgBox.h"
 #include "plataforma/Reloj.h"
 #include "plataforma/impresora/Printer.h"
-#include "tramites/interno/CajaError.h"
 #include "tramites/nucleo/B_Utilidades_Comun.h"
 
 namespace QZTramites {
@@ -17,21 +17,13 @@ using namespace plataforma::formas;
 
 namespace {
 
+constexpr const char* kFormulario = "F_IMPRESORA";
 constexpr const char* kCarpeta = "($WINDIR)";
 constexpr const char* kFichero = "QRT.INI";
 constexpr const char* kSeccion = "OPCIONES IMPRESION";
 constexpr int16_t kLugar = 0, kInteresado = 1, kAdministracion = 2, kFecha = 3;
 
 std::string TextoNumero(double n) { return CStr(Variant(n)); }
-
-// Runs a step whose failure leaves things as they were, without a word.
-template <class F>
-void SinFallo(F&& paso) {
-  try {
-    paso();
-  } catch (...) {
-  }
-}
 
 }  // namespace
 
@@ -81,28 +73,25 @@ F_IMPRESORA::F_IMPRESORA() : Form("F_IMPRESORA") {
   colParametros_.Add(Variant(std::string("1")), Variant(std::string("ADM")));
 
   txt.GotFocus = [this](int16_t i) {
-    try {
+    Ejecutar(kFormulario, "txt_GotFocus", [&] {
       txt(i).SelStart(0);
       txt(i).SelLength(Len(txt(i).Text()));
-    } catch (...) {
-    }
+    });
   };
   txt.LostFocus = [this](int16_t) {
-    try {
+    Ejecutar(kFormulario, "txt_LostFocus", [&] {
       ControlesAParametros();
       ParametrosAControles();
-    } catch (...) {
-    }
+    });
   };
   txt.KeyPress = [this](int16_t i, int16_t& KeyAscii) {
-    try {
+    Ejecutar(kFormulario, "txt_KeyPress", [&] {
       if (i == kFecha) {
         TeclaFecha(KeyAscii);
       } else if (KeyAscii != vbKeyBack) {
         KeyAscii = static_cast<int16_t>(Asc(UCase(Chr(KeyAscii))));
       }
-    } catch (...) {
-    }
+    });
   };
   txt.KeyDown = [this](int16_t i, int16_t& KeyCode, int16_t) {
     if (i == kFecha && KeyCode == vbKeyDelete) {
@@ -112,7 +101,7 @@ F_IMPRESORA::F_IMPRESORA() : Form("F_IMPRESORA") {
   };
   Cmd.Click = [this](int16_t i) {
     booAceptarPulsado = false;
-    interno::Paso("Cmd_click", [&] {
+    PasoConAviso("Cmd_click", [&] {
       if (i == 0) {
         Aceptar();
       } else {
@@ -145,27 +134,27 @@ void F_IMPRESORA::strValorParametro(const std::string& p_strParametro, const std
 
 void F_IMPRESORA::Form_Load() {
   const char* kTitulo = "Form_Load";
-  interno::Paso(kTitulo, [&] { PonerTextos(); });
-  interno::Paso(kTitulo, [&] {
+  PasoConAviso(kTitulo, [&] { PonerTextos(); });
+  PasoConAviso(kTitulo, [&] {
     colMensajes = Collection();
     colMensajes.Add(Variant(strTexto("Falta dato obligatorio", "Nahitezko datuak falta dira")));
     colMensajes.Add(Variant(strTexto("Fecha incorrecta", "Data oker dago")));
     colMensajes.Add(Variant(strTexto("El número de copias no puede ser 0", "0 aldaki inprimatzeko eskatu duzu")));
   });
-  interno::Paso(kTitulo, [&] {
+  PasoConAviso(kTitulo, [&] {
     txt(kLugar).MaxLength(20);
     txt(kInteresado).MaxLength(2);
     txt(kAdministracion).MaxLength(2);
     txt(kFecha).MaxLength(10);
   });
-  interno::Paso(kTitulo, [&] { Caption(strTexto("Opciones de Impresión", "Inprimatzeko aukerak")); });
-  interno::Paso(kTitulo, [&] { CargarImpresoras(); });
-  interno::Paso(kTitulo, [&] { Cmd(0).Enabled(cboImpresoras->ListCount() > 0); });
-  interno::Paso(kTitulo, [&] {
+  PasoConAviso(kTitulo, [&] { Caption(strTexto("Opciones de Impresión", "Inprimatzeko aukerak")); });
+  PasoConAviso(kTitulo, [&] { CargarImpresoras(); });
+  PasoConAviso(kTitulo, [&] { Cmd(0).Enabled(cboImpresoras->ListCount() > 0); });
+  PasoConAviso(kTitulo, [&] {
     strValorParametro("FEC", FormatFecha(Date(), strIdioma == "E" ? "yyyy/mm/dd" : "dd/mm/yyyy"));
   });
-  interno::Paso(kTitulo, [&] { LeerOpcionesIni(); });
-  interno::Paso(kTitulo, [&] { ParametrosAControles(); });
+  PasoConAviso(kTitulo, [&] { LeerOpcionesIni(); });
+  PasoConAviso(kTitulo, [&] { ParametrosAControles(); });
 }
 
 void F_IMPRESORA::PonerTextos() {
@@ -209,14 +198,14 @@ void F_IMPRESORA::GuardarOpcionesIni() {
 
 // Each step on its own: one that fails leaves its control as it was.
 void F_IMPRESORA::ParametrosAControles() {
-  SinFallo([&] { txt(kLugar).Text(strValorParametro("LOC")); });
-  SinFallo([&] {
+  Ignorar([&] { txt(kLugar).Text(strValorParametro("LOC")); });
+  Ignorar([&] {
     const std::string interesado = strValorParametro("INT");
     if (IsNumeric(Variant(interesado))) txt(kInteresado).Text(Val(interesado) > 0 ? interesado : "1");
   });
-  SinFallo([&] { txt(kAdministracion).Text(strValorParametro("ADM")); });
-  SinFallo([&] { txt(kFecha).Text(strValorParametro("FEC")); });
-  SinFallo([&] {
+  Ignorar([&] { txt(kAdministracion).Text(strValorParametro("ADM")); });
+  Ignorar([&] { txt(kFecha).Text(strValorParametro("FEC")); });
+  Ignorar([&] {
     const std::string impresora = strValorParametro("IMP");
     for (int32_t i = 0; i < cboImpresoras->ListCount(); ++i) {
       if (cboImpresoras->List(i) == impresora) cboImpresoras->ListIndex(i);
@@ -225,11 +214,11 @@ void F_IMPRESORA::ParametrosAControles() {
 }
 
 void F_IMPRESORA::ControlesAParametros() {
-  SinFallo([&] { strValorParametro("LOC", UCase(Trim(txt(kLugar).Text()))); });
-  SinFallo([&] { strValorParametro("INT", TextoNumero(Val(txt(kInteresado).Text()))); });
-  SinFallo([&] { strValorParametro("ADM", TextoNumero(Val(txt(kAdministracion).Text()))); });
-  SinFallo([&] { strValorParametro("FEC", Trim(txt(kFecha).Text())); });
-  SinFallo([&] { strValorParametro("IMP", cboImpresoras->Text()); });
+  Ignorar([&] { strValorParametro("LOC", UCase(Trim(txt(kLugar).Text()))); });
+  Ignorar([&] { strValorParametro("INT", TextoNumero(Val(txt(kInteresado).Text()))); });
+  Ignorar([&] { strValorParametro("ADM", TextoNumero(Val(txt(kAdministracion).Text()))); });
+  Ignorar([&] { strValorParametro("FEC", Trim(txt(kFecha).Text())); });
+  Ignorar([&] { strValorParametro("IMP", cboImpresoras->Text()); });
 }
 
 std::string F_IMPRESORA::strMensaje(int32_t p_lngNumero) const {
@@ -239,21 +228,15 @@ std::string F_IMPRESORA::strMensaje(int32_t p_lngNumero) const {
 
 void F_IMPRESORA::Rechazar(int32_t p_lngMensaje, TextBox& p_txtCaja) {
   MsgBox(strMensaje(p_lngMensaje), vbInformation, Caption());
-  try {
-    p_txtCaja.SetFocus();
-  } catch (...) {
-  }
+  Ignorar([&] { p_txtCaja.SetFocus(); });
 }
 
 bool F_IMPRESORA::booDatoObligatorio(const std::string& p_strParametro, TextBox& p_txtCaja) {
-  try {
+  return Atrapar(kFormulario, "booDatoObligatorio", false, [&] {
     if (!strValorParametro(p_strParametro).empty()) return true;
     Rechazar(1, p_txtCaja);
     return false;
-  } catch (...) {
-    interno::MostrarError("Dato Obligatorio");
-    return false;
-  }
+  }, [] { MostrarDescripcionEnCurso("Dato Obligatorio"); });
 }
 
 // Stops at the first failure. Only the copies the dialog shows count: with
@@ -317,10 +300,7 @@ void F_IMPRESORA::TeclaFecha(int16_t& KeyAscii) {
 
 void F_IMPRESORA::Form_KeyPress(int16_t& KeyAscii) {
   if (KeyAscii != vbKeyReturn) return;
-  try {
-    SiguienteControl();
-  } catch (...) {
-  }
+  Ejecutar(kFormulario, "Form_KeyPress", [&] { SiguienteControl(); });
   KeyAscii = 0;
 }
 

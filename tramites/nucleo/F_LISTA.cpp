@@ -1,11 +1,11 @@
 #include "tramites/nucleo/F_LISTA.h"
 
 #include "plataforma/App.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Collection.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/Despacho.h"
-#include "tramites/interno/CajaError.h"
 #include "tramites/interno/TituloAplicacion.h"
 #include "tramites/marco/clsListas.h"
 #include "tramites/marco/clsPantalla.h"
@@ -19,6 +19,7 @@ using namespace plataforma::formas;
 
 namespace {
 
+constexpr const char* kFormulario = "F_LISTA";
 constexpr int16_t kImprimir = 0, kOrdenar = 1, kModificar = 2, kSalir = 3;
 // The width of column 7, which only the answers to requirements show.
 constexpr int32_t kColumna7 = 1500;
@@ -28,10 +29,7 @@ using interno::TituloAplicacion;
 }  // namespace
 
 F_LISTA::F_LISTA() : Form("F_LISTA") {
-  try {
-    objListas_ = std::make_shared<clsListas>();
-  } catch (...) {
-  }
+  Ejecutar(kFormulario, "Form_Initialize", [&] { objListas_ = std::make_shared<clsListas>(); });
   BorderStyle(vbFixedSingle);
   MinButton(false);
   MaxButton(false);
@@ -52,17 +50,9 @@ F_LISTA::F_LISTA() : Form("F_LISTA") {
     cmd(i).Caption(botones[i].caption);
   }
   cmd.Click = [this](int16_t i) { Pulsar(i); };
-  grdLista.DblClick = [this] {
-    try {
-      Pulsar(kModificar);
-    } catch (...) {
-    }
-  };
+  grdLista.DblClick = [this] { Ejecutar(kFormulario, "grdLista_DblClick", [&] { Pulsar(kModificar); }); };
   grdLista.SelChange = [this] {
-    try {
-      objListas_->SeleccionCambiada(*grdLista, grdLista->RowSel());
-    } catch (...) {
-    }
+    Ejecutar(kFormulario, "grdLista_SelChange", [&] { objListas_->SeleccionCambiada(*grdLista, grdLista->RowSel()); });
   };
 }
 
@@ -83,31 +73,31 @@ std::string F_LISTA::strLiteral(int32_t p_lngNumero) const {
 
 void F_LISTA::Form_Load() {
   const char* kTitulo = "Carga Formulario";
-  interno::Paso(kTitulo, [&] {
+  PasoConAviso(kTitulo, [&] {
     auto pantalla = VARGLOBAL::objPantallas->colPantallas().Item(Variant(std::string("F_LISTA"))).Objeto_<clsPantalla>();
     pantalla->booInicializarPantalla(*this, strIdioma, true);
   });
   const Tipo& tipo = TipoLista();
-  interno::Paso(kTitulo, [&] {
+  PasoConAviso(kTitulo, [&] {
     objListas_->ConfigurarLista(7);
     objListas_->RegistrarBoton("Cmd", 2);
     objListas_->RegistrarBoton("cmd", 0);
     objListas_->RegistrarBoton("cmd", 1);
     DeclararColumnas();
   });
-  interno::Paso(kTitulo, [&] {
+  PasoConAviso(kTitulo, [&] {
     objListas_->VincularLista(VARGLOBAL::objPantallas, VARGLOBAL::objAccesos, VARGLOBAL::objConexion,
                               VARGLOBAL::objMemoria, *this, tipo.strLista, tipo.strClave, strIdioma, *grdLista);
   });
-  interno::Paso(kTitulo, [&] { cmd(kOrdenar).Caption(strLiteral(3)); });
-  interno::Paso(kTitulo, [&] {
+  PasoConAviso(kTitulo, [&] { cmd(kOrdenar).Caption(strLiteral(3)); });
+  PasoConAviso(kTitulo, [&] {
     if (!booRequerimiento) return;
     Width(Width() + kColumna7);
     grdLista->Width(grdLista->Width() + kColumna7);
     cmd(kSalir).Left(cmd(kSalir).Left() + kColumna7);
     cmd(kModificar).Left(cmd(kModificar).Left() + kColumna7);
   });
-  interno::Paso(kTitulo, [&] { CargarGrid(0); });
+  PasoConAviso(kTitulo, [&] { CargarGrid(0); });
 }
 
 void F_LISTA::DeclararColumnas() {
@@ -125,21 +115,21 @@ void F_LISTA::DeclararColumnas() {
 void F_LISTA::CargarGrid(int32_t p_lngSecuencia) {
   const char* kTitulo = "Cargar Grid";
   Collection orden;
-  interno::Paso(kTitulo, [&] { orden.Add(Variant(strOrden_)); });
-  interno::Paso(kTitulo, [&] {
+  PasoConAviso(kTitulo, [&] { orden.Add(Variant(strOrden_)); });
+  PasoConAviso(kTitulo, [&] {
     objListas_->LimpiarLista();
     objListas_->AsignarIdioma(strIdioma);
   });
-  interno::Paso(kTitulo, [&] {
+  PasoConAviso(kTitulo, [&] {
     if (p_lngSecuencia > 0) objListas_->MarcarSecuencia(p_lngSecuencia);
   });
-  interno::Paso(kTitulo, [&] {
+  PasoConAviso(kTitulo, [&] {
     if (Trim(strNif).empty()) return;
     std::string etiqueta = "NIF";
     objListas_->AnadirFiltro("NIF", "=", Variant(strNif), etiqueta);
   });
-  interno::Paso(kTitulo, [&] { objListas_->CargarLista(orden, false); });
-  interno::Paso(kTitulo, [&] {
+  PasoConAviso(kTitulo, [&] { objListas_->CargarLista(orden, false); });
+  PasoConAviso(kTitulo, [&] {
     if (p_lngSecuencia <= 0 || objListas_->lngNumFilas() < 1) return;
     const int32_t fila = objListas_->lngFilaSeleccionada();
     if (fila >= 1 && fila <= objListas_->lngNumFilas()) grdLista->TopRow(fila);
@@ -150,12 +140,12 @@ void F_LISTA::CargarGrid(int32_t p_lngSecuencia) {
 void F_LISTA::Pulsar(int16_t p_intIndice) {
   const char* kTitulo = "CMD_CLICK";
   if (p_intIndice == kSalir) {
-    interno::Paso(kTitulo, [&] { Unload(); });
+    PasoConAviso(kTitulo, [&] { Unload(); });
     return;
   }
   bool actuar = false;
   int32_t secuencia = 0;
-  interno::Paso(kTitulo, [&] {
+  PasoConAviso(kTitulo, [&] {
     const int32_t filas = objListas_->lngNumFilas();
     const int32_t fila = objListas_->lngFilaSeleccionada();
     actuar = filas > 0 && fila >= 1 && fila <= filas;
@@ -170,7 +160,7 @@ void F_LISTA::Pulsar(int16_t p_intIndice) {
       ImprimirLista();
       break;
     case kOrdenar:
-      interno::Paso(kTitulo, [&] {
+      PasoConAviso(kTitulo, [&] {
         const bool porNombre = strOrden_ == "NOMBRE";
         strOrden_ = porNombre ? "NIF" : "NOMBRE";
         cmd(kOrdenar).Caption(strLiteral(porNombre ? 4 : 3));
@@ -178,8 +168,8 @@ void F_LISTA::Pulsar(int16_t p_intIndice) {
       CargarGrid(secuencia);
       break;
     case kModificar:
-      interno::Paso(kTitulo, [&] { AsignarMiembro(frmOrigen, "lngSecuencia", Variant(secuencia)); });
-      interno::Paso(kTitulo, [&] { Unload(); });
+      PasoConAviso(kTitulo, [&] { AsignarMiembro(frmOrigen, "lngSecuencia", Variant(secuencia)); });
+      PasoConAviso(kTitulo, [&] { Unload(); });
       break;
     default:
       break;
@@ -187,7 +177,7 @@ void F_LISTA::Pulsar(int16_t p_intIndice) {
 }
 
 void F_LISTA::ImprimirLista() {
-  interno::Paso("Imprimir Lista", [&] {
+  Ejecutar(kFormulario, "ImprimirLista", [&] {
     const Tipo& tipo = TipoLista();
     const std::string titulo = strLiteral(tipo.lngTitulo);
     const std::string subtitulo = strLiteral(tipo.lngSubtitulo);
@@ -201,7 +191,7 @@ void F_LISTA::ImprimirLista() {
     Collection cabecera;
     objListas_->ImprimirFilas(titulo, subtitulo + " " + std::to_string(cuenta), *grdLista, filas,
                               VARGLOBAL::objMemoria, tipo.strClave, strIdioma, cabecera, true, 7);
-  });
+  }, [] { MostrarDescripcionEnCurso("Imprimir Lista"); });
 }
 
 namespace {

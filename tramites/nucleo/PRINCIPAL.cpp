@@ -3,12 +3,12 @@
 #include <functional>
 #include <vector>
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/MsgBox.h"
 #include "plataforma/Sistema.h"
-#include "tramites/interno/CajaError.h"
 #include "tramites/interno/DialogoImpresora.h"
 #include "tramites/marco/clsSentencia.h"
 #include "tramites/nucleo/KMV_FIC.h"
@@ -22,27 +22,15 @@ namespace {
 using plataforma::Collection;
 using plataforma::Variant;
 
+constexpr const char* kModulo = "PRINCIPAL";
 const char kCR[] = "\r";
 const char kLF[] = "\n";
 
 // Runs one step of the start: False when it answers False; a failure is
 // shown under "Inicializar" and counts as False.
 bool Paso(const std::function<bool()>& paso) {
-  try {
-    return paso();
-  } catch (...) {
-    interno::MostrarError("Inicializar");
-    return false;
-  }
-}
-
-// A step whose failure is shown but does not stop the start.
-void PasoOpcional(const std::function<void()>& paso) {
-  try {
-    paso();
-  } catch (...) {
-    interno::MostrarError("Inicializar");
-  }
+  return plataforma::Atrapar(kModulo, "booInicializar", false, paso,
+                             [] { plataforma::MostrarDescripcionEnCurso("Inicializar"); });
 }
 
 std::shared_ptr<Collection> Fila(const Collection& filas, int32_t n) {
@@ -91,9 +79,9 @@ bool booInicializar(bool p_booPruebas, const std::string&) {
   const std::string rutaDefiniciones = KMV_FIC::strComponerRuta(carpeta, std::string("\\_WJ\\_PRN\\DEF_IMP_WJ") + ".TXT");
   const std::string rutaFondo = KMV_FIC::strComponerRuta(carpeta, "\\_WJ\\_WMF\\BOR.BMP");
   bien = bien && Paso([&] { return objImpresion->booCargarDefiniciones(rutaDefiniciones); });
-  if (bien && p_booPruebas) PasoOpcional([&] { objImpresion->AsignarFondo(rutaFondo); });
+  if (bien && p_booPruebas) plataforma::PasoConAviso("Inicializar", [&] { objImpresion->AsignarFondo(rutaFondo); });
   if (bien) {
-    PasoOpcional([&] { objImpresion->AsignarCarpetaImagenes(KMV_FIC::strComponerRuta(carpeta, "\\_WJ\\_WMF")); });
+    plataforma::PasoConAviso("Inicializar", [&] { objImpresion->AsignarCarpetaImagenes(KMV_FIC::strComponerRuta(carpeta, "\\_WJ\\_WMF")); });
   }
   // Nothing of a failed start may stay open: the database file would stay
   // locked and the next run would find half a context.
@@ -103,12 +91,7 @@ bool booInicializar(bool p_booPruebas, const std::string&) {
 
 void Finalizar() {
   using namespace VARGLOBAL;
-  auto soltar = [](auto& referencia) {
-    try {
-      referencia.reset();
-    } catch (...) {
-    }
-  };
+  auto soltar = [](auto& referencia) { plataforma::Ignorar([&] { referencia.reset(); }); };
   soltar(objPantallas);
   soltar(objMemoria);
   soltar(objAccesos);
@@ -120,7 +103,7 @@ void Finalizar() {
 bool booRecuperarDatos(const std::string& p_strAcceso, Collection& p_colMemoria,
                        const std::shared_ptr<clsAccesos>& p_objAccesos, const std::shared_ptr<clsMemoria>& p_objMemoria,
                        const std::shared_ptr<clsConexion>& p_objConexion) {
-  try {
+  return plataforma::Atrapar(kModulo, "booRecuperarDatos", false, [&] {
     Collection sentencias;
     Collection filas;
     if (!p_objAccesos || !p_objMemoria) plataforma::Raise(plataforma::vbErrObjeto, "PRINCIPAL.booRecuperarDatos");
@@ -131,17 +114,14 @@ bool booRecuperarDatos(const std::string& p_strAcceso, Collection& p_colMemoria,
     if (filas.Count() == 0) return false;
     p_objAccesos->CargarFila(p_strAcceso, *Fila(filas, 1), p_colMemoria, *p_objMemoria);
     return true;
-  } catch (...) {
-    interno::MostrarError("Recuperar datos conexion");
-    return false;
-  }
+  }, [] { plataforma::MostrarDescripcionEnCurso("Recuperar datos conexion"); });
 }
 
 void MostrarErrorValidacion(const Collection& p_colErrores, const std::string& p_strEntidad,
                             const std::string& p_strIdioma, const std::string& p_strTitulo, std::string& p_strCampo,
                             bool p_booPrefijo, bool p_booPregunta, bool& p_booRespuesta) {
   std::string mensaje, etiqueta, separador;
-  try {
+  plataforma::Ejecutar(kModulo, "MostrarErrorValidacion", [&] {
     auto item = p_colErrores.Item(Variant(int32_t{1})).Objeto_<Collection>();
     if (!item) plataforma::Raise(plataforma::vbErrObjeto, "PRINCIPAL.MostrarErrorValidacion");
     const std::string tipo = TextoItem(*item, "TIP");
@@ -161,10 +141,8 @@ void MostrarErrorValidacion(const Collection& p_colErrores, const std::string& p
       if (!campo1.empty()) etiqueta = VARGLOBAL::objTextos->strLiteral("PAN", 1, p_strIdioma) + " " + etiqueta;
       mensaje = VARGLOBAL::objTextos->strLiteral("PAN", 2, p_strIdioma) + " " + mensaje;
     }
-  } catch (...) {
-    interno::MostrarError("Mostrar Error");
-  }
-  try {
+  }, [] { plataforma::MostrarDescripcionEnCurso("Mostrar Error"); });
+  plataforma::PasoConAviso("Mostrar Error", [&] {
     std::string texto = p_booPrefijo ? etiqueta + separador + mensaje : mensaje + separador + etiqueta;
     if (p_booPregunta) {
       if (plataforma::MsgBox(texto, plataforma::vbYesNo + plataforma::vbQuestion, p_strTitulo) == plataforma::vbYes) {
@@ -173,9 +151,7 @@ void MostrarErrorValidacion(const Collection& p_colErrores, const std::string& p
     } else {
       plataforma::MsgBox(texto, p_booPrefijo ? plataforma::vbExclamation : plataforma::vbInformation, p_strTitulo);
     }
-  } catch (...) {
-    interno::MostrarError("Mostrar Error");
-  }
+  });
 }
 
 void CerrarTexto(std::string& p_strTexto) {
@@ -189,7 +165,7 @@ void CerrarTexto(std::string& p_strTexto) {
 void TextoAColeccion(Collection& p_colLineas, const std::string& p_strTexto, int16_t p_intMaxLineas,
                      int16_t p_intAncho, std::string& p_strResto) {
   std::string trabajo = p_strTexto;
-  try {
+  plataforma::Ejecutar(kModulo, "TextoAColeccion", [&] {
     CerrarTexto(trabajo);
     while (p_colLineas.Count() < p_intMaxLineas && !plataforma::Trim(trabajo).empty()) {
       std::string candidato = plataforma::Left(trabajo, p_intAncho);
@@ -210,48 +186,37 @@ void TextoAColeccion(Collection& p_colLineas, const std::string& p_strTexto, int
       }
       p_colLineas.Add(Variant(linea));
     }
-  } catch (...) {
-    interno::MostrarError("Texto a colección");
-  }
-  try {
-    p_strResto = plataforma::Trim(trabajo);
-  } catch (...) {
-    interno::MostrarError("Texto a colección");
-  }
+  }, [] { plataforma::MostrarDescripcionEnCurso("Texto a colección"); });
+  plataforma::PasoConAviso("Texto a colección", [&] { p_strResto = plataforma::Trim(trabajo); });
 }
 
 bool booExistePersona(const std::string& p_strNIF) {
-  try {
+  return plataforma::Atrapar(kModulo, "booExistePersona", false, [&] {
     Collection filas;
     auto sentencia = std::make_shared<clsSentencia>("SELECT NOMBRE FROM PERSONAS WHERE NIF = ?",
                                                     std::vector<Variant>{Variant(p_strNIF)});
     if (!VARGLOBAL::objConexion) plataforma::Raise(plataforma::vbErrObjeto, "PRINCIPAL.booExistePersona");
     if (!VARGLOBAL::objConexion->booConsultar(Variant(sentencia), filas, 0)) return false;
     return filas.Count() > 0;
-  } catch (...) {
-    interno::MostrarError("Existe persona");
-    return false;
-  }
+  }, [] { plataforma::MostrarDescripcionEnCurso("Existe persona"); });
 }
 
 bool booRecuperarDatosImpresion(iDialogoImpresion& p_objDialogo, const std::string& p_strIdioma,
                                 std::string& p_strLugar, std::string& p_strFecha, std::string& p_strImpresora,
                                 int16_t& p_intCopias) {
-  const char* kTitulo = "Recuperar Datos impresión";
-  try {
+  const auto informe = [] { plataforma::MostrarDescripcionEnCurso("Recuperar Datos impresión"); };
+  const bool aceptado = plataforma::Atrapar(kModulo, "booRecuperarDatosImpresion", false, [&] {
     // The procedures read every letter but "E" as Spanish; the dialog tells
     // its languages by "C", so it is given one of its two letters.
     p_objDialogo.strIdioma(p_strIdioma == "E" ? "E" : "C");
     p_objDialogo.booAdministracion(false);
     p_objDialogo.MostrarModal();
-    if (!p_objDialogo.booAceptarPulsado()) return false;
-  } catch (...) {
-    interno::MostrarError(kTitulo);
-    return false;
-  }
+    return p_objDialogo.booAceptarPulsado();
+  }, informe);
+  if (!aceptado) return false;
   // The four values are read as a whole: with one of them missing the
   // document would be printed to the wrong printer or with the wrong count.
-  try {
+  return plataforma::Atrapar(kModulo, "booRecuperarDatosImpresion", false, [&] {
     std::string lugar = p_objDialogo.strValorParametro("LOC");
     std::string fecha = p_objDialogo.strValorParametro("FEC");
     std::string impresora = p_objDialogo.strValorParametro("IMP");
@@ -261,21 +226,15 @@ bool booRecuperarDatosImpresion(iDialogoImpresion& p_objDialogo, const std::stri
     p_strImpresora = impresora;
     p_intCopias = copias;
     return true;
-  } catch (...) {
-    interno::MostrarError(kTitulo);
-    return false;
-  }
+  }, informe);
 }
 
 bool booRecuperarDatosImpresion(const std::string& p_strIdioma, std::string& p_strLugar, std::string& p_strFecha,
                                 std::string& p_strImpresora, int16_t& p_intCopias) {
-  std::unique_ptr<interno::DialogoImpresora> dialogo;
-  try {
-    dialogo = std::make_unique<interno::DialogoImpresora>();
-  } catch (...) {
-    interno::MostrarError("Recuperar Datos impresión");
-    return false;
-  }
+  auto dialogo = plataforma::Atrapar(kModulo, "booRecuperarDatosImpresion", std::unique_ptr<interno::DialogoImpresora>(),
+                                     [] { return std::make_unique<interno::DialogoImpresora>(); },
+                                     [] { plataforma::MostrarDescripcionEnCurso("Recuperar Datos impresión"); });
+  if (!dialogo) return false;
   return booRecuperarDatosImpresion(*dialogo, p_strIdioma, p_strLugar, p_strFecha, p_strImpresora, p_intCopias);
 }
 
@@ -283,29 +242,25 @@ void CompletarPersona(Collection& p_colPersona) {
   static const char* const kClaves[] = {"NIF", "NOM", "VIA", "NUM", "PISO", "CPO",
                                         "MUN", "PRO", "TEL", "EMAIL", "ESC", "PTA"};
   for (const char* clave : kClaves) {
-    try {
+    plataforma::Ejecutar(kModulo, "CompletarPersona", [&] {
       if (!p_colPersona.Contiene(clave)) p_colPersona.Add(Variant(std::string()), Variant(clave));
-    } catch (...) {
-    }
+    });
   }
 }
 
 std::string strObtenerModelo(std::string& p_strConcepto) {
-  try {
+  return plataforma::Atrapar(kModulo, "strObtenerModelo", std::string(), [&] {
     p_strConcepto = plataforma::Trim(p_strConcepto);
     std::string digitos;
     for (char c : p_strConcepto) {
       if (c >= '0' && c <= '9') digitos += c;
     }
     return digitos;
-  } catch (...) {
-    interno::MostrarError("Obtener modelo");
-    return "";
-  }
+  }, [] { plataforma::MostrarDescripcionEnCurso("Obtener modelo"); });
 }
 
 std::string strDescripcionPeriodo(const std::string& p_strOrden, const std::string& p_strIdioma) {
-  try {
+  return plataforma::Atrapar(kModulo, "strDescripcionPeriodo", std::string(), [&]() -> std::string {
     std::string columna = p_strIdioma == "E" ? "TXTEUS" : "TXTCAS";
     Collection filas;
     auto sentencia = std::make_shared<clsSentencia>("SELECT " + columna + " FROM LISTA_PERIODOS WHERE ORDEN = ?",
@@ -313,10 +268,7 @@ std::string strDescripcionPeriodo(const std::string& p_strOrden, const std::stri
     if (!VARGLOBAL::objConexion) plataforma::Raise(plataforma::vbErrObjeto, "PRINCIPAL.strDescripcionPeriodo");
     if (!VARGLOBAL::objConexion->booConsultar(Variant(sentencia), filas, 0) || filas.Count() == 0) return "";
     return plataforma::CStr(Fila(filas, 1)->Item(Variant(int32_t{1})));
-  } catch (...) {
-    interno::MostrarError("Descripción período");
-    return "";
-  }
+  }, [] { plataforma::MostrarDescripcionEnCurso("Descripción período"); });
 }
 
 }  // namespace QZTramites::PRINCIPAL

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/formas/Constantes.h"
 #include "plataforma/formas/Screen.h"
 #include "plataforma/impresora/Printer.h"
-#include "tramites/interno/CajaError.h"
 #include "tramites/nucleo/KMV_FOR.h"
 #include "tramites/nucleo/PRINCIPAL.h"
 #include "tramites/nucleo/VARGLOBAL.h"
@@ -21,6 +21,7 @@ using plataforma::Variant;
 
 namespace {
 
+constexpr const char* kClase = "clsImpresionDocumento";
 constexpr const char* kCaja = "Imprimir Documento";
 constexpr const char* kCajaListado = "Cargar listado";
 constexpr const char* kCajaHojas = "Calcular nº Hojas";
@@ -46,8 +47,8 @@ void AnadirFila(Collection& filas, std::initializer_list<std::pair<std::string, 
 
 // Replaces a print value; a key the values lack shows the box and is added.
 void PonerValor(Collection& valores, const std::string& clave, const std::string& texto) {
-  interno::Paso(kCajaListado, [&] { valores.Remove(Variant(clave)); });
-  interno::Paso(kCajaListado, [&] { valores.Add(Variant(texto), Variant(clave)); });
+  plataforma::PasoConAviso(kCajaListado, [&] { valores.Remove(Variant(clave)); });
+  plataforma::PasoConAviso(kCajaListado, [&] { valores.Add(Variant(texto), Variant(clave)); });
 }
 
 // The printer chosen in the print dialog serves this print only: the one in
@@ -56,10 +57,7 @@ class ImpresoraDeLaImpresion {
  public:
   ImpresoraDeLaImpresion() : anterior_(plataforma::ImpresoraEnVigor().DeviceName()) {}
   ~ImpresoraDeLaImpresion() {
-    try {
-      plataforma::ImpresoraEnVigor().DeviceName(anterior_);
-    } catch (...) {
-    }
+    plataforma::Ignorar([&] { plataforma::ImpresoraEnVigor().DeviceName(anterior_); });
   }
   ImpresoraDeLaImpresion(const ImpresoraDeLaImpresion&) = delete;
   ImpresoraDeLaImpresion& operator=(const ImpresoraDeLaImpresion&) = delete;
@@ -99,7 +97,7 @@ std::string clsImpresionDocumento::strHoja(int pagina) const {
 
 std::string clsImpresionDocumento::LeerTexto(const std::string& campo, Collection& memoria) const {
   std::string texto;
-  interno::Paso(kCajaListado, [&] {
+  plataforma::PasoConAviso(kCajaListado, [&] {
     VARGLOBAL::objMemoria->LeerCampo(tipo_.strEntidad, campo, texto, Registro(memoria, tipo_.strEntidad));
   });
   return texto;
@@ -115,21 +113,21 @@ void clsImpresionDocumento::ImprimirDocumento(Collection& p_colMemoria, const st
           ? PRINCIPAL::booRecuperarDatosImpresion(*p_objDialogo, strIdioma_, lugar, fecha, impresora, copias)
           : PRINCIPAL::booRecuperarDatosImpresion(strIdioma_, lugar, fecha, impresora, copias);
   if (!aceptado) return;
-  interno::Paso(kCaja, [] { plataforma::formas::Screen::MousePointer(plataforma::formas::vbHourglass); });
-  interno::Paso(kCaja, [&] {
+  plataforma::PasoConAviso(kCaja, [] { plataforma::formas::Screen::MousePointer(plataforma::formas::vbHourglass); });
+  plataforma::PasoConAviso(kCaja, [&] {
     VARGLOBAL::objMemoria->EscribirCampo(tipo_.strEntidad, tipo_.strFirma,
                                          Variant(plataforma::Trim(plataforma::Trim(lugar) + " " + fecha)),
                                          Registro(p_colMemoria, tipo_.strEntidad));
   });
-  interno::Paso(kCaja, [&] {
+  plataforma::PasoConAviso(kCaja, [&] {
     VARGLOBAL::objMemoria->CargarValoresImpresion(Registro(p_colMemoria, tipo_.strEntidad), tipo_.strEntidad,
                                                   valores, false);
   });
   std::unique_ptr<ImpresoraDeLaImpresion> anterior;
-  interno::Paso(kCaja, [&] { anterior = std::make_unique<ImpresoraDeLaImpresion>(); });
+  plataforma::PasoConAviso(kCaja, [&] { anterior = std::make_unique<ImpresoraDeLaImpresion>(); });
   // A printer that is not installed is refused here, and nothing is printed.
   bool elegida = false;
-  interno::Paso(kCaja, [&] {
+  plataforma::PasoConAviso(kCaja, [&] {
     VARGLOBAL::objImpresion->SeleccionarImpresora(impresora);
     elegida = true;
   });
@@ -150,21 +148,21 @@ void clsImpresionDocumento::ImprimirCopiaEscrito(const Collection& valores, Coll
   bool hayTexto = false;
   CargarListado(restoAleg, restoDoc, filas, memoria, hayTexto);
   clsImpresion& impresion = *VARGLOBAL::objImpresion;
-  interno::Paso(kCaja, [&] { impresion.IniciarCopia(); });
+  plataforma::PasoConAviso(kCaja, [&] { impresion.IniciarCopia(); });
   if (hayTexto) {
-    interno::Paso(kCaja, [&] { impresion.ImprimirHojaConFilas(valores, filas, strHoja(1), 18, strTitulo_); });
+    plataforma::PasoConAviso(kCaja, [&] { impresion.ImprimirHojaConFilas(valores, filas, strHoja(1), 18, strTitulo_); });
     if (!EsBlanco(restoAleg)) ImprimirHojasAdicionales(restoAleg, false, nif, nombre);
     if (!EsBlanco(restoDoc)) ImprimirHojasAdicionales(restoDoc, true, nif, nombre);
   } else {
-    interno::Paso(kCaja, [&] { impresion.ImprimirHoja(valores, strHoja(1), strTitulo_, false); });
+    plataforma::PasoConAviso(kCaja, [&] { impresion.ImprimirHoja(valores, strHoja(1), strTitulo_, false); });
   }
-  interno::Paso(kCaja, [&] { impresion.FinalizarCopia(); });
+  plataforma::PasoConAviso(kCaja, [&] { impresion.FinalizarCopia(); });
 }
 
 void clsImpresionDocumento::ImprimirCopiaRecurso(Collection& valores, Collection& memoria, const std::string& nif,
                                                  const std::string& nombre) const {
   clsImpresion& impresion = *VARGLOBAL::objImpresion;
-  interno::Paso(kCaja, [&] { impresion.IniciarCopia(); });
+  plataforma::PasoConAviso(kCaja, [&] { impresion.IniciarCopia(); });
   int16_t hojas = 0;
   for (int pagina = 1; pagina <= 2; ++pagina) {
     const bool alegaciones = pagina == 1;
@@ -173,15 +171,15 @@ void clsImpresionDocumento::ImprimirCopiaRecurso(Collection& valores, Collection
     bool hayTexto = false;
     hojas = CargarListado(alegaciones, resto, filas, valores, memoria, hayTexto, hojas);
     if (hayTexto) {
-      interno::Paso(kCaja, [&] {
+      plataforma::PasoConAviso(kCaja, [&] {
         impresion.ImprimirHojaConFilas(valores, filas, strHoja(pagina), alegaciones ? 15 : 17, strTitulo_);
       });
       if (!EsBlanco(resto)) ImprimirHojasAdicionales(resto, !alegaciones, nif, nombre);
     } else {
-      interno::Paso(kCaja, [&] { impresion.ImprimirHoja(valores, strHoja(pagina), strTitulo_, false); });
+      plataforma::PasoConAviso(kCaja, [&] { impresion.ImprimirHoja(valores, strHoja(pagina), strTitulo_, false); });
     }
   }
-  interno::Paso(kCaja, [&] { impresion.FinalizarCopia(); });
+  plataforma::PasoConAviso(kCaja, [&] { impresion.FinalizarCopia(); });
 }
 
 void clsImpresionDocumento::CargarListado(std::string& p_strRestoAleg, std::string& p_strRestoDoc,
@@ -192,7 +190,7 @@ void clsImpresionDocumento::CargarListado(std::string& p_strRestoAleg, std::stri
   p_booHayTexto = !(documentacion.empty() && alegaciones.empty());
   if (!p_booHayTexto) return;
   Collection colAleg, colDoc;
-  interno::Paso(kCajaListado, [&] {
+  plataforma::PasoConAviso(kCajaListado, [&] {
     if (!EsBlanco(alegaciones)) PRINCIPAL::TextoAColeccion(colAleg, alegaciones, 17, 100, p_strRestoAleg);
     if (!EsBlanco(documentacion)) PRINCIPAL::TextoAColeccion(colDoc, documentacion, 6, 100, p_strRestoDoc);
   });
@@ -211,7 +209,7 @@ int16_t clsImpresionDocumento::CargarListado(bool p_booAlegaciones, std::string&
   int16_t hojas = 0;
   if (p_booHayTexto) {
     Collection lineas;
-    interno::Paso(kCajaListado, [&] {
+    plataforma::PasoConAviso(kCajaListado, [&] {
       PRINCIPAL::TextoAColeccion(lineas, texto, p_booAlegaciones ? 14 : 16, 95, p_strResto);
     });
     const std::string& clave = p_booAlegaciones ? tipo_.strClaveAleg : tipo_.strClaveDoc;
@@ -233,25 +231,21 @@ int16_t clsImpresionDocumento::CargarListado(bool p_booAlegaciones, std::string&
 }
 
 int16_t clsImpresionDocumento::CalcularNumHojas(const std::string& p_strTexto) {
-  int16_t hojas = 0;
-  try {
+  return plataforma::Atrapar(kClase, "CalcularNumHojas", int16_t{0}, [&] {
     clsInformeBase informe;
     std::string texto = p_strTexto;
     if (!texto.empty()) PRINCIPAL::CerrarTexto(texto);
-    hojas = plataforma::CInt(Variant(informe.lngPaginasTexto(texto)));
-  } catch (...) {
-    interno::MostrarError(kCajaHojas);
-  }
-  return hojas;
+    return plataforma::CInt(Variant(informe.lngPaginasTexto(texto)));
+  }, [] { plataforma::MostrarDescripcionEnCurso(kCajaHojas); });
 }
 
 void clsImpresionDocumento::ImprimirHojasAdicionales(std::string& p_strTexto, bool p_booDocumentacion,
                                                      const std::string& p_strNIF,
                                                      const std::string& p_strNombre) const {
-  interno::Paso(kCajaHojasAdicionales, [&] { PRINCIPAL::CerrarTexto(p_strTexto); });
+  plataforma::PasoConAviso(kCajaHojasAdicionales, [&] { PRINCIPAL::CerrarTexto(p_strTexto); });
   const bool euskera = strIdioma_ == "E";
   clsInformeBase informe;
-  interno::Paso(kCajaHojasAdicionales, [&] {
+  plataforma::PasoConAviso(kCajaHojasAdicionales, [&] {
     informe.m_Texto = p_strTexto;
     informe.Orientacion = 1;
     informe.strTitulo = euskera ? tipo_.strTituloEus : tipo_.strTituloCas;
@@ -261,14 +255,14 @@ void clsImpresionDocumento::ImprimirHojasAdicionales(std::string& p_strTexto, bo
     informe.Literal_Total = "";
     if (euskera) informe.strIdioma = "EUS";
   });
-  interno::Paso(kCajaHojasAdicionales, [&] {
+  plataforma::PasoConAviso(kCajaHojasAdicionales, [&] {
     informe.AddLineaCabecera();
     informe.AddItemCabecera(euskera ? "IFZ: " : "NIF: ", 5);
     informe.AddItemCabecera(p_strNIF, 10);
     informe.AddItemCabecera(" - ", 3);
     informe.AddItemCabecera(p_strNombre, 40);
   });
-  interno::Paso(kCajaHojasAdicionales, [&] {
+  plataforma::PasoConAviso(kCajaHojasAdicionales, [&] {
     informe.ModoTexto = true;
     informe.booEnDocumento = true;
     informe.Inicializar();

@@ -1,13 +1,14 @@
 #include "tramites/nucleo/clsValidaciones.h"
 
 #include <memory>
+#include <optional>
 
 #include "base/clsValBanco.h"
 #include "base/clsValNIF.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
-#include "tramites/interno/CajaError.h"
 #include "tramites/nucleo/VARGLOBAL.h"
 
 namespace QZTramites {
@@ -16,6 +17,8 @@ namespace {
 
 using plataforma::Collection;
 using plataforma::Variant;
+
+constexpr const char* kClase = "clsValidaciones";
 
 // The field names of each entity that the rules read.
 struct CamposEntidad {
@@ -78,7 +81,7 @@ std::string Unir(const char* const (&campos)[N], const Collection& datos) {
 void clsValidaciones::AnadirError(int32_t p_lngCodigo, const std::string& p_strObjeto, const std::string& p_strTipo,
                                   Collection& p_colErrores, const std::string& p_strCampo1,
                                   const std::string& p_strCampo2) {
-  try {
+  plataforma::Ejecutar(kClase, "AnadirError", [&] {
     auto item = std::make_shared<Collection>();
     item->Add(Variant(p_lngCodigo), Variant("COD"));
     item->Add(Variant(p_strObjeto), Variant("OBJ"));
@@ -86,16 +89,14 @@ void clsValidaciones::AnadirError(int32_t p_lngCodigo, const std::string& p_strO
     item->Add(Variant(p_strCampo2), Variant("CMP2"));
     item->Add(Variant(p_strTipo), Variant("TIP"));
     p_colErrores.Add(Variant(item));
-  } catch (...) {
-    interno::MostrarError("Añadir Error");
-  }
+  }, [] { plataforma::MostrarDescripcionEnCurso("Añadir Error"); });
 }
 
 bool clsValidaciones::booCamposObligatorios(const std::string& p_strObjeto, std::string& p_strProp,
                                             const std::string& p_strForm, Collection& p_colDatos,
                                             Collection& p_colErrores) {
   std::string campo;
-  try {
+  const bool rellenos = plataforma::Atrapar(kClase, "booCamposObligatorios", false, [&] {
     Collection obligatorios;
     Memoria().ListaCamposObligatorios(p_strObjeto, obligatorios);
     const std::string pantalla = plataforma::UCase(plataforma::Trim(p_strForm));
@@ -103,27 +104,23 @@ bool clsValidaciones::booCamposObligatorios(const std::string& p_strObjeto, std:
       campo = plataforma::CStr(e.valor);
       bool examinar =
           pantalla.empty() || pantalla == plataforma::UCase(plataforma::Trim(Memoria().strPantallaCampo(p_strObjeto, campo)));
-      if (examinar && Memoria().booCampoVacio(p_strObjeto, campo, p_colDatos)) {
-        AnadirError(1, p_strObjeto, "GRV", p_colErrores, campo);
-        p_strProp = campo;
-        return false;
-      }
+      if (examinar && Memoria().booCampoVacio(p_strObjeto, campo, p_colDatos)) return false;
     }
     return true;
-  } catch (...) {
-    interno::MostrarError("Campos obligatorios");
-    AnadirError(1, p_strObjeto, "GRV", p_colErrores, campo);
-    p_strProp = campo;
-    return false;
-  }
+  }, [] { plataforma::MostrarDescripcionEnCurso("Campos obligatorios"); });
+  if (rellenos) return true;
+  AnadirError(1, p_strObjeto, "GRV", p_colErrores, campo);
+  p_strProp = campo;
+  return false;
 }
 
 bool clsValidaciones::booCampoObligatorio(const std::string& p_strObjeto, std::string& p_strProp,
                                           Collection& p_colDatos, Collection& p_colErrores) {
-  try {
-    if (!Memoria().booCampoVacio(p_strObjeto, p_strProp, p_colDatos)) return true;
-  } catch (...) {
-    interno::MostrarError("Campo obligatorio");
+  // A field that cannot be read counts as empty.
+  if (plataforma::Atrapar(kClase, "booCampoObligatorio", false,
+                          [&] { return !Memoria().booCampoVacio(p_strObjeto, p_strProp, p_colDatos); },
+                          [] { plataforma::MostrarDescripcionEnCurso("Campo obligatorio"); })) {
+    return true;
   }
   AnadirError(1, p_strObjeto, "GRV", p_colErrores, p_strProp);
   return false;
@@ -132,7 +129,7 @@ bool clsValidaciones::booCampoObligatorio(const std::string& p_strObjeto, std::s
 bool clsValidaciones::booNIF_Correcto(const std::string& p_strObjeto, std::string& p_strProp, Collection& p_colDatos,
                                       Collection& p_colErrores, bool p_booContribuyente) {
   std::string campo;
-  try {
+  const bool correcto = plataforma::Atrapar(kClase, "booNIF_Correcto", false, [&] {
     const CamposEntidad& e = Entidad(p_strObjeto);
     campo = p_booContribuyente ? std::string(e.nifContribuyente) : std::string(e.prefijoRepresentante) + "NIF";
     std::string nif = LeerTexto(p_strObjeto, campo, p_colDatos);
@@ -140,10 +137,9 @@ bool clsValidaciones::booNIF_Correcto(const std::string& p_strObjeto, std::strin
     QZBase::clsValNIF validador;
     validador.booAutoFormato(false);
     validador.strValor(nif);
-    if (validador.booVal_Correcto()) return true;
-  } catch (...) {
-    interno::MostrarError("NIF correcto");
-  }
+    return validador.booVal_Correcto();
+  }, [] { plataforma::MostrarDescripcionEnCurso("NIF correcto"); });
+  if (correcto) return true;
   AnadirError(2, p_strObjeto, "GRV", p_colErrores, campo);
   p_strProp = campo;
   return false;
@@ -152,7 +148,7 @@ bool clsValidaciones::booNIF_Correcto(const std::string& p_strObjeto, std::strin
 bool clsValidaciones::booDatosBancarios_Correctos(const std::string& p_strObjeto, std::string& p_strProp,
                                                   Collection& p_colDatos, Collection& p_colErrores) {
   const std::string kCuenta = "RECU_REC_NUMCTA";
-  try {
+  const bool correctos = plataforma::Atrapar(kClase, "booDatosBancarios_Correctos", false, [&] {
     std::string entidad = LeerTexto(p_strObjeto, "RECU_REC_CODENT", p_colDatos);
     std::string sucursal = LeerTexto(p_strObjeto, "RECU_REC_CODSUC", p_colDatos);
     std::string dc = LeerTexto(p_strObjeto, "RECU_REC_DIGCON", p_colDatos);
@@ -163,10 +159,9 @@ bool clsValidaciones::booDatosBancarios_Correctos(const std::string& p_strObjeto
     validador.strSucursal(sucursal);
     validador.strDC(dc);
     validador.strCuenta(cuenta);
-    if (validador.booValidar()) return true;
-  } catch (...) {
-    interno::MostrarError("Datos bancarios correctos");
-  }
+    return validador.booValidar();
+  }, [] { plataforma::MostrarDescripcionEnCurso("Datos bancarios correctos"); });
+  if (correctos) return true;
   AnadirError(3, p_strObjeto, "GRV", p_colErrores, kCuenta);
   p_strProp = kCuenta;
   return false;
@@ -175,16 +170,13 @@ bool clsValidaciones::booDatosBancarios_Correctos(const std::string& p_strObjeto
 bool clsValidaciones::booAlegDocRellenas(const std::string& p_strObjeto, std::string& p_strProp,
                                          Collection& p_colDatos, Collection& p_colErrores) {
   std::string campo;
-  try {
+  const bool rellenas = plataforma::Atrapar(kClase, "booAlegDocRellenas", false, [&] {
     const CamposEntidad& e = Entidad(p_strObjeto);
     campo = e.alegaciones;
-    if (!EsBlanco(LeerTexto(p_strObjeto, e.alegaciones, p_colDatos)) ||
-        !EsBlanco(LeerTexto(p_strObjeto, e.documentacion, p_colDatos))) {
-      return true;
-    }
-  } catch (...) {
-    interno::MostrarError("Alegaciones/documentación rellenas");
-  }
+    return !EsBlanco(LeerTexto(p_strObjeto, e.alegaciones, p_colDatos)) ||
+           !EsBlanco(LeerTexto(p_strObjeto, e.documentacion, p_colDatos));
+  }, [] { plataforma::MostrarDescripcionEnCurso("Alegaciones/documentación rellenas"); });
+  if (rellenas) return true;
   AnadirError(1, p_strObjeto, "AVI", p_colErrores);
   p_strProp = campo;
   return false;
@@ -193,7 +185,7 @@ bool clsValidaciones::booAlegDocRellenas(const std::string& p_strObjeto, std::st
 bool clsValidaciones::booDatosRepresentanteCorrectos(const std::string& p_strObjeto, std::string& p_strProp,
                                                      Collection& p_colDatos, Collection& p_colErrores) {
   std::string nifRepresentante;
-  try {
+  const std::optional<bool> correctos = plataforma::Atrapar(kClase, "booDatosRepresentanteCorrectos", std::optional<bool>(), [&] {
     const CamposEntidad& e = Entidad(p_strObjeto);
     const std::string prefijo = e.prefijoRepresentante;
     nifRepresentante = prefijo + "NIF";
@@ -218,40 +210,31 @@ bool clsValidaciones::booDatosRepresentanteCorrectos(const std::string& p_strObj
       }
     }
     return true;
-  } catch (...) {
-    interno::MostrarError("Datos del representante correctos");
-    AnadirError(1, p_strObjeto, "GRV", p_colErrores, nifRepresentante);
-    p_strProp = nifRepresentante;
-    return false;
-  }
+  }, [] { plataforma::MostrarDescripcionEnCurso("Datos del representante correctos"); });
+  if (correctos) return *correctos;
+  AnadirError(1, p_strObjeto, "GRV", p_colErrores, nifRepresentante);
+  p_strProp = nifRepresentante;
+  return false;
 }
 
 bool clsValidaciones::booCampoRepresentanteVacio(const std::string& p_strCampo, const std::string& p_strObjeto,
                                                  Collection& p_colDatos, Collection& p_colErrores) {
-  bool vacio = true;
-  try {
+  // A field that cannot be read is taken as empty.
+  const bool vacio = plataforma::Atrapar(kClase, "booCampoRepresentanteVacio", true, [&] {
     std::string tipo = Memoria().strTipoCampo(p_strObjeto, p_strCampo);
-    if (tipo == "TEXTO") {
-      vacio = EsBlanco(LeerTexto(p_strObjeto, p_strCampo, p_colDatos));
-    } else if (tipo == "ENTERO") {
-      int32_t numero = 0;
-      Memoria().LeerCampo(p_strObjeto, p_strCampo, numero, p_colDatos);
-      vacio = numero == 0;
-    } else {
-      vacio = false;
-    }
-  } catch (...) {
-    // A field that cannot be read is taken as empty.
-    interno::MostrarError("Campo representante");
-    vacio = true;
-  }
+    if (tipo == "TEXTO") return EsBlanco(LeerTexto(p_strObjeto, p_strCampo, p_colDatos));
+    if (tipo != "ENTERO") return false;
+    int32_t numero = 0;
+    Memoria().LeerCampo(p_strObjeto, p_strCampo, numero, p_colDatos);
+    return numero == 0;
+  }, [] { plataforma::MostrarDescripcionEnCurso("Campo representante"); });
   if (vacio) AnadirError(1, p_strObjeto, "GRV", p_colErrores, p_strCampo);
   return vacio;
 }
 
 bool clsValidaciones::booExisteDatoRepresentante(const std::string& p_strObjeto, const std::string& p_strPrefijo,
                                                  Collection& p_colDatos) {
-  try {
+  return plataforma::Atrapar(kClase, "booExisteDatoRepresentante", true, [&] {
     for (const char* sufijo : {"NOM", "VIA", "NUM", "PISO", "CPO", "MUN", "PRO", "TEL", "EMAIL"}) {
       const std::string campo = p_strPrefijo + sufijo;
       if (std::string(sufijo) == "CPO") {
@@ -263,35 +246,30 @@ bool clsValidaciones::booExisteDatoRepresentante(const std::string& p_strObjeto,
       }
     }
     return false;
-  } catch (...) {
-    interno::MostrarError("Existe dato representante");
-    return true;
-  }
+  }, [] { plataforma::MostrarDescripcionEnCurso("Existe dato representante"); });
 }
 
 bool clsValidaciones::booActoRecurrido(std::string& p_strProp, Collection& p_colDatos, Collection& p_colErrores) {
-  try {
+  const bool uno = plataforma::Atrapar(kClase, "booActoRecurrido", false, [&] {
     std::string marcas = Unir(kActos, p_colDatos);
     int eses = Apariciones(marcas, 'S');
-    if (eses == 1 || (eses == 0 && Apariciones(marcas, 'X') == 1)) return true;
-  } catch (...) {
-    interno::MostrarError("Acto recurrido");
-  }
+    return eses == 1 || (eses == 0 && Apariciones(marcas, 'X') == 1);
+  }, [] { plataforma::MostrarDescripcionEnCurso("Acto recurrido"); });
+  if (uno) return true;
   AnadirError(4, "RECURSO", "GRV", p_colErrores);
   p_strProp = "RECU_LIQ_ING_DEV";
   return false;
 }
 
 bool clsValidaciones::booGarantia(std::string& p_strProp, Collection& p_colDatos, Collection& p_colErrores) {
-  try {
+  const bool cubierta = plataforma::Atrapar(kClase, "booGarantia", false, [&] {
     std::string marcas = Unir(kGarantias, p_colDatos);
     plataforma::Currency importe{};
     Memoria().LeerCampo("RECURSO", "RECU_IMP_GARAN", importe, p_colDatos);
     bool marcada = Apariciones(marcas, 'S') > 0 || Apariciones(marcas, 'X') > 0;
-    if (!marcada || importe.valor != 0) return true;
-  } catch (...) {
-    interno::MostrarError("Garantía");
-  }
+    return !marcada || importe.valor != 0;
+  }, [] { plataforma::MostrarDescripcionEnCurso("Garantía"); });
+  if (cubierta) return true;
   AnadirError(5, "RECURSO", "GRV", p_colErrores, "RECU_IMP_GARAN");
   p_strProp = "RECU_IMP_GARAN";
   return false;

@@ -1,7 +1,7 @@
 #include "tramites/pasos/F_ALEG_DOCU.h"
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/formas/Constantes.h"
-#include "tramites/interno/CajaError.h"
 
 namespace QZTramites {
 
@@ -32,28 +32,27 @@ F_ALEG_DOCU::F_ALEG_DOCU() : Form("F_ALEG_DOCU") {
   cmd(1).Move(7560, 3720, 1215, 495);
   cmd(1).TabIndex(2);
   cmd.Click = [this](int16_t i) {
-    try {
+    plataforma::Ejecutar("F_ALEG_DOCU", "cmd_Click", [&] {
       // Statements bind their values, so the text is kept as typed,
       // apostrophes included.
       if (i == 0) strTexto = txtMemo(0).Text();
       booAceptar = i == 0;
       Unload();
-    } catch (...) {
-    }
+    });
   };
 }
 
 void F_ALEG_DOCU::Form_Load() {
   const bool euskera = strIdioma == "E";
-  interno::Paso("Form load", [&] {
+  plataforma::PasoConAviso("Form load", [&] {
     Caption(booAlegacion ? (euskera ? "Alegazioak" : "Alegaciones")
                          : (euskera ? "Agiria" : "Documentación"));
   });
-  interno::Paso("Form load", [&] {
+  plataforma::PasoConAviso("Form load", [&] {
     cmd(0).Caption(euskera ? "&Onartu" : "&Aceptar");
     cmd(1).Caption(euskera ? "&Ezeztatu" : "&Cancelar");
   });
-  interno::Paso("Form load", [&] { txtMemo(0).Text(strTexto); });
+  plataforma::PasoConAviso("Form load", [&] { txtMemo(0).Text(strTexto); });
 }
 
 }  // namespace QZTramites

@@ -1,12 +1,12 @@
 #include "tramites/pasos/F_PERSONAS.h"
 
 #include "base/clsValNIF.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/MsgBox.h"
 #include "plataforma/formas/Constantes.h"
-#include "tramites/interno/CajaError.h"
 #include "tramites/interno/NIF.h"
 #include "tramites/nucleo/PRINCIPAL.h"
 #include "tramites/nucleo/VARGLOBAL.h"
@@ -63,7 +63,7 @@ F_PERSONAS::F_PERSONAS()
   Disponer();
   txt.LostFocus = [this](int16_t i) {
     if (i == kNIFContribuyente || i == kNIFRepresentante) {
-      interno::Paso("txt lost focus", [&] { FormatearNIF(i); });
+      plataforma::PasoConAviso("txt lost focus", [&] { FormatearNIF(i); });
     }
   };
   cmd.Click = [this](int16_t i) { PulsarBoton(i); };
@@ -118,7 +118,7 @@ void F_PERSONAS::Disponer() {
 
 void F_PERSONAS::PasarClase(std::shared_ptr<clsTramitePublico> p_objClase,
                             const std::string& p_strTipo) {
-  interno::Paso("Pasar Clase", [&] {
+  plataforma::PasoConAviso("Pasar Clase", [&] {
     for (TipoTramite tipo :
          {TipoTramite::Rectificacion, TipoTramite::Requerimiento, TipoTramite::Recurso}) {
       if (p_strTipo == Descripcion(tipo).strTipo) HacerPasarClase(std::move(p_objClase), tipo);
@@ -129,7 +129,7 @@ void F_PERSONAS::PasarClase(std::shared_ptr<clsTramitePublico> p_objClase,
 std::string F_PERSONAS::strParte() const { return Tipo().strAccesoPrincipal; }
 
 void F_PERSONAS::Form_Load() {
-  interno::Paso(TitulosPaso().strCarga, [&] {
+  plataforma::PasoConAviso(TitulosPaso().strCarga, [&] {
     strPantalla = Tipo().strPantallaPersonas;
     PrepararPaso();
     AjustarAlTipo();
@@ -151,7 +151,7 @@ void F_PERSONAS::AjustarAlTipo() {
 }
 
 void F_PERSONAS::MostrarPartes() {
-  interno::Paso(TitulosPaso().strMemPan, [&] {
+  plataforma::PasoConAviso(TitulosPaso().strMemPan, [&] {
     // The host fixed the contributor: its NIF cannot change. Without one
     // from the host the box stays open for typing.
     if (colRecurrente->Count() > 0 && interno::booNIFValido(TextoDe(*colRecurrente, "NIF"))) {
@@ -170,14 +170,14 @@ void F_PERSONAS::CargarDatosPersona(bool p_booRepre) {
   const Collection& datos = p_booRepre ? *colRepresentante : *colRecurrente;
   for (const std::string& clave : ClavesPersona()) {
     std::string valor;
-    interno::Paso("Cargar datos persona",
+    plataforma::PasoConAviso("Cargar datos persona",
                   [&] { valor = plataforma::CStr(datos.Item(Variant(clave))); });
     MostrarValor(Tipo().strCampoPersona(p_booRepre, clave), valor);
   }
 }
 
 void F_PERSONAS::MostrarValor(const std::string& p_strCampo, const std::string& p_strValor) {
-  interno::Paso("Mostrar Valor", [&] {
+  plataforma::PasoConAviso("Mostrar Valor", [&] {
     auto& control =
         VARGLOBAL::objPantallas->ObtenerControl(*this, strPantalla, Tipo().strEntidad, p_strCampo);
     plataforma::Argumentos sinArgumentos;
@@ -196,7 +196,7 @@ bool F_PERSONAS::booGuardar(Collection& p_colMemoria) {
   clsTramite& tramite = Tramite();
   const DescripcionTramite& tipo = Tipo();
   std::string nifContribuyente, nifRepresentante;
-  interno::Paso("Recuperar NIFs", [&] {
+  plataforma::PasoConAviso("Recuperar NIFs", [&] {
     auto registro = p_colMemoria.Item(Variant(tipo.strEntidad)).Objeto_<Collection>();
     VARGLOBAL::objMemoria->LeerCampo(tipo.strEntidad, tipo.strCampoNIFContribuyente(),
                                      nifContribuyente, *registro);
@@ -214,15 +214,13 @@ bool F_PERSONAS::booGuardar(Collection& p_colMemoria) {
   }
   bien =
       bien && tramite.booMemABas(p_colMemoria, strIdioma, tipo.strAccesoPrincipal, booAlta, false);
-  if (bien) {
-    try {
-      conexion.ConfirmarTransaccion();
-      return true;
-    } catch (...) {
-      interno::MostrarError("Guardar persona");
-    }
+  if (bien && plataforma::Atrapar("F_PERSONAS", "booGuardar", false, [&] {
+        conexion.ConfirmarTransaccion();
+        return true;
+      }, [] { plataforma::MostrarDescripcionEnCurso("Guardar persona"); })) {
+    return true;
   }
-  interno::Paso("Guardar persona", [&] { conexion.DeshacerTransaccion(); });
+  plataforma::PasoConAviso("Guardar persona", [&] { conexion.DeshacerTransaccion(); });
   tramite.booPrimeraVez = primeraVez;
   tramite.lngSecuencia = secuencia;
   return false;
@@ -231,7 +229,7 @@ bool F_PERSONAS::booGuardar(Collection& p_colMemoria) {
 bool F_PERSONAS::booGuardarPersona(Collection& p_colMemoria, const std::string& p_strNIF,
                                    const std::string& p_strParte) {
   bool guardado = false;
-  interno::Paso("Guardar persona", [&] {
+  plataforma::PasoConAviso("Guardar persona", [&] {
     const bool alta = !PRINCIPAL::booExistePersona(p_strNIF);
     guardado = Tramite().booMemABas(p_colMemoria, strIdioma, p_strParte, alta, true);
     // The silent save shows nothing when the database refuses the row; the

@@ -1,7 +1,7 @@
 #include "tramites/pasos/F_SOL_SUSPENSION.h"
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/formas/Constantes.h"
-#include "tramites/interno/CajaError.h"
 #include "tramites/tramite/clsRecurso.h"
 
 namespace QZTramites {
@@ -87,12 +87,12 @@ F_SOL_SUSPENSION::F_SOL_SUSPENSION()
 }
 
 void F_SOL_SUSPENSION::PasarClase(std::shared_ptr<clsRecurso> p_objRecurso) {
-  interno::Paso("Pasar Clase",
+  plataforma::PasoConAviso("Pasar Clase",
                 [&] { HacerPasarClase(std::move(p_objRecurso), TipoTramite::Recurso); });
 }
 
 void F_SOL_SUSPENSION::Form_Load() {
-  interno::Paso(TitulosPaso().strCarga, [&] {
+  plataforma::PasoConAviso(TitulosPaso().strCarga, [&] {
     strPantalla = "F_SOL_SUSPENSION";
     PrepararPaso();
     booCargarYMostrar();

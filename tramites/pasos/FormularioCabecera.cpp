@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Fechas.h"
 #include "plataforma/Reloj.h"
 #include "plataforma/formas/Constantes.h"
-#include "tramites/interno/CajaError.h"
 #include "tramites/marco/clsSentencia.h"
 #include "tramites/nucleo/PRINCIPAL.h"
 #include "tramites/nucleo/VARGLOBAL.h"
@@ -51,12 +51,12 @@ FormularioCabecera::FormularioCabecera(std::string p_strNombre, TipoTramite p_en
       enmTipo_(p_enmTipo),
       strTituloCombos_(std::move(p_strTituloCombos)) {
   cmd.Click = [this](int16_t i) { PulsarBoton(i); };
-  cbo.Click = [this](int16_t i) { interno::Paso(strTituloCombos_, [&] { AlElegir(i); }); };
+  cbo.Click = [this](int16_t i) { plataforma::PasoConAviso(strTituloCombos_, [&] { AlElegir(i); }); };
   txt.LostFocus = [this](int16_t) { Refrescar(); };
 }
 
 void FormularioCabecera::HacerPasarClaseCabecera(std::shared_ptr<clsTramitePublico> p_objClase) {
-  interno::Paso("Pasar Clase", [&] { HacerPasarClase(std::move(p_objClase), enmTipo_); });
+  plataforma::PasoConAviso("Pasar Clase", [&] { HacerPasarClase(std::move(p_objClase), enmTipo_); });
 }
 
 void FormularioCabecera::Estilo() {
@@ -97,7 +97,7 @@ void FormularioCabecera::DisponerComun(int32_t p_lngAlto, int32_t p_lngAnchoOrga
 }
 
 void FormularioCabecera::Form_Load() {
-  interno::Paso(TitulosPaso().strCarga, [&] {
+  plataforma::PasoConAviso(TitulosPaso().strCarga, [&] {
     strPantalla = Name();
     PrepararPaso();
     booCargarYMostrar(booSoloCargaCompleta());
@@ -113,7 +113,7 @@ void FormularioCabecera::Form_Load() {
 
 void FormularioCabecera::MostrarValor(const std::string& p_strCampo,
                                       const std::string& p_strValor) {
-  interno::Paso("Mostrar Valor", [&] {
+  plataforma::PasoConAviso("Mostrar Valor", [&] {
     auto& control =
         VARGLOBAL::objPantallas->ObtenerControl(*this, strPantalla, Tipo().strEntidad, p_strCampo);
     plataforma::Argumentos sin;
@@ -159,7 +159,7 @@ bool FormularioCabecera::booMismoConcepto(const std::string& p_strTexto) {
 }
 
 void FormularioCabecera::CargarListaConceptos() {
-  interno::Paso("Cargar lista conceptos", [&] {
+  plataforma::PasoConAviso("Cargar lista conceptos", [&] {
     const Collection& conceptos = *Tramite().colConceptos;
     if (conceptos.Count() == 0) return;
     int32_t elegido = 0;
@@ -173,7 +173,7 @@ void FormularioCabecera::CargarListaConceptos() {
 }
 
 void FormularioCabecera::CargarListaEjercicios() {
-  interno::Paso("Cargar lista ejercicios", [&] {
+  plataforma::PasoConAviso("Cargar lista ejercicios", [&] {
     ComboBox& c = cbo(kEjercicio);
     c.Clear();
     int32_t guardado = -1, actual = -1;
@@ -201,7 +201,7 @@ void FormularioCabecera::CargarListaEjercicios() {
 }
 
 void FormularioCabecera::CargarListaPeriodos() {
-  interno::Paso("Cargar lista períodos", [&] {
+  plataforma::PasoConAviso("Cargar lista períodos", [&] {
     ComboBox& c = cbo(kPeriodo);
     c.Clear();
     const std::string modelo = strModeloListas();
@@ -236,7 +236,7 @@ void FormularioCabecera::CargarListaPeriodos() {
 }
 
 void FormularioCabecera::MostrarValoresCombo() {
-  interno::Paso("Mostrar valores combo", [&] {
+  plataforma::PasoConAviso("Mostrar valores combo", [&] {
     for (int32_t i = 0; i < cbo(kConcepto).ListCount(); ++i) {
       if (booMismoConcepto(cbo(kConcepto).List(i))) {
         Elegir(kConcepto, i);
@@ -267,7 +267,7 @@ void FormularioCabecera::PanAMemPropio(Collection& p_colMemoria) {
                         *registro);
   // An empty year is no year: 0, as in a blank record.
   const std::string ejercicio = plataforma::Trim(strEjercicioActual);
-  interno::Paso(TitulosPaso().strPanMem, [&] {
+  plataforma::PasoConAviso(TitulosPaso().strPanMem, [&] {
     memoria.EscribirCampo(
         t.strEntidad, t.strCampo("EJERCICIO"),
         Variant(ejercicio.empty() ? int32_t{0} : plataforma::CLng(Variant(ejercicio))), *registro);

@@ -1,9 +1,9 @@
 #include "tramites/pasos/FormularioPaso.h"
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/formas/Constantes.h"
 #include "plataforma/formas/Control.h"
-#include "tramites/interno/CajaError.h"
 #include "tramites/marco/clsPantalla.h"
 #include "tramites/nucleo/B_Utilidades_Comun.h"
 #include "tramites/nucleo/VARGLOBAL.h"
@@ -53,7 +53,7 @@ void FormularioPaso::PrepararPaso() {
 
 bool FormularioPaso::PanAMem(Collection& p_colMemoria) {
   bool transferido = false;
-  interno::Paso(titulos_.strPanMem, [&] {
+  plataforma::PasoConAviso(titulos_.strPanMem, [&] {
     auto registro = std::make_shared<Collection>();
     Tramite().booNuevo(*registro);
     p_colMemoria.Add(Variant(registro), Variant(Tipo().strEntidad));
@@ -65,7 +65,7 @@ bool FormularioPaso::PanAMem(Collection& p_colMemoria) {
   // boxes: a box that cannot be transferred must not empty the combos.
   if (!p_colMemoria.Contiene(Tipo().strEntidad)) return false;
   bool propios = false;
-  interno::Paso(titulos_.strPanMem, [&] {
+  plataforma::PasoConAviso(titulos_.strPanMem, [&] {
     PanAMemPropio(p_colMemoria);
     propios = true;
   });
@@ -73,7 +73,7 @@ bool FormularioPaso::PanAMem(Collection& p_colMemoria) {
 }
 
 void FormularioPaso::MemAPan(Collection& p_colMemoria) {
-  interno::Paso(titulos_.strMemPan, [&] {
+  plataforma::PasoConAviso(titulos_.strMemPan, [&] {
     Traspaso(strPantalla)
         ->boomem_pan(*this, p_colMemoria, plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen), strIdioma);
     MemAPanPropio(p_colMemoria);
@@ -109,7 +109,7 @@ bool FormularioPaso::booGuardar(Collection& p_colMemoria) {
 }
 
 void FormularioPaso::PulsarBoton(int16_t p_intIndice) {
-  interno::Paso(titulos_.strBotones, [&] {
+  plataforma::PasoConAviso(titulos_.strBotones, [&] {
     if (p_intIndice == 0) {
       Aceptar();
     } else {
@@ -119,12 +119,11 @@ void FormularioPaso::PulsarBoton(int16_t p_intIndice) {
 }
 
 void FormularioPaso::Refrescar() {
-  try {
+  plataforma::Ejecutar("FormularioPaso", "Refrescar", [&] {
     Collection memoria;
     // After a failed transfer the screen keeps what the user typed.
     if (PanAMem(memoria)) MemAPan(memoria);
-  } catch (...) {
-  }
+  });
 }
 
 void FormularioPaso::OrdenTabulacion(

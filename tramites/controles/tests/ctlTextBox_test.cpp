@@ -11,10 +11,12 @@
 
 #include "plataforma/Conversiones.h"
 #include "plataforma/Despacho.h"
+#include "plataforma/MsgBox.h"
 #include "plataforma/formas/Constantes.h"
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/interno/Vista.h"
+#include "tramites/tests/FalloEnRutina.h"
 
 namespace QZTramites {
 namespace {
@@ -285,6 +287,36 @@ TEST(ctlTextBox, PropertiesAsTheScreensSetThem) {
   EXPECT_FALSE(c.booTabStop());
   c.Width(3000);
   EXPECT_EQ(3000, c.txt->Width());
+}
+
+// A member that fails leaves the control as it was, or gives its empty
+// value, without a box.
+TEST(ctlTextBox, AFailingMemberGivesItsFallbackWithoutABox) {
+  struct {
+    const char* rutina;
+    std::function<std::string(ctlTextBox&)> uso;
+    const char* resultado;
+  } casos[] = {
+      {"Let_strFormato", [](ctlTextBox& c) { c.strFormato("codigo"); return c.strCaracteresAceptados(); }, ""},
+      {"Let_Text", [](ctlTextBox& c) { c.Text(" nuevo "); return c.txt->Text(); }, "12345"},
+      {"Get_Text", [](ctlTextBox& c) { return c.Text(); }, ""},
+      {"Let_strCodigo", [](ctlTextBox& c) { c.strCodigo("34"); return c.strCodigo(); }, "12AB"},
+      {"Get_lngCodigo", [](ctlTextBox& c) { return std::to_string(c.lngCodigo()); }, "0"},
+      {"Get_booExcedeDigitos", [](ctlTextBox& c) { return std::to_string(c.booExcedeDigitos()); }, "0"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.rutina);
+    plataforma::GrabadorMensajes cajas;
+    auto f = std::make_shared<Pantalla>();
+    ctlTextBox& campo = f->txt(0);
+    campo.strFormato("NUMERO");
+    campo.lngNumeroMaximoDigitos(3);
+    campo.strCodigo("12ab");
+    campo.txt->Text("12345");
+    pruebas::FalloEnRutina fallo("ctlTextBox", c.rutina);
+    EXPECT_EQ(c.resultado, c.uso(campo));
+    EXPECT_TRUE(cajas->cajas.empty());
+  }
 }
 
 TEST(ctlTextBox, MembersAreReachableByName) {
