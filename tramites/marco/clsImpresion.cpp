@@ -6,7 +6,7 @@
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Ficheros.h"
 #include "plataforma/Conversiones.h"
-#include "tramites/nucleo/KMV_FIC.h"
+#include "tramites/marco/KMV_FIC.h"
 #include "plataforma/impresora/Printer.h"
 
 namespace QZTramites {

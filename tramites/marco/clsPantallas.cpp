@@ -9,10 +9,10 @@
 #include "plataforma/dao/Database.h"
 #include "plataforma/formas/Control.h"
 #include "plataforma/formas/Form.h"
-#include "tramites/controles/ctlTextBox.h"
 #include "tramites/marco/clsConexion.h"
 #include "tramites/marco/clsMemoria.h"
 #include "tramites/marco/clsPantalla.h"
+#include "tramites/marco/iCajaCampo.h"
 
 namespace QZTramites {
 
@@ -76,7 +76,7 @@ void clsPantallas::PrepararPantalla(plataforma::formas::Form& p_frmPantalla,
   auto pantalla = Pantalla(p_strPantalla);
   for (const clsPantalla::Control& c : pantalla->Controles()) {
     auto& control = p_frmPantalla.Control_(c.strControl, static_cast<int16_t>(c.intIndice));
-    auto* caja = dynamic_cast<ctlTextBox*>(&control);
+    auto* caja = dynamic_cast<iCajaCampo*>(&control);
     if (caja == nullptr || c.strCampo.empty() || !p_objMemoria) continue;
     const clsMemoria::Campo& campo = p_objMemoria->DefCampo(pantalla->strEntidad(), c.strCampo);
     if (campo.strTipo == "ENTERO") {
@@ -104,10 +104,10 @@ void clsPantallas::EnfocarCampo(const std::string& p_strEntidad, const std::stri
 
 void clsPantallas::FijarCampo(const std::string& p_strEntidad, const std::string& p_strCampo,
                               plataforma::formas::Form& p_frmPantalla, const std::string& p_strPantalla) const {
-  auto* caja = dynamic_cast<ctlTextBox*>(&ObtenerControl(p_frmPantalla, p_strPantalla, p_strEntidad, p_strCampo));
+  auto* caja = dynamic_cast<iCajaCampo*>(&ObtenerControl(p_frmPantalla, p_strPantalla, p_strEntidad, p_strCampo));
   if (caja == nullptr) return;
-  caja->txt->SelStart(0);
-  caja->txt->SelLength(0);
+  caja->CajaTexto().SelStart(0);
+  caja->CajaTexto().SelLength(0);
   caja->strToolTipText(caja->Text());
 }
 

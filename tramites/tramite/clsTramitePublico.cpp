@@ -1,27 +1,9 @@
 #include "tramites/tramite/clsTramitePublico.h"
 
-#include "tramites/centros/F_RECTIF.h"
-#include "tramites/centros/F_RECURSO.h"
-#include "tramites/centros/F_REQUER.h"
 #include "tramites/interno/CajaError.h"
+#include "tramites/tramite/iCentroTramite.h"
 
 namespace QZTramites {
-
-namespace {
-
-std::shared_ptr<FormularioCentro> NuevoCentro(TipoTramite p_enmTipo) {
-  switch (p_enmTipo) {
-    case TipoTramite::Requerimiento:
-      return std::make_shared<F_REQUER>();
-    case TipoTramite::Rectificacion:
-      return std::make_shared<F_RECTIF>();
-    case TipoTramite::Recurso:
-      break;
-  }
-  return std::make_shared<F_RECURSO>();
-}
-
-}  // namespace
 
 void clsTramitePublico::MostrarTramite(const std::string& p_strIdioma, const std::string& p_strModelo,
                                        bool p_booPruebas) {

@@ -1,4 +1,4 @@
-#include "tramites/nucleo/clsInformeBase.h"
+#include "tramites/marco/clsInformeBase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +9,9 @@
 #include "plataforma/Reloj.h"
 #include "plataforma/impresora/Printer.h"
 #include "tramites/interno/CajaError.h"
-#include "tramites/nucleo/B_Utilidades_Comun.h"
-#include "tramites/nucleo/FInformes.h"
-#include "tramites/nucleo/KMV_IMP.h"
+#include "tramites/marco/B_Utilidades_Comun.h"
+#include "tramites/marco/FInformes.h"
+#include "tramites/marco/KMV_IMP.h"
 
 namespace QZTramites {
 

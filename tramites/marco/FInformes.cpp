@@ -1,4 +1,4 @@
-#include "tramites/nucleo/FInformes.h"
+#include "tramites/marco/FInformes.h"
 
 #include <cmath>
 #include <cstdio>
@@ -10,8 +10,8 @@
 #include "plataforma/Fechas.h"
 #include "plataforma/MsgBox.h"
 #include "plataforma/impresora/Printer.h"
-#include "tramites/nucleo/B_Utilidades_Comun.h"
-#include "tramites/nucleo/KMV_IMP.h"
+#include "tramites/marco/B_Utilidades_Comun.h"
+#include "tramites/marco/KMV_IMP.h"
 
 namespace QZTramites::FInformes {
 
