@@ -1,24 +1,23 @@
 #pragma once
 
 #include <string>
+#include <utility>
+
+#include "plataforma/Atrapar.h"
 
 namespace QZTramites::interno {
 
-// Shows the description of the run-time error being handled in an
-// information box under `titulo`, the way every routine of the procedures
-// reports a failure it traps. Call it only inside a catch block; a failure of
-// the box itself is ignored.
-void MostrarError(const std::string& titulo) noexcept;
+// The former names of the platform's shapes, for the routines not yet moved
+// onto plataforma/Atrapar.h; new code uses those directly.
 
-// Runs one step of a routine that goes on after a failure: a failing step
-// shows its box under `titulo` and the routine carries on with the next.
+// plataforma::MostrarDescripcionEnCurso: the description of the error being
+// handled in an information box under `titulo`.
+inline void MostrarError(const std::string& titulo) noexcept { plataforma::MostrarDescripcionEnCurso(titulo); }
+
+// plataforma::PasoConAviso: a step whose failure shows its box and goes on.
 template <class F>
 void Paso(const std::string& titulo, F&& paso) noexcept {
-  try {
-    paso();
-  } catch (...) {
-    MostrarError(titulo);
-  }
+  plataforma::PasoConAviso(titulo, std::forward<F>(paso));
 }
 
 }  // namespace QZTramites::interno

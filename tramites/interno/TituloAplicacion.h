@@ -3,6 +3,7 @@
 #include <string>
 
 #include "plataforma/App.h"
+#include "plataforma/Atrapar.h"
 
 namespace QZTramites::interno {
 
@@ -15,10 +16,7 @@ class TituloAplicacion {
     plataforma::App::Title(titulo);
   }
   ~TituloAplicacion() {
-    try {
-      plataforma::App::Title(anterior_);
-    } catch (...) {
-    }
+    plataforma::Ignorar([&] { plataforma::App::Title(anterior_); });
   }
   TituloAplicacion(const TituloAplicacion&) = delete;
   TituloAplicacion& operator=(const TituloAplicacion&) = delete;
