@@ -18,7 +18,7 @@ namespace QZTramites {
 
 namespace {
 
-std::string TextoDe(const plataforma::Variant& v) { return v.IsNull() ? std::string() : plataforma::CStr(v); }
+using plataforma::TextoSinNulo;
 
 }  // namespace
 
@@ -29,8 +29,8 @@ bool clsPantallas::booConectar(std::shared_ptr<clsConexion>& p_objConexion) {
   std::vector<std::shared_ptr<clsPantalla>> enOrden;
   auto rs = db.OpenRecordset("SELECT PANTALLA, ENTIDAD, TITULOCAS, TITULOEUS FROM DEF_PANTALLAS ORDER BY PANTALLA");
   for (; !rs->Eof(); rs->MoveNext()) {
-    auto p = std::make_shared<clsPantalla>(TextoDe(rs->Fields(0)->Value()), TextoDe(rs->Fields(1)->Value()),
-                                           TextoDe(rs->Fields(2)->Value()), TextoDe(rs->Fields(3)->Value()));
+    auto p = std::make_shared<clsPantalla>(TextoSinNulo(rs->Fields(0)->Value()), TextoSinNulo(rs->Fields(1)->Value()),
+                                           TextoSinNulo(rs->Fields(2)->Value()), TextoSinNulo(rs->Fields(3)->Value()));
     pantallas[plataforma::UCase(p->strPantalla())] = p;
     enOrden.push_back(p);
   }
@@ -39,12 +39,12 @@ bool clsPantallas::booConectar(std::shared_ptr<clsConexion>& p_objConexion) {
       "SELECT PANTALLA, CONTROL, INDICE, TIPO, CAMPO, CAPTIONCAS, CAPTIONEUS FROM DEF_PANTALLA_CONTROLES "
       "ORDER BY PANTALLA, ORDEN");
   for (; !controles->Eof(); controles->MoveNext()) {
-    auto p = pantallas.find(plataforma::UCase(TextoDe(controles->Fields(0)->Value())));
+    auto p = pantallas.find(plataforma::UCase(TextoSinNulo(controles->Fields(0)->Value())));
     if (p == pantallas.end()) continue;
-    p->second->AnadirControl({TextoDe(controles->Fields(1)->Value()), plataforma::CLng(controles->Fields(2)->Value()),
-                              plataforma::UCase(TextoDe(controles->Fields(3)->Value())),
-                              TextoDe(controles->Fields(4)->Value()), TextoDe(controles->Fields(5)->Value()),
-                              TextoDe(controles->Fields(6)->Value())});
+    p->second->AnadirControl({TextoSinNulo(controles->Fields(1)->Value()), plataforma::CLng(controles->Fields(2)->Value()),
+                              plataforma::UCase(TextoSinNulo(controles->Fields(3)->Value())),
+                              TextoSinNulo(controles->Fields(4)->Value()), TextoSinNulo(controles->Fields(5)->Value()),
+                              TextoSinNulo(controles->Fields(6)->Value())});
   }
   controles->Close();
   colPantallas_ = plataforma::Collection();
