@@ -12,7 +12,7 @@
 #include "tramites/interno/NIF.h"
 #include "tramites/interno/TituloAplicacion.h"
 #include "tramites/marco/clsPantalla.h"
-#include "tramites/nucleo/B_Utilidades_Comun.h"
+#include "tramites/marco/B_Utilidades_Comun.h"
 #include "tramites/nucleo/F_LISTA.h"
 #include "tramites/nucleo/VARGLOBAL.h"
 #include "tramites/nucleo/clsImpresionDocumento.h"

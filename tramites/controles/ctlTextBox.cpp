@@ -7,7 +7,7 @@
 #include "plataforma/Configuracion.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/formas/Form.h"
-#include "tramites/nucleo/KMV_FOR.h"
+#include "tramites/marco/KMV_FOR.h"
 
 namespace QZTramites {
 

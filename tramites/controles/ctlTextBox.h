@@ -7,6 +7,7 @@
 #include "plataforma/formas/TextBox.h"
 #include "plataforma/formas/UserControl.h"
 #include "tramites/Exporta.h"
+#include "tramites/marco/iCajaCampo.h"
 
 namespace QZTRAMITES_API QZTramites {
 
@@ -18,16 +19,16 @@ namespace QZTRAMITES_API QZTramites {
 // A number whose integer part is longer than allowed is never cut: a digit
 // that would make it so is refused as typed, and one set by code is kept
 // whole and reported by booExcedeDigitos.
-class ctlTextBox : public plataforma::formas::UserControl {
+class ctlTextBox : public plataforma::formas::UserControl, public iCajaCampo {
  public:
   ctlTextBox(plataforma::formas::MatrizBase& matriz, int16_t indice);
 
   std::string strValorGotFocus() const { return strValorGotFocus_; }
   void strValorGotFocus(const std::string& v) { strValorGotFocus_ = v; }
   int32_t lngNumeroMaximoDigitos() const { return lngNumeroMaximoDigitos_; }
-  void lngNumeroMaximoDigitos(int32_t v) { lngNumeroMaximoDigitos_ = v; }
+  void lngNumeroMaximoDigitos(int32_t v) override { lngNumeroMaximoDigitos_ = v; }
   int32_t lngDecimales() const { return lngDecimales_; }
-  void lngDecimales(int32_t v) { lngDecimales_ = v; }
+  void lngDecimales(int32_t v) override { lngDecimales_ = v; }
   bool booCualquierCaracter() const { return booCualquierCaracter_; }
   void booCualquierCaracter(bool v) { booCualquierCaracter_ = v; }
   bool booAlfabeticos() const { return booAlfabeticos_; }
@@ -53,11 +54,11 @@ class ctlTextBox : public plataforma::formas::UserControl {
   // The number the code begins with (0 when none), to the nearest whole.
   int32_t lngCodigo() const;
   // The text without outer blanks (both ways).
-  std::string Text() const;
+  std::string Text() const override;
   void Text(const std::string& v);
   // 0 or less: no limit.
-  void lngMaxLength(int32_t n);
-  void strToolTipText(const std::string& v);
+  void lngMaxLength(int32_t n) override;
+  void strToolTipText(const std::string& v) override;
   // 0 left, 1 right, 2 centre.
   void intAlineacion(int16_t a);
   // Enables or disables the box; its background turns white either way.
@@ -68,11 +69,12 @@ class ctlTextBox : public plataforma::formas::UserControl {
   void booSigno(bool b) { booSigno_ = b; }
   // One of "TEXTO", "NUMERO", "IMPORTE", "CODIGO", "FECHA", "HORA" (any
   // case, blanks around); any other name gives "TEXTO".
-  void strFormato(const std::string& v);
+  void strFormato(const std::string& v) override;
   void booMayusculas(bool b) { booMayusculas_ = b; }
   // True when the number in the box has more integer digits than allowed
   // (set by code or pasted); the text was left as it was.
   bool booExcedeDigitos() const;
+  plataforma::formas::TextBox& CajaTexto() override { return *txt; }
 
   plataforma::Variant Invocar(std::string_view miembro, plataforma::Invocacion tipo,
                               plataforma::Argumentos& args, const plataforma::Variant& valor) override;

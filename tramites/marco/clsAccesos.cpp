@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kOrigen = "clsAccesos";
 
-std::string TextoDe(const plataforma::Variant& v) { return v.IsNull() ? std::string() : plataforma::CStr(v); }
+using plataforma::TextoSinNulo;
 
 std::string Nombre(const std::string& identificador) { return "[" + identificador + "]"; }
 
@@ -59,16 +59,16 @@ bool clsAccesos::booConectar(std::shared_ptr<clsConexion>& p_objConexion) {
   auto& db = p_objConexion->BaseDatos();
   auto rs = db.OpenRecordset("SELECT ACCESO, ENTIDAD, TABLA FROM DEF_ACCESOS");
   for (; !rs->Eof(); rs->MoveNext()) {
-    Definicion d{TextoDe(rs->Fields(0)->Value()), TextoDe(rs->Fields(1)->Value()), TextoDe(rs->Fields(2)->Value()), {}};
+    Definicion d{TextoSinNulo(rs->Fields(0)->Value()), TextoSinNulo(rs->Fields(1)->Value()), TextoSinNulo(rs->Fields(2)->Value()), {}};
     definiciones_[plataforma::UCase(d.strNombre)] = d;
   }
   rs->Close();
   auto items = db.OpenRecordset("SELECT ACCESO, COLUMNA, CAMPO, ES_CLAVE FROM DEF_ACCESO_CAMPOS ORDER BY ACCESO, ORDEN");
   for (; !items->Eof(); items->MoveNext()) {
-    auto d = definiciones_.find(plataforma::UCase(TextoDe(items->Fields(0)->Value())));
+    auto d = definiciones_.find(plataforma::UCase(TextoSinNulo(items->Fields(0)->Value())));
     if (d == definiciones_.end()) continue;
-    d->second.colItems.push_back({TextoDe(items->Fields(1)->Value()), TextoDe(items->Fields(2)->Value()),
-                                  plataforma::UCase(TextoDe(items->Fields(3)->Value())) == "S"});
+    d->second.colItems.push_back({TextoSinNulo(items->Fields(1)->Value()), TextoSinNulo(items->Fields(2)->Value()),
+                                  plataforma::UCase(TextoSinNulo(items->Fields(3)->Value())) == "S"});
   }
   items->Close();
   return !definiciones_.empty();

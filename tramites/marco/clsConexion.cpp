@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/dao/DBEngine.h"
 #include "plataforma/dao/Database.h"
@@ -34,23 +35,22 @@ plataforma::Variant ValorDeColumna(const plataforma::Variant& v) {
 }  // namespace
 
 clsConexion::~clsConexion() {
-  try {
+  plataforma::Ignorar([&] {
     if (db_) db_->Close();
-  } catch (...) {
-  }
+  });
 }
 
 bool clsConexion::booAbrirBaseDatos(const std::string& p_strRuta, int32_t, int32_t) {
-  try {
-    if (db_) db_->Close();
-    db_.reset();
-    db_ = plataforma::dao::DBEngine::Instancia()->Workspaces(0)->OpenDatabase(p_strRuta);
-    AnotarExito();
-    return true;
-  } catch (...) {
-    AnotarFallo();
-    return false;
-  }
+  return plataforma::Atrapar(
+      kOrigen, "booAbrirBaseDatos", false,
+      [&] {
+        if (db_) db_->Close();
+        db_.reset();
+        db_ = plataforma::dao::DBEngine::Instancia()->Workspaces(0)->OpenDatabase(p_strRuta);
+        AnotarExito();
+        return true;
+      },
+      [&] { AnotarFallo(); });
 }
 
 plataforma::dao::Database& clsConexion::BaseDatos() const {
@@ -61,38 +61,40 @@ plataforma::dao::Database& clsConexion::BaseDatos() const {
 bool clsConexion::booConsultar(const plataforma::Variant& p_varSentencia, plataforma::Collection& p_colFilas,
                                int16_t) {
   plataforma::dao::Database& db = BaseDatos();
-  try {
-    Sentencia s = LeerSentencia(p_varSentencia);
-    auto rs = db.OpenRecordset(s.sql, s.valores);
-    for (; !rs->Eof(); rs->MoveNext()) {
-      auto fila = std::make_shared<plataforma::Collection>();
-      for (int32_t c = 0; c < rs->FieldsCount(); ++c) fila->Add(ValorDeColumna(rs->Fields(c)->Value()));
-      p_colFilas.Add(plataforma::Variant(fila));
-    }
-    rs->Close();
-    AnotarExito();
-    return true;
-  } catch (...) {
-    AnotarFallo();
-    return false;
-  }
+  return plataforma::Atrapar(
+      kOrigen, "booConsultar", false,
+      [&] {
+        Sentencia s = LeerSentencia(p_varSentencia);
+        auto rs = db.OpenRecordset(s.sql, s.valores);
+        for (; !rs->Eof(); rs->MoveNext()) {
+          auto fila = std::make_shared<plataforma::Collection>();
+          for (int32_t c = 0; c < rs->FieldsCount(); ++c) fila->Add(ValorDeColumna(rs->Fields(c)->Value()));
+          p_colFilas.Add(plataforma::Variant(fila));
+        }
+        rs->Close();
+        AnotarExito();
+        return true;
+      },
+      [&] { AnotarFallo(); });
 }
 
 bool clsConexion::booEjecutar(const plataforma::Variant& p_varSentencia, bool, int16_t) {
   plataforma::dao::Database& db = BaseDatos();
   lngRegistrosAfectados_ = 0;
-  try {
-    Sentencia s = LeerSentencia(p_varSentencia);
-    db.Execute(s.sql, s.valores);
-    AnotarExito();
-    lngRegistrosAfectados_ = db.RecordsAffected();
-    return true;
-  } catch (...) {
-    // A refused statement (a duplicate key among them) wrote nothing.
-    AnotarFallo();
-    lngRegistrosAfectados_ = 0;
-    return false;
-  }
+  return plataforma::Atrapar(
+      kOrigen, "booEjecutar", false,
+      [&] {
+        Sentencia s = LeerSentencia(p_varSentencia);
+        db.Execute(s.sql, s.valores);
+        AnotarExito();
+        lngRegistrosAfectados_ = db.RecordsAffected();
+        return true;
+      },
+      [&] {
+        // A refused statement (a duplicate key among them) wrote nothing.
+        AnotarFallo();
+        lngRegistrosAfectados_ = 0;
+      });
 }
 
 void clsConexion::IniciarTransaccion() {

@@ -6,7 +6,7 @@
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Ficheros.h"
 #include "plataforma/Conversiones.h"
-#include "tramites/nucleo/KMV_FIC.h"
+#include "tramites/marco/KMV_FIC.h"
 #include "plataforma/impresora/Printer.h"
 
 namespace QZTramites {
@@ -48,7 +48,7 @@ int32_t Alineacion(const std::string& a) {
 std::string TextoClave(const plataforma::Collection& c, const std::string& clave) {
   if (!c.Contiene(clave)) plataforma::Raise(plataforma::vbErrLlamadaNoValida, kOrigen, "Falta el valor " + clave);
   const plataforma::Variant& v = c.Item(plataforma::Variant(clave));
-  return v.IsNull() ? std::string() : plataforma::CStr(v);
+  return plataforma::TextoSinNulo(v);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "plataforma/formas/Form.h"
 #include "tramites/marco/clsConexion.h"
 #include "tramites/marco/clsSentencia.h"
-#include "tramites/nucleo/clsInformeBase.h"
+#include "tramites/marco/clsInformeBase.h"
 
 namespace QZTramites {
 

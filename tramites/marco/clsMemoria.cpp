@@ -13,9 +13,7 @@ namespace {
 
 constexpr const char* kOrigen = "clsMemoria";
 
-std::string TextoDe(const plataforma::Variant& v) {
-  return v.IsNull() || v.IsEmpty() ? std::string() : plataforma::CStr(v);
-}
+using plataforma::TextoSinNulo;
 
 // Every line break (CR LF, a lone CR or a lone LF) becomes CR LF.
 std::string SaltosCRLF(const std::string& texto) {
@@ -62,15 +60,15 @@ bool clsMemoria::booConectar(std::shared_ptr<clsConexion>& p_objConexion) {
       "CLAVEIMPRESION FROM DEF_CAMPOS ORDER BY ENTIDAD, ORDEN");
   for (; !rs->Eof(); rs->MoveNext()) {
     Campo c;
-    c.strNombre = TextoDe(rs->Fields(1)->Value());
-    c.strTipo = plataforma::UCase(TextoDe(rs->Fields(2)->Value()));
+    c.strNombre = TextoSinNulo(rs->Fields(1)->Value());
+    c.strTipo = plataforma::UCase(TextoSinNulo(rs->Fields(2)->Value()));
     c.lngLongitud = plataforma::CLng(rs->Fields(3)->Value());
-    c.booObligatorio = plataforma::UCase(TextoDe(rs->Fields(4)->Value())) == "S";
-    c.strPantalla = TextoDe(rs->Fields(5)->Value());
-    c.strEtiquetaCAS = TextoDe(rs->Fields(6)->Value());
-    c.strEtiquetaEUS = TextoDe(rs->Fields(7)->Value());
+    c.booObligatorio = plataforma::UCase(TextoSinNulo(rs->Fields(4)->Value())) == "S";
+    c.strPantalla = TextoSinNulo(rs->Fields(5)->Value());
+    c.strEtiquetaCAS = TextoSinNulo(rs->Fields(6)->Value());
+    c.strEtiquetaEUS = TextoSinNulo(rs->Fields(7)->Value());
     c.lngClaveImpresion = plataforma::CLng(rs->Fields(8)->Value());
-    entidades_[plataforma::UCase(TextoDe(rs->Fields(0)->Value()))].push_back(std::move(c));
+    entidades_[plataforma::UCase(TextoSinNulo(rs->Fields(0)->Value()))].push_back(std::move(c));
   }
   rs->Close();
   return !entidades_.empty();
@@ -95,7 +93,7 @@ const clsMemoria::Campo& clsMemoria::DefCampo(const std::string& p_strEntidad, c
 plataforma::Variant clsMemoria::Convertir(const Campo& campo, const plataforma::Variant& valor) const {
   if (campo.strTipo == "ENTERO") return plataforma::Variant(plataforma::CLng(Numero(valor)));
   if (campo.strTipo == "IMPORTE") return plataforma::Variant(plataforma::CCur(Numero(valor)));
-  return plataforma::Variant(SaltosCRLF(TextoDe(valor)));
+  return plataforma::Variant(SaltosCRLF(TextoSinNulo(valor)));
 }
 
 const plataforma::Variant& clsMemoria::Valor(const std::string& entidad, const std::string& campo,
@@ -118,7 +116,7 @@ void clsMemoria::NuevoRegistro(const std::string& p_strEntidad, plataforma::Coll
 
 void clsMemoria::LeerCampo(const std::string& p_strEntidad, const std::string& p_strCampo, std::string& p_strValor,
                            const plataforma::Collection& p_colRegistro) const {
-  p_strValor = TextoDe(Valor(p_strEntidad, p_strCampo, p_colRegistro));
+  p_strValor = TextoSinNulo(Valor(p_strEntidad, p_strCampo, p_colRegistro));
 }
 
 void clsMemoria::LeerCampo(const std::string& p_strEntidad, const std::string& p_strCampo, int32_t& p_lngValor,
@@ -188,9 +186,9 @@ void clsMemoria::CargarValoresImpresion(const plataforma::Collection& p_colRegis
     const plataforma::Variant& v = Valor(p_strEntidad, c.strNombre, p_colRegistro);
     std::string texto;
     if (c.strTipo == "TEXTO") {
-      texto = TextoDe(v);
+      texto = TextoSinNulo(v);
     } else if (!booCampoVacio(p_strEntidad, c.strNombre, p_colRegistro)) {
-      texto = c.strTipo == "IMPORTE" ? ImporteImpreso(plataforma::CCur(v)) : TextoDe(v);
+      texto = c.strTipo == "IMPORTE" ? ImporteImpreso(plataforma::CCur(v)) : TextoSinNulo(v);
     }
     std::string clave = "K_" + std::to_string(c.lngClaveImpresion);
     if (p_colValores.Contiene(clave)) p_colValores.Remove(plataforma::Variant(clave));

@@ -9,16 +9,16 @@
 #include "plataforma/dao/Database.h"
 #include "plataforma/formas/Control.h"
 #include "plataforma/formas/Form.h"
-#include "tramites/controles/ctlTextBox.h"
 #include "tramites/marco/clsConexion.h"
 #include "tramites/marco/clsMemoria.h"
 #include "tramites/marco/clsPantalla.h"
+#include "tramites/marco/iCajaCampo.h"
 
 namespace QZTramites {
 
 namespace {
 
-std::string TextoDe(const plataforma::Variant& v) { return v.IsNull() ? std::string() : plataforma::CStr(v); }
+using plataforma::TextoSinNulo;
 
 }  // namespace
 
@@ -29,8 +29,8 @@ bool clsPantallas::booConectar(std::shared_ptr<clsConexion>& p_objConexion) {
   std::vector<std::shared_ptr<clsPantalla>> enOrden;
   auto rs = db.OpenRecordset("SELECT PANTALLA, ENTIDAD, TITULOCAS, TITULOEUS FROM DEF_PANTALLAS ORDER BY PANTALLA");
   for (; !rs->Eof(); rs->MoveNext()) {
-    auto p = std::make_shared<clsPantalla>(TextoDe(rs->Fields(0)->Value()), TextoDe(rs->Fields(1)->Value()),
-                                           TextoDe(rs->Fields(2)->Value()), TextoDe(rs->Fields(3)->Value()));
+    auto p = std::make_shared<clsPantalla>(TextoSinNulo(rs->Fields(0)->Value()), TextoSinNulo(rs->Fields(1)->Value()),
+                                           TextoSinNulo(rs->Fields(2)->Value()), TextoSinNulo(rs->Fields(3)->Value()));
     pantallas[plataforma::UCase(p->strPantalla())] = p;
     enOrden.push_back(p);
   }
@@ -39,12 +39,12 @@ bool clsPantallas::booConectar(std::shared_ptr<clsConexion>& p_objConexion) {
       "SELECT PANTALLA, CONTROL, INDICE, TIPO, CAMPO, CAPTIONCAS, CAPTIONEUS FROM DEF_PANTALLA_CONTROLES "
       "ORDER BY PANTALLA, ORDEN");
   for (; !controles->Eof(); controles->MoveNext()) {
-    auto p = pantallas.find(plataforma::UCase(TextoDe(controles->Fields(0)->Value())));
+    auto p = pantallas.find(plataforma::UCase(TextoSinNulo(controles->Fields(0)->Value())));
     if (p == pantallas.end()) continue;
-    p->second->AnadirControl({TextoDe(controles->Fields(1)->Value()), plataforma::CLng(controles->Fields(2)->Value()),
-                              plataforma::UCase(TextoDe(controles->Fields(3)->Value())),
-                              TextoDe(controles->Fields(4)->Value()), TextoDe(controles->Fields(5)->Value()),
-                              TextoDe(controles->Fields(6)->Value())});
+    p->second->AnadirControl({TextoSinNulo(controles->Fields(1)->Value()), plataforma::CLng(controles->Fields(2)->Value()),
+                              plataforma::UCase(TextoSinNulo(controles->Fields(3)->Value())),
+                              TextoSinNulo(controles->Fields(4)->Value()), TextoSinNulo(controles->Fields(5)->Value()),
+                              TextoSinNulo(controles->Fields(6)->Value())});
   }
   controles->Close();
   colPantallas_ = plataforma::Collection();
@@ -76,7 +76,7 @@ void clsPantallas::PrepararPantalla(plataforma::formas::Form& p_frmPantalla,
   auto pantalla = Pantalla(p_strPantalla);
   for (const clsPantalla::Control& c : pantalla->Controles()) {
     auto& control = p_frmPantalla.Control_(c.strControl, static_cast<int16_t>(c.intIndice));
-    auto* caja = dynamic_cast<ctlTextBox*>(&control);
+    auto* caja = dynamic_cast<iCajaCampo*>(&control);
     if (caja == nullptr || c.strCampo.empty() || !p_objMemoria) continue;
     const clsMemoria::Campo& campo = p_objMemoria->DefCampo(pantalla->strEntidad(), c.strCampo);
     if (campo.strTipo == "ENTERO") {
@@ -104,10 +104,10 @@ void clsPantallas::EnfocarCampo(const std::string& p_strEntidad, const std::stri
 
 void clsPantallas::FijarCampo(const std::string& p_strEntidad, const std::string& p_strCampo,
                               plataforma::formas::Form& p_frmPantalla, const std::string& p_strPantalla) const {
-  auto* caja = dynamic_cast<ctlTextBox*>(&ObtenerControl(p_frmPantalla, p_strPantalla, p_strEntidad, p_strCampo));
+  auto* caja = dynamic_cast<iCajaCampo*>(&ObtenerControl(p_frmPantalla, p_strPantalla, p_strEntidad, p_strCampo));
   if (caja == nullptr) return;
-  caja->txt->SelStart(0);
-  caja->txt->SelLength(0);
+  caja->CajaTexto().SelStart(0);
+  caja->CajaTexto().SelLength(0);
   caja->strToolTipText(caja->Text());
 }
 

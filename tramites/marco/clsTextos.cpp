@@ -1,5 +1,6 @@
 #include "tramites/marco/clsTextos.h"
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
@@ -9,28 +10,23 @@
 
 namespace QZTramites {
 
-namespace {
-
-std::string TextoDe(const plataforma::Variant& v) { return v.IsNull() ? std::string() : plataforma::CStr(v); }
-
-}  // namespace
+using plataforma::TextoSinNulo;
 
 plataforma::Variant clsTextos::booCargarTextos(const std::string& p_strRuta, const std::string& p_strConjunto,
                                                const std::string& p_strConjuntoPantallas) {
   textos_.clear();
   auto db = plataforma::dao::DBEngine::Instancia()->Workspaces(0)->OpenDatabase(p_strRuta, false, true);
-  try {
-    auto rs = db->OpenRecordset("SELECT TIPO, NUMERO, TEXTOCAS, TEXTOEUS FROM TEXTOS WHERE CONJUNTO = ? OR CONJUNTO = ?",
-                                {plataforma::Variant(p_strConjunto), plataforma::Variant(p_strConjuntoPantallas)});
-    for (; !rs->Eof(); rs->MoveNext()) {
-      textos_[{plataforma::UCase(TextoDe(rs->Fields(0)->Value())), plataforma::CLng(rs->Fields(1)->Value())}] =
-          Texto{TextoDe(rs->Fields(2)->Value()), TextoDe(rs->Fields(3)->Value())};
-    }
-    db->Close();
-  } catch (...) {
-    db->Close();
-    throw;
-  }
+  plataforma::DeshacerSiFalla(
+      [&] {
+        auto rs = db->OpenRecordset("SELECT TIPO, NUMERO, TEXTOCAS, TEXTOEUS FROM TEXTOS WHERE CONJUNTO = ? OR CONJUNTO = ?",
+                                    {plataforma::Variant(p_strConjunto), plataforma::Variant(p_strConjuntoPantallas)});
+        for (; !rs->Eof(); rs->MoveNext()) {
+          textos_[{plataforma::UCase(TextoSinNulo(rs->Fields(0)->Value())), plataforma::CLng(rs->Fields(1)->Value())}] =
+              Texto{TextoSinNulo(rs->Fields(2)->Value()), TextoSinNulo(rs->Fields(3)->Value())};
+        }
+        db->Close();
+      },
+      [&] { db->Close(); });
   return plataforma::Variant(!textos_.empty());
 }
 

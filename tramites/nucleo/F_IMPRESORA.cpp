@@ -8,7 +8,7 @@
 #include "plataforma/MsgBox.h"
 #include "plataforma/Reloj.h"
 #include "plataforma/impresora/Printer.h"
-#include "tramites/nucleo/B_Utilidades_Comun.h"
+#include "tramites/marco/B_Utilidades_Comun.h"
 
 namespace QZTramites {
 

@@ -9,7 +9,7 @@
 #include "tramites/interno/TituloAplicacion.h"
 #include "tramites/marco/clsListas.h"
 #include "tramites/marco/clsPantalla.h"
-#include "tramites/nucleo/KMV_FOR.h"
+#include "tramites/marco/KMV_FOR.h"
 #include "tramites/nucleo/VARGLOBAL.h"
 
 namespace QZTramites {

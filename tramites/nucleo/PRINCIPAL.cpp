@@ -9,9 +9,9 @@
 #include "plataforma/ErrorVB.h"
 #include "plataforma/MsgBox.h"
 #include "plataforma/Sistema.h"
-#include "tramites/interno/DialogoImpresora.h"
+#include "tramites/nucleo/interno/DialogoImpresora.h"
 #include "tramites/marco/clsSentencia.h"
-#include "tramites/nucleo/KMV_FIC.h"
+#include "tramites/marco/KMV_FIC.h"
 #include "tramites/nucleo/VARGLOBAL.h"
 #include "tramites/nucleo/iDialogoImpresion.h"
 

@@ -9,10 +9,10 @@
 #include "plataforma/formas/Constantes.h"
 #include "plataforma/formas/Screen.h"
 #include "plataforma/impresora/Printer.h"
-#include "tramites/nucleo/KMV_FOR.h"
+#include "tramites/marco/KMV_FOR.h"
 #include "tramites/nucleo/PRINCIPAL.h"
 #include "tramites/nucleo/VARGLOBAL.h"
-#include "tramites/nucleo/clsInformeBase.h"
+#include "tramites/marco/clsInformeBase.h"
 
 namespace QZTramites {
 

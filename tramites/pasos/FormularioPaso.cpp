@@ -5,7 +5,7 @@
 #include "plataforma/formas/Constantes.h"
 #include "plataforma/formas/Control.h"
 #include "tramites/marco/clsPantalla.h"
-#include "tramites/nucleo/B_Utilidades_Comun.h"
+#include "tramites/marco/B_Utilidades_Comun.h"
 #include "tramites/nucleo/VARGLOBAL.h"
 #include "tramites/tramite/clsTramitePublico.h"
 

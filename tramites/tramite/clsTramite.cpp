@@ -2,13 +2,14 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/MsgBox.h"
-#include "tramites/interno/CajaError.h"
 #include "tramites/marco/clsSentencia.h"
 #include "tramites/nucleo/PRINCIPAL.h"
 #include "tramites/nucleo/VARGLOBAL.h"
@@ -35,7 +36,7 @@ clsTramite::clsTramite(TipoTramite p_enmTipo) : tipo_(&Descripcion(p_enmTipo)) {
 
 void clsTramite::AsignarCampo(bool p_booRepre, const std::string& p_strClave,
                               const std::string& p_strValor) {
-  interno::Paso("AsignarCampo", [&] {
+  plataforma::PasoConAviso("AsignarCampo", [&] {
     Collection& datos = p_booRepre ? *colDatosRepresentante : *colDatosContribuyente;
     datos.Add(Variant(p_strValor), Variant(p_strClave));
   });
@@ -44,7 +45,7 @@ void clsTramite::AsignarCampo(bool p_booRepre, const std::string& p_strClave,
 
 void clsTramite::AsignarParte(const std::string& p_strTitulo, bool p_booRepre,
                               const std::string& p_strClave, const std::string& p_strValor) {
-  interno::Paso(p_strTitulo, [&] { AsignarCampo(p_booRepre, p_strClave, p_strValor); });
+  plataforma::PasoConAviso(p_strTitulo, [&] { AsignarCampo(p_booRepre, p_strClave, p_strValor); });
 }
 
 void clsTramite::Mostrar(const std::string& p_strIdioma, const std::string& p_strModelo,
@@ -55,29 +56,29 @@ void clsTramite::Mostrar(const std::string& p_strIdioma, const std::string& p_st
   CalcularSecuencia();
   bool numerado = lngSecuencia > 0;
   if (!numerado) {
-    interno::Paso(titulo, [&] {
+    plataforma::PasoConAviso(titulo, [&] {
       plataforma::MsgBox(
           plataforma::Establecido(VARGLOBAL::objTextos, kOrigen).strLiteral("CLS", 2, p_strIdioma.substr(0, 1)),
           plataforma::vbInformation, titulo);
     });
   }
   if (numerado) {
-    interno::Paso(titulo, [&] { p_frmCentro.strIdioma(p_strIdioma.substr(0, 1)); });
-    interno::Paso(titulo, [&] { p_frmCentro.strModelo(p_strModelo); });
-    interno::Paso(titulo, [&] { p_frmCentro.PasarClase(p_objClase); });
+    plataforma::PasoConAviso(titulo, [&] { p_frmCentro.strIdioma(p_strIdioma.substr(0, 1)); });
+    plataforma::PasoConAviso(titulo, [&] { p_frmCentro.strModelo(p_strModelo); });
+    plataforma::PasoConAviso(titulo, [&] { p_frmCentro.PasarClase(p_objClase); });
     if (booHayContribuyente) {
-      interno::Paso(titulo, [&] {
+      plataforma::PasoConAviso(titulo, [&] {
         PRINCIPAL::CompletarPersona(*colDatosContribuyente);
         p_frmCentro.PasarContribuyente(colDatosContribuyente);
       });
     }
     if (booHayRepresentante) {
-      interno::Paso(titulo, [&] {
+      plataforma::PasoConAviso(titulo, [&] {
         PRINCIPAL::CompletarPersona(*colDatosRepresentante);
         p_frmCentro.PasarRepresentante(colDatosRepresentante);
       });
     }
-    interno::Paso(titulo, [&] { p_frmCentro.MostrarModal(); });
+    plataforma::PasoConAviso(titulo, [&] { p_frmCentro.MostrarModal(); });
   }
   PRINCIPAL::Finalizar();
 }
@@ -96,28 +97,28 @@ std::string clsTramite::LeerTexto(const std::string& p_strCampo,
 }
 
 bool clsTramite::booNuevo(Collection& p_colRegistro) {
-  try {
-    while (p_colRegistro.Count() > 0) p_colRegistro.Remove(Variant(int32_t{1}));
-    plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen).NuevoRegistro(tipo_->strEntidad, p_colRegistro);
-    return true;
-  } catch (...) {
-    interno::MostrarError(tipo_->strTituloNuevo);
-    return false;
-  }
+  return plataforma::Atrapar(
+      tipo_->strClase, "booNuevo", false,
+      [&] {
+        while (p_colRegistro.Count() > 0) p_colRegistro.Remove(Variant(int32_t{1}));
+        plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen).NuevoRegistro(tipo_->strEntidad, p_colRegistro);
+        return true;
+      },
+      [&] { plataforma::MostrarDescripcionEnCurso(tipo_->strTituloNuevo); });
 }
 
 bool clsTramite::booMemABas(Collection& p_colMemoria, const std::string& p_strIdioma,
                             const std::string& p_strDefinicion, bool p_booAlta,
                             bool p_booSilencioso) {
-  try {
-    const bool guardado =
-        booGuardarParte(p_colMemoria, p_strIdioma, p_strDefinicion, p_booAlta, p_booSilencioso);
-    if (guardado && p_booSilencioso) booPrimeraVez = false;
-    return guardado;
-  } catch (...) {
-    interno::MostrarError(tipo_->strTituloMemABas);
-    return false;
-  }
+  return plataforma::Atrapar(
+      tipo_->strClase, "booMemABas", false,
+      [&] {
+        const bool guardado =
+            booGuardarParte(p_colMemoria, p_strIdioma, p_strDefinicion, p_booAlta, p_booSilencioso);
+        if (guardado && p_booSilencioso) booPrimeraVez = false;
+        return guardado;
+      },
+      [&] { plataforma::MostrarDescripcionEnCurso(tipo_->strTituloMemABas); });
 }
 
 bool clsTramite::booGuardarParte(Collection& p_colMemoria, const std::string& p_strIdioma,
@@ -183,49 +184,48 @@ int32_t clsTramite::lngSiguienteNumero() const {
 
 void clsTramite::CalcularSecuencia() {
   lngSecuencia = 0;
-  try {
-    lngSecuencia = lngSiguienteNumero();
-  } catch (...) {
-    interno::MostrarError("Calcular secuencia");
-  }
+  plataforma::Ejecutar(
+      tipo_->strClase, "CalcularSecuencia", [&] { lngSecuencia = lngSiguienteNumero(); },
+      [] { plataforma::MostrarDescripcionEnCurso("Calcular secuencia"); });
 }
 
 bool clsTramite::booBasAMem(Collection& p_colMemoria) {
-  try {
-    const std::vector<std::string>& accesos = tipo_->colAccesos;
-    auto registro = std::make_shared<Collection>();
-    if (!booNuevo(*registro)) return false;
-    p_colMemoria.Add(Variant(registro), Variant(tipo_->strEntidad));
-    plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen)
-        .EscribirCampo(tipo_->strEntidad, tipo_->strCampoSecuencia(), Variant(lngSecuencia),
-                       *registro);
-    const size_t n = accesos.size();
-    for (size_t i = 0; i < n; ++i) {
-      // The two person parts come last; a party without NIF was never stored.
-      if (i == n - 2 && EsBlanco(LeerTexto(tipo_->strCampoNIFContribuyente(), *registro)))
+  return plataforma::Atrapar(
+      tipo_->strClase, "booBasAMem", false,
+      [&] {
+        const std::vector<std::string>& accesos = tipo_->colAccesos;
+        auto registro = std::make_shared<Collection>();
+        if (!booNuevo(*registro)) return false;
+        p_colMemoria.Add(Variant(registro), Variant(tipo_->strEntidad));
+        plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen)
+            .EscribirCampo(tipo_->strEntidad, tipo_->strCampoSecuencia(), Variant(lngSecuencia),
+                           *registro);
+        const size_t n = accesos.size();
+        for (size_t i = 0; i < n; ++i) {
+          // The two person parts come last; a party without NIF was never stored.
+          if (i == n - 2 && EsBlanco(LeerTexto(tipo_->strCampoNIFContribuyente(), *registro)))
+            return true;
+          if (i == n - 1 && EsBlanco(LeerTexto(tipo_->strCampoNIFRepresentante(), *registro)))
+            return true;
+          if (!PRINCIPAL::booRecuperarDatos(accesos[i], p_colMemoria, VARGLOBAL::objAccesos,
+                                            VARGLOBAL::objMemoria))
+            return false;
+        }
         return true;
-      if (i == n - 1 && EsBlanco(LeerTexto(tipo_->strCampoNIFRepresentante(), *registro)))
-        return true;
-      if (!PRINCIPAL::booRecuperarDatos(accesos[i], p_colMemoria, VARGLOBAL::objAccesos,
-                                        VARGLOBAL::objMemoria))
-        return false;
-    }
-    return true;
-  } catch (...) {
-    interno::MostrarError(tipo_->strTituloBasAMem);
-    return false;
-  }
+      },
+      [&] { plataforma::MostrarDescripcionEnCurso(tipo_->strTituloBasAMem); });
 }
 
 void clsTramite::RecuperarDatosIdentificativos(Collection& p_colMemoria, std::string& p_strNIF,
                                                std::string& p_strNombre) {
-  try {
-    auto registro = Registro(p_colMemoria);
-    p_strNIF = LeerTexto(tipo_->strCampoNIFContribuyente(), *registro);
-    p_strNombre = LeerTexto(tipo_->strCampoNombreContribuyente(), *registro);
-  } catch (...) {
-    interno::MostrarError("Recuperar datos identificativos");
-  }
+  plataforma::Ejecutar(
+      tipo_->strClase, "RecuperarDatosIdentificativos",
+      [&] {
+        auto registro = Registro(p_colMemoria);
+        p_strNIF = LeerTexto(tipo_->strCampoNIFContribuyente(), *registro);
+        p_strNombre = LeerTexto(tipo_->strCampoNombreContribuyente(), *registro);
+      },
+      [] { plataforma::MostrarDescripcionEnCurso("Recuperar datos identificativos"); });
 }
 
 bool clsTramite::booValidar(Collection& p_colRegistro, const std::string& p_strIdioma,
@@ -293,21 +293,20 @@ bool clsTramite::booValidar(Collection& p_colRegistro, const std::string& p_strI
   bool valido = true;
   for (const Regla& r : reglas) {
     if (!r.corre || (!valido && !r.obligatoria)) continue;
-    bool pasa = false;
-    try {
-      pasa = r.regla();
-    } catch (...) {
-      interno::MostrarError(t.strTituloValidar);
+    // A rule that fails to run shows its box and fails the record.
+    std::optional<bool> pasa;
+    plataforma::PasoConAviso(t.strTituloValidar, [&] { pasa = r.regla(); });
+    if (!pasa) {
       valido = false;
       continue;
     }
-    if (pasa || !valido) continue;
+    if (*pasa || !valido) continue;
     valido = false;
     bool respuesta = false;
     PRINCIPAL::MostrarErrorValidacion(errores, entidad, p_strIdioma, titulo, campo, false, false,
                                       respuesta);
     if (r.enfoca && p_frmPantalla != nullptr) {
-      interno::Paso(t.strTituloValidar, [&] {
+      plataforma::PasoConAviso(t.strTituloValidar, [&] {
         plataforma::Establecido(VARGLOBAL::objPantallas, kOrigen)
             .EnfocarCampo(entidad, campo, *p_frmPantalla, p_strPantalla);
       });
@@ -315,31 +314,32 @@ bool clsTramite::booValidar(Collection& p_colRegistro, const std::string& p_strI
   }
   // The warning of a whole record: neither allegations nor documentation.
   if (valido && todo) {
-    try {
+    std::optional<bool> aceptado;
+    plataforma::PasoConAviso(t.strTituloValidar, [&] {
+      bool resultado = true;
       if (!validador.booAlegDocRellenas(entidad, campo, p_colRegistro, errores)) {
         bool respuesta = false;
         PRINCIPAL::MostrarErrorValidacion(errores, entidad, p_strIdioma, titulo, campo, false, true,
                                           respuesta);
-        valido = respuesta;
+        resultado = respuesta;
       }
-    } catch (...) {
-      interno::MostrarError(t.strTituloValidar);
-      valido = false;
-    }
+      aceptado = resultado;
+    });
+    valido = aceptado.value_or(false);
   }
   return valido;
 }
 
 void clsTramite::Tratar(Collection& p_colMemoria, const std::string& p_strIdioma) {
   std::shared_ptr<Collection> registro;
-  interno::Paso("Tratar", [&] { registro = Registro(p_colMemoria); });
+  plataforma::PasoConAviso("Tratar", [&] { registro = Registro(p_colMemoria); });
   if (!registro) return;
   if (tipo_->booRecurso()) {
     for (const auto* marcas : {&MarcasActoRecurrido(), &MarcasGarantia()}) {
       for (const std::string& marca : *marcas) BooleanToCheck(marca, *registro);
     }
   }
-  interno::Paso("Tratar", [&] {
+  plataforma::PasoConAviso("Tratar", [&] {
     const std::string periodo = LeerTexto(tipo_->strCampo("PERIODO"), *registro);
     plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen)
         .EscribirCampo(tipo_->strEntidad, tipo_->strCampo("PER_DES"),
@@ -348,7 +348,7 @@ void clsTramite::Tratar(Collection& p_colMemoria, const std::string& p_strIdioma
 }
 
 void clsTramite::BooleanToCheck(const std::string& p_strCampo, Collection& p_colRegistro) {
-  interno::Paso("BooleanToCheck", [&] {
+  plataforma::PasoConAviso("BooleanToCheck", [&] {
     const bool marcada =
         plataforma::UCase(plataforma::Trim(LeerTexto(p_strCampo, p_colRegistro))) == "S";
     plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen)

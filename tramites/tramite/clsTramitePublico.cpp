@@ -1,40 +1,26 @@
 #include "tramites/tramite/clsTramitePublico.h"
 
-#include "tramites/centros/F_RECTIF.h"
-#include "tramites/centros/F_RECURSO.h"
-#include "tramites/centros/F_REQUER.h"
-#include "tramites/interno/CajaError.h"
+#include "plataforma/Atrapar.h"
+#include "tramites/tramite/iCentroTramite.h"
 
 namespace QZTramites {
 
-namespace {
-
-std::shared_ptr<FormularioCentro> NuevoCentro(TipoTramite p_enmTipo) {
-  switch (p_enmTipo) {
-    case TipoTramite::Requerimiento:
-      return std::make_shared<F_REQUER>();
-    case TipoTramite::Rectificacion:
-      return std::make_shared<F_RECTIF>();
-    case TipoTramite::Recurso:
-      break;
-  }
-  return std::make_shared<F_RECURSO>();
-}
-
-}  // namespace
-
 void clsTramitePublico::MostrarTramite(const std::string& p_strIdioma, const std::string& p_strModelo,
                                        bool p_booPruebas) {
-  try {
-    // A host that holds the object otherwise than shared lends it for the
-    // show, which does not outlive the call.
-    std::shared_ptr<clsTramitePublico> propio = weak_from_this().lock();
-    if (!propio) propio = std::shared_ptr<clsTramitePublico>(std::shared_ptr<clsTramitePublico>(), this);
-    auto centro = NuevoCentro(tramite_.Tipo().enmTipo);
-    tramite_.Mostrar(p_strIdioma, p_strModelo, p_booPruebas, *centro, propio);
-  } catch (...) {
-    interno::MostrarError(tramite_.Tipo().strTituloMostrar);
-  }
+  const DescripcionTramite& tipo = tramite_.Tipo();
+  // The kind's show: MostrarRequerimiento, MostrarRectificacion or MostrarRecurso.
+  const std::string rutina = "Mostrar" + tipo.strClase.substr(3);
+  plataforma::Ejecutar(
+      tipo.strClase, rutina,
+      [&] {
+        // A host that holds the object otherwise than shared lends it for the
+        // show, which does not outlive the call.
+        std::shared_ptr<clsTramitePublico> propio = weak_from_this().lock();
+        if (!propio) propio = std::shared_ptr<clsTramitePublico>(std::shared_ptr<clsTramitePublico>(), this);
+        auto centro = NuevoCentro(tipo.enmTipo);
+        tramite_.Mostrar(p_strIdioma, p_strModelo, p_booPruebas, *centro, propio);
+      },
+      [&] { plataforma::MostrarDescripcionEnCurso(tipo.strTituloMostrar); });
 }
 
 void clsTramitePublico::AsignarNIF(bool p_booRepre, const std::string& p_strValor) {

@@ -5,6 +5,7 @@
 
 #include "plataforma/Collection.h"
 #include "tramites/Exporta.h"
+#include "tramites/tramite/TipoTramite.h"
 
 namespace QZTRAMITES_API QZTramites {
 
@@ -25,5 +26,10 @@ class iCentroTramite {
   // Shows the hub modally; returns when it has been closed.
   virtual void MostrarModal() = 0;
 };
+
+// Makes the hub form of a kind, not yet shown. The hubs (centros), which sit
+// above the procedures, define it, so that a procedure shows its hub
+// without knowing the hubs' classes.
+std::shared_ptr<iCentroTramite> NuevoCentro(TipoTramite p_enmTipo);
 
 }  // namespace QZTramites

@@ -13,7 +13,7 @@
 #include "plataforma/Reloj.h"
 #include "plataforma/impresora/GrabadorImpresora.h"
 #include "plataforma/tests/CarpetaPrueba.h"
-#include "tramites/nucleo/B_Utilidades_Comun.h"
+#include "tramites/marco/B_Utilidades_Comun.h"
 #include "tramites/nucleo/PRINCIPAL.h"
 
 namespace QZTramites {

@@ -1,4 +1,4 @@
-#include "tramites/interno/DialogoImpresora.h"
+#include "tramites/nucleo/interno/DialogoImpresora.h"
 
 #include "plataforma/formas/Constantes.h"
 #include "tramites/nucleo/F_IMPRESORA.h"

@@ -1,4 +1,4 @@
-#include "tramites/nucleo/KMV_IMP.h"
+#include "tramites/marco/KMV_IMP.h"
 
 #include "plataforma/Cadenas.h"
 #include "plataforma/impresora/Printer.h"

@@ -1,4 +1,4 @@
-#include "tramites/nucleo/B_Utilidades_Comun.h"
+#include "tramites/marco/B_Utilidades_Comun.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

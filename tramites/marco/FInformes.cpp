@@ -1,4 +1,4 @@
-#include "tramites/nucleo/FInformes.h"
+#include "tramites/marco/FInformes.h"
 
 #include <cmath>
 #include <cstdio>
@@ -11,8 +11,8 @@
 #include "plataforma/Fechas.h"
 #include "plataforma/MsgBox.h"
 #include "plataforma/impresora/Printer.h"
-#include "tramites/nucleo/B_Utilidades_Comun.h"
-#include "tramites/nucleo/KMV_IMP.h"
+#include "tramites/marco/B_Utilidades_Comun.h"
+#include "tramites/marco/KMV_IMP.h"
 
 namespace QZTramites::FInformes {
 
@@ -51,8 +51,6 @@ int DecimalesDeTipo(int32_t tipo) {
   }
 }
 
-std::string TextoDe(const Variant& v) { return v.IsNull() ? std::string() : CStr(v); }
-
 }  // namespace
 
 int32_t lngLargoRegla() { return ImpresoraEnVigor().Orientation() == vbPRORLandscape ? 150 : 118; }
@@ -80,7 +78,7 @@ void AnadirItemCabecera(const std::string& p_strValor, int16_t p_intTama, Collec
 std::string strFormatear(int32_t p_lngTipo, const Variant& p_varValor, bool p_booCeros) {
   return Atrapar(kModulo, "strFormatear", std::string(), [&]() -> std::string {
     if (p_lngTipo == 32) {
-      if (Val(TextoDe(p_varValor)) <= 0) return "";
+      if (Val(plataforma::TextoSinNulo(p_varValor)) <= 0) return "";
       return FormatFecha(CDate(p_varValor), "dd/mm/yyyy");
     }
     if (p_lngTipo == 33) {
@@ -89,7 +87,7 @@ std::string strFormatear(int32_t p_lngTipo, const Variant& p_varValor, bool p_bo
       return NumeroConMiles(n, 0);
     }
     const int decimales = DecimalesDeTipo(p_lngTipo);
-    if (decimales < 0) return TextoDe(p_varValor);
+    if (decimales < 0) return plataforma::TextoSinNulo(p_varValor);
     const double valor = CDbl(p_varValor);
     const bool vacio = p_lngTipo == 34 ? valor == 0 : valor <= 0;
     if (vacio && !p_booCeros) return "";

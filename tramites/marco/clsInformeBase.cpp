@@ -1,17 +1,17 @@
-#include "tramites/nucleo/clsInformeBase.h"
+#include "tramites/marco/clsInformeBase.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/Fechas.h"
 #include "plataforma/Reloj.h"
 #include "plataforma/impresora/Printer.h"
-#include "tramites/interno/CajaError.h"
-#include "tramites/nucleo/B_Utilidades_Comun.h"
-#include "tramites/nucleo/FInformes.h"
-#include "tramites/nucleo/KMV_IMP.h"
+#include "tramites/marco/B_Utilidades_Comun.h"
+#include "tramites/marco/FInformes.h"
+#include "tramites/marco/KMV_IMP.h"
 
 namespace QZTramites {
 
@@ -20,6 +20,7 @@ using B_Utilidades_Comun::strJustificar;
 
 namespace {
 
+constexpr const char* kClase = "clsInformeBase";
 constexpr int32_t kTexto = 31;
 
 const Collection& ColeccionDe(const Variant& v) { return *v.Objeto_<Collection>(); }
@@ -53,10 +54,7 @@ int32_t PaginasDe(int32_t lineas, int32_t porPagina) {
 
 // Ends a document cut short by a failure; a second failure changes nothing.
 void TerminarTrasFallo() noexcept {
-  try {
-    ImpresoraEnVigor().EndDoc();
-  } catch (...) {
-  }
+  Ignorar([] { ImpresoraEnVigor().EndDoc(); });
 }
 
 }  // namespace
@@ -77,48 +75,44 @@ void clsInformeBase::AddCol(const std::string& p_strTitulo, int16_t p_intAncho, 
 }
 
 void clsInformeBase::AddLineaCabecera() {
-  try {
-    FInformes::AnadirLineaCabecera(colCabecera_);
-  } catch (...) {
-  }
+  Ejecutar(kClase, "AddLineaCabecera", [&] { FInformes::AnadirLineaCabecera(colCabecera_); });
 }
 
 void clsInformeBase::AddItemCabecera(const std::string& p_strValor, int16_t p_intTama) {
-  try {
-    FInformes::AnadirItemCabecera(p_strValor, p_intTama, colCabecera_);
-  } catch (...) {
-  }
+  Ejecutar(kClase, "AddItemCabecera", [&] { FInformes::AnadirItemCabecera(p_strValor, p_intTama, colCabecera_); });
 }
 
 void clsInformeBase::Inicializar() {
   Printer& impresora = ImpresoraEnVigor();
   std::string anterior;
-  try {
-    anterior = impresora.DeviceName();
-    if (!strImpresora.empty() && !booEnDocumento) impresora.DeviceName(strImpresora);
-    impresora.Orientation(Orientacion);
-  } catch (...) {
-    interno::MostrarError("Inicializar Informe");
-    return;
-  }
+  const bool preparada = Atrapar(
+      kClase, "Inicializar", false,
+      [&] {
+        anterior = impresora.DeviceName();
+        if (!strImpresora.empty() && !booEnDocumento) impresora.DeviceName(strImpresora);
+        impresora.Orientation(Orientacion);
+        return true;
+      },
+      [] { MostrarDescripcionEnCurso("Inicializar Informe"); });
+  if (!preparada) return;
   intLineasPagina_ = Orientacion == 2 ? 40 : 65;
   Imprimir();
-  try {
+  Ignorar([&] {
     if (impresora.DeviceName() != anterior) impresora.DeviceName(anterior);
-  } catch (...) {
-  }
+  });
 }
 
 void clsInformeBase::Imprimir() {
-  try {
-    if (ModoTexto) {
-      LanzarTexto();
-    } else {
-      LanzarInforme();
-    }
-  } catch (...) {
-    interno::MostrarError("Inicializar Informe");
-  }
+  Ejecutar(
+      kClase, "Imprimir",
+      [&] {
+        if (ModoTexto) {
+          LanzarTexto();
+        } else {
+          LanzarInforme();
+        }
+      },
+      [] { MostrarDescripcionEnCurso("Inicializar Informe"); });
 }
 
 int32_t clsInformeBase::lngPaginasTexto(const std::string& p_strTexto) const {
@@ -127,67 +121,74 @@ int32_t clsInformeBase::lngPaginasTexto(const std::string& p_strTexto) const {
 }
 
 void clsInformeBase::LanzarTexto() {
-  try {
-    if (booEnDocumento) ImpresoraEnVigor().NewPage();
-    ImprimirCabecera();
-    const int32_t ancho = Orientacion == 1 ? 100 : 130;
-    const int32_t porPagina = lngLineasQueCaben();
-    Pagina pagina;
-    pagina.total = PaginasDe(CalcularNumLineas(m_Texto, ancho), porPagina);
-    std::string resto = m_Texto;
-    while (!resto.empty()) {
-      if (pagina.lineas >= porPagina) NuevaPagina(pagina);
-      KMV_IMP::ImprimirCadena(false, CortarLinea(resto, ancho), 9);
-      ++pagina.lineas;
-    }
-    FInformes::ImprimirLineasBlanco(static_cast<int16_t>(std::max(0, porPagina - (pagina.lineas + 2))));
-    ImprimirPie(pagina.numero, pagina.total);
-    if (!booEnDocumento) ImpresoraEnVigor().EndDoc();
-  } catch (...) {
-    interno::MostrarError("Lanzar Texto");
-    if (!booEnDocumento) TerminarTrasFallo();
-  }
+  Ejecutar(
+      kClase, "LanzarTexto",
+      [&] {
+        if (booEnDocumento) ImpresoraEnVigor().NewPage();
+        ImprimirCabecera();
+        const int32_t ancho = Orientacion == 1 ? 100 : 130;
+        const int32_t porPagina = lngLineasQueCaben();
+        Pagina pagina;
+        pagina.total = PaginasDe(CalcularNumLineas(m_Texto, ancho), porPagina);
+        std::string resto = m_Texto;
+        while (!resto.empty()) {
+          if (pagina.lineas >= porPagina) NuevaPagina(pagina);
+          KMV_IMP::ImprimirCadena(false, CortarLinea(resto, ancho), 9);
+          ++pagina.lineas;
+        }
+        FInformes::ImprimirLineasBlanco(static_cast<int16_t>(std::max(0, porPagina - (pagina.lineas + 2))));
+        ImprimirPie(pagina.numero, pagina.total);
+        if (!booEnDocumento) ImpresoraEnVigor().EndDoc();
+      },
+      [&] {
+        MostrarDescripcionEnCurso("Lanzar Texto");
+        if (!booEnDocumento) TerminarTrasFallo();
+      });
 }
 
 // The page total is the count of lines that the same cutting prints, so
 // that no footer announces fewer pages than the report has.
 int32_t clsInformeBase::CalcularNumLineas(const std::string& p_strTexto, int32_t p_lngAncho) const {
   int32_t lineas = 0;
-  try {
-    std::string resto = p_strTexto;
-    while (!resto.empty()) {
-      CortarLinea(resto, p_lngAncho);
-      ++lineas;
-    }
-  } catch (...) {
-    interno::MostrarError("Calcular nºlíneas");
-  }
+  Ejecutar(
+      kClase, "CalcularNumLineas",
+      [&] {
+        std::string resto = p_strTexto;
+        while (!resto.empty()) {
+          CortarLinea(resto, p_lngAncho);
+          ++lineas;
+        }
+      },
+      [] { MostrarDescripcionEnCurso("Calcular nºlíneas"); });
   return lineas;
 }
 
 void clsInformeBase::LanzarInforme() {
-  try {
-    intNumFilas_ = colDatos_->Count();
-    if (intNumFilas_ == 0) return;
-    ImprimirCabecera();
-    const int32_t porPagina = lngLineasQueCaben();
-    Pagina pagina;
-    pagina.total = lngPaginasTabla(intNumFilas_);
-    for (const auto& fila : *colDatos_) {
-      if (pagina.lineas + 2 > porPagina) NuevaPagina(pagina);
-      ImprimirFila(ColeccionDe(fila.valor), true);
-      pagina.lineas += 2;
-    }
-    if (pagina.lineas + 4 > porPagina) NuevaPagina(pagina);
-    FInformes::ImprimirTotales(colColumnas_, Pos_Total, Literal_Total);
-    pagina.lineas += 4;
-    FInformes::ImprimirLineasBlanco(static_cast<int16_t>(std::max(0, porPagina - (pagina.lineas + 2))));
-    ImprimirPie(pagina.numero, pagina.total);
-    ImpresoraEnVigor().EndDoc();
-  } catch (...) {
-    interno::MostrarError("Lanzar Informe");
-    TerminarTrasFallo();
-  }
+  Ejecutar(
+      kClase, "LanzarInforme",
+      [&] {
+        intNumFilas_ = colDatos_->Count();
+        if (intNumFilas_ == 0) return;
+        ImprimirCabecera();
+        const int32_t porPagina = lngLineasQueCaben();
+        Pagina pagina;
+        pagina.total = lngPaginasTabla(intNumFilas_);
+        for (const auto& fila : *colDatos_) {
+          if (pagina.lineas + 2 > porPagina) NuevaPagina(pagina);
+          ImprimirFila(ColeccionDe(fila.valor), true);
+          pagina.lineas += 2;
+        }
+        if (pagina.lineas + 4 > porPagina) NuevaPagina(pagina);
+        FInformes::ImprimirTotales(colColumnas_, Pos_Total, Literal_Total);
+        pagina.lineas += 4;
+        FInformes::ImprimirLineasBlanco(static_cast<int16_t>(std::max(0, porPagina - (pagina.lineas + 2))));
+        ImprimirPie(pagina.numero, pagina.total);
+        ImpresoraEnVigor().EndDoc();
+      },
+      [] {
+        MostrarDescripcionEnCurso("Lanzar Informe");
+        TerminarTrasFallo();
+      });
 }
 
 // The same paging as the printing: two lines a row, and the four lines of
@@ -273,16 +274,15 @@ void clsInformeBase::ImprimirFila(const Collection& p_colFila, bool p_booGuiones
     auto col = e.valor.Objeto_<Collection>();
     const Variant& valor = p_colFila.Item(Variant(i));
     const std::string celda = FInformes::strFormatear(CLng(col->Item(Variant(std::string("TIPO")))),
-                                                     Variant(valor.IsNull() ? std::string() : CStr(valor)), false);
+                                                     Variant(TextoSinNulo(valor)), false);
     linea += strJustificar(celda, kTexto, CLng(col->Item(Variant(std::string("ALIN")))),
                            CLng(col->Item(Variant(std::string("ANCHO"))))) + " ";
     if (CBool(col->Item(Variant(std::string("TOTCOL"))))) {
-      try {
+      Ignorar([&] {
         const Currency total{CCur(col->Item(Variant(std::string("TOT")))).valor + CCur(valor).valor};
         col->Remove(Variant(std::string("TOT")));
         col->Add(Variant(total), Variant(std::string("TOT")));
-      } catch (...) {
-      }
+      });
     }
   }
   KMV_IMP::ImprimirCadena(false, linea, 8);

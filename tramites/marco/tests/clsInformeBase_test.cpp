@@ -1,4 +1,4 @@
-#include "tramites/nucleo/clsInformeBase.h"
+#include "tramites/marco/clsInformeBase.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 #include "plataforma/impresora/Printer.h"
 #include "plataforma/impresora/tests/AyudasImpresion.h"
 #include "plataforma/tests/CarpetaPrueba.h"
-#include "tramites/nucleo/B_Utilidades_Comun.h"
-#include "tramites/nucleo/FInformes.h"
+#include "tramites/marco/B_Utilidades_Comun.h"
+#include "tramites/marco/FInformes.h"
 
 namespace QZTramites {
 namespace {

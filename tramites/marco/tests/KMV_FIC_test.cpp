@@ -1,4 +1,4 @@
-#include "tramites/nucleo/KMV_FIC.h"
+#include "tramites/marco/KMV_FIC.h"
 
 #include <gtest/gtest.h>
 

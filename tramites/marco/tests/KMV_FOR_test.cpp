@@ -1,4 +1,4 @@
-#include "tramites/nucleo/KMV_FOR.h"
+#include "tramites/marco/KMV_FOR.h"
 
 #include <gtest/gtest.h>
 
