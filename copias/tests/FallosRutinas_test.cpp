@@ -2,13 +2,12 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "copias/interno/KMV_FIC.h"
 #include "copias/interno/KMV_STR.h"
 #include "copias/tests/EntornoCopias.h"
-#include "plataforma/Atrapar.h"
 #include "plataforma/ErrorVB.h"
+#include "pruebas/FallosRutinas.h"
 
 namespace QZCopias {
 namespace {
@@ -18,14 +17,6 @@ namespace pf = plataforma;
 class FallosRutinas : public prueba::EntornoCopias {
  protected:
   void SetUp() override { Fichero("", "A.DAT", "Datos de la notaría"); }
-  void TearDown() override { pf::EstablecerFallosRutinas(nullptr); }
-
-  // Makes the named routine fail with error 5 every time it runs.
-  static void Provocar(std::string clase, std::string rutina) {
-    pf::EstablecerFallosRutinas([clase, rutina](std::string_view c, std::string_view r) {
-      if (c == clase && r == rutina) pf::Raise(pf::vbErrLlamadaNoValida);
-    });
-  }
 
   static std::string Logico(bool valor) { return valor ? "True" : "False"; }
   // The result of a save, and whether a backup file stands in C:\COPIAS.
@@ -87,9 +78,8 @@ TEST_F(FallosRutinas, AFailingRoutineShowsItsBoxAndGivesItsEmptyResult) {
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.clase) + "." + c.rutina);
     cajas->cajas.clear();
-    Provocar(c.clase, c.rutina);
+    const pf::pruebas::FallosRutinas fallo(c.clase, c.rutina);
     EXPECT_EQ(c.resultado, c.llamada());
-    pf::EstablecerFallosRutinas(nullptr);
     if (*c.titulo == '\0') {
       EXPECT_TRUE(cajas->cajas.empty());
       continue;

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "base/clsValNIF.h"
 #include "declaracion/Modelo600.h"
@@ -11,8 +10,8 @@
 #include "declaracion/controlModelo600.h"
 #include "declaracion/interno/BDModelo600.h"
 #include "declaracion/tests/EntornoModelo600.h"
-#include "plataforma/Atrapar.h"
 #include "plataforma/ErrorVB.h"
+#include "pruebas/FallosRutinas.h"
 
 namespace QZDeclaracion::pruebas {
 namespace {
@@ -21,18 +20,6 @@ namespace pf = plataforma;
 
 class FallosRutinas : public EntornoModelo600 {
  protected:
-  void TearDown() override {
-    pf::EstablecerFallosRutinas(nullptr);
-    EntornoModelo600::TearDown();
-  }
-
-  // Makes the named routine fail with error 5 every time it runs.
-  static void Provocar(std::string clase, std::string rutina) {
-    pf::EstablecerFallosRutinas([clase, rutina](std::string_view c, std::string_view r) {
-      if (c == clase && r == rutina) pf::Raise(pf::vbErrLlamadaNoValida);
-    });
-  }
-
   static std::string Nulo(bool nulo) { return nulo ? "null" : "object"; }
   static std::string Logico(bool valor) { return valor ? "True" : "False"; }
 };
@@ -79,9 +66,8 @@ TEST_F(FallosRutinas, AFailingRoutineShowsItsBoxAndGivesItsEmptyResult) {
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.clase) + "." + c.rutina);
     Cajas().clear();
-    Provocar(c.clase, c.rutina);
+    const pf::pruebas::FallosRutinas fallo(c.clase, c.rutina);
     EXPECT_EQ(c.resultado, c.llamada());
-    pf::EstablecerFallosRutinas(nullptr);
     if (*c.titulo == '\0') {
       EXPECT_TRUE(Cajas().empty());
       continue;
