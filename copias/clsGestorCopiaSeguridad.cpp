@@ -27,9 +27,7 @@ namespace textos = interno::textos;
 using plataforma::MsgBox;
 using plataforma::vbInformation;
 
-void MostrarFallo(const char* titulo) {
-  plataforma::MostrarDescripcionEnCurso(titulo);
-}
+constexpr const char* kClase = "clsGestorCopiaSeguridad";
 
 [[noreturn]] void Rechazar(const std::string& descripcion) {
   plataforma::Raise(plataforma::vbErrLlamadaNoValida, "", descripcion);
@@ -65,70 +63,70 @@ clsGestorCopiaSeguridad::~clsGestorCopiaSeguridad() = default;
 
 bool clsGestorCopiaSeguridad::booAgregarFichero(std::string& p_strSubRuta,
                                                 std::string& p_strArchivo) {
-  try {
-    colFicheros_.push_back({p_strSubRuta, p_strArchivo});
-    return true;
-  } catch (...) {
-    MostrarFallo("Agregar fichero");
-    return false;
-  }
+  return plataforma::Atrapar(
+      kClase, "booAgregarFichero", false,
+      [&] {
+        colFicheros_.push_back({p_strSubRuta, p_strArchivo});
+        return true;
+      },
+      [] { plataforma::MostrarDescripcionEnCurso("Agregar fichero"); });
 }
 
 bool clsGestorCopiaSeguridad::booSalvar(std::string& p_strFichero, bool& p_booCancelado) {
   interno::Temporales temporales;
-  try {
-    p_booCancelado = false;
-    ComprobarClave();
-    const RespuestaDialogoCopia respuesta =
-        Dialogos().Guardar(strIdioma_, strRuta_, strArchivoPorDefecto());
-    if (!respuesta.booAceptar) {
-      p_booCancelado = true;
-    } else {
-      p_strFichero = respuesta.strArchivoEscogido;
-      const bool basco = plataforma::UCase(plataforma::Trim(strIdioma_)) == "E";
-      if (KMV_FIC::booExisteFichero(p_strFichero) &&
-          MsgBox(basco ? textos::kSobreescribirEus : textos::kSobreescribirCas,
-                 plataforma::vbYesNo + plataforma::vbQuestion,
-                 textos::kTituloQrt) == plataforma::vbNo) {
-        p_booCancelado = true;
-      }
-    }
-    if (p_booCancelado) return true;
-    const plataforma::formas::RelojDeArena espera;
-    colCabeceras_.clear();
-    ComprobarListaFicheros(p_strFichero);
-    return EscribirCopia(p_strFichero, temporales);
-  } catch (...) {
-    MostrarFallo("Salvar fichero");
-    return false;
-  }
+  return plataforma::Atrapar(
+      kClase, "booSalvar", false,
+      [&] {
+        p_booCancelado = false;
+        ComprobarClave();
+        const RespuestaDialogoCopia respuesta =
+            Dialogos().Guardar(strIdioma_, strRuta_, strArchivoPorDefecto());
+        if (!respuesta.booAceptar) {
+          p_booCancelado = true;
+        } else {
+          p_strFichero = respuesta.strArchivoEscogido;
+          const bool basco = plataforma::UCase(plataforma::Trim(strIdioma_)) == "E";
+          if (KMV_FIC::booExisteFichero(p_strFichero) &&
+              MsgBox(basco ? textos::kSobreescribirEus : textos::kSobreescribirCas,
+                     plataforma::vbYesNo + plataforma::vbQuestion,
+                     textos::kTituloQrt) == plataforma::vbNo) {
+            p_booCancelado = true;
+          }
+        }
+        if (p_booCancelado) return true;
+        const plataforma::formas::RelojDeArena espera;
+        colCabeceras_.clear();
+        ComprobarListaFicheros(p_strFichero);
+        return EscribirCopia(p_strFichero, temporales);
+      },
+      [] { plataforma::MostrarDescripcionEnCurso("Salvar fichero"); });
 }
 
 bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado) {
   interno::Temporales temporales;
-  try {
-    p_booCancelado = false;
-    // An empty base folder would put every file at the root of the drive.
-    if (plataforma::Trim(strRuta_).empty()) Rechazar(textos::kSinCarpeta);
-    const RespuestaDialogoCopia respuesta = Dialogos().Elegir(
-        strIdioma_, strRuta_, {{"*.QRT", "Copia de seguridad", "Segurtasun  kopia"}});
-    if (!respuesta.booAceptar) {
-      p_booCancelado = true;
-      return true;
-    }
-    const plataforma::formas::RelojDeArena espera;
-    const std::string archivo = respuesta.strArchivoEscogido;
-    if (plataforma::Trim(archivo).empty()) return false;
-    colCabeceras_.clear();
-    int64_t tamanoCabecera = 0;
-    interno::SumaLeida suma;
-    if (!interno::RecuperarCabeceras(archivo, strClave_, colCabeceras_, tamanoCabecera, &suma))
-      return false;
-    return RecomponerFicheros(archivo, tamanoCabecera, suma, Modo::Restaurar, temporales);
-  } catch (...) {
-    MostrarFallo("Restaurar");
-    return false;
-  }
+  return plataforma::Atrapar(
+      kClase, "booRestaurar", false,
+      [&] {
+        p_booCancelado = false;
+        // An empty base folder would put every file at the root of the drive.
+        if (plataforma::Trim(strRuta_).empty()) Rechazar(textos::kSinCarpeta);
+        const RespuestaDialogoCopia respuesta = Dialogos().Elegir(
+            strIdioma_, strRuta_, {{"*.QRT", "Copia de seguridad", "Segurtasun  kopia"}});
+        if (!respuesta.booAceptar) {
+          p_booCancelado = true;
+          return true;
+        }
+        const plataforma::formas::RelojDeArena espera;
+        const std::string archivo = respuesta.strArchivoEscogido;
+        if (plataforma::Trim(archivo).empty()) return false;
+        colCabeceras_.clear();
+        int64_t tamanoCabecera = 0;
+        interno::SumaLeida suma;
+        if (!interno::RecuperarCabeceras(archivo, strClave_, colCabeceras_, tamanoCabecera, &suma))
+          return false;
+        return RecomponerFicheros(archivo, tamanoCabecera, suma, Modo::Restaurar, temporales);
+      },
+      [] { plataforma::MostrarDescripcionEnCurso("Restaurar"); });
 }
 
 void clsGestorCopiaSeguridad::EstablecerDialogos(std::shared_ptr<iDialogosCopia> p_dialogos) {
@@ -146,15 +144,16 @@ iDialogosCopia& clsGestorCopiaSeguridad::Dialogos() {
 std::string clsGestorCopiaSeguridad::ComponerRuta(const std::string& p_strPrimera,
                                                   const std::string& p_strSegunda) {
   std::string ruta;
-  try {
-    std::string primera = plataforma::Trim(p_strPrimera);
-    std::string segunda = plataforma::Trim(p_strSegunda);
-    if (plataforma::Right(primera, 1) != "\\") primera += "\\";
-    if (plataforma::Left(segunda, 1) == "\\") segunda = plataforma::Mid(segunda, 2);
-    ruta = primera + segunda;
-  } catch (...) {
-    MostrarFallo("Componer Ruta");
-  }
+  plataforma::Ejecutar(
+      kClase, "ComponerRuta",
+      [&] {
+        std::string primera = plataforma::Trim(p_strPrimera);
+        std::string segunda = plataforma::Trim(p_strSegunda);
+        if (plataforma::Right(primera, 1) != "\\") primera += "\\";
+        if (plataforma::Left(segunda, 1) == "\\") segunda = plataforma::Mid(segunda, 2);
+        ruta = primera + segunda;
+      },
+      [] { plataforma::MostrarDescripcionEnCurso("Componer Ruta"); });
   return ruta;
 }
 
@@ -207,37 +206,40 @@ void clsGestorCopiaSeguridad::ComprobarListaFicheros(const std::string& copia) {
 // backup as it was.
 bool clsGestorCopiaSeguridad::EscribirCopia(std::string& p_strFichero,
                                             interno::Temporales& temporales) {
+  const auto fallo = [&] {
+    plataforma::MostrarDescripcionEnCurso("Crear fichero");
+    p_strFichero = "";
+  };
   std::string nueva;
-  try {
-    nueva = temporales.CrearJunto(p_strFichero);
-    auto salida = Archivo::Abrir(nueva, ModoArchivo::Binary);
-    salida->Posicionar(interno::TamanoCabecera(static_cast<int64_t>(colFicheros_.size())));
-    uint32_t suma = 0;
-    if (!ComprimirFicheros(*salida, suma)) return false;
-    const interno::DatosCabecera cabecera{strClave_, plataforma::Now(),
-                                          static_cast<int32_t>(colFicheros_.size()), suma};
-    if (!interno::CrearFichero(*salida, cabecera, colCabeceras_)) {
-      p_strFichero = "";
-      return false;
-    }
-    salida->Cerrar();
-  } catch (...) {
-    MostrarFallo("Crear fichero");
-    p_strFichero = "";
-    return false;
-  }
-  if (!ComprobarCopiaSeguridad(nueva, temporales)) return false;
-  try {
-    // A new backup stays readable by its owner alone: it holds the key.
-    if (plataforma::ExisteRuta(p_strFichero)) interno::PermisosDeDestino(nueva, p_strFichero);
-    plataforma::Reemplazar(nueva, p_strFichero);
-    temporales.Soltar(nueva);
-    return true;
-  } catch (...) {
-    MostrarFallo("Crear fichero");
-    p_strFichero = "";
-    return false;
-  }
+  const bool escrita = plataforma::Atrapar(
+      kClase, "EscribirCopia", false,
+      [&] {
+        nueva = temporales.CrearJunto(p_strFichero);
+        auto salida = Archivo::Abrir(nueva, ModoArchivo::Binary);
+        salida->Posicionar(interno::TamanoCabecera(static_cast<int64_t>(colFicheros_.size())));
+        uint32_t suma = 0;
+        if (!ComprimirFicheros(*salida, suma)) return false;
+        const interno::DatosCabecera cabecera{strClave_, plataforma::Now(),
+                                              static_cast<int32_t>(colFicheros_.size()), suma};
+        if (!interno::CrearFichero(*salida, cabecera, colCabeceras_)) {
+          p_strFichero = "";
+          return false;
+        }
+        salida->Cerrar();
+        return true;
+      },
+      fallo);
+  if (!escrita || !ComprobarCopiaSeguridad(nueva, temporales)) return false;
+  return plataforma::Atrapar(
+      kClase, "EscribirCopia", false,
+      [&] {
+        // A new backup stays readable by its owner alone: it holds the key.
+        if (plataforma::ExisteRuta(p_strFichero)) interno::PermisosDeDestino(nueva, p_strFichero);
+        plataforma::Reemplazar(nueva, p_strFichero);
+        temporales.Soltar(nueva);
+        return true;
+      },
+      fallo);
 }
 
 // Compresses every listed file onto the backup, entering each in the header
@@ -265,31 +267,33 @@ bool clsGestorCopiaSeguridad::ComprimirFicheros(Archivo& salida, uint32_t& suma)
 bool clsGestorCopiaSeguridad::RellenarCabeceras(const std::string& subruta,
                                                 const std::string& nombre, int64_t tamComp,
                                                 int64_t tamOrig) {
-  try {
-    // A size of ten digits would be cut, and every body after it lost.
-    if (tamComp > interno::kMaximoTamano || tamOrig > interno::kMaximoTamano) {
-      Rechazar(textos::kDemasiadoGrande + plataforma::Trim(nombre));
-    }
-    colCabeceras_.push_back({subruta, nombre, std::to_string(tamComp), std::to_string(tamOrig)});
-    return true;
-  } catch (...) {
-    MostrarFallo("Rellenar cabeceras");
-    return false;
-  }
+  return plataforma::Atrapar(
+      kClase, "RellenarCabeceras", false,
+      [&] {
+        // A size of ten digits would be cut, and every body after it lost.
+        if (tamComp > interno::kMaximoTamano || tamOrig > interno::kMaximoTamano) {
+          Rechazar(textos::kDemasiadoGrande + plataforma::Trim(nombre));
+        }
+        colCabeceras_.push_back(
+            {subruta, nombre, std::to_string(tamComp), std::to_string(tamOrig)});
+        return true;
+      },
+      [] { plataforma::MostrarDescripcionEnCurso("Rellenar cabeceras"); });
 }
 
 bool clsGestorCopiaSeguridad::ComprobarCopiaSeguridad(const std::string& copia,
                                                       interno::Temporales& temporales) {
-  try {
-    colCabeceras_.clear();
-    int64_t tamanoCabecera = 0;
-    interno::SumaLeida suma;
-    return interno::RecuperarCabeceras(copia, strClave_, colCabeceras_, tamanoCabecera, &suma) &&
-           RecomponerFicheros(copia, tamanoCabecera, suma, Modo::Comparar, temporales);
-  } catch (...) {
-    MostrarFallo("Comprobar Copia Seguridad");
-    return false;
-  }
+  return plataforma::Atrapar(
+      kClase, "ComprobarCopiaSeguridad", false,
+      [&] {
+        colCabeceras_.clear();
+        int64_t tamanoCabecera = 0;
+        interno::SumaLeida suma;
+        return interno::RecuperarCabeceras(copia, strClave_, colCabeceras_, tamanoCabecera,
+                                           &suma) &&
+               RecomponerFicheros(copia, tamanoCabecera, suma, Modo::Comparar, temporales);
+      },
+      [] { plataforma::MostrarDescripcionEnCurso("Comprobar Copia Seguridad"); });
 }
 
 // Goes through the bodies in entry order. A restore expands every entry
@@ -298,31 +302,31 @@ bool clsGestorCopiaSeguridad::ComprobarCopiaSeguridad(const std::string& copia,
 bool clsGestorCopiaSeguridad::RecomponerFicheros(const std::string& copia, int64_t tamanoCabecera,
                                                  const interno::SumaLeida& suma, Modo modo,
                                                  interno::Temporales& temporales) {
-  try {
-    if (modo == Modo::Restaurar) {
-      for (const interno::Cabecera& c : colCabeceras_)
-        ComprobarDestino(RutaFichero(c.SUBRUTINA, c.NOMBRE));
-    }
-    auto entrada = Archivo::Abrir(copia, ModoArchivo::Input);
-    std::vector<Preparado> preparados;
-    int64_t inicio = tamanoCabecera;
-    uint32_t crc = suma.entradas;
-    for (const interno::Cabecera& c : colCabeceras_) {
-      const std::string destino = RutaFichero(c.SUBRUTINA, c.NOMBRE);
-      const bool correcto =
-          modo == Modo::Comparar
-              ? CompararBD(*entrada, inicio, c, destino, crc)
-              : DescomprimirFichero(destino, *entrada, inicio, c, crc, temporales, preparados);
-      if (!correcto) return false;
-      inicio += interno::TamanoDeColumna(c.TAMCOMP);
-    }
-    entrada->Cerrar();
-    if (suma.esperada && *suma.esperada != crc) Rechazar(textos::kCopiaDanada);
-    return modo == Modo::Comparar || SustituirFicheros(preparados, temporales);
-  } catch (...) {
-    MostrarFallo("Recomponer ficheros");
-    return false;
-  }
+  return plataforma::Atrapar(
+      kClase, "RecomponerFicheros", false,
+      [&] {
+        if (modo == Modo::Restaurar) {
+          for (const interno::Cabecera& c : colCabeceras_)
+            ComprobarDestino(RutaFichero(c.SUBRUTINA, c.NOMBRE));
+        }
+        auto entrada = Archivo::Abrir(copia, ModoArchivo::Input);
+        std::vector<Preparado> preparados;
+        int64_t inicio = tamanoCabecera;
+        uint32_t crc = suma.entradas;
+        for (const interno::Cabecera& c : colCabeceras_) {
+          const std::string destino = RutaFichero(c.SUBRUTINA, c.NOMBRE);
+          const bool correcto =
+              modo == Modo::Comparar
+                  ? CompararBD(*entrada, inicio, c, destino, crc)
+                  : DescomprimirFichero(destino, *entrada, inicio, c, crc, temporales, preparados);
+          if (!correcto) return false;
+          inicio += interno::TamanoDeColumna(c.TAMCOMP);
+        }
+        entrada->Cerrar();
+        if (suma.esperada && *suma.esperada != crc) Rechazar(textos::kCopiaDanada);
+        return modo == Modo::Comparar || SustituirFicheros(preparados, temporales);
+      },
+      [] { plataforma::MostrarDescripcionEnCurso("Recomponer ficheros"); });
 }
 
 // Expands one entry and compares it with its file on disk as it goes: equal
@@ -330,20 +334,22 @@ bool clsGestorCopiaSeguridad::RecomponerFicheros(const std::string& copia, int64
 bool clsGestorCopiaSeguridad::CompararBD(Archivo& copia, int64_t inicio,
                                          const interno::Cabecera& entrada,
                                          const std::string& destino, uint32_t& crc) {
-  try {
-    auto fichero = Archivo::Abrir(destino, ModoArchivo::Input);
-    const int64_t tamOrig = interno::TamanoDeColumna(entrada.TAMORIG);
-    if (fichero->Longitud() != tamOrig) return false;
-    bool iguales = true;
-    const bool expandido = interno::ExpandirCuerpo(
-        copia, inicio, interno::TamanoDeColumna(entrada.TAMCOMP), tamOrig,
-        [&](std::string_view pieza) { iguales = iguales && fichero->Leer(pieza.size()) == pieza; },
-        crc);
-    return expandido && iguales;
-  } catch (...) {
-    MostrarFallo("CompararBD");
-    return false;
-  }
+  return plataforma::Atrapar(
+      kClase, "CompararBD", false,
+      [&] {
+        auto fichero = Archivo::Abrir(destino, ModoArchivo::Input);
+        const int64_t tamOrig = interno::TamanoDeColumna(entrada.TAMORIG);
+        if (fichero->Longitud() != tamOrig) return false;
+        bool iguales = true;
+        const bool expandido = interno::ExpandirCuerpo(
+            copia, inicio, interno::TamanoDeColumna(entrada.TAMCOMP), tamOrig,
+            [&](std::string_view pieza) {
+              iguales = iguales && fichero->Leer(pieza.size()) == pieza;
+            },
+            crc);
+        return expandido && iguales;
+      },
+      [] { plataforma::MostrarDescripcionEnCurso("CompararBD"); });
 }
 
 // Expands one entry beside its target; the target itself is replaced only
@@ -353,28 +359,28 @@ bool clsGestorCopiaSeguridad::DescomprimirFichero(const std::string& destino, Ar
                                                   const interno::Cabecera& entrada,
                                                   uint32_t& crc, interno::Temporales& temporales,
                                                   std::vector<Preparado>& preparados) {
-  try {
-    if (!Sustituible(destino)) {
-      MensajeNoDescomprimido();
-      return false;
-    }
-    const std::string temporal = temporales.CrearJunto(destino);
-    auto salida = Archivo::Abrir(temporal, ModoArchivo::Output);
-    const bool expandido = interno::ExpandirCuerpo(
-        copia, inicio, interno::TamanoDeColumna(entrada.TAMCOMP),
-        interno::TamanoDeColumna(entrada.TAMORIG),
-        [&](std::string_view pieza) { salida->Escribir(pieza); }, crc);
-    salida->Cerrar();
-    if (!expandido) {
-      MensajeNoDescomprimido();
-      return false;
-    }
-    preparados.push_back({destino, plataforma::RutaLocal(destino), temporal, "", false});
-    return true;
-  } catch (...) {
-    MostrarFallo("Descomprimir fichero");
-    return false;
-  }
+  return plataforma::Atrapar(
+      kClase, "DescomprimirFichero", false,
+      [&] {
+        if (!Sustituible(destino)) {
+          MensajeNoDescomprimido();
+          return false;
+        }
+        const std::string temporal = temporales.CrearJunto(destino);
+        auto salida = Archivo::Abrir(temporal, ModoArchivo::Output);
+        const bool expandido = interno::ExpandirCuerpo(
+            copia, inicio, interno::TamanoDeColumna(entrada.TAMCOMP),
+            interno::TamanoDeColumna(entrada.TAMORIG),
+            [&](std::string_view pieza) { salida->Escribir(pieza); }, crc);
+        salida->Cerrar();
+        if (!expandido) {
+          MensajeNoDescomprimido();
+          return false;
+        }
+        preparados.push_back({destino, plataforma::RutaLocal(destino), temporal, "", false});
+        return true;
+      },
+      [] { plataforma::MostrarDescripcionEnCurso("Descomprimir fichero"); });
 }
 
 void clsGestorCopiaSeguridad::MensajeNoDescomprimido() {
@@ -389,20 +395,22 @@ void clsGestorCopiaSeguridad::MensajeNoDescomprimido() {
 // stay whole in "_bak" whatever happens to the new ones.
 bool clsGestorCopiaSeguridad::SustituirFicheros(std::vector<Preparado>& preparados,
                                                 interno::Temporales& temporales) {
-  try {
-    for (Preparado& p : preparados) {
-      interno::PermisosDeDestino(p.temporal, p.local);
-      if (booExisteRuta(p.local)) p.respaldo = CopiaDeRespaldo(p.destino, p.local);
-      plataforma::Reemplazar(p.temporal, p.local, true);
-      temporales.Soltar(p.temporal);
-      p.colocado = true;
-    }
-    return true;
-  } catch (...) {
-    MostrarFallo("Descomprimir fichero");
-    Deshacer(preparados);
-    return false;
-  }
+  return plataforma::Atrapar(
+      kClase, "SustituirFicheros", false,
+      [&] {
+        for (Preparado& p : preparados) {
+          interno::PermisosDeDestino(p.temporal, p.local);
+          if (booExisteRuta(p.local)) p.respaldo = CopiaDeRespaldo(p.destino, p.local);
+          plataforma::Reemplazar(p.temporal, p.local, true);
+          temporales.Soltar(p.temporal);
+          p.colocado = true;
+        }
+        return true;
+      },
+      [&] {
+        plataforma::MostrarDescripcionEnCurso("Descomprimir fichero");
+        Deshacer(preparados);
+      });
 }
 
 // The old file itself becomes the safety copy, renamed away into "_bak"
@@ -430,16 +438,16 @@ std::string clsGestorCopiaSeguridad::CopiaDeRespaldo(const std::string& destino,
 // removes the restored ones that had no old file). A safety copy whose
 // return fails stays in "_bak", the only copy of that old file.
 void clsGestorCopiaSeguridad::Deshacer(std::vector<Preparado>& preparados) {
+  // A file whose return fails is left as it is: the old file is still in
+  // "_bak".
   for (Preparado& p : preparados) {
-    try {
+    plataforma::Ignorar([&] {
       if (!p.respaldo.empty()) {
         plataforma::Reemplazar(p.respaldo, p.local, true);
       } else if (p.colocado) {
         plataforma::Kill(p.local);
       }
-    } catch (...) {
-      // Left as it is: the old file is still in "_bak".
-    }
+    });
   }
 }
 

@@ -51,23 +51,34 @@ const QZBase::General& objGeneral() {
   return general;
 }
 
+namespace {
+
+// Whether the failure being handled is one that the connection has shown in
+// its own box: rethrown inside the handler, only a FalloMostrado is caught.
+bool booYaMostrado() noexcept {
+  bool mostrado = false;
+  pf::Ignorar([&] {
+    try {
+      throw;
+    } catch (const interno::FalloMostrado&) {
+      mostrado = true;
+    }
+  });
+  return mostrado;
+}
+
+}  // namespace
+
 // A failure that the connection has shown already is not shown twice.
 void MostrarError(const std::string& p_strTitulo) noexcept {
-  try {
-    throw;
-  } catch (const interno::FalloMostrado&) {
-    return;
-  } catch (...) {
-  }
-  pf::MostrarErrorEnCurso(p_strTitulo);
+  if (!booYaMostrado()) pf::MostrarErrorEnCurso(p_strTitulo);
 }
 
 void MostrarDetalleError(const std::string& p_strRutina) noexcept {
-  try {
+  pf::Ignorar([&] {
     const pf::ErrorVB error = pf::ErrorEnCurso();
     pf::MsgBox(error.Description() + "\r\nen " + p_strRutina + ".\r\n", pf::vbInformation, "Error");
-  } catch (...) {
-  }
+  });
 }
 
 bool booNIFCorrecto(const QZBase::clsValNIF& p_objNIF, bool p_booAdmitirEntidades) {

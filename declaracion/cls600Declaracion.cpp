@@ -12,6 +12,7 @@
 #include "declaracion/interno/Liquidacion.h"
 #include "declaracion/interno/Preguntas.h"
 #include "declaracion/interno/Reglas.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
@@ -24,6 +25,8 @@ using pf::Currency;
 using pf::Variant;
 
 namespace {
+
+constexpr const char* kClase = "cls600Declaracion";
 
 bool booEsCampoDeLiquidacion(const std::string& p_strCampo) {
   static const char* const kCampos[] = {"BASEIMPONIBLE", "PORREDUC",  "IMPREDUC", "BASELIQ",
@@ -44,53 +47,50 @@ Currency curPorcentaje(const QZDatos::clsRegistro& r, const char* campo) {
 
 bool cls600Declaracion::booValidar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
                                    const std::shared_ptr<clsValidacionInforme>& p_objValInforme) {
-  try {
+  return pf::Atrapar(kClase, "booValidar", false, [&] {
     return booValidarPasos(interno::regDatos(p_regDatos), p_objValInforme);
-  } catch (...) {
-    return false;
-  }
+  });
 }
 
 void cls600Declaracion::Inicializar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
                                     const std::shared_ptr<QZDatos::clsRegistro>& p_regExp) {
-  try {
-    auto& r = interno::regDatos(p_regDatos);
-    r.strValor(Variant("MONEDA"), "");
-    if (p_regExp) r.strValor(Variant("MODALIDAD"), "3");
-  } catch (...) {
-    Modelo600::MostrarError("[cls600Declaracion]:Inicializar");
-  }
+  pf::Ejecutar(
+      kClase, "Inicializar",
+      [&] {
+        auto& r = interno::regDatos(p_regDatos);
+        r.strValor(Variant("MONEDA"), "");
+        if (p_regExp) r.strValor(Variant("MODALIDAD"), "3");
+      },
+      [] { Modelo600::MostrarError("[cls600Declaracion]:Inicializar"); });
 }
 
 bool cls600Declaracion::booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
                                     const std::string& p_strCampo) {
-  try {
-    auto& r = interno::regDatos(p_regDatos);
-    if (p_strCampo == "CODOPER") return booCalcularOperacion(r);
-    if (p_strCampo == "CODEXENCION") {
-      CalcularExencion(r);
-      return true;
-    }
-    if (p_strCampo == "SIGLAS") return interno::booBorrarSiglasDesconocidas(r);
-    if (p_strCampo == "CLASE") return booCalcularClase(r);
-    if (booEsCampoDeLiquidacion(p_strCampo)) {
-      // Liquidar shows its own failures; the record may have changed anyway.
-      Liquidar(p_regDatos);
-      return true;
-    }
-    return false;
-  } catch (...) {
-    Modelo600::MostrarError("[cls600Declaracion]:booCalcular");
-    return false;
-  }
+  return pf::Atrapar(
+      kClase, "booCalcular", false,
+      [&] {
+        auto& r = interno::regDatos(p_regDatos);
+        if (p_strCampo == "CODOPER") return booCalcularOperacion(r);
+        if (p_strCampo == "CODEXENCION") {
+          CalcularExencion(r);
+          return true;
+        }
+        if (p_strCampo == "SIGLAS") return interno::booBorrarSiglasDesconocidas(r);
+        if (p_strCampo == "CLASE") return booCalcularClase(r);
+        if (booEsCampoDeLiquidacion(p_strCampo)) {
+          // Liquidar shows its own failures; the record may have changed anyway.
+          Liquidar(p_regDatos);
+          return true;
+        }
+        return false;
+      },
+      [] { Modelo600::MostrarError("[cls600Declaracion]:booCalcular"); });
 }
 
 void cls600Declaracion::Liquidar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos) {
-  try {
-    LiquidarPasos(interno::regDatos(p_regDatos));
-  } catch (...) {
-    Modelo600::MostrarError("[cls600Declaracion]:Liquidar");
-  }
+  pf::Ejecutar(
+      kClase, "Liquidar", [&] { LiquidarPasos(interno::regDatos(p_regDatos)); },
+      [] { Modelo600::MostrarError("[cls600Declaracion]:Liquidar"); });
 }
 
 // Every step reads its operands again from the record, so that it works on

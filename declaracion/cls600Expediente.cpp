@@ -5,6 +5,7 @@
 #include "datos/servidor/clsServApp.h"
 #include "declaracion/Modelo600.h"
 #include "declaracion/interno/Reglas.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Fechas.h"
 #include "plataforma/Reloj.h"
@@ -15,13 +16,17 @@ namespace QZDeclaracion {
 namespace pf = plataforma;
 using pf::Variant;
 
+namespace {
+
+constexpr const char* kClase = "cls600Expediente";
+
+}  // namespace
+
 bool cls600Expediente::booValidar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
                                   const std::shared_ptr<clsValidacionInforme>& p_objValInforme) {
-  try {
+  return pf::Atrapar(kClase, "booValidar", false, [&] {
     return booValidarPasos(interno::regDatos(p_regDatos), p_objValInforme);
-  } catch (...) {
-    return false;
-  }
+  });
 }
 
 void cls600Expediente::Inicializar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos) {
@@ -35,26 +40,26 @@ void cls600Expediente::Inicializar(const std::shared_ptr<QZDatos::clsRegistro>& 
 
 bool cls600Expediente::booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
                                    const std::string& p_strCampo) {
-  try {
-    auto& r = interno::regDatos(p_regDatos);
-    if (p_strCampo == "COMPLEMENTARIA") {
-      // The year of the complemented dossier goes only with its number.
-      if (r.booValor(Variant("COMPLEMENTARIA")) || r.booVacio(Variant("NUMEXPANTERIOR")))
+  return pf::Atrapar(
+      kClase, "booCalcular", false,
+      [&] {
+        auto& r = interno::regDatos(p_regDatos);
+        if (p_strCampo == "COMPLEMENTARIA") {
+          // The year of the complemented dossier goes only with its number.
+          if (r.booValor(Variant("COMPLEMENTARIA")) || r.booVacio(Variant("NUMEXPANTERIOR")))
+            return false;
+          r.strValor(Variant("NUMEXPANTERIOR"), "");
+          r.strValor(Variant("ANOCOMPLEM"), "");
+          return true;
+        }
+        if (p_strCampo == "CERRADO") {
+          if (r.booValor(Variant("CERRADO")) || r.booVacio(Variant("FECHACIERRE"))) return false;
+          r.datValor(Variant("FECHACIERRE"), pf::Fecha{});
+          return true;
+        }
         return false;
-      r.strValor(Variant("NUMEXPANTERIOR"), "");
-      r.strValor(Variant("ANOCOMPLEM"), "");
-      return true;
-    }
-    if (p_strCampo == "CERRADO") {
-      if (r.booValor(Variant("CERRADO")) || r.booVacio(Variant("FECHACIERRE"))) return false;
-      r.datValor(Variant("FECHACIERRE"), pf::Fecha{});
-      return true;
-    }
-    return false;
-  } catch (...) {
-    Modelo600::MostrarError("[cls600Expediente]:booCalcular");
-    return false;
-  }
+      },
+      [] { Modelo600::MostrarError("[cls600Expediente]:booCalcular"); });
 }
 
 // The dossier's notes name the field as the message block.

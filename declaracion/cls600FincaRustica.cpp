@@ -6,7 +6,8 @@ namespace QZDeclaracion {
 
 bool cls600FincaRustica::booValidar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
                                     const std::shared_ptr<clsValidacionInforme>& p_objValInforme) {
-  return interno::booValidarObligatoriosYNIF(p_regDatos, p_objValInforme, "RUSTICA", false);
+  return interno::booValidarObligatoriosYNIF("cls600FincaRustica", p_regDatos, p_objValInforme,
+                                             "RUSTICA", false);
 }
 
 void cls600FincaRustica::Inicializar(const std::shared_ptr<QZDatos::clsRegistro>&) {}

@@ -3,6 +3,7 @@
 #include "base/clsValNumFijo.h"
 #include "datos/modelo/clsRegistro.h"
 #include "declaracion/interno/Reglas.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Variant.h"
 
 namespace QZDeclaracion {
@@ -12,16 +13,14 @@ using pf::Variant;
 
 bool cls600FincaUrbana::booValidar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
                                    const std::shared_ptr<clsValidacionInforme>& p_objValInforme) {
-  try {
+  return pf::Atrapar("cls600FincaUrbana", "booValidar", false, [&] {
     auto& r = interno::regDatos(p_regDatos);
     if (!interno::booValidarObligatoriosYNIF(r, p_objValInforme, "URBANA", false)) return false;
     if (!booNumFijoAceptado(r))
       return interno::booAnotar(p_objValInforme, "URBANA", "NUMFIJO", "URBANA", "00001");
     if (r.booVacio(Variant("CATASTRO"))) r.strValor(Variant("CATASTRO"), "N");
     return true;
-  } catch (...) {
-    return false;
-  }
+  });
 }
 
 void cls600FincaUrbana::Inicializar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos) {
@@ -31,7 +30,7 @@ void cls600FincaUrbana::Inicializar(const std::shared_ptr<QZDatos::clsRegistro>&
 
 bool cls600FincaUrbana::booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
                                     const std::string& p_strCampo) {
-  return interno::booCalcularSiglas(p_regDatos, p_strCampo, "[cls600FincaUrbana]:Calcular");
+  return interno::booCalcularSiglas("cls600FincaUrbana", p_regDatos, p_strCampo);
 }
 
 // "999999999" stands for a property whose fixed number is not known yet.

@@ -7,6 +7,7 @@
 #include "declaracion/Modelo600.h"
 #include "declaracion/interno/AccesoModelo.h"
 #include "declaracion/interno/Reglas.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Variant.h"
 
@@ -17,19 +18,15 @@ using pf::Variant;
 
 namespace {
 
+constexpr const char* kClase = "cls600Notaria";
 constexpr const char* kRutina = "cls600Notaria.booExisteCodNotaria";
 
 // Runs one step of the lookup; a failure shows the detail box and the
 // lookup goes on with the next step.
-template <class Paso>
-bool booPaso(Paso&& p_Paso) noexcept {
-  try {
-    p_Paso();
-    return true;
-  } catch (...) {
-    Modelo600::MostrarDetalleError(kRutina);
-    return false;
-  }
+template <class Cuerpo>
+void PasoConDetalle(Cuerpo&& p_Paso) noexcept {
+  pf::Ejecutar(kClase, "booExisteCodNotaria", p_Paso,
+               [] { Modelo600::MostrarDetalleError(kRutina); });
 }
 
 }  // namespace
@@ -44,16 +41,14 @@ bool cls600Notaria::booCalcular(const std::shared_ptr<QZDatos::clsRegistro>&, co
 
 bool cls600Notaria::booValidar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
                                const std::shared_ptr<clsValidacionInforme>& p_objValInforme) {
-  try {
+  return pf::Atrapar(kClase, "booValidar", false, [&] {
     auto& r = interno::regDatos(p_regDatos);
     if (!interno::booValidarObligatoriosYNIF(r, p_objValInforme, "NOTARIA", false)) return false;
     if (booExisteCodNotaria(r.strValor(Variant("CODIGO")))) {
       return interno::booAnotar(p_objValInforme, "NOTARIA", "CODIGO", "NOTARIA", "00002");
     }
     return true;
-  } catch (...) {
-    return false;
-  }
+  });
 }
 
 bool cls600Notaria::booExisteCodNotaria(const std::string& p_strCodigo) {
@@ -61,15 +56,17 @@ bool cls600Notaria::booExisteCodNotaria(const std::string& p_strCodigo) {
   std::shared_ptr<QZDatos::clsConexionBD> conexion;
   std::shared_ptr<QZDatos::clsRegistro> registro;
   std::shared_ptr<QZDatos::clsAccesoBD> acceso;
-  booPaso([&] { servidor = Modelo600::objServApp(); });
-  booPaso([&] { conexion = Modelo600::objConexion("RWBD"); });
-  booPaso([&] { registro = interno::objNuevoRegistro(pf::Establecido(servidor), "NOTARIA"); });
-  booPaso([&] { acceso = interno::objNuevoAcceso(pf::Establecido(servidor), "NOTARIA", 1); });
-  booPaso([&] { pf::Establecido(acceso).strValorClave(Variant("CODIGO"), p_strCodigo); });
+  PasoConDetalle([&] { servidor = Modelo600::objServApp(); });
+  PasoConDetalle([&] { conexion = Modelo600::objConexion("RWBD"); });
+  PasoConDetalle(
+      [&] { registro = interno::objNuevoRegistro(pf::Establecido(servidor), "NOTARIA"); });
+  PasoConDetalle(
+      [&] { acceso = interno::objNuevoAcceso(pf::Establecido(servidor), "NOTARIA", 1); });
+  PasoConDetalle([&] { pf::Establecido(acceso).strValorClave(Variant("CODIGO"), p_strCodigo); });
   // A lookup that cannot tell counts as a code taken: the office is refused
   // rather than stored twice.
   bool existe = true;
-  booPaso([&] { existe = pf::Establecido(conexion).intLoadRegistro(registro, acceso) > 0; });
+  PasoConDetalle([&] { existe = pf::Establecido(conexion).intLoadRegistro(registro, acceso) > 0; });
   return existe;
 }
 

@@ -12,7 +12,8 @@ bool cls600Presenta::booCalcular(const std::shared_ptr<QZDatos::clsRegistro>&, c
 
 bool cls600Presenta::booValidar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
                                 const std::shared_ptr<clsValidacionInforme>& p_objValInforme) {
-  return interno::booValidarObligatoriosYNIF(p_regDatos, p_objValInforme, "PRESENTA", true);
+  return interno::booValidarObligatoriosYNIF("cls600Presenta", p_regDatos, p_objValInforme,
+                                             "PRESENTA", true);
 }
 
 }  // namespace QZDeclaracion

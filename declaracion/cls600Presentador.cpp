@@ -8,12 +8,13 @@ void cls600Presentador::Inicializar(const std::shared_ptr<QZDatos::clsRegistro>&
 
 bool cls600Presentador::booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
                                     const std::string& p_strCampo) {
-  return interno::booCalcularSiglas(p_regDatos, p_strCampo, "[cls600Presentador]:Calcular");
+  return interno::booCalcularSiglas("cls600Presentador", p_regDatos, p_strCampo);
 }
 
 bool cls600Presentador::booValidar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
                                    const std::shared_ptr<clsValidacionInforme>& p_objValInforme) {
-  return interno::booValidarObligatoriosYNIF(p_regDatos, p_objValInforme, "PRESENTADOR", true);
+  return interno::booValidarObligatoriosYNIF("cls600Presentador", p_regDatos, p_objValInforme,
+                                             "PRESENTADOR", true);
 }
 
 }  // namespace QZDeclaracion

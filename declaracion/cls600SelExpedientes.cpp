@@ -4,6 +4,7 @@
 #include "datos/modelo/colRegIncidencias.h"
 #include "declaracion/Modelo600.h"
 #include "declaracion/interno/Reglas.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Variant.h"
 
@@ -12,25 +13,31 @@ namespace QZDeclaracion {
 namespace pf = plataforma;
 using pf::Variant;
 
+namespace {
+
+constexpr const char* kClase = "cls600SelExpedientes";
+
+}  // namespace
+
 void cls600SelExpedientes::Inicializar(const std::shared_ptr<QZDatos::clsRegistro>&) {}
 
 bool cls600SelExpedientes::booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
                                        const std::string& p_strCampo) {
-  try {
-    if (p_strCampo != "ENVIADO") return false;
-    auto& r = interno::regDatos(p_regDatos);
-    if (r.booValor(Variant("ENVIADO"))) return false;
-    bool borrado = false;
-    for (const char* campo : {"FECENVIODESDE", "FECENVIOHASTA"}) {
-      if (r.booVacio(Variant(campo))) continue;
-      r.datValor(Variant(campo), pf::Fecha{});
-      borrado = true;
-    }
-    return borrado;
-  } catch (...) {
-    Modelo600::MostrarError("[cls600SelExpedientes]:Calcular");
-    return false;
-  }
+  return pf::Atrapar(
+      kClase, "booCalcular", false,
+      [&] {
+        if (p_strCampo != "ENVIADO") return false;
+        auto& r = interno::regDatos(p_regDatos);
+        if (r.booValor(Variant("ENVIADO"))) return false;
+        bool borrado = false;
+        for (const char* campo : {"FECENVIODESDE", "FECENVIOHASTA"}) {
+          if (r.booVacio(Variant(campo))) continue;
+          r.datValor(Variant(campo), pf::Fecha{});
+          borrado = true;
+        }
+        return borrado;
+      },
+      [] { Modelo600::MostrarError("[cls600SelExpedientes]:Calcular"); });
 }
 
 // Every check runs, so that the user sees every fault of the selection at
@@ -38,7 +45,7 @@ bool cls600SelExpedientes::booCalcular(const std::shared_ptr<QZDatos::clsRegistr
 bool cls600SelExpedientes::booValidar(
     const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
     const std::shared_ptr<QZDatos::colRegIncidencias>& p_colIncidencias) {
-  try {
+  return pf::Atrapar(kClase, "booValidar", false, [&] {
     auto& r = interno::regDatos(p_regDatos);
     bool correcto = true;
     const auto anotar = [&](const char* entidad, const std::string& campo, const char* codigo) {
@@ -56,9 +63,7 @@ bool cls600SelExpedientes::booValidar(
       anotar("0GENERAL", "FECENVIODESDE", "00040");
     }
     return correcto;
-  } catch (...) {
-    return false;
-  }
+  });
 }
 
 // Stored forms compare as texts with exact case; dates are yyyymmdd there,

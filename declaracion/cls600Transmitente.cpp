@@ -14,12 +14,13 @@ void cls600Transmitente::Inicializar(const std::shared_ptr<QZDatos::clsRegistro>
 
 bool cls600Transmitente::booCalcular(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
                                      const std::string& p_strCampo) {
-  return interno::booCalcularSiglas(p_regDatos, p_strCampo, "[cls600Transmitente]:Calcular");
+  return interno::booCalcularSiglas("cls600Transmitente", p_regDatos, p_strCampo);
 }
 
 bool cls600Transmitente::booValidar(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
                                     const std::shared_ptr<clsValidacionInforme>& p_objValInforme) {
-  return interno::booValidarObligatoriosYNIF(p_regDatos, p_objValInforme, "TRANSMITENTE", true);
+  return interno::booValidarObligatoriosYNIF("cls600Transmitente", p_regDatos, p_objValInforme,
+                                             "TRANSMITENTE", true);
 }
 
 }  // namespace QZDeclaracion

@@ -23,6 +23,7 @@
 #include "declaracion/interno/AccesoModelo.h"
 #include "declaracion/interno/BDModelo600.h"
 #include "declaracion/interno/TransaccionBD.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
 
@@ -238,23 +239,23 @@ bool controlModelo600::booExistePresenta(const std::string&) { return regPresent
 std::string controlModelo600::strNuevoCodExp(const std::string& p_strCodExp) {
   std::shared_ptr<QZDatos::clsConexionBD> conexion;
   bool bloqueado = false;
-  try {
-    Modelo600::objServApp();
-    conexion = Modelo600::objConexion(kTrabajo);
-    if (!booTomarContador(*conexion)) return "";
-    bloqueado = true;
-    const std::string codigo = strSacarNumero(p_strCodExp);
-    bloqueado = false;
-    conexion->intDesBloquear(kEntidadContador, kClaveContador);
-    return codigo;
-  } catch (...) {
-    Modelo600::MostrarError(kTituloNuevoCodigo);
-    try {
-      if (bloqueado) conexion->intDesBloquear(kEntidadContador, kClaveContador);
-    } catch (...) {
-    }
-    return "";
-  }
+  return pf::Atrapar(
+      "controlModelo600", "strNuevoCodExp", std::string(),
+      [&] {
+        Modelo600::objServApp();
+        conexion = Modelo600::objConexion(kTrabajo);
+        if (!booTomarContador(*conexion)) return std::string();
+        bloqueado = true;
+        const std::string codigo = strSacarNumero(p_strCodExp);
+        bloqueado = false;
+        conexion->intDesBloquear(kEntidadContador, kClaveContador);
+        return codigo;
+      },
+      [&] {
+        Modelo600::MostrarError(kTituloNuevoCodigo);
+        if (bloqueado)
+          pf::Ignorar([&] { conexion->intDesBloquear(kEntidadContador, kClaveContador); });
+      });
 }
 
 // The counter's read, the search and the counter's update run in one

@@ -1,12 +1,14 @@
 #include "copias/interno/DialogoCopia.h"
 
-#include "copias/interno/AvisoDialogo.h"
 #include "copias/interno/ReglasDialogos.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/formas/Constantes.h"
 
 namespace QZCopias::interno {
 
 using namespace plataforma::formas;
+using plataforma::Ignorar;
+using plataforma::PasoConAviso;
 
 DialogoCopia::DialogoCopia(const std::string& nombre, int32_t ancho, int32_t alto)
     : Form(nombre) {
@@ -15,7 +17,7 @@ DialogoCopia::DialogoCopia(const std::string& nombre, int32_t ancho, int32_t alt
   MaxButton(false);
   StartUpPosition(vbStartUpOwner);
   Move(0, 0, ancho, alto);
-  Unidad.Change = [this] { PasoCallado([this] { Carpeta->Path(Unidad->Drive()); }); };
+  Unidad.Change = [this] { Ignorar([this] { Carpeta->Path(Unidad->Drive()); }); };
 }
 
 void DialogoCopia::IrARutaDefecto() {

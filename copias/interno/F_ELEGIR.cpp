@@ -1,12 +1,14 @@
 #include "copias/interno/F_ELEGIR.h"
 
-#include "copias/interno/AvisoDialogo.h"
 #include "copias/interno/ReglasDialogos.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/MsgBox.h"
 
 namespace QZCopias::interno {
 
 using namespace plataforma::formas;
+using plataforma::Ignorar;
+using plataforma::PasoConAviso;
 
 F_ELEGIR::F_ELEGIR() : DialogoCopia("F_ELEGIR", 6705, 3795) {
   Unidad->Move(240, 150, 3000, 315);
@@ -21,8 +23,8 @@ F_ELEGIR::F_ELEGIR() : DialogoCopia("F_ELEGIR", 6705, 3795) {
                                           &cmd(0), &cmd(1)}) {
     c->TabIndex(orden++);
   }
-  cboExtension.Click = [this] { PasoCallado([this] { ElegirFiltro(); }); };
-  Carpeta.Change = [this] { PasoCallado([this] { Archivo->Path(Carpeta->Path()); }); };
+  cboExtension.Click = [this] { Ignorar([this] { ElegirFiltro(); }); };
+  Carpeta.Change = [this] { Ignorar([this] { Archivo->Path(Carpeta->Path()); }); };
   Archivo.Click = [this] { cmd(0).Enabled(true); };
   cmd.Click = [this](int16_t indice) {
     PasoConAviso("Cmd_Click", [this, indice] {

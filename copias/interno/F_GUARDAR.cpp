@@ -1,12 +1,13 @@
 #include "copias/interno/F_GUARDAR.h"
 
-#include "copias/interno/AvisoDialogo.h"
 #include "copias/interno/ReglasDialogos.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 
 namespace QZCopias::interno {
 
 using namespace plataforma::formas;
+using plataforma::PasoConAviso;
 
 F_GUARDAR::F_GUARDAR() : DialogoCopia("F_GUARDAR", 5565, 3720) {
   Unidad->Move(240, 150, 3645, 315);

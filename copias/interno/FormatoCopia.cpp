@@ -25,9 +25,8 @@ constexpr const char* kComentario = "Comentario";
 // the CRC-32 in eight hexadecimal digits.
 constexpr const char* kMarcaSuma = " CRC-32 ";
 
-void MostrarFallo(const char* titulo) {
-  plataforma::MostrarDescripcionEnCurso(titulo);
-}
+// The routines of the file format are the backup manager's own.
+constexpr const char* kClase = "clsGestorCopiaSeguridad";
 
 [[noreturn]] void Danada() {
   plataforma::Raise(plataforma::vbErrLlamadaNoValida, "", textos::kCopiaDanada);
@@ -148,15 +147,20 @@ ListaCabeceras LeerEntradas(Archivo& copia, int32_t n, int64_t tamanoCabecera,
 }  // namespace
 
 std::string Ajustar(const std::string& texto, int32_t ancho) {
+  // A failure gives the text built so far.
   std::string resultado;
-  try {
-    resultado = plataforma::Trim(texto);
-    const int32_t longitud = plataforma::Len(resultado);
-    if (longitud >= ancho) return plataforma::Left(resultado, ancho);
-    resultado += plataforma::Space(ancho - longitud);
-  } catch (...) {
-    MostrarFallo("Ajustar");
-  }
+  plataforma::Ejecutar(
+      kClase, "Ajustar",
+      [&] {
+        resultado = plataforma::Trim(texto);
+        const int32_t longitud = plataforma::Len(resultado);
+        if (longitud >= ancho) {
+          resultado = plataforma::Left(resultado, ancho);
+          return;
+        }
+        resultado += plataforma::Space(ancho - longitud);
+      },
+      [] { plataforma::MostrarDescripcionEnCurso("Ajustar"); });
   return resultado;
 }
 
@@ -207,42 +211,43 @@ void ComprobarRutaEntrada(const std::string& subruta, const std::string& nombre)
 
 bool CrearFichero(Archivo& copia, const DatosCabecera& cabecera,
                   const ListaCabeceras& cabeceras) {
-  try {
-    copia.Posicionar(0);
-    copia.Escribir(plataforma::AWindows1252(TextoCabecera(cabecera, cabeceras)));
-    return true;
-  } catch (...) {
-    MostrarFallo("Crear fichero");
-    return false;
-  }
+  return plataforma::Atrapar(
+      kClase, "CrearFichero", false,
+      [&] {
+        copia.Posicionar(0);
+        copia.Escribir(plataforma::AWindows1252(TextoCabecera(cabecera, cabeceras)));
+        return true;
+      },
+      [] { plataforma::MostrarDescripcionEnCurso("Crear fichero"); });
 }
 
 bool RecuperarCabeceras(const std::string& copia, const std::string& clave,
                         ListaCabeceras& cabeceras, int64_t& tamanoCabecera, SumaLeida* suma) {
-  try {
-    auto entrada = Archivo::Abrir(copia, ModoArchivo::Input);
-    const std::string inicio = entrada->Leer(static_cast<size_t>(kLongitudLinea1));
-    const size_t fin = inicio.find_first_of("\r\n");
-    const std::string linea1 = plataforma::DeWindows1252(inicio.substr(0, fin));
-    if (!ClaveCoincide(linea1, clave)) {
-      plataforma::MsgBox(textos::kClaveNoCoincide, plataforma::vbInformation, textos::kTituloClave);
-      return false;
-    }
-    const int32_t n = NumeroEntradas(linea1);
-    if (fin != 118 || inicio.compare(118, 2, "\r\n") != 0) Danada();
-    const int64_t tamano = TamanoDeColumna(plataforma::Left(linea1, kAnchoTamano));
-    if (tamano != TamanoCabecera(n) || tamano > entrada->Longitud()) Danada();
-    const std::optional<uint32_t> esperada = SumaDeComentario(linea1);
-    uint32_t crcEntradas = 0;
-    ListaCabeceras leidas = LeerEntradas(*entrada, n, tamano, crcEntradas);
-    if (suma != nullptr) *suma = {esperada, crcEntradas};
-    cabeceras.insert(cabeceras.end(), leidas.begin(), leidas.end());
-    tamanoCabecera = tamano;
-    return true;
-  } catch (...) {
-    MostrarFallo("Recuperar cabeceras");
-    return false;
-  }
+  return plataforma::Atrapar(
+      kClase, "RecuperarCabeceras", false,
+      [&] {
+        auto entrada = Archivo::Abrir(copia, ModoArchivo::Input);
+        const std::string inicio = entrada->Leer(static_cast<size_t>(kLongitudLinea1));
+        const size_t fin = inicio.find_first_of("\r\n");
+        const std::string linea1 = plataforma::DeWindows1252(inicio.substr(0, fin));
+        if (!ClaveCoincide(linea1, clave)) {
+          plataforma::MsgBox(textos::kClaveNoCoincide, plataforma::vbInformation,
+                             textos::kTituloClave);
+          return false;
+        }
+        const int32_t n = NumeroEntradas(linea1);
+        if (fin != 118 || inicio.compare(118, 2, "\r\n") != 0) Danada();
+        const int64_t tamano = TamanoDeColumna(plataforma::Left(linea1, kAnchoTamano));
+        if (tamano != TamanoCabecera(n) || tamano > entrada->Longitud()) Danada();
+        const std::optional<uint32_t> esperada = SumaDeComentario(linea1);
+        uint32_t crcEntradas = 0;
+        ListaCabeceras leidas = LeerEntradas(*entrada, n, tamano, crcEntradas);
+        if (suma != nullptr) *suma = {esperada, crcEntradas};
+        cabeceras.insert(cabeceras.end(), leidas.begin(), leidas.end());
+        tamanoCabecera = tamano;
+        return true;
+      },
+      [] { plataforma::MostrarDescripcionEnCurso("Recuperar cabeceras"); });
 }
 
 int64_t TamanoDeColumna(const std::string& columna) {

@@ -1,5 +1,6 @@
 #include "declaracion/interno/BDModelo600.h"
 
+#include <type_traits>
 #include <vector>
 
 #include "base/FuncionesBasicas.h"
@@ -14,6 +15,7 @@
 #include "declaracion/Modelo600.h"
 #include "declaracion/interno/AccesoModelo.h"
 #include "declaracion/interno/TransaccionBD.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
@@ -31,11 +33,21 @@ using QZDatos::clsRegistro;
 
 namespace {
 
+const char kClase[] = "BDModelo600";
 const char kTitulo[] = "[BDModelo600]:";
 const char kTrabajo[] = "RWBD";
 const char kEnvios[] = "REBD";
 const char kClavePresenta[] = "00001";
 const char kEntidadBloqueos[] = "BLOQUEOS";
+
+// Runs a trapped operation of the class: a failure shows the domain's error
+// box titled "[BDModelo600]:" and the label, and gives the empty result.
+template <class Cuerpo>
+auto Atrapado(const char* rutina, const char* etiqueta, Cuerpo&& cuerpo) noexcept {
+  using Resultado = std::invoke_result_t<Cuerpo&>;
+  return pf::Atrapar(kClase, rutina, Resultado(), cuerpo,
+                     [etiqueta] { Modelo600::MostrarError(kTitulo + std::string(etiqueta)); });
+}
 
 // A dossier code is the office code (characters 1 to 3) followed by the
 // dossier number.
@@ -93,36 +105,33 @@ std::shared_ptr<clsRegistro> LeerPorClave(const char* conexion, const char* regi
   return bd->intLoadRegistro(leido, acceso) == 0 ? nullptr : leido;
 }
 
-// Deletes the rows of a record kind whose text item of the key holds the
-// value; False when the delete failed. Shows no box of its own.
-bool booBorrarPorClave(const char* conexion, const char* registro, int16_t clave, const char* campo,
-                       const std::string& valor) {
-  try {
+// The routine that deletes the rows of a record kind whose text item of the
+// key holds the value; False when the delete failed. Shows no box of its own.
+bool booBorrarPorClave(const char* rutina, const char* conexion, const char* registro,
+                       int16_t clave, const char* campo, const std::string& valor) {
+  return pf::Atrapar(kClase, rutina, false, [&] {
     auto servidor = Modelo600::objServApp();
     auto bd = Modelo600::objConexion(conexion);
     auto acceso = objNuevoAcceso(*servidor, registro, clave);
     acceso->strValorClave(Variant(campo), valor);
     Borrar(*bd, *servidor, registro, acceso);
     return true;
-  } catch (...) {
-    return false;
-  }
+  });
 }
 
 }  // namespace
 
 std::shared_ptr<clsRegistro> BDModelo600::regLeerExpediente(const std::string& p_strCodigo, bool p_booRecursivo) {
-  try {
+  return Atrapado("regLeerExpediente", ":regLeerExpediente", [&]() -> std::shared_ptr<clsRegistro> {
     auto servidor = Modelo600::objServApp();
     auto conexion = Modelo600::objConexion(kTrabajo);
     auto expediente = objNuevoRegistro(*servidor, "EXPEDIENTE");
-    if (conexion->intLoadRegistro(expediente, AccesoExpediente(*servidor, p_strCodigo)) == 0) return nullptr;
-    if (p_booRecursivo) expediente->objSubLista(Variant("DECLARACIONES"), lregLeerDeclaraciones(p_strCodigo));
+    if (conexion->intLoadRegistro(expediente, AccesoExpediente(*servidor, p_strCodigo)) == 0)
+      return nullptr;
+    if (p_booRecursivo)
+      expediente->objSubLista(Variant("DECLARACIONES"), lregLeerDeclaraciones(p_strCodigo));
     return expediente;
-  } catch (...) {
-    Modelo600::MostrarError(std::string(kTitulo) + ":regLeerExpediente");
-    return nullptr;
-  }
+  });
 }
 
 // The cursor keeps a read that failed apart from a dossier that is not
@@ -203,7 +212,7 @@ void BDModelo600::GuardarHijos(const std::shared_ptr<clsRegistro>& p_regDeclarac
 }
 
 bool BDModelo600::booGuardarExpediente(const std::shared_ptr<clsRegistro>& p_regDatos, bool p_booRecursivo) {
-  try {
+  return Atrapado("booGuardarExpediente", ":booGuardarExpediente", [&] {
     auto servidor = Modelo600::objServApp();
     auto conexion = Modelo600::objConexion(kTrabajo);
     if (!p_regDatos) pf::Raise(pf::vbErrObjeto);
@@ -232,14 +241,12 @@ bool BDModelo600::booGuardarExpediente(const std::shared_ptr<clsRegistro>& p_reg
       declaraciones->lngValorClave(Variant("NUMERO"), escritas);
       declaraciones->SQLOperador("NUMERO", QZDatos::SQLWhereMayor);
       Borrar(*conexion, *servidor, "DECLARACION", declaraciones);
-      for (const char* hijos : {"TRANSMITENTE", "RUSTICA", "URBANA"}) intBorrarSobrantes(hijos, notaria, numero, escritas);
+      for (const char* hijos : {"TRANSMITENTE", "RUSTICA", "URBANA"})
+        intBorrarSobrantes(hijos, notaria, numero, escritas);
     }
     transaccion.Confirmar();
     return true;
-  } catch (...) {
-    Modelo600::MostrarError(std::string(kTitulo) + ":booGuardarExpediente");
-    return false;
-  }
+  });
 }
 
 int16_t BDModelo600::intBorrarSobrantes(const std::string& p_strRegistro, const std::string& p_strNotaria,
@@ -256,7 +263,7 @@ int16_t BDModelo600::intBorrarSobrantes(const std::string& p_strRegistro, const 
 // The dossier goes with its declarations and their children, so that a later
 // dossier of the same office and number starts empty.
 bool BDModelo600::booBorrarExpediente(const std::string& p_strCodigo) {
-  try {
+  return pf::Atrapar(kClase, "booBorrarExpediente", false, [&] {
     auto servidor = Modelo600::objServApp();
     auto conexion = Modelo600::objConexion(kTrabajo);
     const std::string notaria = Notaria(p_strCodigo);
@@ -278,29 +285,20 @@ bool BDModelo600::booBorrarExpediente(const std::string& p_strCodigo) {
     Borrar(*conexion, *servidor, "EXPEDIENTE", acceso);
     transaccion.Confirmar();
     return true;
-  } catch (...) {
-    return false;
-  }
+  });
 }
 
 std::shared_ptr<clsRegistro> BDModelo600::regLeerNotaria(const std::string& p_strCodigo, bool) {
-  try {
-    return LeerPorClave(kTrabajo, "NOTARIA", "CODIGO", p_strCodigo);
-  } catch (...) {
-    Modelo600::MostrarError(std::string(kTitulo) + ":regLeerNotaria");
-    return nullptr;
-  }
+  return Atrapado("regLeerNotaria", ":regLeerNotaria",
+                  [&] { return LeerPorClave(kTrabajo, "NOTARIA", "CODIGO", p_strCodigo); });
 }
 
 std::shared_ptr<clsRegistro> BDModelo600::regLeerListaNotaria(const std::string& p_strClave, bool p_booRecursivo) {
-  try {
+  return Atrapado("regLeerListaNotaria", ":regLeerListaNotaria", [&] {
     auto presenta = LeerPorClave(kTrabajo, "PRESENTA", "CLAVE", p_strClave);
     if (presenta && p_booRecursivo) presenta->objSubLista(Variant("NOTARIAS"), lregLeerNotarias());
     return presenta;
-  } catch (...) {
-    Modelo600::MostrarError(std::string(kTitulo) + ":regLeerListaNotaria");
-    return nullptr;
-  }
+  });
 }
 
 std::shared_ptr<clsListaRegistros> BDModelo600::lregLeerNotarias() {
@@ -314,12 +312,8 @@ std::shared_ptr<clsListaRegistros> BDModelo600::lregLeerNotarias() {
 
 
 std::shared_ptr<clsRegistro> BDModelo600::regLeerPresenta(const std::string& p_strClave, bool) {
-  try {
-    return LeerPorClave(kTrabajo, "PRESENTA", "CLAVE", p_strClave);
-  } catch (...) {
-    Modelo600::MostrarError(std::string(kTitulo) + ":regLeerPresenta");
-    return nullptr;
-  }
+  return Atrapado("regLeerPresenta", ":regLeerPresenta",
+                  [&] { return LeerPorClave(kTrabajo, "PRESENTA", "CLAVE", p_strClave); });
 }
 
 void BDModelo600::GuardarNotaria(const std::shared_ptr<clsRegistro>& p_regNotaria, QZDatos::accbdModoSave p_Modo) {
@@ -335,13 +329,10 @@ void BDModelo600::GuardarNotaria(const std::shared_ptr<clsRegistro>& p_regNotari
 }
 
 bool BDModelo600::booGuardarNotaria(const std::shared_ptr<clsRegistro>& p_regDatos, bool) {
-  try {
+  return Atrapado("booGuardarNotaria", "booGuardarNotaria", [&] {
     GuardarNotaria(p_regDatos, QZDatos::accbdInsertSinoUpdate);
     return true;
-  } catch (...) {
-    Modelo600::MostrarError(std::string(kTitulo) + "booGuardarNotaria");
-    return false;
-  }
+  });
 }
 
 void BDModelo600::GuardarPresenta(const std::shared_ptr<clsRegistro>& p_regPresenta) {
@@ -353,7 +344,7 @@ void BDModelo600::GuardarPresenta(const std::shared_ptr<clsRegistro>& p_regPrese
 }
 
 bool BDModelo600::booGuardarListaNotaria(const std::shared_ptr<clsRegistro>& p_regDatos, bool p_booRecursivo) {
-  try {
+  return Atrapado("booGuardarListaNotaria", "booGuardarListaNotaria", [&] {
     auto conexion = Modelo600::objConexion(kTrabajo);
     TransaccionBD transaccion(*conexion);
     GuardarPresenta(p_regDatos);
@@ -363,46 +354,38 @@ bool BDModelo600::booGuardarListaNotaria(const std::shared_ptr<clsRegistro>& p_r
     }
     transaccion.Confirmar();
     return true;
-  } catch (...) {
-    Modelo600::MostrarError(std::string(kTitulo) + "booGuardarListaNotaria");
-    return false;
-  }
+  });
 }
 
 bool BDModelo600::booGuardarPresenta(const std::shared_ptr<clsRegistro>& p_regDatos, bool) {
-  try {
+  return Atrapado("booGuardarPresenta", "booGuardarPresenta", [&] {
     GuardarPresenta(p_regDatos);
     return true;
-  } catch (...) {
-    Modelo600::MostrarError(std::string(kTitulo) + "booGuardarPresenta");
-    return false;
-  }
+  });
 }
 
 bool BDModelo600::booBorrarPresenNotaria(const std::string& p_strCodigo) {
-  return booBorrarPorClave(kTrabajo, "NOTARIA", 1, "CODIGO", p_strCodigo);
+  return booBorrarPorClave("booBorrarPresenNotaria", kTrabajo, "NOTARIA", 1, "CODIGO", p_strCodigo);
 }
 
 std::shared_ptr<clsListaRegistros> BDModelo600::regLeerListaEnvio(const std::string& p_strCodigo, bool) {
-  try {
+  return Atrapado("regLeerListaEnvio", ":regLeerEnvio", [&] {
     auto servidor = Modelo600::objServApp();
     auto conexion = Modelo600::objConexion(kEnvios);
     auto lista = objNuevaLista(*servidor, "ENVIO");
     auto acceso = objNuevoAcceso(*servidor, "ENVIO", 1);
-    if (booStrVacio(p_strCodigo)) return CopiaONada(LeerConValor(*conexion, lista, acceso, "CODIGOENVIO", "CODIGOENVIO"));
+    if (booStrVacio(p_strCodigo))
+      return CopiaONada(LeerConValor(*conexion, lista, acceso, "CODIGOENVIO", "CODIGOENVIO"));
     acceso->strValorClave(Variant("CODIGOENVIO"), p_strCodigo);
     acceso->SQLOperador("CODIGOENVIO", QZDatos::SQLWhereDistinto);
     acceso->booOrderBy("CODIGOENVIO", true);
     conexion->intLoadListaRegistros(lista, acceso, nullptr);
     return CopiaONada(lista);
-  } catch (...) {
-    Modelo600::MostrarError(std::string(kTitulo) + ":regLeerEnvio");
-    return nullptr;
-  }
+  });
 }
 
 std::shared_ptr<clsListaRegistros> BDModelo600::lregExisteEnv(const std::string& p_strCodigo, bool) {
-  try {
+  return Atrapado("lregExisteEnv", ":lregExisteEnv", [&] {
     auto servidor = Modelo600::objServApp();
     auto conexion = Modelo600::objConexion(kEnvios);
     auto lista = objNuevaLista(*servidor, "ENVIO");
@@ -412,29 +395,24 @@ std::shared_ptr<clsListaRegistros> BDModelo600::lregExisteEnv(const std::string&
     acceso->booOrderBy("CODIGOENVIO", true);
     conexion->intLoadListaRegistros(lista, acceso, nullptr);
     return CopiaONada(lista);
-  } catch (...) {
-    Modelo600::MostrarError(std::string(kTitulo) + ":lregExisteEnv");
-    return nullptr;
-  }
+  });
 }
 
 std::shared_ptr<clsListaRegistros> BDModelo600::regLeerListaEnvioFiltro(int16_t p_intCodigo) {
-  try {
+  return Atrapado("regLeerListaEnvioFiltro", ":regLeerEnvio", [&] {
     auto servidor = Modelo600::objServApp();
     auto conexion = Modelo600::objConexion(kEnvios);
     auto lista = objNuevaLista(*servidor, "ENVIO");
     auto acceso = objNuevoAcceso(*servidor, "ENVIO", 5);
-    if (p_intCodigo == 0) return CopiaONada(LeerConValor(*conexion, lista, acceso, "ESTADO", "CODIGOENVIO"));
+    if (p_intCodigo == 0)
+      return CopiaONada(LeerConValor(*conexion, lista, acceso, "ESTADO", "CODIGOENVIO"));
     const char* estado = p_intCodigo == 1 ? "TRANSMITIDA" : p_intCodigo == 2 ? "PENDIENTE" : p_intCodigo == 3 ? "ERRONEA" : "";
     acceso->strValorClave(Variant("ESTADO"), estado);
     acceso->SQLOperador("ESTADO", QZDatos::SQLWhereIgual);
     acceso->booOrderBy("CODIGOENVIO", true);
     conexion->intLoadListaRegistros(lista, acceso, nullptr);
     return CopiaONada(lista);
-  } catch (...) {
-    Modelo600::MostrarError(std::string(kTitulo) + ":regLeerEnvio");
-    return nullptr;
-  }
+  });
 }
 
 std::shared_ptr<clsListaRegistros> BDModelo600::lregDeHoy(const std::string& p_strRegistro,
@@ -450,25 +428,17 @@ std::shared_ptr<clsListaRegistros> BDModelo600::lregDeHoy(const std::string& p_s
 }
 
 std::shared_ptr<clsListaRegistros> BDModelo600::regLeerEnviosDiarios() {
-  try {
-    return lregDeHoy("ENVIO", kEnvios);
-  } catch (...) {
-    Modelo600::MostrarError(std::string(kTitulo) + ":regLeerEnvio");
-    return nullptr;
-  }
+  return Atrapado("regLeerEnviosDiarios", ":regLeerEnvio",
+                  [&] { return lregDeHoy("ENVIO", kEnvios); });
 }
 
 std::shared_ptr<clsListaRegistros> BDModelo600::regLeerEnviosGestoria() {
-  try {
-    return lregDeHoy("ENVIOGES", kTrabajo);
-  } catch (...) {
-    Modelo600::MostrarError(std::string(kTitulo) + ":regLeerEnviosGestoria");
-    return nullptr;
-  }
+  return Atrapado("regLeerEnviosGestoria", ":regLeerEnviosGestoria",
+                  [&] { return lregDeHoy("ENVIOGES", kTrabajo); });
 }
 
 bool BDModelo600::booGuardarEnvio(const std::shared_ptr<clsRegistro>& p_regDatos, bool) {
-  try {
+  return Atrapado("booGuardarEnvio", "booGuardarEnvio", [&] {
     auto servidor = Modelo600::objServApp();
     auto conexion = Modelo600::objConexion(kEnvios);
     if (!p_regDatos) pf::Raise(pf::vbErrObjeto);
@@ -477,18 +447,16 @@ bool BDModelo600::booGuardarEnvio(const std::shared_ptr<clsRegistro>& p_regDatos
     acceso->strValorClave(Variant("CODIGOENVIO"), p_regDatos->strValor(Variant("CODIGOENVIO")));
     Guardar(*conexion, p_regDatos, acceso, QZDatos::accbdInsertSinoUpdate);
     return true;
-  } catch (...) {
-    Modelo600::MostrarError(std::string(kTitulo) + "booGuardarEnvio");
-    return false;
-  }
+  });
 }
 
 bool BDModelo600::booBorrarFicherosEnvio(const std::string& p_strCodigo) {
-  return booBorrarPorClave(kEnvios, "ENVIO", 1, "CODIGOENVIO", p_strCodigo);
+  return booBorrarPorClave("booBorrarFicherosEnvio", kEnvios, "ENVIO", 1, "CODIGOENVIO",
+                           p_strCodigo);
 }
 
 bool BDModelo600::booGuardarEnvioGestoria(const std::shared_ptr<clsRegistro>& p_regDatos, bool) {
-  try {
+  return Atrapado("booGuardarEnvioGestoria", "booGuardarEnvioGestoria", [&] {
     auto servidor = Modelo600::objServApp();
     auto conexion = Modelo600::objConexion(kTrabajo);
     if (!p_regDatos) pf::Raise(pf::vbErrObjeto);
@@ -504,16 +472,13 @@ bool BDModelo600::booGuardarEnvioGestoria(const std::shared_ptr<clsRegistro>& p_
         (conexion->lngErroresMostrados() != mostrados || !booHayFilas(*conexion, *servidor, "ENVIOGES", acceso)))
       RaiseNoGuardado(*conexion, mostrados);
     return true;
-  } catch (...) {
-    Modelo600::MostrarError(std::string(kTitulo) + "booGuardarEnvioGestoria");
-    return false;
-  }
+  });
 }
 
 // The lock stays with the user code that holds it: a record of another user
 // is refused, this user's own is refreshed.
 bool BDModelo600::booGuardarBloqueo(const std::shared_ptr<clsRegistro>& p_regDatos, bool) {
-  try {
+  return Atrapado("booGuardarBloqueo", "booGuardarBloqueo", [&] {
     auto servidor = Modelo600::objServApp();
     auto conexion = Modelo600::objConexion(kEnvios);
     if (!p_regDatos) pf::Raise(pf::vbErrObjeto);
@@ -529,19 +494,17 @@ bool BDModelo600::booGuardarBloqueo(const std::shared_ptr<clsRegistro>& p_regDat
       auto guardado = objNuevoRegistro(*servidor, "BLOQUEO");
       if (conexion->intLoadRegistro(guardado, acceso) == 0) pf::Raise(pf::vbErrLlamadaNoValida);
       const std::string usuario = p_regDatos->strValor(Variant("IDUSUARIO"));
-      if (!pf::IgualesSinCaso(pf::Trim(guardado->strValor(Variant("IDUSUARIO"))), pf::Trim(usuario))) return false;
+      if (!pf::IgualesSinCaso(pf::Trim(guardado->strValor(Variant("IDUSUARIO"))), pf::Trim(usuario)))
+        return false;
       Guardar(*conexion, p_regDatos, acceso, QZDatos::accbdUpdate);
     }
     transaccion.Confirmar();
     return true;
-  } catch (...) {
-    Modelo600::MostrarError(std::string(kTitulo) + "booGuardarBloqueo");
-    return false;
-  }
+  });
 }
 
 std::shared_ptr<clsListaRegistros> BDModelo600::lregExisteBloqueo(const std::string& p_strClave, bool) {
-  try {
+  return Atrapado("lregExisteBloqueo", ":lregExisteBloqueo", [&] {
     auto servidor = Modelo600::objServApp();
     auto conexion = Modelo600::objConexion(kEnvios);
     auto lista = objNuevaLista(*servidor, "BLOQUEO");
@@ -551,23 +514,22 @@ std::shared_ptr<clsListaRegistros> BDModelo600::lregExisteBloqueo(const std::str
     acceso->SQLOperador("CLAVE", QZDatos::SQLWhereIgual);
     conexion->intLoadListaRegistros(lista, acceso, nullptr);
     return CopiaONada(lista);
-  } catch (...) {
-    Modelo600::MostrarError(std::string(kTitulo) + ":lregExisteBloqueo");
-    return nullptr;
-  }
+  });
 }
 
 bool BDModelo600::booBorrarBloqueo(const std::string& p_strIDUsuario) {
-  return booBorrarPorClave(kEnvios, "BLOQUEO", 3, "IDUSUARIO", p_strIDUsuario);
+  return booBorrarPorClave("booBorrarBloqueo", kEnvios, "BLOQUEO", 3, "IDUSUARIO", p_strIDUsuario);
 }
 
 std::shared_ptr<clsListaRegistros> BDModelo600::lrgListaExpedientes(const std::shared_ptr<clsRegistro>& p_regSeleccion) {
-  return lrgSeleccion("EXPSELECCION", p_regSeleccion);
+  return Atrapado("lrgListaExpedientes", "rgsListaExpedientes",
+                  [&] { return lrgSeleccion("EXPSELECCION", p_regSeleccion); });
 }
 
 std::shared_ptr<clsListaRegistros> BDModelo600::lrgListaGPExpedientes(
     const std::shared_ptr<clsRegistro>& p_regSeleccion) {
-  return lrgSeleccion("GPSELEXP", p_regSeleccion);
+  return Atrapado("lrgListaGPExpedientes", "rgsListaExpedientes",
+                  [&] { return lrgSeleccion("GPSELEXP", p_regSeleccion); });
 }
 
 // An unticked CERRADO or ENVIADO selects the dossiers whose flag is not set,
@@ -575,37 +537,32 @@ std::shared_ptr<clsListaRegistros> BDModelo600::lrgListaGPExpedientes(
 // the item is switched off and the flagged dossiers are dropped afterwards.
 std::shared_ptr<clsListaRegistros> BDModelo600::lrgSeleccion(const std::string& p_strDefinicion,
                                                              const std::shared_ptr<clsRegistro>& p_regSeleccion) {
-  try {
-    auto servidor = Modelo600::objServApp();
-    auto conexion = Modelo600::objConexion(kTrabajo);
-    if (!p_regSeleccion) pf::Raise(pf::vbErrObjeto);
-    auto donde = objNuevoAcceso(*servidor, p_strDefinicion, 1);
-    std::vector<std::string> sinMarcar;
-    for (const auto& item : *donde->objDefinicion()) {
-      const std::string& n = item->strNombre();
-      const Variant campo(n);
-      if (p_regSeleccion->booNulo(campo)) {
-        donde->booItemClaveActivo(n, false);
-      } else if (p_regSeleccion->booVacio(campo)) {
-        if (n == "CERRADO" || n == "ENVIADO") sinMarcar.push_back(n);
-        donde->booItemClaveActivo(n, false);
-      } else if (n == "DESCRIPCION") {
-        // What the user typed is matched as typed, as the start of the text.
-        donde->strValorClave(campo, strLiteralLike(p_regSeleccion->strValor(campo)) + "*");
-      } else {
-        donde->strXValorClave(campo, p_regSeleccion->strXValor(campo));
-      }
+  auto servidor = Modelo600::objServApp();
+  auto conexion = Modelo600::objConexion(kTrabajo);
+  if (!p_regSeleccion) pf::Raise(pf::vbErrObjeto);
+  auto donde = objNuevoAcceso(*servidor, p_strDefinicion, 1);
+  std::vector<std::string> sinMarcar;
+  for (const auto& item : *donde->objDefinicion()) {
+    const std::string& n = item->strNombre();
+    const Variant campo(n);
+    if (p_regSeleccion->booNulo(campo)) {
+      donde->booItemClaveActivo(n, false);
+    } else if (p_regSeleccion->booVacio(campo)) {
+      if (n == "CERRADO" || n == "ENVIADO") sinMarcar.push_back(n);
+      donde->booItemClaveActivo(n, false);
+    } else if (n == "DESCRIPCION") {
+      // What the user typed is matched as typed, as the start of the text.
+      donde->strValorClave(campo, strLiteralLike(p_regSeleccion->strValor(campo)) + "*");
+    } else {
+      donde->strXValorClave(campo, p_regSeleccion->strXValor(campo));
     }
-    auto lista = objNuevaLista(*servidor, "EXPEDIENTE");
-    auto acceso = objNuevoAcceso(*servidor, "EXPEDIENTE", 0);
-    acceso->booOrderBy("CODIGO", true);
-    conexion->intLoadListaRegistros(lista, acceso, donde);
-    for (const auto& n : sinMarcar) QuitarMarcados(*lista, n);
-    return CopiaONada(lista);
-  } catch (...) {
-    Modelo600::MostrarError(std::string(kTitulo) + "rgsListaExpedientes");
-    return nullptr;
   }
+  auto lista = objNuevaLista(*servidor, "EXPEDIENTE");
+  auto acceso = objNuevoAcceso(*servidor, "EXPEDIENTE", 0);
+  acceso->booOrderBy("CODIGO", true);
+  conexion->intLoadListaRegistros(lista, acceso, donde);
+  for (const auto& n : sinMarcar) QuitarMarcados(*lista, n);
+  return CopiaONada(lista);
 }
 
 }  // namespace QZDeclaracion::interno

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "declaracion/Modelo600.h"
+#include "plataforma/Atrapar.h"
 
 namespace QZDeclaracion::interno {
 
@@ -10,12 +11,10 @@ namespace QZDeclaracion::interno {
 // booNIFCorrecto and gives no answer.
 template <class Consulta>
 std::optional<bool> booConsultarNIF(Consulta&& p_Consulta) noexcept {
-  try {
-    return p_Consulta();
-  } catch (...) {
-    Modelo600::MostrarDetalleError("booNIFCorrecto");
-    return std::nullopt;
-  }
+  return plataforma::Atrapar(
+      "Modelo600", "booNIFCorrecto", std::optional<bool>(),
+      [&] { return std::optional<bool>(p_Consulta()); },
+      [] { Modelo600::MostrarDetalleError("booNIFCorrecto"); });
 }
 
 // The acceptance rule of a tax identification number over any validator

@@ -6,6 +6,7 @@
 #include "datos/servidor/clstablaValores.h"
 #include "declaracion/Modelo600.h"
 #include "declaracion/clsValidacionInforme.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Collection.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
@@ -45,14 +46,13 @@ bool booBorrarSiglasDesconocidas(QZDatos::clsRegistro& p_regDatos) {
   return true;
 }
 
-bool booCalcularSiglas(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
-                       const std::string& p_strCampo, const std::string& p_strTitulo) {
-  try {
-    return p_strCampo == "SIGLAS" && booBorrarSiglasDesconocidas(regDatos(p_regDatos));
-  } catch (...) {
-    Modelo600::MostrarError(p_strTitulo);
-    return false;
-  }
+bool booCalcularSiglas(const char* p_strClase,
+                       const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
+                       const std::string& p_strCampo) {
+  return pf::Atrapar(
+      p_strClase, "booCalcular", false,
+      [&] { return p_strCampo == "SIGLAS" && booBorrarSiglasDesconocidas(regDatos(p_regDatos)); },
+      [&] { Modelo600::MostrarError("[" + std::string(p_strClase) + "]:Calcular"); });
 }
 
 bool booNIFAceptado(const QZDatos::clsRegistro& p_regDatos) {
@@ -81,15 +81,14 @@ bool booValidarObligatoriosYNIF(QZDatos::clsRegistro& p_regDatos,
   return true;
 }
 
-bool booValidarObligatoriosYNIF(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
+bool booValidarObligatoriosYNIF(const char* p_strClase,
+                                const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
                                 const std::shared_ptr<clsValidacionInforme>& p_objValInforme,
                                 const std::string& p_strEntidad, bool p_booConNIF) noexcept {
-  try {
+  return pf::Atrapar(p_strClase, "booValidar", false, [&] {
     return booValidarObligatoriosYNIF(regDatos(p_regDatos), p_objValInforme, p_strEntidad,
                                       p_booConNIF);
-  } catch (...) {
-    return false;
-  }
+  });
 }
 
 }  // namespace QZDeclaracion::interno

@@ -29,11 +29,12 @@ std::string strObligatorioVacio(QZDatos::clsRegistro& p_regDatos,
 // application database lacks; true when it blanked it.
 bool booBorrarSiglasDesconocidas(QZDatos::clsRegistro& p_regDatos);
 
-// The street-type rule as the booCalcular of a record with an address: only
-// "SIGLAS" is handled; a failure shows the error box under the title and
-// gives false.
-bool booCalcularSiglas(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
-                       const std::string& p_strCampo, const std::string& p_strTitulo);
+// The street-type rule as the booCalcular of the rules class named, for a
+// record with an address: only "SIGLAS" is handled; a failure shows the
+// error box under "[" class "]:Calcular" and gives false.
+bool booCalcularSiglas(const char* p_strClase,
+                       const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
+                       const std::string& p_strCampo);
 
 // True when NIF is empty or accepted, entities admitted.
 bool booNIFAceptado(const QZDatos::clsRegistro& p_regDatos);
@@ -50,9 +51,10 @@ bool booAnotar(const std::shared_ptr<clsValidacionInforme>& p_objValInforme,
 bool booValidarObligatoriosYNIF(QZDatos::clsRegistro& p_regDatos,
                                 const std::shared_ptr<clsValidacionInforme>& p_objValInforme,
                                 const std::string& p_strEntidad, bool p_booConNIF);
-// The same as the whole booValidar of a record kind: any failure (no record)
-// gives false, without a box.
-bool booValidarObligatoriosYNIF(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
+// The same as the whole booValidar of the rules class named: any failure
+// (no record) gives false, without a box.
+bool booValidarObligatoriosYNIF(const char* p_strClase,
+                                const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
                                 const std::shared_ptr<clsValidacionInforme>& p_objValInforme,
                                 const std::string& p_strEntidad, bool p_booConNIF) noexcept;
 
