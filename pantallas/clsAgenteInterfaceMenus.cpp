@@ -184,6 +184,8 @@ void clsAgenteInterface::RecorrerMenuGenerico(
           p_fnPaso(*item, i, j, pendiente);
           ++j;
         } catch (const plataforma::ErrorVB& e) {
+          // Only the refusal of a last visible element is expected here;
+          // any other failure ends the walk.
           if (e.Number() != kErrMenuUltimoVisible) throw;
           // The refused element leaves the definition; the next one takes
           // its place in the array.
