@@ -2,13 +2,14 @@
 
 #include "dialogos/iDor.h"
 #include "dialogos/interno/Convenciones.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/MsgBox.h"
 
 namespace QZDialogos {
 
 using namespace plataforma::formas;
-using interno::PasoConCaja;
+using plataforma::PasoConAviso;
 
 namespace {
 
@@ -83,11 +84,11 @@ FormIdentificativos::FormIdentificativos() : Form("FormIdentificativos") {
 
 void FormIdentificativos::Form_Load() {
   interno::CargarComun(*this, colMensajes_);
-  PasoConCaja("Form Load", [&] { Chck(5).Enabled(false); });
-  PasoConCaja("Form Load", [&] {
+  PasoConAviso("Form Load", [&] { Chck(5).Enabled(false); });
+  PasoConAviso("Form Load", [&] {
     if (habilitarConyuge_) Chck(5).Enabled(true);
   });
-  PasoConCaja("Form Load", [&] {
+  PasoConAviso("Form Load", [&] {
     for (int16_t i = 1; i <= 5; ++i) {
       Chck(i).Value(plataforma::Mid(valores_, i, 1) == "S" ? vbChecked : vbUnchecked);
     }
@@ -105,7 +106,7 @@ void FormIdentificativos::Excluir(int16_t casilla) {
 
 void FormIdentificativos::Aceptar() {
   bool alguna = false;
-  PasoConCaja(kCmdClick, [&] {
+  PasoConAviso(kCmdClick, [&] {
     valores_.clear();
     for (int16_t i = 1; i <= 5; ++i) {
       const bool marcada = Chck(i).Value() == vbChecked;
@@ -115,10 +116,10 @@ void FormIdentificativos::Aceptar() {
   });
   if (alguna) {
     aceptar_ = true;
-    PasoConCaja(kCmdClick, [&] { Unload(); });
+    PasoConAviso(kCmdClick, [&] { Unload(); });
     return;
   }
-  PasoConCaja(kCmdClick, [&] {
+  PasoConAviso(kCmdClick, [&] {
     plataforma::MsgBox(mensajeVal_, plataforma::vbInformation, interno::TituloProducto());
   });
 }
@@ -126,7 +127,7 @@ void FormIdentificativos::Aceptar() {
 void FormIdentificativos::Cancelar() {
   valores_.clear();
   aceptar_ = false;
-  PasoConCaja(kCmdClick, [&] { Unload(); });
+  PasoConAviso(kCmdClick, [&] { Unload(); });
 }
 
 }  // namespace QZDialogos

@@ -2,12 +2,13 @@
 
 #include "dialogos/iDor.h"
 #include "dialogos/interno/Convenciones.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/formas/Recursos.h"
 
 namespace QZDialogos {
 
 using namespace plataforma::formas;
-using interno::PasoConCaja;
+using plataforma::PasoConAviso;
 
 namespace {
 constexpr int32_t kAncho = 6660;
@@ -47,7 +48,7 @@ FormInformativo::FormInformativo() : Form("FormInformativo") {
   interno::FuenteDelDiseno(*this);
   interno::Cabecera(Label1(0), Label1(1), *Image1, kAncho);
   Chck.Click = [this] { chek_ = Chck->Value() == vbChecked; };
-  Cmd.Click = [this] { PasoConCaja("Click Botón", [&] { Unload(); }); };
+  Cmd.Click = [this] { PasoConAviso("Click Botón", [&] { Unload(); }); };
 }
 
 void FormInformativo::Form_Load() {

@@ -3,6 +3,7 @@
 #include "base/clsValFecha.h"
 #include "dialogos/iDor.h"
 #include "dialogos/interno/Convenciones.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Fechas.h"
 #include "plataforma/MsgBox.h"
@@ -13,7 +14,7 @@
 namespace QZDialogos {
 
 using namespace plataforma::formas;
-using interno::PasoConCaja;
+using plataforma::PasoConAviso;
 
 namespace {
 
@@ -186,7 +187,7 @@ void FormOpciones::EventosTexto() {
 
 void FormOpciones::Form_Load() {
   // A window shown again starts from its design layout.
-  PasoConCaja(kFormLoad, [&] {
+  PasoConAviso(kFormLoad, [&] {
     Height(kAlto);
     Frame2->Visible(true);
     Frame3->Top(kArribaFirma);
@@ -195,30 +196,30 @@ void FormOpciones::Form_Load() {
     guarda_ = false;
   });
   interno::CargarComun(*this, colMensajes_);
-  PasoConCaja(kFormLoad, [&] { chkOpciones(0).Visible(false); });
-  PasoConCaja(kFormLoad, [&] { idiomaImpresion_ = "C"; });
-  PasoConCaja(kFormLoad, [&] {
+  PasoConAviso(kFormLoad, [&] { chkOpciones(0).Visible(false); });
+  PasoConAviso(kFormLoad, [&] { idiomaImpresion_ = "C"; });
+  PasoConAviso(kFormLoad, [&] {
     const int32_t desplazamiento = EnEuskera() ? 100 : 0;
     Opt(EnEuskera() ? 1 : 0).Value(true);
     idiomaImpresion_ = EnEuskera() ? "E" : "C";
     lblLocalidad->Caption(iDor::Cadena(desplazamiento + 8));
     lblFecha->Caption(iDor::Cadena(desplazamiento + 9));
   });
-  PasoConCaja(kFormLoad, [&] {
+  PasoConAviso(kFormLoad, [&] {
     Cmd(1).Visible(internet_);
     lbl(2).Visible(internet_);
   });
-  PasoConCaja(kFormLoad, [&] { strPresEnPlazo_ = "S"; });
-  PasoConCaja(kFormLoad, [&] { LlenarImpresoras(); });
-  PasoConCaja(kFormLoad, [&] { AplicarPlazo(); });
-  PasoConCaja(kFormLoad, [&] { txtLocalidad->Text(localidad_); });
-  PasoConCaja(kFormLoad, [&] {
+  PasoConAviso(kFormLoad, [&] { strPresEnPlazo_ = "S"; });
+  PasoConAviso(kFormLoad, [&] { LlenarImpresoras(); });
+  PasoConAviso(kFormLoad, [&] { AplicarPlazo(); });
+  PasoConAviso(kFormLoad, [&] { txtLocalidad->Text(localidad_); });
+  PasoConAviso(kFormLoad, [&] {
     fechaFirma_ = plataforma::FormatFecha(plataforma::Date(),
                                           EnEuskera() ? "yyyy/mm/dd" : "dd/mm/yyyy");
     txtFechaFirma->Text(fechaFirma_);
   });
-  PasoConCaja(kFormLoad, [&] { optIntervalo(1).Value(true); });
-  PasoConCaja(kFormLoad, [&] {
+  PasoConAviso(kFormLoad, [&] { optIntervalo(1).Value(true); });
+  PasoConAviso(kFormLoad, [&] {
     if (!intervaloPaginas_) OcultarIntervalo();
   });
 }
@@ -298,10 +299,7 @@ bool FormOpciones::booFechaCorrecta() {
   if (!correcta) {
     plataforma::MsgBox(iDor::Cadena(EnEuskera() ? 107 : 7), plataforma::vbExclamation,
                        interno::TituloProducto(EnEuskera()));
-    try {
-      txtFechaFirma->SetFocus();
-    } catch (...) {
-    }
+    plataforma::Ignorar([&] { txtFechaFirma->SetFocus(); });
   }
   return correcta;
 }

@@ -2,13 +2,13 @@
 
 #include "dialogos/iDor.h"
 #include "dialogos/interno/Convenciones.h"
-#include "dialogos/interno/Paso.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/formas/Picture.h"
 
 namespace QZDialogos {
 
 using namespace plataforma::formas;
-using interno::Paso;
+using plataforma::Ignorar;
 
 namespace {
 
@@ -57,12 +57,12 @@ FormPresentacion::FormPresentacion() : Form("FormPresentacion") {
     lblTitulo(lado).FontBold(true);
     lblTitulo(lado).ForeColor(0xFFFFFF);
   }
-  cmdAceptar.Click = [this] { Paso([&] { Unload(); }); };
+  cmdAceptar.Click = [this] { Ignorar([&] { Unload(); }); };
 }
 
 void FormPresentacion::Form_Load() {
-  Paso([&] { interno::Centrar(*this); });
-  Paso([&] {
+  Ignorar([&] { interno::Centrar(*this); });
+  Ignorar([&] {
     lblTitulo(0).Caption(tituloEus_);
     lblMsg(0).Caption(msgEus1_);
     lblMsg(1).Caption(msgEus2_);

@@ -2,11 +2,12 @@
 
 #include "dialogos/iDor.h"
 #include "dialogos/interno/Convenciones.h"
+#include "plataforma/Atrapar.h"
 
 namespace QZDialogos {
 
 using namespace plataforma::formas;
-using interno::PasoConCaja;
+using plataforma::PasoConAviso;
 
 namespace {
 constexpr int32_t kAncho = 4560;
@@ -40,7 +41,7 @@ FormTributacion::FormTributacion() : Form("FormTributacion") {
 
 void FormTributacion::Form_Load() {
   interno::CargarComun(*this, colMensajes_);
-  PasoConCaja("Form Load", [&] {
+  PasoConAviso("Form Load", [&] {
     Opt(0).Value(true);
     tipoTrib_ = 1;
   });

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/Despacho.h"
@@ -32,10 +33,7 @@ void CargarMensajes(plataforma::formas::Form& p_frmFormulario,
                     const std::shared_ptr<plataforma::Collection>& p_colMensajes) {
   if (!p_colMensajes) return;
   for (plataforma::formas::Control* control : p_frmFormulario.Controls()) {
-    try {
-      CargarMensaje(*control, *p_colMensajes);
-    } catch (...) {
-    }
+    plataforma::Ignorar([&] { CargarMensaje(*control, *p_colMensajes); });
   }
 }
 

@@ -1,14 +1,14 @@
 #include "dialogos/clsFormAcercade.h"
 
 #include "dialogos/FormAcercade.h"
-#include "dialogos/interno/Paso.h"
+#include "plataforma/Atrapar.h"
 
 namespace QZDialogos {
 
 clsFormAcercade::clsFormAcercade() : ventana_(std::make_shared<FormAcercade>()) {}
 
 clsFormAcercade::~clsFormAcercade() {
-  interno::Paso([&] {
+  plataforma::Ignorar([&] {
     if (ventana_->Loaded()) ventana_->Unload();
   });
 }

@@ -3,11 +3,12 @@
 #include "base/General.h"
 #include "dialogos/FormInformativo.h"
 #include "dialogos/interno/Convenciones.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 
 namespace QZDialogos {
 
-using interno::PasoConCaja;
+using plataforma::PasoConAviso;
 
 namespace {
 
@@ -26,20 +27,18 @@ clsFormInformativo::clsFormInformativo() : ventana_(std::make_shared<FormInforma
 clsFormInformativo::~clsFormInformativo() = default;
 
 std::string clsFormInformativo::strValorMostrarVentana() const {
-  try {
+  return plataforma::Atrapar("clsFormInformativo", "strValorMostrarVentana", std::string(), [&] {
     return plataforma::UCase(
         plataforma::Trim(objGeneral().INI_strLeerString(ficheroIni_, kSeccion, kEntrada, "S")));
-  } catch (...) {
-    return "";
-  }
+  });
 }
 
 void clsFormInformativo::MostrarFormInformativo() {
   const std::string paso = "Mostrar Informativo";
   if (strValorMostrarVentana() != "S") return;
-  PasoConCaja(paso, [&] { ventana_->ColMensajes(colMensajes_); });
-  PasoConCaja(paso, [&] { ventana_->Show(plataforma::formas::vbModal); });
-  PasoConCaja(paso, [&] {
+  PasoConAviso(paso, [&] { ventana_->ColMensajes(colMensajes_); });
+  PasoConAviso(paso, [&] { ventana_->Show(plataforma::formas::vbModal); });
+  PasoConAviso(paso, [&] {
     if (!ventana_->booChek()) return;
     // The INI functions answer 0 instead of raising; a setting not written
     // is told as the file error it is.

@@ -1,11 +1,11 @@
 #include "dialogos/clsFormMensajes.h"
 
 #include "dialogos/FormMensajes.h"
-#include "dialogos/interno/Paso.h"
+#include "plataforma/Atrapar.h"
 
 namespace QZDialogos {
 
-using interno::Paso;
+using plataforma::Ignorar;
 
 clsFormMensajes::clsFormMensajes() : ventana_(std::make_shared<FormMensajes>()) {}
 
@@ -52,10 +52,10 @@ void clsFormMensajes::Botones() {
 }
 
 void clsFormMensajes::Show() {
-  Paso([&] { ventana_->Estilo(estilo_); });
-  Paso([&] { Botones(); });
-  Paso([&] { ventana_->Show(plataforma::formas::vbModal); });
-  Paso([&] { resultado_ = ventana_->Resultado(); });
+  Ignorar([&] { ventana_->Estilo(estilo_); });
+  Ignorar([&] { Botones(); });
+  Ignorar([&] { ventana_->Show(plataforma::formas::vbModal); });
+  Ignorar([&] { resultado_ = ventana_->Resultado(); });
 }
 
 }  // namespace QZDialogos

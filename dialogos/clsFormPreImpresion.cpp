@@ -6,12 +6,13 @@
 #include "dialogos/FormOpciones.h"
 #include "dialogos/FormTributacion.h"
 #include "dialogos/interno/Convenciones.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/MsgBox.h"
 
 namespace QZDialogos {
 
-using interno::PasoConCaja;
+using plataforma::PasoConAviso;
 using plataforma::formas::vbModal;
 
 clsFormPreImpresion::clsFormPreImpresion() : fechaLimite_(FechaLimitePlazoPorDefecto()) {}
@@ -27,14 +28,15 @@ void clsFormPreImpresion::strMensajeSinImpresora(const std::string& s) {
 }
 
 bool clsFormPreImpresion::booInicializar(const std::string& p_strFormulario) {
-  try {
-    if (Crear(plataforma::UCase(plataforma::Trim(p_strFormulario)))) return true;
-    plataforma::MsgBox("Nombre de formulario Erroneo " + p_strFormulario,
-                       plataforma::vbInformation, "Inicializar");
-  } catch (...) {
-    interno::CajaError("Inicializar");
-  }
-  return false;
+  return plataforma::Atrapar(
+      "clsFormPreImpresion", "booInicializar", false,
+      [&] {
+        if (Crear(plataforma::UCase(plataforma::Trim(p_strFormulario)))) return true;
+        plataforma::MsgBox("Nombre de formulario Erroneo " + p_strFormulario,
+                           plataforma::vbInformation, "Inicializar");
+        return false;
+      },
+      [] { plataforma::MostrarDescripcionEnCurso("Inicializar"); });
 }
 
 bool clsFormPreImpresion::Crear(const std::string& nombre) {
@@ -56,58 +58,58 @@ bool clsFormPreImpresion::Crear(const std::string& nombre) {
 
 void clsFormPreImpresion::MostrarFormJustificantes() {
   const std::string paso = "Mostrar Justificantes";
-  PasoConCaja(paso, [&] { plataforma::Establecido(justificantes_).ColMensajes(colMensajes_); });
-  PasoConCaja(paso, [&] { plataforma::Establecido(justificantes_).Show(vbModal); });
+  PasoConAviso(paso, [&] { plataforma::Establecido(justificantes_).ColMensajes(colMensajes_); });
+  PasoConAviso(paso, [&] { plataforma::Establecido(justificantes_).Show(vbModal); });
   aceptar_ = true;
 }
 
 void clsFormPreImpresion::MostrarFormAvisoEuro() {
   const std::string paso = "Mostrar Aviso Euro";
-  PasoConCaja(paso, [&] { plataforma::Establecido(avisoEuro_).ColMensajes(colMensajes_); });
-  PasoConCaja(paso, [&] { plataforma::Establecido(avisoEuro_).Show(vbModal); });
-  PasoConCaja(paso, [&] { aceptar_ = plataforma::Establecido(avisoEuro_).booContinuar(); });
+  PasoConAviso(paso, [&] { plataforma::Establecido(avisoEuro_).ColMensajes(colMensajes_); });
+  PasoConAviso(paso, [&] { plataforma::Establecido(avisoEuro_).Show(vbModal); });
+  PasoConAviso(paso, [&] { aceptar_ = plataforma::Establecido(avisoEuro_).booContinuar(); });
 }
 
 void clsFormPreImpresion::MostrarFormOpciones() {
   const std::string paso = "Mostrar Opciones";
   auto ventana = [&]() -> FormOpciones& { return plataforma::Establecido(opciones_); };
-  PasoConCaja(paso, [&] { ventana().ColMensajes(colMensajes_); });
-  PasoConCaja(paso, [&] { ventana().booInternet(internet_); });
-  PasoConCaja(paso, [&] { ventana().booPresEnPlazo(presEnPlazo_); });
-  PasoConCaja(paso, [&] { ventana().dtmFechaLimitePlazo(fechaLimite_); });
-  PasoConCaja(paso, [&] { ventana().strIdiomaPorDefecto(idiomaPorDefecto_); });
-  PasoConCaja(paso, [&] { ventana().booIntervaloPaginas(intervaloPaginas_); });
-  PasoConCaja(paso, [&] { ventana().strLocalidad(localidad_); });
-  PasoConCaja(paso, [&] { ventana().Show(vbModal); });
+  PasoConAviso(paso, [&] { ventana().ColMensajes(colMensajes_); });
+  PasoConAviso(paso, [&] { ventana().booInternet(internet_); });
+  PasoConAviso(paso, [&] { ventana().booPresEnPlazo(presEnPlazo_); });
+  PasoConAviso(paso, [&] { ventana().dtmFechaLimitePlazo(fechaLimite_); });
+  PasoConAviso(paso, [&] { ventana().strIdiomaPorDefecto(idiomaPorDefecto_); });
+  PasoConAviso(paso, [&] { ventana().booIntervaloPaginas(intervaloPaginas_); });
+  PasoConAviso(paso, [&] { ventana().strLocalidad(localidad_); });
+  PasoConAviso(paso, [&] { ventana().Show(vbModal); });
   aceptar_ = false;
-  PasoConCaja(paso, [&] { imprimir_ = ventana().booImprimir(); });
-  PasoConCaja(paso, [&] { generarFichero_ = ventana().booFichero(); });
-  PasoConCaja(paso, [&] { idiomaImpresion_ = ventana().strIdiomaImpresion(); });
-  PasoConCaja(paso, [&] { impresora_ = ventana().strImpresora(); });
-  PasoConCaja(paso, [&] { strPresEnPlazo_ = ventana().strPresEnPlazo(); });
-  PasoConCaja(paso, [&] { intervalo_ = ventana().strIntervaloPaginas(); });
-  PasoConCaja(paso, [&] { localidad_ = ventana().strLocalidad(); });
-  PasoConCaja(paso, [&] { fechaFirma_ = ventana().strFechaFirma(); });
+  PasoConAviso(paso, [&] { imprimir_ = ventana().booImprimir(); });
+  PasoConAviso(paso, [&] { generarFichero_ = ventana().booFichero(); });
+  PasoConAviso(paso, [&] { idiomaImpresion_ = ventana().strIdiomaImpresion(); });
+  PasoConAviso(paso, [&] { impresora_ = ventana().strImpresora(); });
+  PasoConAviso(paso, [&] { strPresEnPlazo_ = ventana().strPresEnPlazo(); });
+  PasoConAviso(paso, [&] { intervalo_ = ventana().strIntervaloPaginas(); });
+  PasoConAviso(paso, [&] { localidad_ = ventana().strLocalidad(); });
+  PasoConAviso(paso, [&] { fechaFirma_ = ventana().strFechaFirma(); });
 }
 
 void clsFormPreImpresion::MostrarFormIdentificativos() {
   const std::string paso = "Mostrar Identificativos";
   auto ventana = [&]() -> FormIdentificativos& { return plataforma::Establecido(identificativos_); };
-  PasoConCaja(paso, [&] { ventana().ColMensajes(colMensajes_); });
-  PasoConCaja(paso, [&] { ventana().booHabilitarConyuge(habilitarConyuge_); });
-  PasoConCaja(paso, [&] { ventana().strValoresSeleccionados(valoresSeleccionados_); });
-  PasoConCaja(paso, [&] { ventana().Show(vbModal); });
-  PasoConCaja(paso, [&] { aceptar_ = ventana().booAceptar(); });
-  PasoConCaja(paso, [&] { valoresSeleccionados_ = ventana().strValoresSeleccionados(); });
+  PasoConAviso(paso, [&] { ventana().ColMensajes(colMensajes_); });
+  PasoConAviso(paso, [&] { ventana().booHabilitarConyuge(habilitarConyuge_); });
+  PasoConAviso(paso, [&] { ventana().strValoresSeleccionados(valoresSeleccionados_); });
+  PasoConAviso(paso, [&] { ventana().Show(vbModal); });
+  PasoConAviso(paso, [&] { aceptar_ = ventana().booAceptar(); });
+  PasoConAviso(paso, [&] { valoresSeleccionados_ = ventana().strValoresSeleccionados(); });
 }
 
 void clsFormPreImpresion::MostrarFormTributacion() {
   const std::string paso = "Mostrar Tributacion";
   auto ventana = [&]() -> FormTributacion& { return plataforma::Establecido(tributacion_); };
-  PasoConCaja(paso, [&] { ventana().ColMensajes(colMensajes_); });
-  PasoConCaja(paso, [&] { ventana().Show(vbModal); });
-  PasoConCaja(paso, [&] { aceptar_ = ventana().booAceptar(); });
-  PasoConCaja(paso, [&] { tipoTributacion_ = ventana().intTipoTrib(); });
+  PasoConAviso(paso, [&] { ventana().ColMensajes(colMensajes_); });
+  PasoConAviso(paso, [&] { ventana().Show(vbModal); });
+  PasoConAviso(paso, [&] { aceptar_ = ventana().booAceptar(); });
+  PasoConAviso(paso, [&] { tipoTributacion_ = ventana().intTipoTrib(); });
 }
 
 }  // namespace QZDialogos

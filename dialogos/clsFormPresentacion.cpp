@@ -1,7 +1,7 @@
 #include "dialogos/clsFormPresentacion.h"
 
 #include "dialogos/FormPresentacion.h"
-#include "dialogos/interno/Paso.h"
+#include "plataforma/Atrapar.h"
 
 namespace QZDialogos {
 
@@ -17,7 +17,7 @@ void clsFormPresentacion::strMsgEus1(const std::string& s) { ventana_->strMsgEus
 void clsFormPresentacion::strMsgEus2(const std::string& s) { ventana_->strMsgEus2(s); }
 
 void clsFormPresentacion::Show() {
-  interno::Paso([&] { ventana_->Show(plataforma::formas::vbModal); });
+  plataforma::Ignorar([&] { ventana_->Show(plataforma::formas::vbModal); });
 }
 
 }  // namespace QZDialogos

@@ -1,7 +1,7 @@
 #include "dialogos/clsFormProgreso.h"
 
 #include "dialogos/FormProgreso.h"
-#include "dialogos/interno/Paso.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Numeros.h"
@@ -24,7 +24,7 @@ plataforma::Variant NumeroDe(const plataforma::Variant& v) {
 clsFormProgreso::clsFormProgreso() : ventana_(std::make_shared<FormProgreso>()) {}
 
 clsFormProgreso::~clsFormProgreso() {
-  interno::Paso([&] {
+  plataforma::Ignorar([&] {
     if (ventana_->Loaded()) ventana_->Unload();
   });
 }
@@ -43,12 +43,8 @@ void clsFormProgreso::obsUpdate(plataforma::Variant& p_varDatos) {
   if (p_varDatos.IsEmpty()) return;
   const int16_t anterior = ventana_->intProgreso();
   ventana_->intProgreso(plataforma::CInt(NumeroDe(p_varDatos)));
-  try {
-    ventana_->Refrescar();
-  } catch (...) {
-    ventana_->intProgreso(anterior);
-    throw;
-  }
+  plataforma::DeshacerSiFalla([&] { ventana_->Refrescar(); },
+                              [&] { ventana_->intProgreso(anterior); });
 }
 
 }  // namespace QZDialogos

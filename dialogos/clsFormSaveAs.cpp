@@ -2,6 +2,7 @@
 
 #include "dialogos/iDor.h"
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Ficheros.h"
@@ -25,19 +26,20 @@ plataforma::Variant clsFormSaveAs::AddTipo(const std::string& p_strExt,
 void clsFormSaveAs::Show(int32_t /*p_hWndOwner*/) {
   guardado_ = false;
   if (plataforma::Trim(origen_).empty()) plataforma::Raise(kErrValorDatos, "clsFormSaveAs");
-  try {
-    if (!Elegir() || !PuedeSustituir()) return;
-    // The copy is written beside the target and renamed over it in one step,
-    // at the very name chosen: a name that matches another file only
-    // without regard to case is a new file.
-    plataforma::ArchivoSustituto copia(destino_, true);
-    copia.Escribir(plataforma::LeerBytes(origen_));
-    copia.Cerrar();
-    copia.Confirmar();
-    guardado_ = true;
-  } catch (...) {
-    guardado_ = false;
-  }
+  plataforma::Ejecutar(
+      "clsFormSaveAs", "Show",
+      [&] {
+        if (!Elegir() || !PuedeSustituir()) return;
+        // The copy is written beside the target and renamed over it in one
+        // step, at the very name chosen: a name that matches another file
+        // only without regard to case is a new file.
+        plataforma::ArchivoSustituto copia(destino_, true);
+        copia.Escribir(plataforma::LeerBytes(origen_));
+        copia.Cerrar();
+        copia.Confirmar();
+        guardado_ = true;
+      },
+      [&] { guardado_ = false; });
 }
 
 bool clsFormSaveAs::Elegir() {

@@ -2,13 +2,13 @@
 
 #include "dialogos/clsFormMensajes.h"
 #include "dialogos/iDor.h"
-#include "dialogos/interno/Paso.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/formas/Form.h"
 
 namespace QZDialogos {
 
-using interno::Paso;
+using plataforma::Ignorar;
 
 namespace {
 
@@ -35,19 +35,19 @@ itfMensajeBoton iDorvan::ItfMensaje(const std::string& p_strMensaje,
                                     const std::string& p_strIdioma) {
   itfMensajeBoton resultado = itfmbNone;
   std::unique_ptr<clsFormMensajes> mensajes;
-  Paso([&] { mensajes = std::make_unique<clsFormMensajes>(); });
+  Ignorar([&] { mensajes = std::make_unique<clsFormMensajes>(); });
   if (!mensajes) return itfmbNone;
-  Paso([&] {
+  Ignorar([&] {
     const bool sinIdioma = plataforma::Replace(p_strIdioma, " ", "").empty();
     mensajes->strIdioma(sinIdioma ? iDor::IdiomaMensajes() : p_strIdioma);
   });
-  Paso([&] { mensajes->Icono(p_Icono); });
-  Paso([&] { mensajes->strMensaje(p_strMensaje); });
-  Paso([&] { mensajes->strTitulo(p_strTitulo); });
-  Paso([&] { mensajes->Estilo(p_Estilo); });
-  Paso([&] { mensajes->intDefaultBoton(p_intDefaultBoton == itfmbNone ? -1 : p_intDefaultBoton); });
-  Paso([&] { mensajes->Show(); });
-  Paso([&] { resultado = mensajes->Resultado(); });
+  Ignorar([&] { mensajes->Icono(p_Icono); });
+  Ignorar([&] { mensajes->strMensaje(p_strMensaje); });
+  Ignorar([&] { mensajes->strTitulo(p_strTitulo); });
+  Ignorar([&] { mensajes->Estilo(p_Estilo); });
+  Ignorar([&] { mensajes->intDefaultBoton(p_intDefaultBoton == itfmbNone ? -1 : p_intDefaultBoton); });
+  Ignorar([&] { mensajes->Show(); });
+  Ignorar([&] { resultado = mensajes->Resultado(); });
   return resultado;
 }
 
@@ -67,7 +67,7 @@ itfMensajeBoton iDorvan::itfMenInforma(const std::string& p_strMensaje,
 }
 
 void iDorvan::itfSetTopMost(int32_t p_hWnd) {
-  Paso([&] {
+  Ignorar([&] {
     plataforma::formas::Form* form = plataforma::formas::Form::DeHandle(p_hWnd);
     if (form != nullptr) form->SiempreEncima();
   });

@@ -3,6 +3,7 @@
 #include "base/FuncionesBasicas.h"
 #include "pantallas/itfBas.h"
 #include "plataforma/App.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/formas/Picture.h"
 
@@ -22,17 +23,7 @@ constexpr int32_t kSeparacionOpciones = 60;
 constexpr int32_t kBajoGridOpciones = 120;
 constexpr int32_t kBajoGridBotones = 225;
 constexpr int32_t kTamaImpresion = 10;
-
-// Runs one statement of a procedure; a failure shows its box and the next
-// statement runs.
-template <class F>
-void Paso(const char* procedimiento, F&& paso) {
-  try {
-    paso();
-  } catch (...) {
-    itfBas::MostrarFalloEn(std::string("FormTablaValores.") + procedimiento);
-  }
-}
+constexpr const char* kClase = "FormTablaValores";
 
 }  // namespace
 
@@ -135,46 +126,43 @@ void FormTablaValores::Imprimir() {
 // grid's own order, the order its sort gives; byte order would stop at another
 // row once the rows are sorted by description.
 int16_t FormTablaValores::intBuscarValor(const std::string& p_strValor, bool p_booDescripcion) {
-  int16_t resultado = 0;
-  Paso("intBuscarValor", [&] {
+  return plataforma::Atrapar(kClase, "intBuscarValor", int16_t{0}, [&] {
     const plataforma::formas::FlexGrid& grid = grdTablaValores;
     const int32_t columna = p_booDescripcion ? 1 : 0;
     for (int32_t i = grid.FixedRows(); i < grid.Rows(); ++i) {
-      if (grid.TextMatrix(i, columna) == p_strValor) {
-        resultado = static_cast<int16_t>(i);
-        return;
-      }
+      if (grid.TextMatrix(i, columna) == p_strValor) return static_cast<int16_t>(i);
     }
     for (int32_t i = grid.FixedRows(); i < grid.Rows(); ++i) {
       if (plataforma::formas::FlexGrid::CompararCeldas(p_strValor, grid.TextMatrix(i, columna)) <= 0) {
-        resultado = static_cast<int16_t>(i);
-        return;
+        return static_cast<int16_t>(i);
       }
     }
-  });
-  return resultado;
+    return int16_t{0};
+  }, [] { itfBas::MostrarFalloEn("FormTablaValores.intBuscarValor"); });
 }
 
 void FormTablaValores::SeleccionarFila(int32_t p_lngFila) {
   if (p_lngFila <= 0) return;
   plataforma::formas::FlexGrid& grid = grdTablaValores;
-  Paso("SeleccionarFila", [&] { grid.TopRow(p_lngFila); });
-  Paso("SeleccionarFila", [&] { grid.Row(p_lngFila); });
-  Paso("SeleccionarFila", [&] { grid.RowSel(p_lngFila); });
-  Paso("SeleccionarFila", [&] { grid.Col(grid.FixedCols()); });
-  Paso("SeleccionarFila", [&] { grid.ColSel(grid.Cols() - 1); });
+  // Each statement shows its own failure and the next one runs.
+  const auto fallo = [] { itfBas::MostrarFalloEn("FormTablaValores.SeleccionarFila"); };
+  plataforma::Ejecutar(kClase, "SeleccionarFila", [&] { grid.TopRow(p_lngFila); }, fallo);
+  plataforma::Ejecutar(kClase, "SeleccionarFila", [&] { grid.Row(p_lngFila); }, fallo);
+  plataforma::Ejecutar(kClase, "SeleccionarFila", [&] { grid.RowSel(p_lngFila); }, fallo);
+  plataforma::Ejecutar(kClase, "SeleccionarFila", [&] { grid.Col(grid.FixedCols()); }, fallo);
+  plataforma::Ejecutar(kClase, "SeleccionarFila", [&] { grid.ColSel(grid.Cols() - 1); }, fallo);
 }
 
 int32_t FormTablaValores::PosicionDerecha(const plataforma::formas::Control& p_objControl) {
-  int32_t r = 0;
-  Paso("PosicionDerecha", [&] { r = p_objControl.Left() + p_objControl.Width(); });
-  return r;
+  return plataforma::Atrapar(kClase, "PosicionDerecha", int32_t{0},
+                             [&] { return p_objControl.Left() + p_objControl.Width(); },
+                             [] { itfBas::MostrarFalloEn("FormTablaValores.PosicionDerecha"); });
 }
 
 int32_t FormTablaValores::PosicionBottom(const plataforma::formas::Control& p_objControl) {
-  int32_t r = 0;
-  Paso("PosicionBottom", [&] { r = p_objControl.Top() + p_objControl.Height(); });
-  return r;
+  return plataforma::Atrapar(kClase, "PosicionBottom", int32_t{0},
+                             [&] { return p_objControl.Top() + p_objControl.Height(); },
+                             [] { itfBas::MostrarFalloEn("FormTablaValores.PosicionBottom"); });
 }
 
 void FormTablaValores::Form_Resize() {

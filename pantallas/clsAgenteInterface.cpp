@@ -16,6 +16,7 @@
 #include "pantallas/interno/clsListaValores.h"
 #include "pantallas/interno/clsTablaValores.h"
 #include "pantallas/itfBas.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/Despacho.h"
 #include "plataforma/ErrorVB.h"
@@ -34,6 +35,8 @@ using QZBase::FuncionesBasicas::booStrVacio;
 using QZDatos::clsDefPantaItem;
 using QZDatos::clsListaValores;
 using QZDatos::clsRegistro;
+
+constexpr const char* kClase = "clsAgenteInterface";
 
 // Holds a busy flag for the length of one call, failures included.
 class Ocupado {
@@ -95,15 +98,13 @@ void clsAgenteInterface::ItfDatosDeMemoriaAPantalla(const Variant& p_objForm,
                                                     const std::shared_ptr<QZDatos::clsListaRegistros>& p_objListaRegistroDatos) {
   if (booOcupadoPantalla_) return;
   Ocupado ocupado(booOcupadoPantalla_);
-  try {
+  plataforma::Ejecutar(kClase, "ItfDatosDeMemoriaAPantalla", [&] {
     const QZDatos::clsDefPantalla& pantalla = plataforma::Establecido(p_objDefPantalla, "AgenteInterface");
     for (const auto& item : pantalla) {
       if (booStrVacio(item->strOrigenDato())) continue;
       DatoAPantalla(p_objForm, pantalla, *item, p_objRegistroDatos, p_booIncluirGrids, p_objListaRegistroDatos);
     }
-  } catch (...) {
-    itfBas::MostrarError("[AgenteInterface] : DatosDeMemoriaAPantalla");
-  }
+  }, [] { itfBas::MostrarError("[AgenteInterface] : DatosDeMemoriaAPantalla"); });
 }
 
 void clsAgenteInterface::DatoAPantalla(const Variant& p_objForm, const QZDatos::clsDefPantalla& p_objDefPantalla,
@@ -152,16 +153,14 @@ void clsAgenteInterface::DatoAPantalla(const Variant& p_objForm, const QZDatos::
 void clsAgenteInterface::ItfConfigurarPantalla(const Variant& p_objForm,
                                                const std::shared_ptr<QZDatos::clsDefPantalla>& p_objDefPantalla,
                                                bool p_booIncluirGrids) {
-  try {
+  plataforma::Ejecutar(kClase, "ItfConfigurarPantalla", [&] {
     const QZDatos::clsDefPantalla& pantalla = plataforma::Establecido(p_objDefPantalla, "AgenteInterface");
     interno::ConfigurarCabecera(p_objForm, pantalla);
     for (const auto& item : pantalla) {
       ConfigurarItem(p_objForm, pantalla, *item, p_booIncluirGrids);
       interno::ConfigurarEtiqueta(p_objForm, *item);
     }
-  } catch (...) {
-    itfBas::MostrarError("[AgenteInterface] : ConfigurarPantalla");
-  }
+  }, [] { itfBas::MostrarError("[AgenteInterface] : ConfigurarPantalla"); });
 }
 
 void clsAgenteInterface::ConfigurarItem(const Variant& p_objForm, const QZDatos::clsDefPantalla& p_objDefPantalla,
@@ -205,24 +204,19 @@ void clsAgenteInterface::ConfigurarItem(const Variant& p_objForm, const QZDatos:
 }
 
 void clsAgenteInterface::ItfConfigurarGrid(const Variant& p_objGrid, const std::shared_ptr<Collection>& p_objDefGrid) {
-  try {
-    itfBas::ConfigurarGrid(p_objGrid, p_objDefGrid.get());
-  } catch (...) {
-    // A grid that cannot be set up is left as it got; the caller goes on.
-  }
+  // A grid that cannot be set up is left as it got; the caller goes on.
+  plataforma::Ejecutar(kClase, "ItfConfigurarGrid", [&] { itfBas::ConfigurarGrid(p_objGrid, p_objDefGrid.get()); });
 }
 
 void clsAgenteInterface::ItfListaDeMemoriaAGrid1(const Variant& p_objGrid, const std::shared_ptr<Collection>& p_objDefGrid,
                                                  const std::shared_ptr<QZDatos::clsListaRegistros>& p_objLista) {
   if (booOcupadoGrid_) return;
-  try {
+  plataforma::Ejecutar(kClase, "ItfListaDeMemoriaAGrid1", [&] {
     AsignarMiembro(p_objGrid, itfBas::kGridConDatos, Variant(int32_t{0}));
     if (!p_objLista) return;
     Ocupado ocupado(booOcupadoGrid_);
     LlenarGrid(p_objGrid, p_objDefGrid.get(), *p_objLista);
-  } catch (...) {
-    itfBas::MostrarError("[AgenteInterface] : ListaDeMemoriaAGrid");
-  }
+  }, [] { itfBas::MostrarError("[AgenteInterface] : ListaDeMemoriaAGrid"); });
 }
 
 void clsAgenteInterface::LlenarGrid(const Variant& p_objGrid, const Collection* p_objDefGrid,
@@ -254,12 +248,11 @@ void clsAgenteInterface::ItfListaDeMemoriaAGrid(const Variant& p_objGrid,
                                                 const std::shared_ptr<QZDatos::clsDefPantalla>& p_objDefPantalla,
                                                 const std::shared_ptr<QZDatos::clsListaRegistros>& p_objLista) {
   std::shared_ptr<Collection> definicion;
-  try {
+  const bool hallada = plataforma::Atrapar(kClase, "ItfListaDeMemoriaAGrid", false, [&] {
     definicion = plataforma::Establecido(p_objDefPantalla, "AgenteInterface").objDefGrid(itfBas::strClaveControl(p_objGrid));
-  } catch (...) {
-    itfBas::MostrarError("[AgenteInterface] : ListaDeMemoriaAGrid");
-    return;
-  }
+    return true;
+  }, [] { itfBas::MostrarError("[AgenteInterface] : ListaDeMemoriaAGrid"); });
+  if (!hallada) return;
   ItfListaDeMemoriaAGrid1(p_objGrid, definicion, p_objLista);
 }
 
@@ -269,12 +262,11 @@ void clsAgenteInterface::ItfRegistroSetAGrid(const Variant& p_objGrid,
   if (booOcupadoGrid_ || !p_objRegistroSet) return;
   Ocupado ocupado(booOcupadoGrid_);
   std::shared_ptr<Collection> definicion;
-  try {
+  const bool hallada = plataforma::Atrapar(kClase, "ItfRegistroSetAGrid", false, [&] {
     definicion = plataforma::Establecido(p_objDefPantalla, "AgenteInterface").objDefGrid(itfBas::strClaveControl(p_objGrid));
-  } catch (...) {
-    itfBas::MostrarError("[AgenteInterface] : RegistroSetAGrid");
-    return;
-  }
+    return true;
+  }, [] { itfBas::MostrarError("[AgenteInterface] : RegistroSetAGrid"); });
+  if (!hallada) return;
   itfBas::CargarGridDesdeRegistroSet(p_objGrid, definicion, p_objRegistroSet);
 }
 
@@ -285,14 +277,12 @@ Variant clsAgenteInterface::ItfbooDatoDePantallaAMemoria(const Variant& p_objFor
   if (booOcupadoDato_) return Variant();
   Ocupado ocupado(booOcupadoDato_);
   bool escrito = false;
-  try {
-    if (!booStrVacio(p_strControlName)) {
-      const auto item = plataforma::Establecido(p_objDefPantalla, "AgenteInterface").objDefItem(p_strControlName, p_intControlIndex);
-      DatoAMemoria(p_objForm, plataforma::Establecido(item, "AgenteInterface"), p_objRegistroDatos.get(), escrito);
-    }
-  } catch (...) {
-    // Nothing is shown: the host gets what was written up to the failure.
-  }
+  // Nothing is shown on a failure: the host gets what was written up to it.
+  plataforma::Ejecutar(kClase, "ItfbooDatoDePantallaAMemoria", [&] {
+    if (booStrVacio(p_strControlName)) return;
+    const auto item = plataforma::Establecido(p_objDefPantalla, "AgenteInterface").objDefItem(p_strControlName, p_intControlIndex);
+    DatoAMemoria(p_objForm, plataforma::Establecido(item, "AgenteInterface"), p_objRegistroDatos.get(), escrito);
+  });
   return Variant(escrito);
 }
 
@@ -354,13 +344,12 @@ void clsAgenteInterface::DatoAMemoria(const Variant& p_objForm, const clsDefPant
 void clsAgenteInterface::ItfSetFocusOrigenDato(const Variant& p_objForm,
                                                const std::shared_ptr<QZDatos::clsDefPantalla>& p_objDefPantalla,
                                                const std::string& p_strOrigenDato) {
-  try {
+  // A control that refuses the focus is no failure of the host's call.
+  plataforma::Ejecutar(kClase, "ItfSetFocusOrigenDato", [&] {
     const auto item = plataforma::Establecido(p_objDefPantalla, "AgenteInterface").objDefItemByOrigenDato(Variant(p_strOrigenDato));
     if (!item) return;
     LlamarMiembro(ControlDe(p_objForm, *item), "SetFocus");
-  } catch (...) {
-    // A control that refuses the focus is no failure of the host's call.
-  }
+  });
 }
 
 void clsAgenteInterface::ItfListaDeMemoriaAListView(const Variant& p_objListView,
@@ -368,7 +357,7 @@ void clsAgenteInterface::ItfListaDeMemoriaAListView(const Variant& p_objListView
                                                     const std::shared_ptr<QZDatos::clsListaRegistros>& p_objLista) {
   if (booOcupadoListView_ || !p_objLista) return;
   Ocupado ocupado(booOcupadoListView_);
-  try {
+  plataforma::Ejecutar(kClase, "ItfListaDeMemoriaAListView", [&] {
     const Variant filas = LeerMiembro(p_objListView, "ListItems");
     LlamarMiembro(filas, "Clear");
     const int32_t registros = p_objLista->intCount();
@@ -400,9 +389,7 @@ void clsAgenteInterface::ItfListaDeMemoriaAListView(const Variant& p_objListView
       }
       if (r == total) break;
     }
-  } catch (...) {
-    itfBas::MostrarError("[AgenteInterface] : ListaDeMemoriaAListView");
-  }
+  }, [] { itfBas::MostrarError("[AgenteInterface] : ListaDeMemoriaAListView"); });
 }
 
 Variant clsAgenteInterface::ItfImprimirGrid(const std::string& p_strTitulo, const std::string& p_strTitulo2,
@@ -430,7 +417,7 @@ void clsAgenteInterface::ItfListarValores(const Variant& p_objForm,
                                           bool& p_booAsignarADescripcion,
                                           const std::shared_ptr<QZDatos::clsAccesoBD>& p_objAccesoWhere,
                                           int16_t& p_intRow) {
-  try {
+  plataforma::Ejecutar(kClase, "ItfListarValores", [&] {
     if (booStrVacio(p_strControlName) || !p_objDefPantalla) return;
     auto item = p_objDefPantalla->objDefItem(p_strControlName, p_intControlIndex);
     if (!item) return;
@@ -452,8 +439,7 @@ void clsAgenteInterface::ItfListarValores(const Variant& p_objForm,
                                        objTablaValores_->strCodigo(), objTablaValores_->strDescripcion(),
                                        p_booAsignarADescripcion);
     }
-  } catch (...) {
-  }
+  });
 }
 
 }  // namespace QZPantallas

@@ -4,6 +4,7 @@
 #include "pantallas/clsAgenteInterface.h"
 #include "pantallas/iFormEsperaActiva.h"
 #include "pantallas/itfBas.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/Despacho.h"
 #include "plataforma/ErrorVB.h"
@@ -22,6 +23,8 @@ using plataforma::LlamarMiembro;
 using plataforma::Variant;
 using QZBase::FuncionesBasicas::booStrVacio;
 using QZDatos::clsDefMenuItem;
+
+constexpr const char* kClase = "clsAgenteInterface";
 
 // The runtime refuses to hide or unload the last visible element of a menu.
 constexpr int32_t kErrMenuUltimoVisible = 387;
@@ -107,7 +110,7 @@ void AnadirBoton(const Variant& botones, const Variant& imagenes, const clsDefMe
 
 void clsAgenteInterface::ItfConfigurarMenu(const Variant& p_objForm, const std::shared_ptr<Collection>& p_objDefMenu,
                                            const std::string& p_strVistaActiva) {
-  try {
+  plataforma::Ejecutar(kClase, "ItfConfigurarMenu", [&] {
     ParaCadaItem(Definicion(p_objDefMenu), [&](const clsDefMenuItem& item) {
       Variant elemento = Elemento(p_objForm, item);
       MostrarElemento(elemento, item);
@@ -118,14 +121,12 @@ void clsAgenteInterface::ItfConfigurarMenu(const Variant& p_objForm, const std::
         AsignarMiembro(elemento, "Enabled", Variant(false));
       }
     });
-  } catch (...) {
-    itfBas::MostrarError("[AgenteInterface]ConfigurarMenu");
-  }
+  }, [] { itfBas::MostrarError("[AgenteInterface]ConfigurarMenu"); });
 }
 
 void clsAgenteInterface::ItfConfigurarToolBar(const Variant& p_tbBotonera, const std::shared_ptr<Collection>& p_objDefMenu,
                                               const Variant& p_imlImageList, const std::string& p_strVistaActiva) {
-  try {
+  plataforma::Ejecutar(kClase, "ItfConfigurarToolBar", [&] {
     std::string vista = booStrVacio(p_strVistaActiva) ? "MAIN" : p_strVistaActiva;
     Variant botones = LeerMiembro(p_tbBotonera, "Buttons");
     LlamarMiembro(botones, "Clear");
@@ -133,9 +134,7 @@ void clsAgenteInterface::ItfConfigurarToolBar(const Variant& p_tbBotonera, const
     ParaCadaItem(Definicion(p_objDefMenu), [&](const clsDefMenuItem& item) {
       if (!booStrVacio(item.strBoton())) AnadirBoton(botones, p_imlImageList, item, vista);
     });
-  } catch (...) {
-    itfBas::MostrarError("[AgenteInterface]:ConfigurarToolBar");
-  }
+  }, [] { itfBas::MostrarError("[AgenteInterface]:ConfigurarToolBar"); });
 }
 
 void clsAgenteInterface::ItfConfigurarMenuGenerico(const Variant& p_objForm,
@@ -173,7 +172,7 @@ void clsAgenteInterface::ItfDescargarMenuGenerico(const Variant& p_objForm,
 void clsAgenteInterface::RecorrerMenuGenerico(
     const std::shared_ptr<Collection>& p_objDefMenu,
     const std::function<void(clsDefMenuItem&, int32_t, int32_t, bool&)>& p_fnPaso) noexcept {
-  try {
+  plataforma::Ejecutar(kClase, "RecorrerMenuGenerico", [&] {
     bool pendiente = false;
     int32_t i = 0;
     for (const auto& g : Definicion(p_objDefMenu)) {
@@ -185,6 +184,8 @@ void clsAgenteInterface::RecorrerMenuGenerico(
           p_fnPaso(*item, i, j, pendiente);
           ++j;
         } catch (const plataforma::ErrorVB& e) {
+          // Only the refusal of a last visible element is expected here;
+          // any other failure ends the walk.
           if (e.Number() != kErrMenuUltimoVisible) throw;
           // The refused element leaves the definition; the next one takes
           // its place in the array.
@@ -193,8 +194,7 @@ void clsAgenteInterface::RecorrerMenuGenerico(
         }
       }
     }
-  } catch (...) {
-  }
+  });
 }
 
 void clsAgenteInterface::ItfEsperaActiva(const std::shared_ptr<iFormEsperaActiva>& p_iForm,

@@ -3,6 +3,7 @@
 #include "datos/modelo/clsRegistro.h"
 #include "datos/servidor/clsRegistroSet.h"
 #include "pantallas/itfBas.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/ErrorVB.h"
 
 namespace QZPantallas {
@@ -40,10 +41,9 @@ std::string clsPresentadorRegistros::strNextItem() {
 plataforma::Variant clsPresentadorRegistros::EOF_() const { return plataforma::Variant(RegistroSet().Eof()); }
 
 void clsPresentadorRegistros::Cerrar() noexcept {
-  try {
+  plataforma::Ejecutar("clsPresentadorRegistros", "Cerrar", [&] {
     if (objRegistroSet_) objRegistroSet_->Cerrar();
-  } catch (...) {
-  }
+  });
 }
 
 }  // namespace QZPantallas

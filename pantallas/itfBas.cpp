@@ -28,6 +28,8 @@ using plataforma::Variant;
 using plataforma::formas::Dibujo;
 using plataforma::formas::Recursos;
 
+constexpr const char* kModulo = "itfBas";
+
 std::string& Idioma() {
   static std::string idioma;
   return idioma;
@@ -155,15 +157,14 @@ void CargarGridDesdeRegistroSet(const Variant& p_objGrid, const std::shared_ptr<
   if (!p_objRegistroSet) return;
   // The presenter closes the record set when it goes, whatever happened.
   clsPresentadorRegistros presentador;
-  try {
+  plataforma::Ejecutar(kModulo, "CargarGridDesdeRegistroSet", [&] {
     presentador.Abrir(p_objRegistroSet, p_objDefGrid);
     ConfigurarGrid(p_objGrid, p_objDefGrid.get());
     CargarGridDesdePresentador(p_objGrid, presentador);
     SeleccionarPrimeraFila(p_objGrid);
     const bool conDatos = Entero(p_objGrid, "Rows") > Entero(p_objGrid, "FixedRows");
     Asignar(p_objGrid, kGridConDatos, Variant(int32_t{conDatos ? 1 : 0}));
-  } catch (...) {
-  }
+  });
   presentador.Cerrar();
 }
 
@@ -186,7 +187,7 @@ void SeleccionarPrimeraFila(const Variant& p_objGrid) {
 }
 
 void ConfigurarListView(const Variant& p_objListView, const Collection* p_objDefListView) noexcept {
-  try {
+  plataforma::Ejecutar(kModulo, "ConfigurarListView", [&] {
     const Collection& definicion = Definicion(p_objDefListView);
     Asignar(p_objListView, "View", Variant(int16_t{3}));
     Asignar(p_objListView, "MultiSelect", Variant(false));
@@ -214,13 +215,11 @@ void ConfigurarListView(const Variant& p_objListView, const Collection* p_objDef
       }
       ++i;
     }
-  } catch (...) {
-    MostrarError("[itfBas] : ConfigurarListView");
-  }
+  }, [] { MostrarError("[itfBas] : ConfigurarListView"); });
 }
 
 void ConfigurarEdGrid(const Variant& p_objEdGrid, const std::shared_ptr<Collection>& p_objDefGrid) noexcept {
-  try {
+  plataforma::Ejecutar(kModulo, "ConfigurarEdGrid", [&] {
     const Collection& definicion = Definicion(p_objDefGrid.get());
     int32_t columna = 0;
     for (const auto& e : definicion) {
@@ -234,14 +233,12 @@ void ConfigurarEdGrid(const Variant& p_objEdGrid, const std::shared_ptr<Collecti
     plataforma::EstablecerMiembro(p_objEdGrid, "Definicion", Variant(p_objDefGrid));
     Argumentos ninguno;
     LlamarMiembro(p_objEdGrid, "RellenarEtiquetas", ninguno);
-  } catch (...) {
-    MostrarError("[itfBas] : ConfigurarEdGrid");
-  }
+  }, [] { MostrarError("[itfBas] : ConfigurarEdGrid"); });
 }
 
 void AsignarValorADefPanItem(const Variant& p_objForm, const QZDatos::clsDefPantaItem& p_objItem,
                              const Variant& p_varValor) noexcept {
-  try {
+  plataforma::Ejecutar(kModulo, "AsignarValorADefPanItem", [&] {
     const char* miembro = nullptr;
     if (p_objItem.booEsEtiqueta() || p_objItem.booEsFrame()) {
       miembro = "Caption";
@@ -252,19 +249,15 @@ void AsignarValorADefPanItem(const Variant& p_objForm, const QZDatos::clsDefPant
     }
     if (miembro == nullptr) return;
     Asignar(objControl(p_objForm, p_objItem.strControl(), p_objItem.intIndex()), miembro, p_varValor);
-  } catch (...) {
-    MostrarError("[itfBas]:AsignarValorADefPanItem");
-  }
+  }, [] { MostrarError("[itfBas]:AsignarValorADefPanItem"); });
 }
 
 void AsignarValorSeleccionado(const Variant& p_objForm, const QZDatos::clsDefPantalla& p_objDefPantalla,
                               const std::string& p_strControl, int16_t p_intIndex, const std::string& p_strCodigo,
                               const std::string& p_strDescripcion, bool p_booAsignarADescripcion) noexcept {
-  std::shared_ptr<QZDatos::clsDefPantaItem> item;
-  try {
-    item = p_objDefPantalla.objDefItem(p_strControl, p_intIndex);
-  } catch (...) {
-  }
+  const auto item = plataforma::Atrapar(kModulo, "AsignarValorSeleccionado",
+                                        std::shared_ptr<QZDatos::clsDefPantaItem>(),
+                                        [&] { return p_objDefPantalla.objDefItem(p_strControl, p_intIndex); });
   if (!item) return;
   AsignarValorADefPanItem(p_objForm, *item, Variant(p_booAsignarADescripcion ? p_strDescripcion : p_strCodigo));
 }

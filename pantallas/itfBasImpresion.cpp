@@ -6,6 +6,7 @@
 
 #include "datos/servidor/clsDefGridItem.h"
 #include "pantallas/itfBas.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/Despacho.h"
@@ -24,45 +25,18 @@ using plataforma::Currency;
 using plataforma::LeerMiembro;
 using plataforma::Variant;
 
+using plataforma::PasoConAviso;
+
+constexpr const char* kModulo = "itfBas";
 constexpr const char* kTituloCaja = "Cargar Grid";
 constexpr int16_t kPunteroReloj = 11;
 constexpr int16_t kPunteroNormal = 0;
-
-// Shows the failure being handled as the listing's box; call it in a catch.
-void AvisarFallo() noexcept {
-  try {
-    plataforma::MsgBox(plataforma::ErrorEnCurso().Description(), plataforma::vbInformation, kTituloCaja);
-  } catch (...) {
-  }
-}
-
-// Runs one step; a failure shows the listing's box and the next step runs.
-template <class F>
-void Paso(F&& paso) {
-  try {
-    paso();
-  } catch (...) {
-    AvisarFallo();
-  }
-}
-
-// Runs one step of a line's printing, ignoring its failure.
-template <class F>
-void PasoSilencioso(F&& paso) {
-  try {
-    paso();
-  } catch (...) {
-  }
-}
 
 // Restores the default pointer however the listing ends.
 struct RelojMientras {
   RelojMientras() { plataforma::formas::Screen::MousePointer(kPunteroReloj); }
   ~RelojMientras() {
-    try {
-      plataforma::formas::Screen::MousePointer(kPunteroNormal);
-    } catch (...) {
-    }
+    plataforma::Ignorar([] { plataforma::formas::Screen::MousePointer(kPunteroNormal); });
   }
   RelojMientras(const RelojMientras&) = delete;
   RelojMientras& operator=(const RelojMientras&) = delete;
@@ -132,7 +106,7 @@ std::vector<Columna> Columnas(const Variant& control, bool listView, const Colle
     if (booSinColumna(e.valor, listView)) continue;
     ++n;
     Columna columna;
-    Paso([&] {
+    PasoConAviso(kTituloCaja, [&] {
       auto item = e.valor.Objeto_<QZDatos::clsDefGridItem>();
       if (!item) plataforma::Raise(plataforma::vbErrTipos, "itfBas");
       columna.strEtiqueta = item->strEtiqueta();
@@ -140,7 +114,7 @@ std::vector<Columna> Columnas(const Variant& control, bool listView, const Colle
       columna.lngAncho = std::max<int32_t>(item->intMaxLong(), plataforma::Len(columna.strEtiqueta));
       columna.booTotalizada = booEnTotales(columna.strOrigenDato, totales);
     });
-    Paso([&] { LeerColumnaControl(control, listView, n, columna); });
+    PasoConAviso(kTituloCaja, [&] { LeerColumnaControl(control, listView, n, columna); });
     columnas.push_back(columna);
   }
   return columnas;
@@ -170,13 +144,16 @@ void AcumularFila(const Collection& fila, std::vector<Columna>& columnas, bool& 
     std::string celda = strCelda(fila, n);
     columna.lngAncho = std::max(columna.lngAncho, plataforma::Len(celda));
     if (!columna.booTotalizada || plataforma::Trim(celda).empty()) continue;
-    try {
-      Currency importe = plataforma::RedondearImporte(plataforma::CCur(Variant(celda)), 2);
-      columna.curTotal.valor += importe.valor;
-    } catch (...) {
-      if (!avisado) AvisarFallo();
-      avisado = true;
-    }
+    plataforma::Ejecutar(
+        kModulo, "AcumularFila",
+        [&] {
+          Currency importe = plataforma::RedondearImporte(plataforma::CCur(Variant(celda)), 2);
+          columna.curTotal.valor += importe.valor;
+        },
+        [&] {
+          if (!avisado) plataforma::MostrarDescripcionEnCurso(kTituloCaja);
+          avisado = true;
+        });
   }
 }
 
@@ -286,12 +263,12 @@ void ImprimirLineas(const std::string& titulo, const std::string& titulo2,
 
 // Sets the listing's fixed-pitch font: Courier New, else Courier.
 void PonerFuente(plataforma::Printer& impresora, bool negrita, int32_t tama) {
-  PasoSilencioso([&] { impresora.ScaleMode(plataforma::vbTwips); });
-  PasoSilencioso([&] { impresora.FontTransparent(true); });
-  PasoSilencioso([&] { impresora.FontName("Courier new"); });
-  PasoSilencioso([&] { impresora.FontSize(tama); });
-  PasoSilencioso([&] { impresora.FontBold(negrita); });
-  PasoSilencioso([&] {
+  plataforma::Ignorar([&] { impresora.ScaleMode(plataforma::vbTwips); });
+  plataforma::Ignorar([&] { impresora.FontTransparent(true); });
+  plataforma::Ignorar([&] { impresora.FontName("Courier new"); });
+  plataforma::Ignorar([&] { impresora.FontSize(tama); });
+  plataforma::Ignorar([&] { impresora.FontBold(negrita); });
+  plataforma::Ignorar([&] {
     if (plataforma::UCase(plataforma::Trim(impresora.FontName())).rfind("COURIER NEW", 0) != 0) {
       impresora.FontSize(tama);
       impresora.FontName("Courier");
@@ -304,24 +281,21 @@ void PonerFuente(plataforma::Printer& impresora, bool negrita, int32_t tama) {
 // limit when the printer cannot tell.
 int32_t lngCaracteresLinea(plataforma::Printer& impresora, int32_t tama) {
   constexpr int32_t kSinLimite = 1 << 20;
-  try {
+  return plataforma::Atrapar(kModulo, "lngCaracteresLinea", kSinLimite, [&] {
     PonerFuente(impresora, true, tama);
     const double caracter = impresora.TextWidth("0");
     if (!(caracter > 0)) return kSinLimite;
     return static_cast<int32_t>(std::min<double>(kSinLimite, std::floor(impresora.ScaleWidth() / caracter)));
-  } catch (...) {
-    return kSinLimite;
-  }
+  });
 }
 
 }  // namespace
 
 void MostrarFalloEn(const std::string& p_strDonde) noexcept {
-  try {
+  plataforma::Ignorar([&] {
     plataforma::MsgBox(plataforma::ErrorEnCurso().Description() + "\nen " + p_strDonde + ".\n",
                        plataforma::vbInformation, "Error");
-  } catch (...) {
-  }
+  });
 }
 
 Variant ImprimirTabla(const std::string& p_strTitulo, const std::string& p_strTitulo2, const Variant& p_objControl,
@@ -329,10 +303,10 @@ Variant ImprimirTabla(const std::string& p_strTitulo, const std::string& p_strTi
                       const Collection* p_colTotales) {
   RelojMientras reloj;
   plataforma::Printer& impresora = plataforma::ImpresoraEnVigor();
-  Paso([&] { impresora.Orientation(p_booHorizontal ? plataforma::vbPRORLandscape : plataforma::vbPRORPortrait); });
+  PasoConAviso(kTituloCaja, [&] { impresora.Orientation(p_booHorizontal ? plataforma::vbPRORLandscape : plataforma::vbPRORPortrait); });
   std::vector<Columna> columnas;
   std::vector<std::shared_ptr<Collection>> filas;
-  Paso([&] {
+  PasoConAviso(kTituloCaja, [&] {
     if (p_colDefinicion == nullptr) plataforma::Raise(plataforma::vbErrObjeto, "itfBas");
     columnas = Columnas(p_objControl, p_booListView, *p_colDefinicion, p_colTotales);
     auto cabecera = std::make_shared<Collection>();
@@ -353,51 +327,54 @@ Variant ImprimirTabla(const std::string& p_strTitulo, const std::string& p_strTi
   // A line that cannot be printed ends the document with one box, rather
   // than leaving out lines without a word.
   if (!filas.empty()) {
-    Paso([&] { ImprimirLineas(p_strTitulo, p_strTitulo2, filas, columnas, booTotales, p_lngTama, caracteres); });
+    PasoConAviso(kTituloCaja, [&] { ImprimirLineas(p_strTitulo, p_strTitulo2, filas, columnas, booTotales, p_lngTama, caracteres); });
   }
-  Paso([&] { impresora.EndDoc(); });
+  PasoConAviso(kTituloCaja, [&] { impresora.EndDoc(); });
   return Variant();
 }
 
 std::shared_ptr<Collection> colObtenerFila(const Variant& p_objControl, int32_t p_lngFila, bool p_booListView) {
   auto fila = std::make_shared<Collection>();
-  try {
-    if (p_booListView) {
-      Variant item = LeerMiembro(LeerMiembro(p_objControl, "ListItems"), "Item", {Variant(p_lngFila)});
-      int32_t columnas = plataforma::CLng(LeerMiembro(LeerMiembro(p_objControl, "ColumnHeaders"), "Count"));
-      if (columnas > 0) fila->Add(LeerMiembro(item, "Text"));
-      for (int32_t c = 1; c < columnas; ++c) fila->Add(LeerMiembro(item, "SubItems", {Variant(c)}));
-    } else {
-      int32_t columnas = plataforma::CLng(LeerMiembro(p_objControl, "Cols"));
-      for (int32_t c = 0; c < columnas; ++c) fila->Add(LeerMiembro(p_objControl, "TextMatrix", {Variant(p_lngFila), Variant(c)}));
-    }
-  } catch (...) {
-    MostrarFalloEn("FormTablaValores.colObtenerFila");
-  }
+  plataforma::Ejecutar(
+      kModulo, "colObtenerFila",
+      [&] {
+        if (p_booListView) {
+          Variant item = LeerMiembro(LeerMiembro(p_objControl, "ListItems"), "Item", {Variant(p_lngFila)});
+          int32_t columnas = plataforma::CLng(LeerMiembro(LeerMiembro(p_objControl, "ColumnHeaders"), "Count"));
+          if (columnas > 0) fila->Add(LeerMiembro(item, "Text"));
+          for (int32_t c = 1; c < columnas; ++c) fila->Add(LeerMiembro(item, "SubItems", {Variant(c)}));
+        } else {
+          int32_t columnas = plataforma::CLng(LeerMiembro(p_objControl, "Cols"));
+          for (int32_t c = 0; c < columnas; ++c) {
+            fila->Add(LeerMiembro(p_objControl, "TextMatrix", {Variant(p_lngFila), Variant(c)}));
+          }
+        }
+      },
+      [] { MostrarFalloEn("FormTablaValores.colObtenerFila"); });
   return fila;
 }
 
 std::string strAjustar(const std::string& p_strTexto, int32_t p_intTipo, int32_t p_intAlineacion, int32_t p_lngAncho) {
-  try {
-    std::string s = plataforma::Trim(p_strTexto);
-    bool numero = p_intTipo == kAjustarNumero;
-    if (numero && !s.empty() && (s[0] == '+' || s[0] == '-')) s = plataforma::Trim(s.substr(1));
-    if (plataforma::Len(s) > p_lngAncho) {
-      s = plataforma::Trim(numero ? plataforma::Right(s, p_lngAncho) : plataforma::Left(s, p_lngAncho));
-    }
-    int32_t d = p_lngAncho - plataforma::Len(s);
-    if (d <= 0) return s;
-    std::string relleno = numero ? "0" : " ";
-    switch (p_intAlineacion) {
-      case kAlinDerecha: return plataforma::String(d, relleno) + s;
-      case kAlinIzquierda: return s + plataforma::String(d, relleno);
-      case kAlinCentro: return plataforma::String(d / 2, relleno) + s + plataforma::String(d - d / 2, relleno);
-      default: return s;
-    }
-  } catch (...) {
-    MostrarFalloEn("basLista.strAjustar");
-    return "";
-  }
+  return plataforma::Atrapar(
+      kModulo, "strAjustar", std::string(),
+      [&] {
+        std::string s = plataforma::Trim(p_strTexto);
+        bool numero = p_intTipo == kAjustarNumero;
+        if (numero && !s.empty() && (s[0] == '+' || s[0] == '-')) s = plataforma::Trim(s.substr(1));
+        if (plataforma::Len(s) > p_lngAncho) {
+          s = plataforma::Trim(numero ? plataforma::Right(s, p_lngAncho) : plataforma::Left(s, p_lngAncho));
+        }
+        int32_t d = p_lngAncho - plataforma::Len(s);
+        if (d <= 0) return s;
+        std::string relleno = numero ? "0" : " ";
+        switch (p_intAlineacion) {
+          case kAlinDerecha: return plataforma::String(d, relleno) + s;
+          case kAlinIzquierda: return s + plataforma::String(d, relleno);
+          case kAlinCentro: return plataforma::String(d / 2, relleno) + s + plataforma::String(d - d / 2, relleno);
+          default: return s;
+        }
+      },
+      [] { MostrarFalloEn("basLista.strAjustar"); });
 }
 
 void ImprimirCadena(bool p_booNegrita, const std::string& p_strTexto, int32_t p_lngTama) {

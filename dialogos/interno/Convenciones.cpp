@@ -2,7 +2,7 @@
 
 #include "dialogos/KMV_FORMS.h"
 #include "dialogos/iDor.h"
-#include "plataforma/MsgBox.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/Label.h"
 #include "plataforma/formas/PictureBox.h"
@@ -19,14 +19,6 @@ constexpr int32_t kAzulOscuro = 0x800000;  // red 0, green 0, blue 128
 constexpr int32_t kBlanco = 0xFFFFFF;
 }  // namespace
 
-void CajaError(const std::string& titulo) noexcept {
-  try {
-    plataforma::MsgBox(plataforma::ErrorEnCurso().Description(), plataforma::vbInformation,
-                       titulo);
-  } catch (...) {
-  }
-}
-
 void SinTitulo(Form& form, int32_t ancho, int32_t alto) {
   form.BorderStyle(vbBSNone);
   form.ControlBox(false);
@@ -35,8 +27,8 @@ void SinTitulo(Form& form, int32_t ancho, int32_t alto) {
 }
 
 void CargarComun(Form& form, const std::shared_ptr<plataforma::Collection>& mensajes) {
-  PasoConCaja("Form Load", [&] { Centrar(form); });
-  PasoConCaja("Form Load", [&] { KMV_FORMS::CargarMensajes(form, mensajes); });
+  plataforma::PasoConAviso("Form Load", [&] { Centrar(form); });
+  plataforma::PasoConAviso("Form Load", [&] { KMV_FORMS::CargarMensajes(form, mensajes); });
 }
 
 void Centrar(Form& form) {

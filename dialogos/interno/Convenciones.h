@@ -5,7 +5,6 @@
 #include <string>
 
 #include "plataforma/Collection.h"
-#include "plataforma/ErrorVB.h"
 
 namespace plataforma::formas {
 class Form;
@@ -14,21 +13,6 @@ class Label;
 }  // namespace plataforma::formas
 
 namespace QZDialogos::interno {
-
-// The dialogs' error box: an information box with the description of the
-// error being handled, titled with the step. Call it only inside a catch.
-void CajaError(const std::string& titulo) noexcept;
-
-// Runs one step of an operation that shows its failures in the dialogs'
-// error box and goes on with the next step.
-template <class F>
-void PasoConCaja(const std::string& titulo, F paso) {
-  try {
-    paso();
-  } catch (...) {
-    CajaError(titulo);
-  }
-}
 
 // Gives a pre-print or informative window its common shape: no title bar,
 // no control box, the design size.

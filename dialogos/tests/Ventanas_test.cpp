@@ -13,6 +13,7 @@
 #include "dialogos/clsFormAtencion.h"
 #include "dialogos/clsFormCarga.h"
 #include "dialogos/clsFormInformativo.h"
+#include "dialogos/clsFormPreImpresion.h"
 #include "dialogos/clsFormPresentacion.h"
 #include "dialogos/clsFormProgreso.h"
 #include "dialogos/clsFormSaveAs.h"
@@ -27,6 +28,7 @@
 #include "plataforma/MsgBox.h"
 #include "plataforma/formas/Escritorio.h"
 #include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/FallosProvocados.h"
 
 namespace QZDialogos {
 namespace {
@@ -463,6 +465,42 @@ TEST_F(clsFormSaveAsPrueba, LongProposedNamesReachTheDialog) {
   s.Show(0);
   ASSERT_EQ(1u, escritorio->dialogos.size());
   EXPECT_EQ(304u, escritorio->dialogos[0].nombre.size());
+}
+
+// A routine that fails inside shows its own box, or none, and gives its
+// fallback: no window created, no window shown, no file written.
+TEST_F(clsFormSaveAsPrueba, ProvokedRoutineFailuresShowTheirBoxesAndFallBack) {
+  const std::string cinco = plataforma::DescripcionError(plataforma::vbErrLlamadaNoValida);
+  plataforma::pruebas::ComprobarFallosDeRutinas({
+      {"clsFormPreImpresion", "booInicializar",
+       [] {
+         clsFormPreImpresion pre;
+         EXPECT_FALSE(pre.booInicializar("FORMOPCIONES"));
+       },
+       "Inicializar | 64 | " + cinco + "\n"},
+      {"clsFormInformativo", "strValorMostrarVentana",
+       [&] {
+         clsFormInformativo info;
+         info.StrFicheroINI(carpeta("prefs.ini"));
+         bool mostrada = false;
+         auto conductor = Conducir<FormInformativo>([&](FormInformativo& f) {
+           mostrada = true;
+           f.Cmd(0).Clic();
+         });
+         info.MostrarFormInformativo();
+         EXPECT_FALSE(mostrada);
+       },
+       ""},
+      {"clsFormSaveAs", "Show",
+       [&] {
+         escritorio->respuestas = {carpeta("copia.txt")};
+         s.Show(0);
+         EXPECT_FALSE(s.booGuardado());
+         EXPECT_TRUE(escritorio->dialogos.empty());
+         EXPECT_FALSE(plataforma::ExisteRuta(carpeta("copia.txt")));
+       },
+       ""},
+  });
 }
 
 }  // namespace

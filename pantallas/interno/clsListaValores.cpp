@@ -6,6 +6,7 @@
 #include "datos/modelo/clsListaValores.h"
 #include "datos/modelo/clsTipoPublico.h"
 #include "pantallas/FormListaValores.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/Despacho.h"
 #include "plataforma/ErrorVB.h"
@@ -46,8 +47,7 @@ void CargarMenu(FormListaValores& menu, const QZDatos::clsListaValores& lista) {
 
 bool clsListaValores::booShow(const Variant& p_objForm, const Variant& p_objEdText) noexcept {
   auto menu = std::make_shared<FormListaValores>();
-  bool resultado = false;
-  try {
+  const bool resultado = plataforma::Atrapar("clsListaValores", "booShow", false, [&] {
     menu->Load();
     const QZDatos::clsListaValores& lista = ListaDe(p_objEdText);
     CargarMenu(*menu, lista);
@@ -55,18 +55,13 @@ bool clsListaValores::booShow(const Variant& p_objForm, const Variant& p_objEdTe
     plataforma::LlamarMiembro(p_objForm, "PopupMenu", args);
     // The chosen entry is read by its position, kept in the element's Tag:
     // an external value or a text holding " = " splits its caption wrongly.
-    if (!QZBase::FuncionesBasicas::booStrVacio(menu->strTag())) {
-      const Variant entrada(static_cast<int16_t>(plataforma::CInt(Variant(menu->strTag()))));
-      strCodigo_ = lista.strValorExt(entrada);
-      strDescripcion_ = lista.strTexto(entrada);
-      resultado = true;
-    }
-  } catch (...) {
-  }
-  try {
-    menu->Unload();
-  } catch (...) {
-  }
+    if (QZBase::FuncionesBasicas::booStrVacio(menu->strTag())) return false;
+    const Variant entrada(static_cast<int16_t>(plataforma::CInt(Variant(menu->strTag()))));
+    strCodigo_ = lista.strValorExt(entrada);
+    strDescripcion_ = lista.strTexto(entrada);
+    return true;
+  });
+  plataforma::Ignorar([&] { menu->Unload(); });
   return resultado;
 }
 

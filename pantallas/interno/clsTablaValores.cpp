@@ -9,6 +9,7 @@
 #include "datos/servidor/clsServApp.h"
 #include "pantallas/FormTablaValores.h"
 #include "pantallas/itfBas.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/ErrorVB.h"
 
 namespace QZPantallas::interno {
@@ -64,8 +65,7 @@ bool clsTablaValores::booShow(const std::string& p_strDefAccesoBD, const std::st
                               const std::shared_ptr<QZDatos::clsAccesoBD>& p_objAccesoWhere,
                               int16_t& p_intRow) noexcept {
   std::shared_ptr<QZDatos::clsRegistroSet> cursor;
-  bool resultado = false;
-  try {
+  const bool resultado = plataforma::Atrapar("clsTablaValores", "booShow", false, [&] {
     QZDatos::clsServApp& servApp = *Requerido(p_objSApp);
     auto definicion = DefGrid(servApp);
     cursor = Cursor(servApp, strTablaIdioma(servApp, p_strDefAccesoBD), p_objAccesoWhere);
@@ -83,13 +83,11 @@ bool clsTablaValores::booShow(const std::string& p_strDefAccesoBD, const std::st
     strCodigo_ = ventana->strCodigo();
     strDescripcion_ = ventana->strDescripcion();
     p_intRow = ventana->intFila();
-    resultado = !QZBase::FuncionesBasicas::booStrVacio(strCodigo_);
-  } catch (...) {
-  }
-  try {
+    return !QZBase::FuncionesBasicas::booStrVacio(strCodigo_);
+  });
+  plataforma::Ignorar([&] {
     if (cursor) cursor->Cerrar();
-  } catch (...) {
-  }
+  });
   return resultado;
 }
 

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "datos/modelo/clsAccesoBD.h"
 #include "datos/modelo/clsDefAccesoBD.h"
 #include "datos/modelo/tests/LlavePruebas.h"
 #include "datos/servidor/clsRegistroSet.h"
+#include "pantallas/FormTablaValores.h"
+#include "pantallas/itfBas.h"
 #include "pantallas/tests/Ayudas.h"
 #include "plataforma/Atrapar.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/impresora/GrabadorImpresora.h"
+#include "pruebas/FallosProvocados.h"
 
 namespace QZPantallas::pruebas {
 namespace {
@@ -266,6 +271,47 @@ TEST_F(GridsTest, ListViewFailuresShowTheirBoxes) {
   EXPECT_EQ("[380]:" + plataforma::DescripcionError(380), cajas_->cajas[0].texto);
   EXPECT_EQ("[itfBas] : ConfigurarListView", cajas_->cajas[1].titulo);
   EXPECT_EQ("[438]:" + plataforma::DescripcionError(438), cajas_->cajas[1].texto);
+}
+
+// A routine that fails inside shows its own box and gives its fallback,
+// leaving the grid as it was.
+TEST_F(GridsTest, ProvokedRoutineFailuresShowTheirBoxesAndFallBack) {
+  const std::string cinco = plataforma::DescripcionError(plataforma::vbErrLlamadaNoValida);
+  auto f = std::make_shared<FormGrids>();
+  FlexGrid& g = f->grdTabla(0);
+  const Variant grid(f->Referencia(&g));
+  plataforma::pruebas::ComprobarFallosDeRutinas({
+      {"clsAgenteInterface", "ItfRegistroSetAGrid",
+       [&] {
+         const int32_t filas = g.Rows();
+         agente_->ItfRegistroSetAGrid(grid, PantallaTabla(), Operaciones());
+         EXPECT_EQ(filas, g.Rows());
+       },
+       "[AgenteInterface] : RegistroSetAGrid | 10 | [5]:" + cinco + "\n"},
+      {"clsAgenteInterface", "ItfListaDeMemoriaAGrid1",
+       [&] {
+         agente_->ItfConfigurarGrid(grid, DefTransmitentes());
+         agente_->ItfListaDeMemoriaAGrid1(grid, DefTransmitentes(), Declaracion()->objSubLista(Variant("TRANSMITENTES")));
+         EXPECT_EQ(1, g.Rows());
+       },
+       "[AgenteInterface] : ListaDeMemoriaAGrid | 10 | [5]:" + cinco + "\n"},
+      {"itfBas", "strAjustar",
+       [] { EXPECT_EQ("", itfBas::strAjustar("abc", itfBas::kAjustarTexto, itfBas::kAlinDerecha, 5)); },
+       "Error | 64 | " + cinco + "\nen basLista.strAjustar.\n\n"},
+      {"itfBas", "colObtenerFila",
+       [&] {
+         agente_->ItfListaDeMemoriaAGrid1(grid, DefTransmitentes(), Declaracion()->objSubLista(Variant("TRANSMITENTES")));
+         EXPECT_EQ(0, itfBas::colObtenerFila(grid, 1, false)->Count());
+       },
+       "Error | 64 | " + cinco + "\nen FormTablaValores.colObtenerFila.\n\n"},
+      {"FormTablaValores", "PosicionDerecha",
+       [] {
+         FormTablaValores ventana;
+         ventana.Load();
+         ventana.Unload();
+       },
+       "Error | 64 | " + cinco + "\nen FormTablaValores.PosicionDerecha.\n\n"},
+  });
 }
 
 }  // namespace
