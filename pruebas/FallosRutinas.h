@@ -1,12 +1,17 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "plataforma/Atrapar.h"
 #include "plataforma/ErrorVB.h"
+#include "plataforma/MsgBox.h"
 
 namespace plataforma::pruebas {
 
@@ -30,5 +35,38 @@ class FallosRutinas {
  private:
   FuenteFallosRutinas anterior_;
 };
+
+// One routine made to fail: its class and routine names as the fault seam
+// hears them, what the user does that reaches it (checking the fallback
+// there), and the boxes it must show, one "title | buttons | text" line each.
+struct FalloDeRutina {
+  std::string clase;
+  std::string rutina;
+  std::function<void()> accion;
+  std::string cajas;
+};
+
+// Runs each case with its routine raising `numero` the first time it is
+// reached, and checks that it was reached and which boxes were shown.
+inline void ComprobarFallosDeRutinas(const std::vector<FalloDeRutina>& casos,
+                                     int32_t numero = vbErrLlamadaNoValida) {
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.clase + "." + c.rutina);
+    GrabadorMensajes cajas;
+    int disparos = 0;
+    {
+      FallosRutinas fallos([&](std::string_view clase, std::string_view rutina) {
+        if (clase == c.clase && rutina == c.rutina && disparos++ == 0) Raise(numero, c.clase);
+      });
+      c.accion();
+    }
+    EXPECT_EQ(1, disparos);
+    std::string vistas;
+    for (const auto& caja : cajas->cajas) {
+      vistas += caja.titulo + " | " + std::to_string(caja.botones) + " | " + caja.texto + "\n";
+    }
+    EXPECT_EQ(c.cajas, vistas);
+  }
+}
 
 }  // namespace plataforma::pruebas

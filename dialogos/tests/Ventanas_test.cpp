@@ -28,7 +28,7 @@
 #include "plataforma/MsgBox.h"
 #include "plataforma/formas/Escritorio.h"
 #include "plataforma/tests/CarpetaPrueba.h"
-#include "pruebas/FallosProvocados.h"
+#include "pruebas/FallosRutinas.h"
 
 namespace QZDialogos {
 namespace {

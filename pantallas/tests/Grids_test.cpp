@@ -12,7 +12,7 @@
 #include "plataforma/Atrapar.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/impresora/GrabadorImpresora.h"
-#include "pruebas/FallosProvocados.h"
+#include "pruebas/FallosRutinas.h"
 
 namespace QZPantallas::pruebas {
 namespace {

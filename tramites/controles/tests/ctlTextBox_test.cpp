@@ -16,7 +16,7 @@
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/interno/Vista.h"
-#include "tramites/tests/FalloEnRutina.h"
+#include "pruebas/FallosRutinas.h"
 
 namespace QZTramites {
 namespace {
@@ -313,7 +313,7 @@ TEST(ctlTextBox, AFailingMemberGivesItsFallbackWithoutABox) {
     campo.lngNumeroMaximoDigitos(3);
     campo.strCodigo("12ab");
     campo.txt->Text("12345");
-    pruebas::FalloEnRutina fallo("ctlTextBox", c.rutina);
+    plataforma::pruebas::FallosRutinas fallo("ctlTextBox", c.rutina, plataforma::vbErrES);
     EXPECT_EQ(c.resultado, c.uso(campo));
     EXPECT_TRUE(cajas->cajas.empty());
   }

@@ -13,7 +13,7 @@
 #include "tramites/marco/FInformes.h"
 #include "tramites/nucleo/PRINCIPAL.h"
 #include "tramites/nucleo/clsImpresionDocumento.h"
-#include "tramites/tests/FalloEnRutina.h"
+#include "pruebas/FallosRutinas.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ TEST(FallosRutinas, EachRoutineShowsItsBoxAndGivesItsFallback) {
     plataforma::GrabadorMensajes cajas;
     std::string resultado;
     {
-      pruebas::FalloEnRutina fallo(c.clase, c.rutina);
+      plataforma::pruebas::FallosRutinas fallo(c.clase, c.rutina, plataforma::vbErrES);
       resultado = c.llamada();
     }
     EXPECT_EQ(c.resultado, resultado);
