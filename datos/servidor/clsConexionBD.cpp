@@ -1,7 +1,6 @@
 #include "datos/servidor/clsConexionBD.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "base/FuncionesBasicas.h"
 #include "datos/modelo/clsAccesoBD.h"
@@ -22,6 +21,7 @@
 #include "plataforma/Reloj.h"
 #include "plataforma/dao/Database.h"
 #include "plataforma/dao/Field.h"
+#include "plataforma/dao/NombreSQL.h"
 #include "plataforma/dao/Recordset.h"
 
 namespace QZDatos {
@@ -84,37 +84,10 @@ bool TieneCondicion(const clsAccesoBD& q) {
 [[noreturn]] void RaiseSinCondicion() { pf::Raise(pf::vbErrLlamadaNoValida, kOrigen, kSinCondicion); }
 
 // True when the statement has a WHERE keyword, outside texts, bracketed
-// names and comments, followed by a condition.
+// names and comments as the engine reads them, followed by a condition.
 bool TieneWhere(const std::string& sql) {
-  const auto esNombre = [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-  };
-  std::string cierre;
-  for (size_t i = 0; i < sql.size(); ++i) {
-    const char c = sql[i];
-    if (!cierre.empty()) {
-      if (sql.compare(i, cierre.size(), cierre) == 0) {
-        i += cierre.size() - 1;
-        cierre.clear();
-      }
-      continue;
-    }
-    if (c == '\'' || c == '"') {
-      cierre = std::string(1, c);
-    } else if (c == '[') {
-      cierre = "]";
-    } else if (sql.compare(i, 2, "--") == 0) {
-      cierre = "\n";
-    } else if (sql.compare(i, 2, "/*") == 0) {
-      cierre = "*/";
-      ++i;
-    } else if ((i == 0 || !esNombre(sql[i - 1])) && i + 5 <= sql.size() &&
-               pf::IgualesSinCaso(std::string_view(sql).substr(i, 5), "WHERE") &&
-               (i + 5 == sql.size() || !esNombre(sql[i + 5]))) {
-      return !booStrVacio(sql.substr(i + 5));
-    }
-  }
-  return false;
+  const size_t fin = pf::dao::FinPalabraClave(sql, "WHERE");
+  return fin != std::string_view::npos && !booStrVacio(sql.substr(fin));
 }
 
 // Raises the failure of the wrapper's last transaction member.

@@ -53,7 +53,8 @@ struct Traduccion {
 // done: "text" literals become 'text', #mm/dd/yyyy# dates become day
 // serials, & joins texts (||), "Delete * from" loses its "*", and a copy
 // into another file ("in 'file'") is recognised. Names in brackets, 'text'
-// literals, True and False pass as they are. Raises 3129 for a blank
+// literals, True and False pass as they are, except a bracketed name that
+// holds a "]" (written "]]"), which SQLite's brackets cannot hold. Raises 3129 for a blank
 // statement, 3142 for text after the first statement and 3075 for a date
 // literal that is not a date.
 Traduccion TraducirSQL(std::string_view sql);
@@ -62,7 +63,8 @@ Traduccion TraducirSQL(std::string_view sql);
 // inside it doubled. For the statements the engine writes itself.
 std::string Identificador(std::string_view nombre);
 
-// Returns the name of a table as written, without brackets.
+// Returns the name of a table as written, without brackets (a doubled "]"
+// inside them is one "]" of the name).
 std::string NombreSinCorchetes(std::string_view nombre);
 
 }  // namespace plataforma::dao::interno
