@@ -8,6 +8,7 @@
 #include "datos/modelo/interno/FormaX.h"
 #include "datos/modelo/interno/ValorIni.h"
 #include "base/FuncionesBasicas.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
 
@@ -228,7 +229,7 @@ bool clsRegistro::booVacio(const Variant& p_varClave) const {
 
 bool clsRegistro::booValObligatorios(const std::shared_ptr<plataforma::Collection>& p_colCampos,
                                      bool p_booValTodos) {
-  try {
+  return plataforma::Atrapar("clsRegistro", "booValObligatorios", false, [&] {
     if (!objDefinicion_) plataforma::Raise(plataforma::vbErrObjeto);
     bool correcto = true;
     for (const auto& item : *objDefinicion_) {
@@ -239,9 +240,7 @@ bool clsRegistro::booValObligatorios(const std::shared_ptr<plataforma::Collectio
       if (!p_booValTodos) break;
     }
     return correcto;
-  } catch (...) {
-    return false;
-  }
+  });
 }
 
 void clsRegistro::SaveToFile(const std::string& p_strFile, const std::string& p_strRegNombre,

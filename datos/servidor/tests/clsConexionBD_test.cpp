@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "base/tests/FalloProvocado.h"
 #include "datos/servidor/tests/AyudasRegistros.h"
 #include "datos/servidor/tests/OtraInstanciaConexion.h"
 #include "plataforma/dao/NombreSQL.h"
@@ -353,6 +354,40 @@ TEST_F(clsConexionBDTest, NamesThatNeedQuotingGoThroughEveryStatement) {
   EXPECT_EQ("[5]:La sentencia no tiene condición WHERE.", cajas_->cajas[0].texto);
   EXPECT_EQ((std::vector<std::string>{"B|Berta"}), Filas(ruta_, select));
   EXPECT_TRUE(Clientes().empty());
+}
+
+TEST_F(clsConexionBDTest, EveryTrappedOperationShowsItsBoxCountsItAndGivesItsFallback) {
+  ASSERT_EQ(1, conexion_->intSaveRegistro(Cliente("A", "Ana", 30), Acceso(1), accbdInsert));
+  struct {
+    const char* rutina;
+    std::function<plataforma::Variant()> llamada;
+    plataforma::Variant vacio;
+  } casos[] = {
+      {"intSaveRegistro",
+       [&] { return plataforma::Variant(conexion_->intSaveRegistro(Cliente("B", "Bea"), Acceso(1), accbdInsert)); },
+       plataforma::Variant(int16_t{0})},
+      {"intLoadRegistro", [&] { return plataforma::Variant(conexion_->intLoadRegistro(Cliente("A", ""), Acceso(1))); },
+       plataforma::Variant(int16_t{0})},
+      {"strSQLInsert", [&] { return plataforma::Variant(conexion_->strSQLInsert(*Acceso(1), *Cliente("B", "Bea"), "")); },
+       plataforma::Variant(std::string())},
+      {"intDeleteRegistros", [&] { return conexion_->intDeleteRegistros(Acceso(1, "A")); }, plataforma::Variant()},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.rutina);
+    cajas_->cajas.clear();
+    const int32_t mostrados = conexion_->lngErroresMostrados();
+    QZBase::pruebas::FalloProvocado fallo("clsConexionBD", c.rutina);
+    const plataforma::Variant resultado = c.llamada();
+    EXPECT_EQ(1, fallo.disparos());
+    EXPECT_EQ(c.vacio.VarType(), resultado.VarType());
+    EXPECT_EQ(plataforma::TextoSinNulo(c.vacio), plataforma::TextoSinNulo(resultado));
+    ASSERT_EQ(1u, cajas_->cajas.size());
+    EXPECT_EQ(QZBase::pruebas::TextoCaja(5), cajas_->cajas[0].texto);
+    EXPECT_EQ(10, cajas_->cajas[0].botones);
+    EXPECT_EQ(std::string("[ConexionBD]") + c.rutina, cajas_->cajas[0].titulo);
+    EXPECT_EQ(mostrados + 1, conexion_->lngErroresMostrados());
+    EXPECT_EQ((std::vector<std::string>{"A|Ana|30"}), Clientes());
+  }
 }
 
 // Two read-write connections of one instance on one file used to wait on
