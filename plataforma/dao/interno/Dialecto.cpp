@@ -156,16 +156,10 @@ std::string ContenidoLiteral(std::string_view literal) {
 }
 
 // A bracketed name as SQLite reads it. SQLite's brackets end at the first
-// "]", so a name holding one goes in backquotes, which, unlike double quotes,
-// never fall back to a text literal when no column has the name.
+// "]", so a name holding one goes as an SQLite identifier.
 std::string NombreParaSQLite(std::string_view corchete) {
   if (corchete.find("]]") == std::string_view::npos) return std::string(corchete);
-  std::string resultado = "`";
-  for (char c : NombreSinCorchetes(corchete)) {
-    resultado += c;
-    if (c == '`') resultado += '`';
-  }
-  return resultado + "`";
+  return Identificador(NombreSinCorchetes(corchete));
 }
 
 std::string LiteralSimple(std::string_view contenido) {
@@ -368,12 +362,12 @@ std::string NombreSinCorchetes(std::string_view nombre) {
 }
 
 std::string Identificador(std::string_view nombre) {
-  std::string r = "\"";
+  std::string r = "`";
   for (char c : nombre) {
     r += c;
-    if (c == '"') r += '"';
+    if (c == '`') r += '`';
   }
-  return r + "\"";
+  return r + "`";
 }
 
 }  // namespace plataforma::dao::interno

@@ -59,8 +59,11 @@ struct Traduccion {
 // literal that is not a date.
 Traduccion TraducirSQL(std::string_view sql);
 
-// Writes a name as an SQLite identifier: in double quotes, each double quote
-// inside it doubled. For the statements the engine writes itself.
+// Writes a name as an SQLite identifier: in backquotes, each backquote
+// inside it doubled. Unlike double quotes, SQLite never reads a backquoted
+// name that no column has as a text. For the statements the engine writes
+// itself and for the names of the system's statements that brackets cannot
+// hold.
 std::string Identificador(std::string_view nombre);
 
 // Returns the name of a table as written, without brackets (a doubled "]"
