@@ -52,6 +52,31 @@ int64_t Potencia10(int n) {
 
 int Acotar(int decimales) { return decimales < 0 ? 0 : (decimales > 4 ? 4 : decimales); }
 
+// The quotient of n by d (greater than 0), its remainder rounded by `mitad`.
+// Neither the remainder nor its double can overflow, as both stay below 2d.
+template <class T>
+T CocienteRedondeado(T n, T d, Mitad mitad) {
+  const T cociente = n / d;
+  const T resto = n % d;
+  if (resto == 0) return cociente;
+  const T doble = (resto < 0 ? -resto : resto) * 2;
+  const bool negativo = resto < 0;
+  bool alejar = false;
+  switch (mitad) {
+    case Mitad::AlejadaDelCero:
+      alejar = doble >= d;
+      break;
+    case Mitad::HaciaArriba:
+      alejar = negativo ? doble > d : doble >= d;
+      break;
+    case Mitad::AlPar:
+      alejar = doble > d || (doble == d && cociente % 2 != 0);
+      break;
+  }
+  if (!alejar) return cociente;
+  return negativo ? cociente - 1 : cociente + 1;
+}
+
 }  // namespace
 
 std::string NumeroTecleado::strX() const {
@@ -132,12 +157,23 @@ bool EsNumeroAlmacenado(const std::string& texto) {
   return SoloDigitos(entero) && SoloDigitos(decimal) && !(entero.empty() && decimal.empty());
 }
 
-Currency RedondearImporte(Currency importe, int decimales) {
+Currency MultiplicarImporte(Currency importe, int64_t multiplicador, int64_t divisor, Mitad mitad) {
+  if (divisor <= 0) Raise(vbErrLlamadaNoValida);
+  // The product of two 64-bit values always fits in 128 bits.
+  const __int128 producto = static_cast<__int128>(importe.valor) * multiplicador;
+  const __int128 cociente = CocienteRedondeado<__int128>(producto, divisor, mitad);
+  if (cociente > INT64_MAX || cociente < INT64_MIN) Raise(vbErrDesbordamiento);
+  return Currency{static_cast<int64_t>(cociente)};
+}
+
+Currency RedondearImporte(Currency importe, int decimales, Mitad mitad) {
   const int64_t paso = Potencia10(4 - Acotar(decimales));
-  const int64_t resto = importe.valor % paso;
-  int64_t base = importe.valor - resto;
-  if (2 * std::llabs(resto) >= paso) base += resto > 0 ? paso : -paso;
-  return Currency{base};
+  if (paso == 1) return importe;
+  Currency redondeado;
+  if (__builtin_mul_overflow(CocienteRedondeado<int64_t>(importe.valor, paso, mitad), paso, &redondeado.valor)) {
+    Raise(vbErrDesbordamiento);
+  }
+  return redondeado;
 }
 
 // Through the amount's own fixed point: a double written with four decimals

@@ -57,9 +57,22 @@ NumeroTecleado TrocearNumeroTecleado(const std::string& texto);
 // optionally "." with more digits; at least one digit.
 bool EsNumeroAlmacenado(const std::string& texto);
 
-// Rounds an amount to the given decimals (0 to 4), halves away from zero, as
-// the format of an amount shows it. The one rounding of amounts.
-Currency RedondearImporte(Currency importe, int decimales);
+// Where an exact quotient goes when it lies halfway between two results:
+// away from zero (as the format of an amount shows it), towards plus
+// infinity, or to the even one.
+enum class Mitad { AlejadaDelCero, HaciaArriba, AlPar };
+
+// The amount times `multiplicador` divided by `divisor` (greater than 0;
+// raises 5 otherwise), on exact steps of 128 bits, to a whole number of
+// ten-thousandths, a half going by `mitad`. Raises 6 when the result is
+// beyond the range of an amount. The one arithmetic of amounts that needs
+// more than 64 bits.
+Currency MultiplicarImporte(Currency importe, int64_t multiplicador, int64_t divisor, Mitad mitad);
+
+// Rounds an amount to the given decimals (0 to 4), a half going by `mitad`;
+// raises 6 when the rounded amount is beyond the range. The one rounding of
+// amounts.
+Currency RedondearImporte(Currency importe, int decimales, Mitad mitad = Mitad::AlejadaDelCero);
 // The double form raises 6 beyond the range of an amount.
 double RedondearImporte(double importe, int decimales);
 

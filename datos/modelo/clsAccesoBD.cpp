@@ -5,6 +5,7 @@
 #include "datos/modelo/clsDefRegistro.h"
 #include "datos/modelo/clsRegistro.h"
 #include "base/FuncionesBasicas.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/ErrorVB.h"
 
 namespace QZDatos {
@@ -172,10 +173,7 @@ std::string clsAccesoBD::strSQLPreUpdate(const std::string& p_strMarcaValor,
 
 std::string clsAccesoBD::strSQLPreDelete(const std::string& p_strMarcaClave) const {
   std::string texto = "DELETE FROM " + strSQLTabla();
-  try {
-    texto += strSQLPreWhere(p_strMarcaClave);
-  } catch (...) {
-  }
+  plataforma::Ignorar([&] { texto += strSQLPreWhere(p_strMarcaClave); });
   return texto;
 }
 
@@ -240,10 +238,9 @@ void clsAccesoBD::datValorClave(const Variant& k, plataforma::Fecha valor) {
 plataforma::Fecha clsAccesoBD::datValorClave(const Variant& k) const { return RegistroClave().datValor(k); }
 
 void clsAccesoBD::booOrderBy(const std::string& p_strNombre, bool valor) {
-  try {
+  plataforma::Ejecutar("clsAccesoBD", "booOrderBy", [&] {
     orden_.booOrderBy(Item(Variant(p_strNombre)).intIndice(), valor);
-  } catch (...) {
-  }
+  });
 }
 
 void clsAccesoBD::booOrderDesc(const std::string& p_strNombre, bool valor) {

@@ -6,6 +6,7 @@
 #include "datos/modelo/interno/IndiceNombres.h"
 #include "datos/modelo/interno/LiteralSQL.h"
 #include "datos/modelo/interno/LlaveDefiniciones.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/ErrorVB.h"
 
 namespace QZDatos {
@@ -38,10 +39,9 @@ std::shared_ptr<clsDefAccesoBDItem> clsDefAccesoBD::objDefItem(const plataforma:
 }
 
 void clsDefAccesoBD::AddDefItem(const std::shared_ptr<clsDefAccesoBDItem>& p_objDefItem) {
-  try {
+  plataforma::Ejecutar("clsDefAccesoBD", "AddDefItem", [&] {
     AgregarItem(p_objDefItem);
-  } catch (...) {
-  }
+  });
 }
 
 void clsDefAccesoBD::AgregarItem(const std::shared_ptr<clsDefAccesoBDItem>& item) {

@@ -4,6 +4,7 @@
 #include "datos/modelo/clsRegistro.h"
 #include "datos/modelo/interno/IndiceNombres.h"
 #include "datos/modelo/interno/LlaveDefiniciones.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/ErrorVB.h"
 
 namespace QZDatos {
@@ -43,13 +44,11 @@ void clsDefRegistro::AddDefItem(const std::shared_ptr<clsDefRegistroItem>& p_obj
 }
 
 std::shared_ptr<clsListaRegistros> clsDefRegistro::objCrearListaRegistros() {
-  try {
+  return plataforma::Atrapar("clsDefRegistro", "objCrearListaRegistros", std::shared_ptr<clsListaRegistros>(), [&] {
     auto lista = std::make_shared<clsListaRegistros>();
     lista->objDefinicion(shared_from_this());
     return lista;
-  } catch (...) {
-    return nullptr;
-  }
+  });
 }
 
 std::shared_ptr<clsRegistro> clsDefRegistro::objCrearRegistro() {

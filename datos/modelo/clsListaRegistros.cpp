@@ -85,16 +85,13 @@ int16_t clsListaRegistros::intDefIndice(const Variant& p_varClave) const {
 }
 
 std::shared_ptr<clsListaRegistros> clsListaRegistros::objCopia(bool p_booRecursivo) const {
-  try {
+  return plataforma::Atrapar("clsListaRegistros", "objCopia", std::shared_ptr<clsListaRegistros>(), [&] {
     auto copia = std::make_shared<clsListaRegistros>();
     copia->objDefinicion(objDefinicion_);
     for (const auto& registro : registros_) copia->intAddRegistro(0, registro->objCopia(p_booRecursivo));
     copia->booChanged(false);
     return copia;
-  } catch (...) {
-    plataforma::MostrarErrorEnCurso("[ListaRegistros]objCopia");
-    return nullptr;
-  }
+  }, [&] { plataforma::MostrarErrorEnCurso("[ListaRegistros]objCopia"); });
 }
 
 int16_t clsListaRegistros::intAddRegistro(int16_t p_intIndice, const std::shared_ptr<clsRegistro>& p_objRegistro) {

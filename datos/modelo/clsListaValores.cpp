@@ -3,6 +3,7 @@
 #include "base/FuncionesBasicas.h"
 #include "datos/modelo/clsListaValoresItem.h"
 #include "datos/modelo/interno/RegistrarError.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
 
@@ -15,15 +16,13 @@ using plataforma::Variant;
 clsListaValores::clsListaValores() = default;
 
 int16_t clsListaValores::intCount() const {
-  try {
+  return plataforma::Atrapar("clsListaValores", "intCount", int16_t{0}, [&] {
     return plataforma::CInt(Variant(colItems_.Count()));
-  } catch (...) {
-    return 0;
-  }
+  });
 }
 
 void clsListaValores::AddItem(const std::shared_ptr<clsListaValoresItem>& p_objItem) {
-  try {
+  plataforma::Ejecutar("clsListaValores", "AddItem", [&] {
     if (!p_objItem) plataforma::Raise(plataforma::vbErrObjeto);
     colItems_.Add(Variant(p_objItem), Variant(p_objItem->strValorExt()));
     // The entry stays even when its index key is refused: it can still be
@@ -31,9 +30,7 @@ void clsListaValores::AddItem(const std::shared_ptr<clsListaValoresItem>& p_objI
     const std::string& clave =
         fb::booStrVacio(p_objItem->strValorInt()) ? p_objItem->strValorExt() : p_objItem->strValorInt();
     colIndice_.Add(Variant(colItems_.Count()), Variant(clave));
-  } catch (...) {
-    RegistrarError(":AddRegistro");
-  }
+  }, [&] { RegistrarError(":AddRegistro"); });
 }
 
 void clsListaValores::Add(const std::string& p_strTexto, const std::string& p_strValorExt,
@@ -55,45 +52,37 @@ bool clsListaValores::booExisteValorInt(const std::string& p_strValorInt) const 
 }
 
 int16_t clsListaValores::intIndValorInt(const std::string& p_strValorInt) const {
-  try {
+  return plataforma::Atrapar("clsListaValores", "intIndValorInt", int16_t{0}, [&]() -> int16_t {
     if (!colIndice_.Contiene(p_strValorInt)) return 0;
     return plataforma::CInt(colIndice_.Item(Variant(p_strValorInt)));
-  } catch (...) {
-    return 0;
-  }
+  });
 }
 
 bool clsListaValores::booExisteValorExt(const std::string& p_strValorExt) const {
-  try {
+  return plataforma::Atrapar("clsListaValores", "booExisteValorExt", false, [&]() -> bool {
     if (!colItems_.Contiene(p_strValorExt)) return false;
     return Item(Variant(p_strValorExt))->booActivo();
-  } catch (...) {
-    return false;
-  }
+  });
 }
 
 std::string clsListaValores::strValorExtToInt(const std::string& p_strValorExt) const {
-  try {
+  return plataforma::Atrapar("clsListaValores", "strValorExtToInt", std::string(), [&]() -> std::string {
     if (!colItems_.Contiene(p_strValorExt)) return std::string();
     const auto item = Item(Variant(p_strValorExt));
     // An entry without internal value stores its external value, and that
     // one is given back whether the entry is active or not.
     if (fb::booStrVacio(item->strValorInt())) return p_strValorExt;
     return item->booActivo() ? item->strValorInt() : std::string();
-  } catch (...) {
-    return std::string();
-  }
+  });
 }
 
 std::string clsListaValores::strValorIntToExt(const std::string& p_strValorInt) const {
-  try {
+  return plataforma::Atrapar("clsListaValores", "strValorIntToExt", std::string(), [&]() -> std::string {
     if (!booExisteValorInt(p_strValorInt)) return std::string();
     const Variant& posicion = colIndice_.Item(Variant(p_strValorInt));
     const std::string externo = Item(posicion)->strValorExt();
     return Item(Variant(externo))->booActivo() ? externo : std::string();
-  } catch (...) {
-    return std::string();
-  }
+  });
 }
 
 std::string clsListaValores::strValorInt(const Variant& p_varClave) const {

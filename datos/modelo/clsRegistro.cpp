@@ -8,8 +8,10 @@
 #include "datos/modelo/interno/FormaX.h"
 #include "datos/modelo/interno/ValorIni.h"
 #include "base/FuncionesBasicas.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
+#include "plataforma/Numeros.h"
 
 namespace QZDatos {
 
@@ -20,6 +22,12 @@ namespace {
 
 constexpr int Bit(Clase c) { return 1 << static_cast<int>(c); }
 constexpr int kNumericos = Bit(Clase::NE) | Bit(Clase::ND) | Bit(Clase::NB) | Bit(Clase::IM);
+
+// A stored amount keeps the decimals of its currency, a half going towards
+// plus infinity.
+plataforma::Currency RedondearMoneda(plataforma::Currency valor, int decimales) {
+  return plataforma::RedondearImporte(valor, decimales, plataforma::Mitad::HaciaArriba);
+}
 
 const Variant kVacio;
 
@@ -115,12 +123,12 @@ double clsRegistro::dblValor(const Variant& p_varClave) const {
 // 0.285 would round to 0.28.
 void clsRegistro::impValor(const Variant& p_varClave, plataforma::Currency valor) {
   const clsDefRegistroItem& item = ItemDeClase(p_varClave, Bit(Clase::IM));
-  Guardar(item, Variant(interno::RedondearMoneda(valor, Tipo(item).bytDecimalesImporte())));
+  Guardar(item, Variant(RedondearMoneda(valor, Tipo(item).bytDecimalesImporte())));
 }
 
 plataforma::Currency clsRegistro::impValor(const Variant& p_varClave) const {
   const clsDefRegistroItem& item = ItemDeClase(p_varClave, Bit(Clase::IM));
-  return interno::RedondearMoneda(plataforma::CCur(Valor(item)), Tipo(item).bytDecimalesImporte());
+  return RedondearMoneda(plataforma::CCur(Valor(item)), Tipo(item).bytDecimalesImporte());
 }
 
 void clsRegistro::datValor(const Variant& p_varClave, plataforma::Fecha valor) {
@@ -228,7 +236,7 @@ bool clsRegistro::booVacio(const Variant& p_varClave) const {
 
 bool clsRegistro::booValObligatorios(const std::shared_ptr<plataforma::Collection>& p_colCampos,
                                      bool p_booValTodos) {
-  try {
+  return plataforma::Atrapar("clsRegistro", "booValObligatorios", false, [&] {
     if (!objDefinicion_) plataforma::Raise(plataforma::vbErrObjeto);
     bool correcto = true;
     for (const auto& item : *objDefinicion_) {
@@ -239,9 +247,7 @@ bool clsRegistro::booValObligatorios(const std::shared_ptr<plataforma::Collectio
       if (!p_booValTodos) break;
     }
     return correcto;
-  } catch (...) {
-    return false;
-  }
+  });
 }
 
 void clsRegistro::SaveToFile(const std::string& p_strFile, const std::string& p_strRegNombre,

@@ -6,6 +6,7 @@
 #include "datos/modelo/clsTipoPrivado.h"
 #include "datos/modelo/iDigitosImporte.h"
 #include "datos/modelo/interno/TiposFormatos.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
 
@@ -47,11 +48,8 @@ bool clsTipoPublico::booBandera(const char* p_strNombre) const {
 }
 
 std::string clsTipoPublico::strTextoSinFallos(const char* p_strNombre) const {
-  try {
-    return Propiedades().strPropiedad(Variant(p_strNombre));
-  } catch (...) {
-    return std::string();
-  }
+  return plataforma::Atrapar("clsTipoPublico", "strTextoSinFallos", std::string(),
+                             [&] { return Propiedades().strPropiedad(Variant(p_strNombre)); });
 }
 
 int16_t clsTipoPublico::intMaxLong() const { return Propiedades().intPropiedad(Variant("LONGITUD")); }
@@ -102,15 +100,13 @@ int16_t clsTipoPublico::intDecimales() const {
 }
 
 int16_t clsTipoPublico::intEnteros() const {
-  try {
+  return plataforma::Atrapar("clsTipoPublico", "intEnteros", int16_t{0}, [&]() -> int16_t {
     const QZBase::clsColPropiedades& propiedades = Propiedades();
     if (propiedades.booTieneValor(Variant("ENTEROS")))
       return plataforma::CInt(Variant(propiedades.lngPropiedad(Variant("ENTEROS"))));
     if (TipoPrivado().booImporte()) return TiposLista().bytEnterosImporte();
     return 0;
-  } catch (...) {
-    return 0;
-  }
+  });
 }
 
 std::string clsTipoPublico::strSeparadorDecimal() const { return strTextoSinFallos("SEPARADORDECIMAL"); }
@@ -119,11 +115,8 @@ std::string clsTipoPublico::strMascara() const { return strTextoSinFallos("MASCA
 std::string clsTipoPublico::strCaracteres() const { return strTextoSinFallos("CARACTERES"); }
 
 bool clsTipoPublico::booMayusculas() const {
-  try {
-    return booBandera("MAYUSCULAS");
-  } catch (...) {
-    return false;
-  }
+  return plataforma::Atrapar("clsTipoPublico", "booMayusculas", false,
+                             [&] { return booBandera("MAYUSCULAS"); });
 }
 
 bool clsTipoPublico::booConSigno() const {
@@ -132,36 +125,24 @@ bool clsTipoPublico::booConSigno() const {
 }
 
 std::string clsTipoPublico::strXtoPValor(const std::string& p_strXValor, bool p_booMostrarCero) const {
-  try {
-    return formatos::strXtoP(*this, p_strXValor, p_booMostrarCero);
-  } catch (...) {
-    return std::string();
-  }
+  return plataforma::Atrapar("clsTipoPublico", "strXtoPValor", std::string(),
+                             [&] { return formatos::strXtoP(*this, p_strXValor, p_booMostrarCero); });
 }
 
 std::string clsTipoPublico::strPtoXValor(const std::string& p_strPValor) const {
-  try {
-    return formatos::strPtoX(*this, p_strPValor);
-  } catch (...) {
-    return std::string();
-  }
+  return plataforma::Atrapar("clsTipoPublico", "strPtoXValor", std::string(),
+                             [&] { return formatos::strPtoX(*this, p_strPValor); });
 }
 
 std::string clsTipoPublico::strPtoEValor(const std::string& p_strPValor, int16_t /*p_intMaxLong*/) const {
-  try {
-    return formatos::strPtoE(*this, p_strPValor);
-  } catch (...) {
-    return std::string();
-  }
+  return plataforma::Atrapar("clsTipoPublico", "strPtoEValor", std::string(),
+                             [&] { return formatos::strPtoE(*this, p_strPValor); });
 }
 
 std::string clsTipoPublico::strEtoPValor(const std::string& p_strEValor, int16_t p_intMaxLong,
                                          bool p_booMostrarCero) const {
-  try {
-    return formatos::strEtoP(*this, p_strEValor, p_intMaxLong, p_booMostrarCero);
-  } catch (...) {
-    return std::string();
-  }
+  return plataforma::Atrapar("clsTipoPublico", "strEtoPValor", std::string(),
+                             [&] { return formatos::strEtoP(*this, p_strEValor, p_intMaxLong, p_booMostrarCero); });
 }
 
 void clsTipoPublico::strClave(const std::string& p_strClave) { strClave_ = p_strClave; }

@@ -6,6 +6,7 @@
 #include "datos/modelo/clsTipoPrivado.h"
 #include "datos/modelo/clsTipoPublico.h"
 #include "datos/modelo/interno/RegistrarError.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
@@ -45,129 +46,114 @@ clsTiposLista::clsTiposLista()
       colTiposPublicos_(std::make_shared<Collection>()) {}
 
 std::shared_ptr<clsTipoPublico> clsTiposLista::objTipo(const std::string& p_strClave) const {
-  try {
-    return Buscar<clsTipoPublico>(colTiposPublicos_, p_strClave);
-  } catch (...) {
-    RegistrarError("objTipo");
-    return nullptr;
-  }
+  return plataforma::Atrapar(
+      "clsTiposLista", "objTipo", std::shared_ptr<clsTipoPublico>(),
+      [&] { return Buscar<clsTipoPublico>(colTiposPublicos_, p_strClave); }, [&] { RegistrarError("objTipo"); });
 }
 
 std::shared_ptr<clsTipoBD> clsTiposLista::objTipoBD(const std::string& p_strClave) const {
-  try {
-    return Buscar<clsTipoBD>(colTiposBD_, p_strClave);
-  } catch (...) {
-    RegistrarError("objTipoBD");
-    return nullptr;
-  }
+  return plataforma::Atrapar(
+      "clsTiposLista", "objTipoBD", std::shared_ptr<clsTipoBD>(),
+      [&] { return Buscar<clsTipoBD>(colTiposBD_, p_strClave); }, [&] { RegistrarError("objTipoBD"); });
 }
 
 std::shared_ptr<clsTipoPrivado> clsTiposLista::objTipoPrivado(const std::string& p_strClave) const {
-  try {
-    return Buscar<clsTipoPrivado>(colTiposPrivados_, p_strClave);
-  } catch (...) {
-    RegistrarError("objTipoPrivado");
-    return nullptr;
-  }
+  return plataforma::Atrapar(
+      "clsTiposLista", "objTipoPrivado", std::shared_ptr<clsTipoPrivado>(),
+      [&] { return Buscar<clsTipoPrivado>(colTiposPrivados_, p_strClave); }, [&] { RegistrarError("objTipoPrivado"); });
 }
 
 bool clsTiposLista::booCargarTiposBD(std::shared_ptr<Collection>& p_colFilas) {
-  try {
-    for (const auto& elemento : Coleccion(p_colFilas)) {
-      // CLAVE is read from the row itself, so a null key fails the load.
-      const std::string clave = plataforma::Trim(plataforma::CStr(FilaDe(elemento)->Item(Variant("CLAVE"))));
-      auto tipo = std::make_shared<clsTipoBD>();
-      tipo->strClave(clave);
-      AddTipoBD(tipo, clave);
-    }
-    p_colFilas.reset();
-    return true;
-  } catch (...) {
-    RegistrarError("booCargarTiposBD");
-    return false;
-  }
+  return plataforma::Atrapar(
+      "clsTiposLista", "booCargarTiposBD", false,
+      [&] {
+        for (const auto& elemento : Coleccion(p_colFilas)) {
+          // CLAVE is read from the row itself, so a null key fails the load.
+          const std::string clave = plataforma::Trim(plataforma::CStr(FilaDe(elemento)->Item(Variant("CLAVE"))));
+          auto tipo = std::make_shared<clsTipoBD>();
+          tipo->strClave(clave);
+          AddTipoBD(tipo, clave);
+        }
+        p_colFilas.reset();
+        return true;
+      },
+      [&] { RegistrarError("booCargarTiposBD"); });
 }
 
 bool clsTiposLista::booCargarTiposPrivados(std::shared_ptr<Collection>& p_colFilas) {
-  try {
-    QZBase::clsColPropiedades fila;
-    for (const auto& elemento : Coleccion(p_colFilas)) {
-      fila.colPropiedades(FilaDe(elemento));
-      auto tipo = std::make_shared<clsTipoPrivado>();
-      tipo->strClave(fila.strPropiedad(Variant("CLAVE")));
-      // Without a column type named, the type keeps its own one of empty key.
-      const std::string claveBD = fila.strPropiedad(Variant("CLAVETIPOBD"));
-      if (!fb::booStrVacio(claveBD)) tipo->objTipoBD(objTipoBD(claveBD));
-      tipo->objTiposLista(shared_from_this());
-      AddTipoPrivado(tipo, tipo->strClave());
-    }
-    p_colFilas.reset();
-    return true;
-  } catch (...) {
-    RegistrarError("booCargarTiposPrivados");
-    return false;
-  }
+  return plataforma::Atrapar(
+      "clsTiposLista", "booCargarTiposPrivados", false,
+      [&] {
+        QZBase::clsColPropiedades fila;
+        for (const auto& elemento : Coleccion(p_colFilas)) {
+          fila.colPropiedades(FilaDe(elemento));
+          auto tipo = std::make_shared<clsTipoPrivado>();
+          tipo->strClave(fila.strPropiedad(Variant("CLAVE")));
+          // Without a column type named, the type keeps its own one of empty key.
+          const std::string claveBD = fila.strPropiedad(Variant("CLAVETIPOBD"));
+          if (!fb::booStrVacio(claveBD)) tipo->objTipoBD(objTipoBD(claveBD));
+          tipo->objTiposLista(shared_from_this());
+          AddTipoPrivado(tipo, tipo->strClave());
+        }
+        p_colFilas.reset();
+        return true;
+      },
+      [&] { RegistrarError("booCargarTiposPrivados"); });
 }
 
 bool clsTiposLista::booCargarTiposPublicos(std::shared_ptr<Collection>& p_colFilas) {
-  try {
-    QZBase::clsColPropiedades fila;
-    for (const auto& elemento : Coleccion(p_colFilas)) {
-      auto columnas = FilaDe(elemento);
-      fila.colPropiedades(columnas);
-      auto tipo = std::make_shared<clsTipoPublico>();
-      tipo->strClave(fila.strPropiedad(Variant("CLAVE")));
-      // A storage type that is not in the catalogue leaves the type without
-      // one; it is still added.
-      tipo->objTipoPrivado(objTipoPrivado(fila.strPropiedad(Variant("CLAVETIPOPRIVADO"))));
-      tipo->objPropiedades(std::move(columnas));
-      tipo->objTiposLista(shared_from_this());
-      AddTipoPublico(tipo, tipo->strClave());
-    }
-    p_colFilas.reset();
-    return true;
-  } catch (...) {
-    RegistrarError("booCargarTiposPublicos");
-    return false;
-  }
+  return plataforma::Atrapar(
+      "clsTiposLista", "booCargarTiposPublicos", false,
+      [&] {
+        QZBase::clsColPropiedades fila;
+        for (const auto& elemento : Coleccion(p_colFilas)) {
+          auto columnas = FilaDe(elemento);
+          fila.colPropiedades(columnas);
+          auto tipo = std::make_shared<clsTipoPublico>();
+          tipo->strClave(fila.strPropiedad(Variant("CLAVE")));
+          // A storage type that is not in the catalogue leaves the type without
+          // one; it is still added.
+          tipo->objTipoPrivado(objTipoPrivado(fila.strPropiedad(Variant("CLAVETIPOPRIVADO"))));
+          tipo->objPropiedades(std::move(columnas));
+          tipo->objTiposLista(shared_from_this());
+          AddTipoPublico(tipo, tipo->strClave());
+        }
+        p_colFilas.reset();
+        return true;
+      },
+      [&] { RegistrarError("booCargarTiposPublicos"); });
 }
 
 // Releasing the collections drops the catalogue's references to its types,
 // which ends the cycle: types still held elsewhere keep the catalogue alive.
 void clsTiposLista::Cerrar() {
   for (auto* coleccion : {&colTiposPublicos_, &colTiposPrivados_, &colTiposBD_}) {
-    try {
-      fb::lngBorrarColeccion(*coleccion);
-    } catch (...) {
-    }
+    plataforma::Ignorar([&] { fb::lngBorrarColeccion(*coleccion); });
     coleccion->reset();
   }
 }
 
 void clsTiposLista::AddTipoBD(const std::shared_ptr<clsTipoBD>& p_objTipo, const std::string& p_strClave) {
-  try {
-    Coleccion(colTiposBD_).Add(Variant(p_objTipo), Variant(p_strClave));
-  } catch (...) {
-    RegistrarError("AddTipoBD");
-  }
+  plataforma::Ejecutar(
+      "clsTiposLista", "AddTipoBD",
+      [&] { Coleccion(colTiposBD_).Add(Variant(p_objTipo), Variant(p_strClave)); },
+      [&] { RegistrarError("AddTipoBD"); });
 }
 
 void clsTiposLista::AddTipoPrivado(const std::shared_ptr<clsTipoPrivado>& p_objTipo,
                                    const std::string& p_strClave) {
-  try {
-    Coleccion(colTiposPrivados_).Add(Variant(p_objTipo), Variant(p_strClave));
-  } catch (...) {
-    RegistrarError("AddTipoPrivado");
-  }
+  plataforma::Ejecutar(
+      "clsTiposLista", "AddTipoPrivado",
+      [&] { Coleccion(colTiposPrivados_).Add(Variant(p_objTipo), Variant(p_strClave)); },
+      [&] { RegistrarError("AddTipoPrivado"); });
 }
 
 void clsTiposLista::AddTipoPublico(const std::shared_ptr<clsTipoPublico>& p_objTipo,
                                    const std::string& p_strClave) {
-  try {
-    Coleccion(colTiposPublicos_).Add(Variant(p_objTipo), Variant(p_strClave));
-  } catch (...) {
-    RegistrarError("AddTipoPublico");
-  }
+  plataforma::Ejecutar(
+      "clsTiposLista", "AddTipoPublico",
+      [&] { Coleccion(colTiposPublicos_).Add(Variant(p_objTipo), Variant(p_strClave)); },
+      [&] { RegistrarError("AddTipoPublico"); });
 }
 
 void clsTiposLista::RegistrarError(const std::string& p_strOperacion) {

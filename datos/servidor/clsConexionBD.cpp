@@ -1,7 +1,6 @@
 #include "datos/servidor/clsConexionBD.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "base/FuncionesBasicas.h"
 #include "datos/modelo/clsAccesoBD.h"
@@ -22,6 +21,7 @@
 #include "plataforma/Reloj.h"
 #include "plataforma/dao/Database.h"
 #include "plataforma/dao/Field.h"
+#include "plataforma/dao/NombreSQL.h"
 #include "plataforma/dao/Recordset.h"
 
 namespace QZDatos {
@@ -84,37 +84,10 @@ bool TieneCondicion(const clsAccesoBD& q) {
 [[noreturn]] void RaiseSinCondicion() { pf::Raise(pf::vbErrLlamadaNoValida, kOrigen, kSinCondicion); }
 
 // True when the statement has a WHERE keyword, outside texts, bracketed
-// names and comments, followed by a condition.
+// names and comments as the engine reads them, followed by a condition.
 bool TieneWhere(const std::string& sql) {
-  const auto esNombre = [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-  };
-  std::string cierre;
-  for (size_t i = 0; i < sql.size(); ++i) {
-    const char c = sql[i];
-    if (!cierre.empty()) {
-      if (sql.compare(i, cierre.size(), cierre) == 0) {
-        i += cierre.size() - 1;
-        cierre.clear();
-      }
-      continue;
-    }
-    if (c == '\'' || c == '"') {
-      cierre = std::string(1, c);
-    } else if (c == '[') {
-      cierre = "]";
-    } else if (sql.compare(i, 2, "--") == 0) {
-      cierre = "\n";
-    } else if (sql.compare(i, 2, "/*") == 0) {
-      cierre = "*/";
-      ++i;
-    } else if ((i == 0 || !esNombre(sql[i - 1])) && i + 5 <= sql.size() &&
-               pf::IgualesSinCaso(std::string_view(sql).substr(i, 5), "WHERE") &&
-               (i + 5 == sql.size() || !esNombre(sql[i + 5]))) {
-      return !booStrVacio(sql.substr(i + 5));
-    }
-  }
-  return false;
+  const size_t fin = pf::dao::FinPalabraClave(sql, "WHERE");
+  return fin != std::string_view::npos && !booStrVacio(sql.substr(fin));
 }
 
 // Raises the failure of the wrapper's last transaction member.
@@ -195,14 +168,12 @@ plataforma::Variant clsConexionBD::booAbrir() {
 }
 
 bool clsConexionBD::booCerrar() {
-  try {
+  return plataforma::Atrapar("clsConexionBD", "booCerrar", false, [&] {
     CerrarBloqueador();
     const bool cerrada = !objBaseDatos().booCerrarBD().IsEmpty();
     booAbierta_ = false;
     return cerrada;
-  } catch (...) {
-    return false;
-  }
+  });
 }
 
 bool clsConexionBD::booBloquear(const std::string& p_strEntidad, const std::string& p_strClave,
@@ -248,11 +219,9 @@ std::shared_ptr<pf::dao::Recordset> clsConexionBD::rstSQLRecordSet(const std::st
 }
 
 int16_t clsConexionBD::intSQLEjecutar(const std::string& p_strSQL) {
-  try {
+  return plataforma::Atrapar("clsConexionBD", "intSQLEjecutar", int16_t{0}, [&] {
     return objBaseDatos().intSQLExecute(p_strSQL);
-  } catch (...) {
-    return 0;
-  }
+  });
 }
 
 std::shared_ptr<clsRegistroSet> clsConexionBD::objCrearRegistroSet(const std::shared_ptr<clsRegistro>& p_objRegistro,
@@ -296,16 +265,17 @@ bool clsConexionBD::booRollBack() { return objBaseDatos().booRollBack(); }
 bool clsConexionBD::booReservarEscritura() {
   constexpr int kIntentos = 6;
   for (int intento = 1; intento <= kIntentos; ++intento) {
-    try {
-      const auto& base = objBaseDatos().objDatabase();
-      if (!base) return false;
-      base->ReservarEscritura();
-      return true;
-    } catch (const pf::ErrorVB& e) {
-      if (e.Number() != pf::dao::daoErrArchivoEnUso) return false;
-    } catch (...) {
-      return false;
-    }
+    bool ocupada = false;
+    const bool reservada = plataforma::Atrapar(
+        "clsConexionBD", "booReservarEscritura", false,
+        [&] {
+          const auto& base = objBaseDatos().objDatabase();
+          if (!base) return false;
+          base->ReservarEscritura();
+          return true;
+        },
+        [&] { ocupada = pf::ErrorEnCurso().Number() == pf::dao::daoErrArchivoEnUso; });
+    if (reservada || !ocupada) return reservada;
   }
   return false;
 }
@@ -314,43 +284,36 @@ bool clsConexionBD::booVaciarTablas() { return objBaseDatos().booVaciarTablasBD(
 
 bool clsConexionBD::booConvertirBD(const std::string& p_strBDMaestra) {
   if (booStrVacio(strOrigenDatos_)) return false;
-  try {
+  return plataforma::Atrapar("clsConexionBD", "booConvertirBD", false, [&] {
     if (booAbierta_) booCerrar();
     return objBaseDatos().booReconstruirBD(strOrigenDatos_, p_strBDMaestra);
-  } catch (...) {
-    return false;
-  }
+  });
 }
 
 bool clsConexionBD::booCompactarRepararBaseDatos(const std::string& p_strBDMaestra) {
   if (booStrVacio(strOrigenDatos_)) return false;
-  try {
+  return plataforma::Atrapar("clsConexionBD", "booCompactarRepararBaseDatos", false, [&] {
     if (booAbierta_) booCerrar();
     return !objBaseDatos().booCompactarRepararBD(strOrigenDatos_, p_strBDMaestra).IsEmpty();
-  } catch (...) {
-    return false;
-  }
+  });
 }
 
 void clsConexionBD::strRutaBackup(const std::string& valor) { objBaseDatos().strRutaBackup(valor); }
 
 std::string clsConexionBD::strSQLSelect(const clsAccesoBD& p_objAccesoBD, const clsRegistro* p_objRegistro,
                                         const std::string& p_strPlantilla) {
-  try {
+  return plataforma::Atrapar("clsConexionBD", "strSQLSelect", std::string(), [&]() -> std::string {
     const std::string plantilla = booStrVacio(p_strPlantilla)
                                       ? p_objAccesoBD.strSQLPreSelect(kMarcaClave, true)
                                       : p_strPlantilla;
     if (p_objAccesoBD.intClaveActiva() <= 0) return plantilla;
     return RellenarClave(p_objAccesoBD, p_objRegistro, plantilla);
-  } catch (...) {
-    MostrarError("strSQLSelect");
-    return "";
-  }
+  }, [&] { MostrarError("strSQLSelect"); });
 }
 
 std::string clsConexionBD::strSQLDelete(const std::shared_ptr<clsAccesoBD>& p_objAccesoBD,
                                         const std::string& p_strSQLPreDelete) {
-  try {
+  return plataforma::Atrapar("clsConexionBD", "strSQLDelete", std::string(), [&]() -> std::string {
     if (!p_objAccesoBD) pf::Raise(pf::vbErrObjeto);
     const clsAccesoBD& q = *p_objAccesoBD;
     const std::string plantilla =
@@ -360,15 +323,12 @@ std::string clsConexionBD::strSQLDelete(const std::shared_ptr<clsAccesoBD>& p_ob
     if (!TieneCondicion(q)) return "";
     if (!TieneWhere(plantilla)) RaiseSinCondicion();
     return RellenarClave(q, nullptr, plantilla);
-  } catch (...) {
-    MostrarError("strSQLDelete");
-    return "";
-  }
+  }, [&] { MostrarError("strSQLDelete"); });
 }
 
 std::string clsConexionBD::strSQLInsert(const clsAccesoBD& p_objAccesoBD, const clsRegistro& p_objRegistro,
                                         const std::string& p_strPlantilla) {
-  try {
+  return plataforma::Atrapar("clsConexionBD", "strSQLInsert", std::string(), [&] {
     interno::RellenoSQL relleno(booStrVacio(p_strPlantilla) ? p_objAccesoBD.strSQLPreInsert(kMarcaValor)
                                                                      : p_strPlantilla);
     for (const auto& item : Definicion(p_objAccesoBD)) {
@@ -376,15 +336,12 @@ std::string clsConexionBD::strSQLInsert(const clsAccesoBD& p_objAccesoBD, const 
                     Literal(*item, ValorAGuardar(p_objAccesoBD, p_objRegistro, *item)));
     }
     return relleno.Resultado();
-  } catch (...) {
-    MostrarError("strSQLInsert");
-    return "";
-  }
+  }, [&] { MostrarError("strSQLInsert"); });
 }
 
 std::string clsConexionBD::strSQLUpdate(const clsAccesoBD& p_objAccesoBD, const clsRegistro& p_objRegistro,
                                         const std::string& p_strPlantilla) {
-  try {
+  return plataforma::Atrapar("clsConexionBD", "strSQLUpdate", std::string(), [&] {
     interno::RellenoSQL relleno(booStrVacio(p_strPlantilla)
                                     ? p_objAccesoBD.strSQLPreUpdate(kMarcaValor, kMarcaClave)
                                     : p_strPlantilla);
@@ -394,36 +351,28 @@ std::string clsConexionBD::strSQLUpdate(const clsAccesoBD& p_objAccesoBD, const 
                     Literal(*item, ValorAGuardar(p_objAccesoBD, p_objRegistro, *item)));
     }
     return relleno.Resultado();
-  } catch (...) {
-    MostrarError("strSQLUpdate");
-    return "";
-  }
+  }, [&] { MostrarError("strSQLUpdate"); });
 }
 
 std::string clsConexionBD::strSQLSelectExt(clsAccesoBD& p_objAccesoBD, const clsAccesoBD& p_objAccesoWhere) {
-  try {
+  return plataforma::Atrapar("clsConexionBD", "strSQLSelectExt", std::string(), [&] {
     p_objAccesoBD.intClaveActiva(0);
     const std::string plantilla = p_objAccesoBD.strSQLPreSelect(kMarcaClave, false) +
                                   p_objAccesoWhere.strSQLPreWhere(kMarcaClave) + p_objAccesoBD.strSQLOrderBy();
     return strSQLSelect(p_objAccesoWhere, nullptr, plantilla);
-  } catch (...) {
-    MostrarError("strSQLSelectExt");
-    return "";
-  }
+  }, [&] { MostrarError("strSQLSelectExt"); });
 }
 
 void clsConexionBD::LLenarRegistro(clsRegistro& p_objRegistro, const clsAccesoBD& p_objAccesoBD,
                                    const pf::dao::Recordset& p_rcsRecordSet) {
-  try {
+  plataforma::Ejecutar("clsConexionBD", "LLenarRegistro", [&] {
     interno::CopiaDeFila(p_objRegistro.objDefinicion().get(), p_objAccesoBD, p_rcsRecordSet).Copiar(p_objRegistro);
-  } catch (...) {
-    MostrarError("LLenarRegistro");
-  }
+  }, [&] { MostrarError("LLenarRegistro"); });
 }
 
 int16_t clsConexionBD::intLoadRegistro(const std::shared_ptr<clsRegistro>& p_objRegistro,
                                        const std::shared_ptr<clsAccesoBD>& p_objAccesoBD) {
-  try {
+  return plataforma::Atrapar("clsConexionBD", "intLoadRegistro", int16_t{0}, [&]() -> int16_t {
     if (!p_objRegistro || !p_objAccesoBD) pf::Raise(pf::vbErrObjeto);
     const std::string sql = strSQLSelect(*p_objAccesoBD, p_objRegistro.get(), "");
     auto filas = rstSQLRecordSet(sql, bdRstUniDireccional);
@@ -432,10 +381,7 @@ int16_t clsConexionBD::intLoadRegistro(const std::shared_ptr<clsRegistro>& p_obj
     LLenarRegistro(*p_objRegistro, *p_objAccesoBD, *filas);
     filas->Close();
     return 1;
-  } catch (...) {
-    MostrarError("intLoadRegistro");
-    return 0;
-  }
+  }, [&] { MostrarError("intLoadRegistro"); });
 }
 
 int16_t clsConexionBD::intLoadListaRegistros(const std::shared_ptr<clsListaRegistros>& p_objLista,
@@ -454,11 +400,8 @@ int16_t clsConexionBD::intLoadListaRegistros(const std::shared_ptr<clsListaRegis
     // The count is 16-bit: the row after the 32767th is an overflow.
     if (cuenta == INT16_MAX) pf::Raise(pf::vbErrDesbordamiento);
     clsRegistro& registro = p_objLista->AnadirRegistro();
-    try {
-      copia.Trasladar(registro);
-    } catch (...) {
-      MostrarError("LLenarRegistro");
-    }
+    plataforma::Ejecutar("clsConexionBD", "LLenarRegistro", [&] { copia.Trasladar(registro); },
+                         [&] { MostrarError("LLenarRegistro"); });
     ++cuenta;
   }
   filas->Close();
@@ -495,7 +438,7 @@ bool clsConexionBD::booGuardar(const clsAccesoBD& p_objAccesoBD, const clsRegist
 
 int16_t clsConexionBD::intSaveRegistro(const std::shared_ptr<clsRegistro>& p_objRegistro,
                                        const std::shared_ptr<clsAccesoBD>& p_objAccesoBD, accbdModoSave p_Modo) {
-  try {
+  return plataforma::Atrapar("clsConexionBD", "intSaveRegistro", int16_t{0}, [&]() -> int16_t {
     if (!p_objRegistro || !p_objAccesoBD) pf::Raise(pf::vbErrObjeto);
     if (p_Modo != accbdDeleteInsert) return booGuardar(*p_objAccesoBD, *p_objRegistro, p_Modo, "", "") ? 1 : 0;
     // Delete and insert stand or fall together: a failed insert leaves the
@@ -509,16 +452,13 @@ int16_t clsConexionBD::intSaveRegistro(const std::shared_ptr<clsRegistro>& p_obj
     if (!booGuardar(*p_objAccesoBD, *p_objRegistro, p_Modo, "", "")) return 0;
     transaccion.Confirmar();
     return 1;
-  } catch (...) {
-    MostrarError("intSaveRegistro");
-    return 0;
-  }
+  }, [&] { MostrarError("intSaveRegistro"); });
 }
 
 int16_t clsConexionBD::intSaveListaRegistros(const std::shared_ptr<clsListaRegistros>& p_objLista,
                                              const std::shared_ptr<clsAccesoBD>& p_objAccesoBD,
                                              accbdModoSave p_Modo) {
-  try {
+  return plataforma::Atrapar("clsConexionBD", "intSaveListaRegistros", int16_t{0}, [&]() -> int16_t {
     if (!p_objLista || !p_objAccesoBD) pf::Raise(pf::vbErrObjeto);
     const clsAccesoBD& q = *p_objAccesoBD;
     Transaccion transaccion(objBaseDatos());
@@ -540,27 +480,22 @@ int16_t clsConexionBD::intSaveListaRegistros(const std::shared_ptr<clsListaRegis
     transaccion.Confirmar();
     // The count is 16-bit: a longer list is written but answers 0.
     return p_objLista->intCount() > INT16_MAX ? 0 : static_cast<int16_t>(p_objLista->intCount());
-  } catch (...) {
-    MostrarError("intSaveListaRegistros");
-    return 0;
-  }
+  }, [&] { MostrarError("intSaveListaRegistros"); });
 }
 
 plataforma::Variant clsConexionBD::intDeleteRegistros(const std::shared_ptr<clsAccesoBD>& p_objAccesoBD) {
-  try {
-    const std::string borrado = strSQLDelete(p_objAccesoBD);
-    if (!booStrVacio(borrado)) return Variant(intSQLEjecutar(borrado));
-  } catch (...) {
-    MostrarError("intDeleteRegistros");
-    return Variant();
-  }
-  // Without a condition nothing is run: the box says why, no row goes.
-  try {
-    RaiseSinCondicion();
-  } catch (...) {
-    MostrarError("intDeleteRegistros");
-  }
-  return Variant(static_cast<int16_t>(0));
+  bool sinCondicion = false;
+  const Variant borrados = plataforma::Atrapar(
+      "clsConexionBD", "intDeleteRegistros", Variant(),
+      [&] {
+        const std::string borrado = strSQLDelete(p_objAccesoBD);
+        if (!booStrVacio(borrado)) return Variant(intSQLEjecutar(borrado));
+        // Without a condition nothing is run: the box says why, no row goes.
+        sinCondicion = true;
+        RaiseSinCondicion();
+      },
+      [&] { MostrarError("intDeleteRegistros"); });
+  return sinCondicion ? Variant(static_cast<int16_t>(0)) : borrados;
 }
 
 }  // namespace QZDatos

@@ -4,6 +4,7 @@
 #include "datos/modelo/clsAccesoBD.h"
 #include "datos/modelo/clsRegistro.h"
 #include "datos/servidor/clsConexionBD.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/dao/ErroresDAO.h"
 #include "plataforma/dao/Recordset.h"
@@ -22,7 +23,7 @@ clsRegistroSet::~clsRegistroSet() { Cerrar(); }
 
 void clsRegistroSet::AbrirCursor(std::shared_ptr<clsRegistro> p_objRegistro, std::shared_ptr<clsAccesoBD> p_objAccesoBD,
                                  const std::string& p_strSQL, bdRstTipoLectura p_Tipo) {
-  try {
+  plataforma::Ejecutar("clsRegistroSet", "AbrirCursor", [&] {
     objAccesoBD_ = std::move(p_objAccesoBD);
     objRegistro_ = std::move(p_objRegistro);
     lngCurrentReg_ = 0;
@@ -34,8 +35,7 @@ void clsRegistroSet::AbrirCursor(std::shared_ptr<clsRegistro> p_objRegistro, std
       CargarActual();
       lngCurrentReg_ = 1;
     }
-  } catch (...) {
-  }
+  });
 }
 
 void clsRegistroSet::CargarActual() {
@@ -66,29 +66,30 @@ void clsRegistroSet::Move(int32_t p_lngRow) {
 // A row deleted meanwhile (3167) makes the move run again, at most five
 // more times; any other failure ends the move silently.
 template <class Movimiento>
-void clsRegistroSet::MoverConReintentos(Movimiento movimiento) {
+void clsRegistroSet::MoverConReintentos(std::string_view p_strRutina, Movimiento movimiento) {
   for (int reintentos = 0;; ++reintentos) {
-    try {
-      movimiento();
-      return;
-    } catch (const pf::ErrorVB& e) {
-      if (e.Number() != pf::dao::daoErrRegistroEliminado || reintentos >= kMaximoReintentos) return;
-    } catch (...) {
-      return;
-    }
+    bool eliminado = false;
+    const bool movido = plataforma::Atrapar(
+        "clsRegistroSet", p_strRutina, false,
+        [&] {
+          movimiento();
+          return true;
+        },
+        [&] { eliminado = pf::ErrorEnCurso().Number() == pf::dao::daoErrRegistroEliminado; });
+    if (movido || !eliminado || reintentos >= kMaximoReintentos) return;
   }
 }
 
 void clsRegistroSet::MoveNext() {
-  MoverConReintentos([this] { Move(1); });
+  MoverConReintentos("MoveNext", [this] { Move(1); });
 }
 
 void clsRegistroSet::MovePrevious() {
-  MoverConReintentos([this] { Move(-1); });
+  MoverConReintentos("MovePrevious", [this] { Move(-1); });
 }
 
 void clsRegistroSet::MoveFirst() {
-  MoverConReintentos([this] {
+  MoverConReintentos("MoveFirst", [this] {
     if (!rcsRecordSet_) pf::Raise(pf::vbErrObjeto);
     if (objRegistro_) objRegistro_->Clear();
     rcsRecordSet_->MoveFirst();
@@ -98,7 +99,7 @@ void clsRegistroSet::MoveFirst() {
 }
 
 void clsRegistroSet::MoveLast() {
-  MoverConReintentos([this] {
+  MoverConReintentos("MoveLast", [this] {
     if (!rcsRecordSet_) pf::Raise(pf::vbErrObjeto);
     if (objRegistro_) objRegistro_->Clear();
     rcsRecordSet_->MoveLast();
@@ -108,10 +109,9 @@ void clsRegistroSet::MoveLast() {
 }
 
 void clsRegistroSet::Cerrar() {
-  try {
+  plataforma::Ignorar([&] {
     if (rcsRecordSet_) rcsRecordSet_->Close();
-  } catch (...) {
-  }
+  });
   rcsRecordSet_.reset();
   objRegistro_.reset();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "datos/servidor/bdRstTipoLectura.h"
 #include "plataforma/Objeto.h"
@@ -57,7 +58,7 @@ class clsRegistroSet : public plataforma::Objeto {
  private:
   void CargarActual();
   template <class Movimiento>
-  void MoverConReintentos(Movimiento movimiento);
+  void MoverConReintentos(std::string_view p_strRutina, Movimiento movimiento);
 
   std::shared_ptr<clsConexionBD> objConexionBD_;
   std::shared_ptr<clsAccesoBD> objAccesoBD_;

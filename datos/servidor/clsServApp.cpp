@@ -40,10 +40,9 @@ class CierreRecordset {
  public:
   explicit CierreRecordset(std::shared_ptr<plataforma::dao::Recordset> rs) : rs_(std::move(rs)) {}
   ~CierreRecordset() {
-    try {
+    plataforma::Ignorar([&] {
       if (rs_) rs_->Close();
-    } catch (...) {
-    }
+    });
   }
   CierreRecordset(const CierreRecordset&) = delete;
   CierreRecordset& operator=(const CierreRecordset&) = delete;
@@ -73,7 +72,7 @@ clsServApp::clsServApp()
     : objAppBD_(std::make_shared<clsConexionBD>()), objCache_(std::make_unique<interno::clsCacheObjetos>()) {}
 
 clsServApp::~clsServApp() {
-  try {
+  plataforma::Ignorar([&] {
     colIdiomas_.reset();
     objIdioma_.reset();
     filaIdioma_.reset();
@@ -83,8 +82,7 @@ clsServApp::~clsServApp() {
     objCache_.reset();
     CerrarCatalogo();
     if (objAppBD_) objAppBD_->booCerrar();
-  } catch (...) {
-  }
+  });
 }
 
 int32_t clsServApp::lngMaxNumObjetosCache() const { return objCache_->lngMaxNumObjetosCache(); }
@@ -104,7 +102,7 @@ template <class T, class Leer, class Completar>
 std::shared_ptr<T> clsServApp::objDefinicion(std::initializer_list<std::string_view> p_clave, int32_t p_lngTipo,
                                              std::initializer_list<std::string_view> p_origen,
                                              const Leer& p_leer, const Completar& p_completar) {
-  try {
+  return plataforma::Atrapar("clsServApp", "objDefinicion", std::shared_ptr<T>(), [&]() -> std::shared_ptr<T> {
     const std::string clave = Unir(p_clave);
     if (auto cacheada = objObjetoCache<T>(clave)) return cacheada;
     std::shared_ptr<T> definicion = p_leer();
@@ -112,10 +110,7 @@ std::shared_ptr<T> clsServApp::objDefinicion(std::initializer_list<std::string_v
     objCache_->Add(definicion, clave, p_lngTipo);
     p_completar(*definicion);
     return definicion;
-  } catch (...) {
-    TratarError(Unir(p_origen));
-    return nullptr;
-  }
+  }, [&] { TratarError(Unir(p_origen)); });
 }
 
 std::shared_ptr<Collection> clsServApp::Vista(const std::string& p_strSQL) const {
@@ -163,7 +158,7 @@ std::shared_ptr<Collection> clsServApp::Cargar(const Collection& p_colFilas, con
 }
 
 void clsServApp::Abrir() {
-  try {
+  plataforma::Ejecutar("clsServApp", "Abrir", [&] {
     // Definitions built on the former catalogue would keep its types (an
     // amount column keeping the decimals of the former currency).
     objCache_->Clear();
@@ -185,23 +180,18 @@ void clsServApp::Abrir() {
     filaMoneda_ = colMonedas_->Item(Variant(int32_t{1})).Objeto_<Collection>();
     objMoneda_->colPropiedades(filaMoneda_);
     strMoneda(objMoneda_->strPropiedad(Variant("moClave")));
-  } catch (...) {
-    TratarError("[ServApp]: Iniciar");
-  }
+  }, [&] { TratarError("[ServApp]: Iniciar"); });
 }
 
 std::shared_ptr<clsDefRegistro> clsServApp::objGetDefRegistro(const std::string& p_strNombre,
                                                               bool p_booCargaRecursiva,
                                                               const std::string& p_strDefRegTabla) {
-  try {
+  return plataforma::Atrapar("clsServApp", "objGetDefRegistro", std::shared_ptr<clsDefRegistro>(), [&]() -> std::shared_ptr<clsDefRegistro> {
     if (auto cacheada = objObjetoCache<clsDefRegistro>("DefReg$" + p_strNombre)) return cacheada;
     auto definicion = LeerDefRegistro(p_strNombre, p_strDefRegTabla);
     if (definicion && p_booCargaRecursiva) CargarSubDefiniciones(*definicion, p_strNombre, p_strDefRegTabla);
     return definicion;
-  } catch (...) {
-    TratarError("[ServApp]: objGetDefRegistro, " + p_strNombre);
-    return nullptr;
-  }
+  }, [&] { TratarError("[ServApp]: objGetDefRegistro, " + p_strNombre); });
 }
 
 std::shared_ptr<clsDefRegistro> clsServApp::LeerDefRegistro(const std::string& p_strNombre,
@@ -243,15 +233,12 @@ void clsServApp::CargarSubDefiniciones(const clsDefRegistro& p_objDefRegistro, c
 // gives none, as its own load took care of them; a failure shows the box
 // under its name and the walk goes on with the next.
 std::vector<Carga::SubDefinicion> clsServApp::SubDefinicionesNuevas(const Carga::SubDefinicion& p_sub) {
-  try {
+  return plataforma::Atrapar("clsServApp", "SubDefinicionesNuevas", std::vector<Carga::SubDefinicion>(), [&]() -> std::vector<Carga::SubDefinicion> {
     if (objObjetoCache<clsDefRegistro>("DefReg$" + p_sub.nombre)) return {};
     auto definicion = LeerDefRegistro(p_sub.nombre, p_sub.tabla);
     if (!definicion) return {};
     return Carga::SubDefiniciones(*definicion, p_sub.tabla);
-  } catch (...) {
-    TratarError("[ServApp]: objGetDefRegistro, " + p_sub.nombre);
-    return {};
-  }
+  }, [&] { TratarError("[ServApp]: objGetDefRegistro, " + p_sub.nombre); });
 }
 
 std::shared_ptr<clsDefAccesoBD> clsServApp::objGetDefAccesoBD(const std::string& p_strNombre,
@@ -359,35 +346,29 @@ std::shared_ptr<Collection> clsServApp::objGetDefMenu(const std::string& p_strNo
 // Never fails: a server that no shared pointer owns gives a table without
 // server, whose look-ups then raise 91 to their caller.
 std::shared_ptr<clstablaValores> clsServApp::objTablaValores(const std::string& p_strNombre) noexcept {
-  try {
+  return plataforma::Atrapar("clsServApp", "objTablaValores", std::shared_ptr<clstablaValores>(), [&] {
     auto tabla = std::make_shared<clstablaValores>();
     tabla->strNombre(p_strNombre);
     tabla->objServApp(weak_from_this().lock());
     return tabla;
-  } catch (...) {
-    return nullptr;
-  }
+  });
 }
 
 std::string clsServApp::strMensaje(const std::string& p_strBloque, const std::string& p_strCodigo,
                                    const std::string& p_strIdioma, const std::string& p_strMensajeTabla) {
-  try {
+  return plataforma::Atrapar("clsServApp", "strMensaje", std::string(), [&]() -> std::string {
     const std::string idioma = p_strIdioma.empty() ? strIdioma() : p_strIdioma;
     const std::string sql = Sql::strMensaje(p_strMensajeTabla, p_strBloque, p_strCodigo, idioma);
     if (!objAppBD_) return "";
     auto rs = objAppBD_->rstSQLRecordSet(sql, bdRstUniDireccional);
     CierreRecordset cierre(rs);
     if (!rs || rs->Eof()) return "";
-    const Variant& texto = rs->Fields(Sql::strColumnaIdioma("meTexto", idioma))->Value();
-    if (texto.IsNull()) return "";
-    return plataforma::CStr(texto);
-  } catch (...) {
-    return "";
-  }
+    return plataforma::TextoSinNulo(rs->Fields(Sql::strColumnaIdioma("meTexto", idioma))->Value());
+  });
 }
 
 std::shared_ptr<Collection> clsServApp::colMensajes(const std::string& p_strBloque) {
-  try {
+  return plataforma::Atrapar("clsServApp", "colMensajes", std::shared_ptr<Collection>(), [&]() -> std::shared_ptr<Collection> {
     const std::string columna = Sql::strColumnaIdioma("meTexto", strIdioma());
     if (!objAppBD_) return nullptr;
     auto rs = objAppBD_->rstSQLRecordSet(Sql::strMensajes(p_strBloque, strIdioma()), bdRstUniDireccional);
@@ -400,9 +381,7 @@ std::shared_ptr<Collection> clsServApp::colMensajes(const std::string& p_strBloq
     }
     if (mensajes->Count() == 0) return nullptr;
     return mensajes;
-  } catch (...) {
-    return nullptr;
-  }
+  });
 }
 
 std::string clsServApp::strMoneda() const {
@@ -411,7 +390,7 @@ std::string clsServApp::strMoneda() const {
 }
 
 void clsServApp::strMoneda(const std::string& p_strMoneda) {
-  try {
+  plataforma::Ejecutar("clsServApp", "strMoneda", [&] {
     if (!colMonedas_) plataforma::Raise(plataforma::vbErrObjeto, "ServApp");
     auto fila = colMonedas_->Item(Variant(p_strMoneda)).Objeto_<Collection>();
     QZBase::clsColPropiedades lector;
@@ -425,8 +404,7 @@ void clsServApp::strMoneda(const std::string& p_strMoneda) {
     objMoneda_->colPropiedades(filaMoneda_);
     objTiposLista_->bytEnterosImporte(enteros);
     objTiposLista_->bytDecimalesImporte(decimales);
-  } catch (...) {
-  }
+  });
 }
 
 std::string clsServApp::strIdioma() const {
@@ -435,7 +413,7 @@ std::string clsServApp::strIdioma() const {
 }
 
 void clsServApp::strIdioma(const std::string& p_strIdioma) {
-  try {
+  plataforma::Ejecutar("clsServApp", "strIdioma", [&] {
     if (p_strIdioma == strIdioma()) return;
     // The code becomes part of column names: only letters are taken.
     if (!Sql::booCodigoIdioma(p_strIdioma)) return;
@@ -443,23 +421,17 @@ void clsServApp::strIdioma(const std::string& p_strIdioma) {
     filaIdioma_ = fila;
     objIdioma_->colPropiedades(filaIdioma_);
     objCache_->Clear();
-  } catch (...) {
-  }
+  });
 }
 
 void clsServApp::Cerrar() {
-  try {
-    objCache_->Clear();
-  } catch (...) {
-  }
-  try {
+  plataforma::Ignorar([&] { objCache_->Clear(); });
+  plataforma::Ignorar([&] {
     if (objTiposLista_) objTiposLista_->Cerrar();
-  } catch (...) {
-  }
-  try {
+  });
+  plataforma::Ignorar([&] {
     if (objAppBD_) objAppBD_->booCerrar();
-  } catch (...) {
-  }
+  });
 }
 
 void clsServApp::ResetErr() {

@@ -7,6 +7,7 @@
 #include "plataforma/ErrorVB.h"
 #include "plataforma/dao/DBEngine.h"
 #include "plataforma/dao/ErroresDAO.h"
+#include "plataforma/dao/NombreSQL.h"
 #include "plataforma/dao/Workspace.h"
 #include "plataforma/dao/interno/BloqueoArchivo.h"
 #include "plataforma/dao/interno/Columnas.h"
@@ -207,10 +208,12 @@ void Database::EjecutarEnArchivo(const interno::InsercionEnArchivo& ins) {
   Separacion separacion{c.db()};
   interno::Ejecutar(c.db(), std::string("SELECT count(*) FROM ") + kAdjunta + ".sqlite_master",
                     kOrigen, ins.archivo);
-  std::string sql = std::string("INSERT INTO ") + kAdjunta + "." + ins.tabla;
+  std::string sql = std::string("INSERT INTO ") + kAdjunta + "." +
+                    Identificador(interno::NombreSinCorchetes(ins.tabla));
   if (ins.todasLasColumnas) {
     std::string columnas = ColumnasComunes(c.db(), ins, nombre_);
-    sql += " (" + columnas + ") SELECT " + columnas + " FROM main." + ins.origen + ins.resto;
+    sql += " (" + columnas + ") SELECT " + columnas + " FROM main." +
+           Identificador(interno::NombreSinCorchetes(ins.origen)) + ins.resto;
   } else {
     sql += " " + ins.columnas + " " + ins.consulta;
   }
@@ -238,7 +241,7 @@ void Database::EjecutarEnArchivo(const interno::InsercionEnArchivo& ins) {
 }
 
 void Database::CopiarFilasSinDuplicados(std::string_view tabla, std::string_view archivo) {
-  const std::string nombre = "[" + std::string(tabla) + "]";
+  const std::string nombre = NombreSQL(tabla);
   std::vector<int64_t> filas;
   auto lectura = OpenRecordset("SELECT rowid FROM " + nombre, dbOpenForwardOnly);
   for (; !lectura->Eof(); lectura->MoveNext()) {

@@ -4,6 +4,7 @@
 
 #include "plataforma/Configuracion.h"
 #include "plataforma/ErrorVB.h"
+#include "pruebas/ErrorEsperado.h"
 
 namespace plataforma {
 namespace {
@@ -83,6 +84,69 @@ TEST(Numeros, SplitsAPartlyTypedText) {
 TEST(Numeros, StoredForm) {
   for (const char* si : {"0", "-12", "+3.5", "1234.56", ".5", "5."}) EXPECT_TRUE(EsNumeroAlmacenado(si)) << si;
   for (const char* no : {"", ".", "-", "1.2.3", "1,5", " 5", "1e3", "1.2,3"}) EXPECT_FALSE(EsNumeroAlmacenado(no)) << no;
+}
+
+// Rounding an amount within half a unit of the ends of the range used to
+// overflow 64 bits and give an amount of the other sign.
+TEST(Numeros, AmountArithmeticRoundsHalvesByItsRuleAndRaises6BeyondTheRange) {
+  constexpr int64_t kMax = INT64_MAX;
+  constexpr int64_t kMin = INT64_MIN;
+  constexpr int64_t kDesborda = kMin + 1;  // as an expected result: raises 6
+  struct Caso {
+    const char* caso;
+    int64_t importe, multiplicador, divisor;
+    Mitad mitad;
+    int64_t esperado;  // kDesborda: raises 6
+  } casos[] = {
+      {"tie to even down", 1, 500000, 1000000, Mitad::AlPar, 0},
+      {"tie to even up", 3, 500000, 1000000, Mitad::AlPar, 2},
+      {"negative tie to even", -3, 500000, 1000000, Mitad::AlPar, -2},
+      {"above the half", 1, 510000, 1000000, Mitad::AlPar, 1},
+      {"half away from zero", -5, 1, 10, Mitad::AlejadaDelCero, -1},
+      {"positive half away from zero", 5, 1, 10, Mitad::AlejadaDelCero, 1},
+      {"negative half towards plus infinity", -5, 1, 10, Mitad::HaciaArriba, 0},
+      {"past the negative half", -6, 1, 10, Mitad::HaciaArriba, -1},
+      {"positive half towards plus infinity", 5, 1, 10, Mitad::HaciaArriba, 1},
+      {"exact", 10000000, 950000, 1000000, Mitad::AlPar, 9500000},
+      {"whole range through 128 bits", kMax, 1000000, 1000000, Mitad::AlPar, kMax},
+      {"smallest amount", kMin, 1, 1, Mitad::AlejadaDelCero, kMin},
+      {"beyond the top", kMax, 2000000, 1000000, Mitad::AlPar, kDesborda},
+      {"beyond the bottom", kMin, -1, 1, Mitad::AlPar, kDesborda},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    if (c.esperado == kDesborda) {
+      EXPECT_EQ(6, pruebas::NumeroDeError([&] {
+                  MultiplicarImporte(Currency{c.importe}, c.multiplicador, c.divisor, c.mitad);
+                }));
+    } else {
+      EXPECT_EQ(c.esperado, MultiplicarImporte(Currency{c.importe}, c.multiplicador, c.divisor, c.mitad).valor);
+    }
+  }
+  EXPECT_EQ(5, pruebas::NumeroDeError([] { MultiplicarImporte(Currency{1}, 1, 0, Mitad::AlPar); }));
+
+  struct Redondeo {
+    int64_t importe;
+    int decimales;
+    Mitad mitad;
+    int64_t esperado;  // kDesborda: raises 6
+  } redondeos[] = {
+      {-25000, 0, Mitad::HaciaArriba, -20000},  {-25001, 0, Mitad::HaciaArriba, -30000},
+      {-25000, 0, Mitad::AlejadaDelCero, -30000}, {-25000, 0, Mitad::AlPar, -20000},
+      {-35000, 0, Mitad::AlPar, -40000},        {5, 3, Mitad::HaciaArriba, 10},
+      {kMin, 2, Mitad::HaciaArriba, kMin + 8},  {kMax, 2, Mitad::HaciaArriba, kMax - 7},
+      {kMax, 4, Mitad::AlejadaDelCero, kMax},   {kMax, 0, Mitad::AlejadaDelCero, kDesborda},
+      {kMin, 0, Mitad::AlejadaDelCero, kDesborda}, {kMin, 0, Mitad::HaciaArriba, kDesborda},
+      {kMax, 0, Mitad::AlPar, kDesborda},
+  };
+  for (const Redondeo& r : redondeos) {
+    SCOPED_TRACE(std::to_string(r.importe) + " at " + std::to_string(r.decimales));
+    if (r.esperado == kDesborda) {
+      EXPECT_EQ(6, pruebas::NumeroDeError([&] { RedondearImporte(Currency{r.importe}, r.decimales, r.mitad); }));
+    } else {
+      EXPECT_EQ(r.esperado, RedondearImporte(Currency{r.importe}, r.decimales, r.mitad).valor);
+    }
+  }
 }
 
 TEST(Numeros, AmountsRoundHalvesAwayFromZero) {

@@ -4,6 +4,7 @@
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/dao/Database.h"
+#include "plataforma/dao/NombreSQL.h"
 #include "tramites/marco/clsConexion.h"
 #include "tramites/marco/clsMemoria.h"
 #include "tramites/marco/clsSentencia.h"
@@ -16,7 +17,7 @@ constexpr const char* kOrigen = "clsAccesos";
 
 using plataforma::TextoSinNulo;
 
-std::string Nombre(const std::string& identificador) { return "[" + identificador + "]"; }
+using plataforma::dao::NombreSQL;
 
 plataforma::Collection& Registro(plataforma::Collection& memoria, const std::string& entidad) {
   if (!memoria.Contiene(entidad)) {
@@ -40,7 +41,7 @@ std::string Donde(const clsAccesos::Definicion& d, plataforma::Collection& memor
   std::string donde;
   for (const auto& i : d.colItems) {
     if (!i.booClave) continue;
-    donde += (donde.empty() ? " WHERE " : " AND ") + Nombre(i.strColumna) + " = ?";
+    donde += (donde.empty() ? " WHERE " : " AND ") + NombreSQL(i.strColumna) + " = ?";
     valores.push_back(ValorCampo(d, i, memoria, m));
   }
   return donde;
@@ -86,9 +87,9 @@ bool clsAccesos::booSQLSelect(const std::string& p_strDefinicion, plataforma::Co
                               const clsMemoria& p_objMemoria, plataforma::Collection& p_colSentencias) const {
   const Definicion& d = DefAcceso(p_strDefinicion);
   std::string columnas;
-  for (const auto& i : d.colItems) columnas += (columnas.empty() ? "" : ", ") + Nombre(i.strColumna);
+  for (const auto& i : d.colItems) columnas += (columnas.empty() ? "" : ", ") + NombreSQL(i.strColumna);
   std::vector<plataforma::Variant> valores;
-  std::string sql = "SELECT " + columnas + " FROM " + Nombre(d.strTabla) + Donde(d, p_colMemoria, p_objMemoria, valores);
+  std::string sql = "SELECT " + columnas + " FROM " + NombreSQL(d.strTabla) + Donde(d, p_colMemoria, p_objMemoria, valores);
   Poner(p_colSentencias, std::move(sql), std::move(valores));
   return true;
 }
@@ -99,11 +100,11 @@ bool clsAccesos::booSQLInsert(const std::string& p_strDefinicion, plataforma::Co
   std::string columnas, marcas;
   std::vector<plataforma::Variant> valores;
   for (const auto& i : d.colItems) {
-    columnas += (columnas.empty() ? "" : ", ") + Nombre(i.strColumna);
+    columnas += (columnas.empty() ? "" : ", ") + NombreSQL(i.strColumna);
     marcas += marcas.empty() ? "?" : ", ?";
     valores.push_back(ValorCampo(d, i, p_colMemoria, p_objMemoria));
   }
-  Poner(p_colSentencias, "INSERT INTO " + Nombre(d.strTabla) + " (" + columnas + ") VALUES (" + marcas + ")",
+  Poner(p_colSentencias, "INSERT INTO " + NombreSQL(d.strTabla) + " (" + columnas + ") VALUES (" + marcas + ")",
         std::move(valores));
   return true;
 }
@@ -115,13 +116,13 @@ bool clsAccesos::booSQLUpdate(const std::string& p_strDefinicion, plataforma::Co
   std::vector<plataforma::Variant> valores;
   for (const auto& i : d.colItems) {
     if (i.booClave) continue;
-    asignaciones += (asignaciones.empty() ? "" : ", ") + Nombre(i.strColumna) + " = ?";
+    asignaciones += (asignaciones.empty() ? "" : ", ") + NombreSQL(i.strColumna) + " = ?";
     valores.push_back(ValorCampo(d, i, p_colMemoria, p_objMemoria));
   }
   if (asignaciones.empty()) {
     plataforma::Raise(plataforma::vbErrLlamadaNoValida, kOrigen, "El acceso " + d.strNombre + " no tiene columnas que modificar");
   }
-  std::string sql = "UPDATE " + Nombre(d.strTabla) + " SET " + asignaciones + Donde(d, p_colMemoria, p_objMemoria, valores);
+  std::string sql = "UPDATE " + NombreSQL(d.strTabla) + " SET " + asignaciones + Donde(d, p_colMemoria, p_objMemoria, valores);
   Poner(p_colSentencias, std::move(sql), std::move(valores));
   return true;
 }

@@ -163,20 +163,6 @@ void FechaDeSerial(double serial, int64_t& ano, int64_t& mes, int64_t& dia) {
   ano = yoe + era * 400 + (mes <= 2 ? 1 : 0);
 }
 
-plataforma::Currency RedondearMoneda(plataforma::Currency c, int decimales) {
-  if (decimales >= 4) return c;
-  int64_t factor = 1;
-  for (int i = decimales < 0 ? 0 : decimales; i < 4; ++i) factor *= 10;
-  // The floor of the smallest amount times the factor lies below the 64-bit
-  // range, so the steps are taken on 128 bits.
-  const __int128 valor = c.valor;
-  const __int128 cociente = DivisionPorDefecto(c.valor, factor);
-  const __int128 resto = valor - cociente * factor;
-  const __int128 redondeado = (cociente + (2 * resto >= factor ? 1 : 0)) * factor;
-  if (redondeado > INT64_MAX || redondeado < INT64_MIN) plataforma::Raise(plataforma::vbErrDesbordamiento);
-  return plataforma::Currency{static_cast<int64_t>(redondeado)};
-}
-
 }  // namespace QZDatos::interno
 
 #include "plataforma/Cadenas.h"

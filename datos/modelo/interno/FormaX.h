@@ -35,9 +35,6 @@ std::string TextoFecha(double serial);
 // The calendar date of the day of a serial (the time of day is dropped).
 void FechaDeSerial(double serial, int64_t& ano, int64_t& mes, int64_t& dia);
 
-// Rounds an amount to `decimales` decimals, a half going towards plus
-// infinity, on the exact fixed-point value. Raises 6 beyond the range.
-plataforma::Currency RedondearMoneda(plataforma::Currency c, int decimales);
 
 }  // namespace QZDatos::interno
 

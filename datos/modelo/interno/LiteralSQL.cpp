@@ -14,15 +14,4 @@ std::string LiteralTexto(const std::string& texto) {
   return literal;
 }
 
-std::string NombreSQL(const std::string& nombre) { return "[" + nombre + "]"; }
-
-std::string ListaNombresSQL(const std::vector<std::string>& nombres) {
-  std::string lista;
-  for (const std::string& nombre : nombres) {
-    if (!lista.empty()) lista += ",";
-    lista += NombreSQL(nombre);
-  }
-  return lista;
-}
-
 }  // namespace QZDatos::interno

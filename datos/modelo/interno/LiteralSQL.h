@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "plataforma/dao/NombreSQL.h"
+
 namespace QZDatos::interno {
 
 // Writes a text as an SQL text literal: enclosed in single quotes, each
@@ -10,12 +12,8 @@ namespace QZDatos::interno {
 // one quoting function of every text that reaches SQL.
 std::string LiteralTexto(const std::string& texto);
 
-// Writes a table or column name as the engine reads it: in square brackets.
-// The one quoting function of every name that reaches SQL; names that come
-// from outside are checked before (SentenciasServidor::strTabla).
-std::string NombreSQL(const std::string& nombre);
-
-// The names, each quoted by NombreSQL, joined by "," (a column list).
-std::string ListaNombresSQL(const std::vector<std::string>& nombres);
+// Table and column names go through the engine's one quoting of names.
+using plataforma::dao::ListaNombresSQL;
+using plataforma::dao::NombreSQL;
 
 }  // namespace QZDatos::interno

@@ -88,9 +88,7 @@ std::string FechaParaLeer(const clsTipoPublico& tipo, const std::string& texto) 
 // Read from the row as it stands: a row without the column raises, so the
 // conversion gives the empty text; a null separator appends nothing.
 std::string SeparadorDecimal(const clsTipoPublico& tipo) {
-  const Variant valor = tipo.Propiedades().Propiedad(kSeparadorDecimal);
-  if (valor.IsNull() || valor.IsEmpty()) return std::string();
-  return plataforma::CStr(valor);
+  return plataforma::TextoSinNulo(tipo.Propiedades().Propiedad(kSeparadorDecimal));
 }
 
 // Surplus digits are dropped, not carried into the digits before them.

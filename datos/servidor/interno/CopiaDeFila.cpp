@@ -6,6 +6,7 @@
 #include "datos/modelo/clsDefAccesoBD.h"
 #include "datos/modelo/clsDefRegistro.h"
 #include "datos/modelo/clsRegistro.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/dao/Field.h"
 #include "plataforma/dao/Recordset.h"
@@ -36,13 +37,17 @@ CopiaDeFila::CopiaDeFila(const clsDefRegistro* p_objDefinicion, const clsAccesoB
 
 template <class F>
 void CopiaDeFila::Recorrer(clsRegistro& p_objRegistro, F&& copiarPaso) const {
-  for (const Paso& paso : pasos_) {
-    try {
+  const Paso* actual = nullptr;
+  const bool copiado = pf::Atrapar("CopiaDeFila", "Copiar", false, [&] {
+    for (const Paso& paso : pasos_) {
+      actual = &paso;
       copiarPaso(p_objRegistro, paso);
-    } catch (...) {
-      pf::Raise(pf::vbErrTipos, "[ConexionBD]", "Error cargando Campo=" + paso.campo + " Field=" + paso.columna);
     }
-  }
+    return true;
+  });
+  if (copiado) return;
+  if (!actual) pf::Raise(pf::vbErrTipos, "[ConexionBD]");
+  pf::Raise(pf::vbErrTipos, "[ConexionBD]", "Error cargando Campo=" + actual->campo + " Field=" + actual->columna);
 }
 
 void CopiaDeFila::Copiar(clsRegistro& p_objRegistro) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "datos/modelo/interno/LiteralSQL.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
@@ -148,10 +149,7 @@ Reconstruccion::Reconstruccion(std::string p_strNueva, std::string p_strMaestra)
       espacio_(dao::DBEngine::Instancia()->CreateWorkspace("Reconstruccion", "admin", "")) {}
 
 Reconstruccion::~Reconstruccion() {
-  try {
-    Cerrar();
-  } catch (...) {
-  }
+  pf::Ignorar([&] { Cerrar(); });
 }
 
 void Reconstruccion::PrepararNueva(dao::Database& p_objDatos) {
@@ -238,10 +236,7 @@ void Reconstruccion::QuitarRestos(const std::string& p_strNueva, const std::stri
 // Kill removes a link itself, never what it leads to.
 void Reconstruccion::Limpiar(const std::string& p_strNueva, const std::string& p_strMaestra) {
   for (const std::string& ruta : ArchivosDeTrabajo(p_strNueva, p_strMaestra)) {
-    try {
-      pf::Kill(ruta);
-    } catch (...) {
-    }
+    pf::Ignorar([&] { pf::Kill(ruta); });
   }
 }
 

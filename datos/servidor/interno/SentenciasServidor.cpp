@@ -10,6 +10,12 @@ namespace {
 bool EsLetra(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool EsDigito(char c) { return c >= '0' && c <= '9'; }
 
+std::string strDefinicionOrdenada(const std::string& tabla, const std::string& columna,
+                                  const std::string& nombre, const std::vector<std::string>& orden) {
+  return "SELECT * FROM " + NombreSQL(strTabla(tabla)) + " WHERE " + NombreSQL(columna) + "=" +
+         strLiteral(nombre) + " ORDER BY " + ListaNombresSQL(orden);
+}
+
 }  // namespace
 
 std::string strLiteral(const std::string& valor) { return LiteralTexto(valor); }
@@ -46,8 +52,7 @@ std::string strMonedas() {
 
 std::string strDefinicion(const std::string& tabla, const std::string& columna,
                           const std::string& nombre, const std::string& orden) {
-  return "SELECT * FROM " + strTabla(tabla) + " WHERE " + columna + "=" + strLiteral(nombre) +
-         " ORDER BY " + orden;
+  return strDefinicionOrdenada(tabla, columna, nombre, {orden});
 }
 
 std::string strListaValores(const std::string& tabla, const std::string& nombre) {
@@ -56,7 +61,7 @@ std::string strListaValores(const std::string& tabla, const std::string& nombre)
 }
 
 std::string strMenu(const std::string& tabla, const std::string& nombre) {
-  return strDefinicion(tabla, "dmNombre", nombre, "dmNivel,dmMenu,dmIndex");
+  return strDefinicionOrdenada(tabla, "dmNombre", nombre, {"dmNivel", "dmMenu", "dmIndex"});
 }
 
 std::string strMensaje(const std::string& tabla, const std::string& bloque, const std::string& codigo,

@@ -23,7 +23,7 @@ bool booCodigoIdioma(const std::string& idioma);
 std::string strTipos(const std::string& tabla);
 std::string strIdiomas();
 std::string strMonedas();
-// SELECT * FROM tabla WHERE columna='nombre' ORDER BY orden: the form of the
+// SELECT * FROM [tabla] WHERE [columna]='nombre' ORDER BY [orden]: the form of the
 // record, access, screen and grid loaders.
 std::string strDefinicion(const std::string& tabla, const std::string& columna,
                           const std::string& nombre, const std::string& orden);

@@ -1,6 +1,7 @@
 #include "datos/servidor/interno/clsBaseDatos.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "base/FuncionesBasicas.h"
@@ -44,11 +45,10 @@ bool EsArchivoDanado(int32_t numero) {
 clsBaseDatos::~clsBaseDatos() { SoltarBase(); }
 
 void clsBaseDatos::SoltarBase() {
-  try {
+  plataforma::Ignorar([&] {
     if (objDatabase_) objDatabase_->Close();
     if (objWorkspace_ && booWorkspacePropio_ && objWorkspace_->Databases().empty()) objWorkspace_->Close();
-  } catch (...) {
-  }
+  });
   objDatabase_.reset();
   booAbierta_ = false;
 }
@@ -63,22 +63,23 @@ bool clsBaseDatos::booAbrirBD(const std::string& p_strWorkspace, const std::stri
                               bool p_booExclusivo, bool p_booSoloLectura, const std::string& p_strUsuario,
                               const std::string& p_strPassword, const std::string& p_strSystemDB,
                               bool p_booMensajes) {
-  auto politica = [&] {
-    const pf::ErrorVB error = pf::ErrorEnCurso();
-    const int32_t numero = error.Number();
-    const std::string& descripcion = error.Description();
-    return booTratarErrorApertura(numero, descripcion, p_strPath, p_booMensajes);
+  const auto paso = [&](auto&& cuerpo) {
+    bool seguir = true;
+    plataforma::Ejecutar("clsBaseDatos", "booAbrirBD", cuerpo, [&] {
+      const pf::ErrorVB error = pf::ErrorEnCurso();
+      seguir = booTratarErrorApertura(error.Number(), error.Description(), p_strPath, p_booMensajes);
+    });
+    return seguir;
   };
   // The file of an earlier open is closed first: an exclusive one would
   // keep this open out, and a failed open must leave nothing open that
   // booAbierta no longer reports.
   SoltarBase();
-  try {
+  const bool sistema = paso([&] {
     if (!booStrVacio(pf::Trim(p_strSystemDB))) strSystemDB(p_strSystemDB);
-  } catch (...) {
-    if (!politica()) return false;
-  }
-  try {
+  });
+  if (!sistema) return false;
+  const bool espacio = paso([&] {
     if (booStrVacio(p_strUsuario)) {
       objWorkspace_ = dao::DBEngine::Instancia()->Workspaces(0);
     } else {
@@ -86,9 +87,8 @@ bool clsBaseDatos::booAbrirBD(const std::string& p_strWorkspace, const std::stri
           dao::DBEngine::Instancia()->CreateWorkspace(p_strWorkspace, p_strUsuario, p_strPassword, dao::dbUseJet);
       booWorkspacePropio_ = true;
     }
-  } catch (...) {
-    if (!politica()) return false;
-  }
+  });
+  if (!espacio) return false;
   return AbrirEnEspacio(p_strPath, p_booExclusivo, p_booSoloLectura, p_booMensajes);
 }
 
@@ -98,20 +98,27 @@ bool clsBaseDatos::booAbrirBD(const std::string& p_strWorkspace, const std::stri
 bool clsBaseDatos::AbrirEnEspacio(const std::string& p_strPath, bool p_booExclusivo, bool p_booSoloLectura,
                                   bool p_booMensajes) {
   std::shared_ptr<dao::Database> base;
-  try {
-    if (!objWorkspace_) pf::Raise(pf::vbErrObjeto);
-    base = objWorkspace_->OpenDatabase(p_strPath, p_booExclusivo, p_booSoloLectura);
-  } catch (...) {
-    const pf::ErrorVB error = pf::ErrorEnCurso();
-    const int32_t numero = error.Number();
-    const std::string& descripcion = error.Description();
-    if (!booTratarErrorApertura(numero, descripcion, p_strPath, p_booMensajes)) return false;
-    if (!EsArchivoDanado(numero)) return false;
-    try {
+  bool fallida = false;
+  bool reparada = false;
+  plataforma::Ejecutar(
+      "clsBaseDatos", "AbrirEnEspacio",
+      [&] {
+        if (!objWorkspace_) pf::Raise(pf::vbErrObjeto);
+        base = objWorkspace_->OpenDatabase(p_strPath, p_booExclusivo, p_booSoloLectura);
+      },
+      [&] {
+        const pf::ErrorVB error = pf::ErrorEnCurso();
+        fallida = true;
+        reparada = booTratarErrorApertura(error.Number(), error.Description(), p_strPath, p_booMensajes) &&
+                   EsArchivoDanado(error.Number());
+      });
+  if (fallida) {
+    if (!reparada) return false;
+    const bool abierta = plataforma::Atrapar("clsBaseDatos", "AbrirEnEspacio", false, [&] {
       base = objWorkspace_->OpenDatabase(p_strPath, p_booExclusivo, p_booSoloLectura);
-    } catch (...) {
-      return false;
-    }
+      return true;
+    });
+    if (!abierta) return false;
   }
   objDatabase_ = std::move(base);
   booAbierta_ = true;
@@ -122,50 +129,41 @@ bool clsBaseDatos::booTratarErrorApertura(int32_t p_lngNumero, const std::string
                                           const std::string& p_strPath, bool p_booMensajes) {
   if (booTratandoError_) return false;
   booTratandoError_ = true;
-  bool seguir = false;
-  try {
+  const bool seguir = plataforma::Atrapar("clsBaseDatos", "booTratarErrorApertura", false, [&] {
     if (EsArchivoDanado(p_lngNumero)) {
-      if (!booRepararBD(p_strPath).IsEmpty()) {
-        seguir = true;
-      } else {
-        std::string texto = "Base de Datos dañada.";
-        if (!booStrVacio(strRutaBackup_)) texto += "\r\nCopias de Seguridad en: " + strRutaBackup_;
-        ++lngErroresMostrados_;
-        pf::MsgBox(texto, pf::vbCritical, "Error");
-      }
-    } else if (p_booMensajes) {
+      if (!booRepararBD(p_strPath).IsEmpty()) return true;
+      std::string texto = "Base de Datos dañada.";
+      if (!booStrVacio(strRutaBackup_)) texto += "\r\nCopias de Seguridad en: " + strRutaBackup_;
       ++lngErroresMostrados_;
-      pf::MsgBox(p_strDescripcion, pf::vbCritical, "Error");
-    } else {
-      seguir = true;
+      pf::MsgBox(texto, pf::vbCritical, "Error");
+      return false;
     }
-  } catch (...) {
-    seguir = false;
-  }
+    if (!p_booMensajes) return true;
+    ++lngErroresMostrados_;
+    pf::MsgBox(p_strDescripcion, pf::vbCritical, "Error");
+    return false;
+  });
   booTratandoError_ = false;
   return seguir;
 }
 
 pf::Variant clsBaseDatos::booCerrarBD() {
-  try {
+  return plataforma::Atrapar("clsBaseDatos", "booCerrarBD", pf::Variant(), [&] {
     if (!objDatabase_) pf::Raise(pf::vbErrObjeto);
     objDatabase_->Close();
     if (objWorkspace_ && booWorkspacePropio_ && objWorkspace_->Databases().empty()) objWorkspace_->Close();
     booAbierta_ = false;
     return pf::Variant(true);
-  } catch (...) {
-    return pf::Variant();
-  }
+  });
 }
 
 void clsBaseDatos::EscribirLogSQL(const std::string& p_strTexto) const {
   if (booStrVacio(strLogSQLFile_)) return;
-  try {
+  plataforma::Ejecutar("clsBaseDatos", "EscribirLogSQL", [&] {
     auto archivo = pf::Archivo::Abrir(strLogSQLFile_, pf::ModoArchivo::Append, false, true);
     archivo->Escribir(pf::AWindows1252(p_strTexto) + "\r\n");
     archivo->Cerrar();
-  } catch (...) {
-  }
+  });
 }
 
 int16_t clsBaseDatos::intTratarErrorSQL(const std::string& p_strTitulo) {
@@ -173,10 +171,7 @@ int16_t clsBaseDatos::intTratarErrorSQL(const std::string& p_strTitulo) {
   EscribirLogSQL("[Error = " + std::to_string(numero) + "]");
   if (numero == dao::daoErrClaveDuplicada) return kSaltar;
   if (numero == dao::daoErrRegistroEliminado) {
-    try {
-      Refrescar();
-    } catch (...) {
-    }
+    plataforma::Ignorar([&] { Refrescar(); });
     ++intReintentos_;
     return intReintentos_ > kMaximoReintentos ? kSaltar : kReintentar;
   }
@@ -202,22 +197,24 @@ int32_t clsBaseDatos::lngEjecutar(const std::string& p_strSQL, bool p_booFilas16
   int32_t filas = 0;
   int paso = 0;
   while (paso < 3) {
-    try {
-      if (paso == 0) {
-        if (!objDatabase_) pf::Raise(pf::vbErrObjeto);
-        objDatabase_->Execute(p_strSQL, dao::dbFailOnError);
-      } else if (paso == 1) {
-        Refrescar();
-      } else {
-        filas = objDatabase_->RecordsAffected();
-        if (p_booFilas16) filas = pf::CInt(pf::Variant(filas));
-      }
-      ++paso;
-    } catch (...) {
-      const int16_t decision = intTratarErrorSQL(kTituloExecute);
-      if (decision == kAbandonar) return -1;
-      if (decision == kSaltar) ++paso;
-    }
+    std::optional<int16_t> decision;
+    plataforma::Ejecutar(
+        "clsBaseDatos", "lngEjecutar",
+        [&] {
+          if (paso == 0) {
+            if (!objDatabase_) pf::Raise(pf::vbErrObjeto);
+            objDatabase_->Execute(p_strSQL, dao::dbFailOnError);
+          } else if (paso == 1) {
+            Refrescar();
+          } else {
+            filas = objDatabase_->RecordsAffected();
+            if (p_booFilas16) filas = pf::CInt(pf::Variant(filas));
+          }
+          ++paso;
+        },
+        [&] { decision = intTratarErrorSQL(kTituloExecute); });
+    if (decision == kAbandonar) return -1;
+    if (decision == kSaltar) ++paso;
   }
   return filas;
 }
@@ -233,31 +230,36 @@ std::shared_ptr<dao::Recordset> clsBaseDatos::rcsSQLCrearVista(const std::string
   const int32_t tipo = p_Tipo == bdRstBiDireccional ? dao::dbOpenSnapshot : dao::dbOpenForwardOnly;
   int paso = 0;
   while (true) {
-    try {
-      if (paso == 0) {
-        Refrescar();
-        paso = 1;
-      }
-      if (!objDatabase_) pf::Raise(pf::vbErrObjeto);
-      return objDatabase_->OpenRecordset(p_strSQL, tipo, dao::dbReadOnly);
-    } catch (...) {
-      if (intTratarErrorSQL(kTituloVista) != kReintentar) return nullptr;
-    }
+    int16_t decision = kReintentar;
+    bool fallida = false;
+    auto vista = plataforma::Atrapar(
+        "clsBaseDatos", "rcsSQLCrearVista", std::shared_ptr<dao::Recordset>(),
+        [&] {
+          if (paso == 0) {
+            Refrescar();
+            paso = 1;
+          }
+          if (!objDatabase_) pf::Raise(pf::vbErrObjeto);
+          return objDatabase_->OpenRecordset(p_strSQL, tipo, dao::dbReadOnly);
+        },
+        [&] {
+          fallida = true;
+          decision = intTratarErrorSQL(kTituloVista);
+        });
+    if (!fallida) return vista;
+    if (decision != kReintentar) return nullptr;
   }
 }
 
 template <class Accion>
 bool clsBaseDatos::booTransaccion(Accion accion) {
-  try {
+  return plataforma::Atrapar("clsBaseDatos", "booTransaccion", false, [&] {
     if (!objWorkspace_) pf::Raise(pf::vbErrObjeto);
     accion(*objWorkspace_);
     Refrescar();
     errTransaccion_.reset();
     return true;
-  } catch (...) {
-    errTransaccion_ = pf::ErrorEnCurso();
-    return false;
-  }
+  }, [&] { errTransaccion_ = pf::ErrorEnCurso(); });
 }
 
 bool clsBaseDatos::booBeginTrans() {
@@ -274,34 +276,32 @@ bool clsBaseDatos::booRollBack() {
 
 bool clsBaseDatos::booVaciarTablasBD() {
   std::vector<std::shared_ptr<dao::TableDef>> tablas;
-  try {
+  const bool leidas = plataforma::Atrapar("clsBaseDatos", "booVaciarTablasBD", false, [&] {
     if (!objDatabase_) pf::Raise(pf::vbErrObjeto);
     tablas = objDatabase_->TableDefs();
-  } catch (...) {
-    return false;
-  }
+    return true;
+  });
+  if (!leidas) return false;
   bool todas = true;
   for (const auto& tabla : tablas) {
-    try {
+    const bool vaciada = plataforma::Atrapar("clsBaseDatos", "booVaciarTablasBD", false, [&] {
       const std::string& nombre = tabla->Name();
       // The engine's own tables keep their rows; the test is case-sensitive.
       if (nombre.compare(0, 4, "MSys") != 0) {
         objDatabase_->Execute("Delete from " + NombreSQL(nombre));
       }
-    } catch (...) {
-      todas = false;
-    }
+      return true;
+    });
+    todas = todas && vaciada;
   }
   return todas;
 }
 
 pf::Variant clsBaseDatos::booRepararBD(const std::string& p_strPath) {
-  try {
+  return plataforma::Atrapar("clsBaseDatos", "booRepararBD", pf::Variant(), [&] {
     dao::DBEngine::Instancia()->RepairDatabase(p_strPath);
     return pf::Variant(true);
-  } catch (...) {
-    return pf::Variant();
-  }
+  });
 }
 
 pf::Variant clsBaseDatos::booCompactarRepararBD(const std::string& p_strDatos, const std::string& p_strMaestra) {
@@ -321,7 +321,7 @@ bool clsBaseDatos::booReconstruirBD(const std::string& p_strDatos, const std::st
   const std::string maestra = p_strDatos + "BAK";
   bool resultado = false;
   bool trabajando = false;
-  try {
+  plataforma::Ejecutar("clsBaseDatos", "booReconstruirBD", [&] {
     if (booAbrirBD("", p_strDatos, true, false, "", "", "", false)) {
       // What lies beside D under these names was left by a rebuild that
       // never ended; it is never D's data, which is replaced only by rename.
@@ -339,11 +339,11 @@ bool clsBaseDatos::booReconstruirBD(const std::string& p_strDatos, const std::st
         resultado = true;
       }
     }
-  } catch (...) {
+  }, [&] {
     pf::MostrarErrorEnCurso(kTituloReconstruir);
     ++lngErroresMostrados_;
     resultado = false;
-  }
+  });
   if (booAbierta_) booCerrarBD();
   if (trabajando) Reconstruccion::Limpiar(nueva, maestra);
   return resultado;

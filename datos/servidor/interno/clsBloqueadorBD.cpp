@@ -25,11 +25,6 @@ namespace {
 constexpr int16_t kCifrasCodigo = 4;
 constexpr int32_t kPrimerCodigo = 1;
 
-std::string TextoDe(const Variant& valor) {
-  if (valor.IsNull() || valor.IsEmpty()) return "";
-  return pf::CStr(valor);
-}
-
 bool SoloCifras(const std::string& texto) {
   return !texto.empty() && texto.find_first_not_of("0123456789") == std::string::npos;
 }
@@ -95,22 +90,22 @@ void clsBloqueadorBD::strOtroUsuario(const std::string& p_strEntidad, const std:
                                      std::string& p_strCodigo, std::string& p_strDescripcion) {
   p_strCodigo.clear();
   p_strDescripcion.clear();
-  try {
+  plataforma::Ejecutar("clsBloqueadorBD", "strOtroUsuario", [&] {
     auto filas = objBD_->rstSQLRecordSet(
         "SELECT " + ListaNombresSQL({"bqEntidad", "bqClave", "bqIDUsuario", "bqDesUsuario"}) +
         " FROM " + NombreSQL(kBloqueos) + " WHERE " + CondicionClave(p_strEntidad, p_strClave));
     if (!filas) return;
     if (!filas->Eof()) {
-      p_strCodigo = TextoDe(filas->Fields("bqIDUsuario")->Value());
-      p_strDescripcion = TextoDe(filas->Fields("bqDesUsuario")->Value());
+      p_strCodigo = pf::TextoSinNulo(filas->Fields("bqIDUsuario")->Value());
+      p_strDescripcion = pf::TextoSinNulo(filas->Fields("bqDesUsuario")->Value());
     }
     filas->Close();
-  } catch (...) {
+  }, [&] {
     plataforma::MostrarErrorEnCurso("[BloqueadorBD]strOtroUsuario");
     objBD_->AnotarErrorMostrado();
     p_strCodigo.clear();
     p_strDescripcion.clear();
-  }
+  });
 }
 
 // A running holder keeps its user file held. A file that nobody holds
@@ -123,23 +118,18 @@ bool clsBloqueadorBD::booRecogerUsuarioTerminado(const std::string& p_strCodigo)
   const std::string ruta = RutaUsuario(p_strCodigo);
   if (pf::RetenidoPorOtro(ruta)) return false;
   std::unique_ptr<pf::Archivo> archivo;
-  try {
-    archivo = pf::Archivo::Abrir(ruta, pf::ModoArchivo::Binary, true);
-  } catch (...) {
-    return false;
-  }
+  plataforma::Ignorar([&] { archivo = pf::Archivo::Abrir(ruta, pf::ModoArchivo::Binary, true); });
+  if (!archivo) return false;
   intBorrarBloqueos(p_strCodigo);
-  try {
-    archivo->EliminarYCerrar();
-  } catch (...) {
-  }
+  plataforma::Ignorar([&] { archivo->EliminarYCerrar(); });
   return true;
 }
 
 bool clsBloqueadorBD::booAbrirBloqueo(const std::string& p_strEntidad, const std::string& p_strClave,
                                       const std::string& p_strProceso) {
+  // A failure after the lock row went in still answers True.
   bool tomado = false;
-  try {
+  const bool abierto = plataforma::Atrapar("clsBloqueadorBD", "booAbrirBloqueo", false, [&] {
     strError_.clear();
     const std::string propio = CodigoPropio();
     if (propio.empty() || !objBD_) return false;
@@ -159,43 +149,37 @@ bool clsBloqueadorBD::booAbrirBloqueo(const std::string& p_strEntidad, const std
     }
     tomado = booInsertar(p_strEntidad, p_strClave, p_strProceso);
     return tomado;
-  } catch (...) {
+  }, [&] {
     plataforma::MostrarErrorEnCurso("[BloqueadorBD]booAbrirBloqueo");
     if (objBD_) objBD_->AnotarErrorMostrado();
-    return tomado;
-  }
+  });
+  return abierto || tomado;
 }
 
 int16_t clsBloqueadorBD::intCerrarBloqueo(const std::string& p_strEntidad, const std::string& p_strClave) {
-  try {
+  return plataforma::Atrapar("clsBloqueadorBD", "intCerrarBloqueo", int16_t{0}, [&]() -> int16_t {
     const std::string propio = CodigoPropio();
     if (propio.empty() || !objBD_) return 0;
     return objBD_->intSQLEjecutar(BorradoDe(propio) + " AND " +
                                   CondicionClave(p_strEntidad, p_strClave));
-  } catch (...) {
-    return 0;
-  }
+  });
 }
 
 int16_t clsBloqueadorBD::intCerrarBloqueosProceso(const std::string& p_strProceso) {
-  try {
+  return plataforma::Atrapar("clsBloqueadorBD", "intCerrarBloqueosProceso", int16_t{0}, [&]() -> int16_t {
     const std::string propio = CodigoPropio();
     if (propio.empty() || !objBD_) return 0;
     return objBD_->intSQLEjecutar(BorradoDe(propio) + " AND " + Igual("bqProceso", p_strProceso));
-  } catch (...) {
-    return 0;
-  }
+  });
 }
 
 int16_t clsBloqueadorBD::intBorrarBloqueos(const std::string& p_strUsuario) {
-  try {
+  return plataforma::Atrapar("clsBloqueadorBD", "intBorrarBloqueos", int16_t{0}, [&]() -> int16_t {
     const std::string propio = CodigoPropio();
     if (propio.empty() || !objBD_) return 0;
     const std::string usuario = booStrVacio(p_strUsuario) ? propio : p_strUsuario;
     return objBD_->intSQLEjecutar(BorradoDe(usuario));
-  } catch (...) {
-    return 0;
-  }
+  });
 }
 
 }  // namespace QZDatos::interno

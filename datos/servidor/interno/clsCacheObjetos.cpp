@@ -3,6 +3,7 @@
 #include "base/FuncionesBasicas.h"
 #include "datos/modelo/iDefinicion.h"
 #include "datos/servidor/interno/clsObjetoCache.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/ErrorVB.h"
 
 namespace QZDatos::interno {
@@ -11,7 +12,7 @@ clsCacheObjetos::~clsCacheObjetos() { Clear(); }
 
 void clsCacheObjetos::Add(std::shared_ptr<plataforma::Objeto> objeto, const std::string& clave,
                           int32_t tipo) {
-  try {
+  plataforma::Ejecutar("clsCacheObjetos", "Add", [&] {
     auto entrada = std::make_shared<clsObjetoCache>();
     entrada->strClave(clave);
     entrada->Tipo(tipo);
@@ -29,17 +30,14 @@ void clsCacheObjetos::Add(std::shared_ptr<plataforma::Objeto> objeto, const std:
     }
     if (col_->Contiene(clave)) return;
     col_->Add(plataforma::Variant(entrada), clave);
-  } catch (...) {
-  }
+  });
 }
 
 std::shared_ptr<clsObjetoCache> clsCacheObjetos::objObjetoCache(const plataforma::Variant& indice) const {
-  try {
+  return plataforma::Atrapar("clsCacheObjetos", "objObjetoCache", std::shared_ptr<clsObjetoCache>(), [&]() -> std::shared_ptr<clsObjetoCache> {
     if (indice.EsTexto() && !col_->Contiene(indice.Texto())) return nullptr;
     return col_->Item(indice).Objeto_<clsObjetoCache>();
-  } catch (...) {
-    return nullptr;
-  }
+  });
 }
 
 std::shared_ptr<plataforma::Objeto> clsCacheObjetos::Objeto(const plataforma::Variant& indice) const {
@@ -50,7 +48,7 @@ std::shared_ptr<plataforma::Objeto> clsCacheObjetos::Objeto(const plataforma::Va
 void clsCacheObjetos::Clear() { QZBase::FuncionesBasicas::lngClearColeccion(col_); }
 
 bool clsCacheObjetos::booLiberarEntrada(int32_t tipo) {
-  try {
+  return plataforma::Atrapar("clsCacheObjetos", "booLiberarEntrada", false, [&]() -> bool {
     std::string clave;
     const int32_t total = Count();
     for (int32_t paso = 0; paso < total && QZBase::FuncionesBasicas::booStrVacio(clave); ++paso) {
@@ -62,9 +60,7 @@ bool clsCacheObjetos::booLiberarEntrada(int32_t tipo) {
     if (QZBase::FuncionesBasicas::booStrVacio(clave)) return false;
     col_->Remove(plataforma::Variant(clave));
     return true;
-  } catch (...) {
-    return false;
-  }
+  });
 }
 
 std::string clsCacheObjetos::strClaveLiberable(const clsObjetoCache& entrada, int32_t tipo) {

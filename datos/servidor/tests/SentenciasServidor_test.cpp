@@ -18,15 +18,15 @@ TEST(SentenciasServidor, BuildsTheStatementsOfTheServer) {
       {Sql::strIdiomas(), "SELECT * FROM [Idiomas] ORDER BY [idINDICE]"},
       {Sql::strMonedas(), "SELECT * FROM [Monedas] ORDER BY [moINDICE]"},
       {Sql::strDefinicion("DefRegistros", "drNombre", "EXPEDIENTE", "drPosicion"),
-       "SELECT * FROM DefRegistros WHERE drNombre='EXPEDIENTE' ORDER BY drPosicion"},
+       "SELECT * FROM [DefRegistros] WHERE [drNombre]='EXPEDIENTE' ORDER BY [drPosicion]"},
       {Sql::strDefinicion("DefAccesoBD", "daNombre", "EXPEDIENTE", "daPosicion"),
-       "SELECT * FROM DefAccesoBD WHERE daNombre='EXPEDIENTE' ORDER BY daPosicion"},
+       "SELECT * FROM [DefAccesoBD] WHERE [daNombre]='EXPEDIENTE' ORDER BY [daPosicion]"},
       {Sql::strDefinicion("DefGrids", "dgNombre", "TABLAVALORES", "dgPosicion"),
-       "SELECT * FROM DefGrids WHERE dgNombre='TABLAVALORES' ORDER BY dgPosicion"},
+       "SELECT * FROM [DefGrids] WHERE [dgNombre]='TABLAVALORES' ORDER BY [dgPosicion]"},
       {Sql::strListaValores("ListasValores", "DESTINO"),
        "SELECT * FROM [ListasValores] WHERE [lvClave] ='DESTINO' ORDER BY [lvIndice]"},
       {Sql::strMenu("DefMenus", "PRINCIPAL"),
-       "SELECT * FROM DefMenus WHERE dmNombre='PRINCIPAL' ORDER BY dmNivel,dmMenu,dmIndex"},
+       "SELECT * FROM [DefMenus] WHERE [dmNombre]='PRINCIPAL' ORDER BY [dmNivel],[dmMenu],[dmIndex]"},
       {Sql::strMensaje("Mensajes", "0GENERAL", "00020", "CAS"),
        "SELECT [meTextoCAS] FROM [Mensajes] WHERE [meBloque] ='0GENERAL' AND [meCodigo] ='00020'"},
       {Sql::strMensajes("0GENERAL", "EUS"),
@@ -41,7 +41,7 @@ TEST(SentenciasServidor, BuildsTheStatementsOfTheServer) {
 // A name with a quote used to end the literal and let the rest of the name
 // run as SQL; it is now one literal with the quote doubled.
 TEST(SentenciasServidor, QuotesNamesFromOutside) {
-  EXPECT_EQ("SELECT * FROM DefRegistros WHERE drNombre='X'' OR ''1''=''1' ORDER BY drPosicion",
+  EXPECT_EQ("SELECT * FROM [DefRegistros] WHERE [drNombre]='X'' OR ''1''=''1' ORDER BY [drPosicion]",
             Sql::strDefinicion("DefRegistros", "drNombre", "X' OR '1'='1", "drPosicion"));
   EXPECT_EQ("SELECT [meTextoCAS] FROM [Mensajes] WHERE [meBloque] ='A''B' AND [meCodigo] ='''1'",
             Sql::strMensaje("Mensajes", "A'B", "'1", "CAS"));

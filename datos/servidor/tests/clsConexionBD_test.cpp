@@ -2,8 +2,10 @@
 
 #include <sys/stat.h>
 
+#include "base/tests/FalloProvocado.h"
 #include "datos/servidor/tests/AyudasRegistros.h"
 #include "datos/servidor/tests/OtraInstanciaConexion.h"
+#include "plataforma/dao/NombreSQL.h"
 
 namespace QZDatos::pruebas {
 namespace {
@@ -306,6 +308,84 @@ TEST_F(clsConexionBDTest, DeleteTemplateWithoutWhereIsRefused) {
       EXPECT_EQ("[ConexionBD]strSQLDelete", cajas_->cajas[0].titulo);
     }
     conexion_->intSQLEjecutar(borrado);
+    EXPECT_EQ((std::vector<std::string>{"A|Ana|30"}), Clientes());
+  }
+}
+
+// A name holding "]" used to end its brackets, so the rest of the name ran
+// as SQL; the WHERE check read it apart from the engine, so "[SIN]]WHERE]"
+// passed as a condition.
+TEST_F(clsConexionBDTest, NamesThatNeedQuotingGoThroughEveryStatement) {
+  const std::string tabla = "MIS]DATOS; DROP TABLE CLIENTES --";
+  Ejecutar(ruta_, {"CREATE TABLE " + plataforma::dao::NombreSQL(tabla) + " (" +
+                   plataforma::dao::NombreSQL("CÓD]IGO") + " TEXT(10) PRIMARY KEY, " +
+                   plataforma::dao::NombreSQL("NOM'BRE [x]") + " TEXT(20))"});
+  auto def = Definicion("DATO", {{"CODIGO", "TX"}, {"NOMBRE", "TX"}});
+  auto acceso = DefAcceso(tabla, {{"CODIGO", "CÓD]IGO", "1"}, {"NOMBRE", "NOM'BRE [x]"}});
+  const auto dato = [&](const std::string& codigo, const std::string& nombre) {
+    auto r = def->objCrearRegistro();
+    r->strValor("CODIGO", codigo);
+    r->strValor("NOMBRE", nombre);
+    return r;
+  };
+  const auto porClave = [&](const std::string& codigo) {
+    auto q = acceso->objCrearAccesoBD();
+    q->intClaveActiva(1);
+    if (!codigo.empty()) q->strValorClave("CODIGO", codigo);
+    return q;
+  };
+  const std::string select =
+      "SELECT " + plataforma::dao::ListaNombresSQL({"CÓD]IGO", "NOM'BRE [x]"}) + " FROM " +
+      plataforma::dao::NombreSQL(tabla) + " ORDER BY 1";
+  ASSERT_EQ(1, conexion_->intSaveRegistro(dato("A", "Ana"), porClave(""), accbdInsert));
+  ASSERT_EQ(1, conexion_->intSaveRegistro(dato("B", "Bea"), porClave(""), accbdInsert));
+  ASSERT_EQ(1, conexion_->intSaveRegistro(dato("B", "Berta"), porClave("B"), accbdUpdate));
+  EXPECT_EQ((std::vector<std::string>{"A|Ana", "B|Berta"}), Filas(ruta_, select));
+  auto leido = dato("B", "");
+  ASSERT_EQ(1, conexion_->intLoadRegistro(leido, porClave("B")));
+  EXPECT_EQ("Berta", leido->strValor("NOMBRE"));
+  EXPECT_EQ(1, plataforma::CInt(conexion_->intDeleteRegistros(porClave("A"))));
+  EXPECT_EQ((std::vector<std::string>{"B|Berta"}), Filas(ruta_, select));
+  EXPECT_TRUE(cajas_->cajas.empty());
+
+  const std::string sinWhere = "DELETE FROM " + plataforma::dao::NombreSQL("SIN]WHERE");
+  EXPECT_EQ("", conexion_->strSQLDelete(porClave("B"), sinWhere));
+  ASSERT_EQ(1u, cajas_->cajas.size());
+  EXPECT_EQ("[5]:La sentencia no tiene condición WHERE.", cajas_->cajas[0].texto);
+  EXPECT_EQ((std::vector<std::string>{"B|Berta"}), Filas(ruta_, select));
+  EXPECT_TRUE(Clientes().empty());
+}
+
+TEST_F(clsConexionBDTest, EveryTrappedOperationShowsItsBoxCountsItAndGivesItsFallback) {
+  ASSERT_EQ(1, conexion_->intSaveRegistro(Cliente("A", "Ana", 30), Acceso(1), accbdInsert));
+  struct {
+    const char* rutina;
+    std::function<plataforma::Variant()> llamada;
+    plataforma::Variant vacio;
+  } casos[] = {
+      {"intSaveRegistro",
+       [&] { return plataforma::Variant(conexion_->intSaveRegistro(Cliente("B", "Bea"), Acceso(1), accbdInsert)); },
+       plataforma::Variant(int16_t{0})},
+      {"intLoadRegistro", [&] { return plataforma::Variant(conexion_->intLoadRegistro(Cliente("A", ""), Acceso(1))); },
+       plataforma::Variant(int16_t{0})},
+      {"strSQLInsert", [&] { return plataforma::Variant(conexion_->strSQLInsert(*Acceso(1), *Cliente("B", "Bea"), "")); },
+       plataforma::Variant(std::string())},
+      {"intDeleteRegistros", [&] { return conexion_->intDeleteRegistros(Acceso(1, "A")); }, plataforma::Variant()},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.rutina);
+    cajas_->cajas.clear();
+    const int32_t mostrados = conexion_->lngErroresMostrados();
+    QZBase::pruebas::FalloProvocado fallo("clsConexionBD", c.rutina);
+    const plataforma::Variant resultado = c.llamada();
+    EXPECT_EQ(1, fallo.disparos());
+    EXPECT_EQ(c.vacio.VarType(), resultado.VarType());
+    EXPECT_EQ(plataforma::TextoSinNulo(c.vacio), plataforma::TextoSinNulo(resultado));
+    ASSERT_EQ(1u, cajas_->cajas.size());
+    EXPECT_EQ(QZBase::pruebas::TextoCaja(5), cajas_->cajas[0].texto);
+    EXPECT_EQ(10, cajas_->cajas[0].botones);
+    EXPECT_EQ(std::string("[ConexionBD]") + c.rutina, cajas_->cajas[0].titulo);
+    EXPECT_EQ(mostrados + 1, conexion_->lngErroresMostrados());
     EXPECT_EQ((std::vector<std::string>{"A|Ana|30"}), Clientes());
   }
 }

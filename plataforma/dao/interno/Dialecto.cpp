@@ -25,12 +25,14 @@ bool EsParteNombre(char c) { return EsInicioNombre(c) || EsDigito(c) || c == '$'
 bool EsEspacio(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
 // Position just past a literal that starts at `i` with `cierre` as its quote;
-// a doubled quote inside stays in the literal.
+// a doubled quote inside stays in the literal. A doubled "]" inside a
+// bracketed name is how NombreSQL writes a "]" of the name; outside one, "]]"
+// is never valid, so no statement that ran before reads differently.
 size_t FinLiteral(std::string_view s, size_t i, char cierre) {
   size_t j = i + 1;
   while (j < s.size()) {
     if (s[j] == cierre) {
-      if (j + 1 < s.size() && s[j + 1] == cierre && cierre != ']') {
+      if (j + 1 < s.size() && s[j + 1] == cierre) {
         j += 2;
         continue;
       }
@@ -139,9 +141,10 @@ bool EsNombre(const Pieza& p) { return p.tipo == Pieza::Palabra || p.tipo == Pie
 
 bool Significativa(const Pieza& p) { return p.tipo != Pieza::Espacio && p.tipo != Pieza::Comentario; }
 
-// The text inside a quoted literal, with its doubled quotes made single.
+// The text inside a quoted literal or a bracketed name, with its doubled
+// quotes (or closing brackets) made single.
 std::string ContenidoLiteral(std::string_view literal) {
-  char comilla = literal.front();
+  char comilla = literal.front() == '[' ? ']' : literal.front();
   std::string_view dentro = literal.substr(1);
   if (!dentro.empty() && dentro.back() == comilla) dentro.remove_suffix(1);
   std::string resultado;
@@ -150,6 +153,13 @@ std::string ContenidoLiteral(std::string_view literal) {
     if (dentro[i] == comilla && i + 1 < dentro.size() && dentro[i + 1] == comilla) ++i;
   }
   return resultado;
+}
+
+// A bracketed name as SQLite reads it. SQLite's brackets end at the first
+// "]", so a name holding one goes as an SQLite identifier.
+std::string NombreParaSQLite(std::string_view corchete) {
+  if (corchete.find("]]") == std::string_view::npos) return std::string(corchete);
+  return Identificador(NombreSinCorchetes(corchete));
 }
 
 std::string LiteralSimple(std::string_view contenido) {
@@ -232,6 +242,9 @@ std::string Emitir(const std::vector<Pieza>& p, size_t desde, size_t hasta) {
     switch (pieza.tipo) {
       case Pieza::CadenaDoble:
         salida += LiteralSimple(ContenidoLiteral(pieza.texto));
+        break;
+      case Pieza::Corchete:
+        salida += NombreParaSQLite(pieza.texto);
         break;
       case Pieza::Fecha:
         salida += SerialDeLiteralFecha(pieza.texto);
@@ -344,19 +357,17 @@ Traduccion TraducirSQL(std::string_view sql) {
 }
 
 std::string NombreSinCorchetes(std::string_view nombre) {
-  if (nombre.size() >= 2 && nombre.front() == '[' && nombre.back() == ']') {
-    nombre = nombre.substr(1, nombre.size() - 2);
-  }
-  return std::string(nombre);
+  if (nombre.size() < 2 || nombre.front() != '[' || nombre.back() != ']') return std::string(nombre);
+  return ContenidoLiteral(nombre);
 }
 
 std::string Identificador(std::string_view nombre) {
-  std::string r = "\"";
+  std::string r = "`";
   for (char c : nombre) {
     r += c;
-    if (c == '"') r += '"';
+    if (c == '`') r += '`';
   }
-  return r + "\"";
+  return r + "`";
 }
 
 }  // namespace plataforma::dao::interno

@@ -53,16 +53,21 @@ struct Traduccion {
 // done: "text" literals become 'text', #mm/dd/yyyy# dates become day
 // serials, & joins texts (||), "Delete * from" loses its "*", and a copy
 // into another file ("in 'file'") is recognised. Names in brackets, 'text'
-// literals, True and False pass as they are. Raises 3129 for a blank
+// literals, True and False pass as they are, except a bracketed name that
+// holds a "]" (written "]]"), which SQLite's brackets cannot hold. Raises 3129 for a blank
 // statement, 3142 for text after the first statement and 3075 for a date
 // literal that is not a date.
 Traduccion TraducirSQL(std::string_view sql);
 
-// Writes a name as an SQLite identifier: in double quotes, each double quote
-// inside it doubled. For the statements the engine writes itself.
+// Writes a name as an SQLite identifier: in backquotes, each backquote
+// inside it doubled. Unlike double quotes, SQLite never reads a backquoted
+// name that no column has as a text. For the statements the engine writes
+// itself and for the names of the system's statements that brackets cannot
+// hold.
 std::string Identificador(std::string_view nombre);
 
-// Returns the name of a table as written, without brackets.
+// Returns the name of a table as written, without brackets (a doubled "]"
+// inside them is one "]" of the name).
 std::string NombreSinCorchetes(std::string_view nombre);
 
 }  // namespace plataforma::dao::interno
