@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
@@ -228,12 +229,8 @@ void Database::EjecutarEnArchivo(const interno::InsercionEnArchivo& ins) {
   }
   int32_t filas = static_cast<int32_t>(sqlite3_changes64(c.db()));
   s.reset();
-  try {
-    interno::Ejecutar(c.db(), "COMMIT", kOrigen, ins.archivo);
-  } catch (...) {
-    sqlite3_exec(c.db(), "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;
-  }
+  DeshacerSiFalla([&] { interno::Ejecutar(c.db(), "COMMIT", kOrigen, ins.archivo); },
+                  [&] { sqlite3_exec(c.db(), "ROLLBACK", nullptr, nullptr, nullptr); });
   registrosAfectados_ = filas;
 }
 

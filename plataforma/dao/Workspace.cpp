@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/dao/DBEngine.h"
 #include "plataforma/dao/ErroresDAO.h"
@@ -97,19 +98,16 @@ void Workspace::CommitTrans() {
   if (nivel_ == 0) interno::RaiseDAO(daoErrSinTransaccion, kOrigen);
   auto conexiones = Escribibles();
   size_t confirmadas = 0;
-  try {
-    for (; confirmadas < conexiones.size(); ++confirmadas)
-      conexiones[confirmadas]->ConfirmarNivel(nivel_);
-  } catch (...) {
-    for (size_t i = confirmadas; i < conexiones.size(); ++i) {
-      try {
-        conexiones[i]->DeshacerNivel(nivel_);
-      } catch (...) {
-      }
-    }
-    --nivel_;
-    throw;
-  }
+  DeshacerSiFalla(
+      [&] {
+        for (; confirmadas < conexiones.size(); ++confirmadas)
+          conexiones[confirmadas]->ConfirmarNivel(nivel_);
+      },
+      [&] {
+        for (size_t i = confirmadas; i < conexiones.size(); ++i)
+          Ignorar([&] { conexiones[i]->DeshacerNivel(nivel_); });
+        --nivel_;
+      });
   --nivel_;
 }
 
@@ -120,6 +118,7 @@ void Workspace::Rollback() {
     try {
       conexion->DeshacerNivel(nivel_);
     } catch (...) {
+      // Every file is rolled back; the first failure is raised once all were.
       if (!primero) primero = std::current_exception();
     }
   }
