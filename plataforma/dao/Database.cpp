@@ -140,11 +140,6 @@ interno::Conexion& Database::Abierta() const {
   return *conexion_;
 }
 
-void Database::ComprobarFalloInyectado() const {
-  int32_t numero = 0;
-  if (DBEngine::Instancia()->ConsumirFallo(numero)) interno::RaiseDAO(numero, kOrigen, nombre_);
-}
-
 void Database::UnirseATransaccion() {
   auto espacio = espacio_.lock();
   if (espacio && espacio->nivel_ > 0) Abierta().IniciarHasta(espacio->nivel_);
@@ -165,7 +160,8 @@ void Database::Execute(std::string_view sql, const std::vector<Variant>& paramet
                        int32_t /*opciones*/) {
   interno::Conexion& c = Abierta();
   registrosAfectados_ = 0;
-  ComprobarFalloInyectado();
+  // A test may make the statement fail here, before the file is touched.
+  PuntoDeFallo("DBEngine", "Execute");
   interno::Traduccion t;
   sqlite3_stmt* s = c.SentenciaDe(sql, t);
   if (s == nullptr) {
@@ -251,7 +247,7 @@ void Database::CopiarFilasSinDuplicados(std::string_view tabla, std::string_view
     copia.resto = " WHERE rowid = " + std::to_string(fila);
     registrosAfectados_ = 0;
     try {
-      ComprobarFalloInyectado();
+      PuntoDeFallo("DBEngine", "Execute");
       EjecutarEnArchivo(copia);
     } catch (const ErrorVB& e) {
       if (e.Number() != daoErrClaveDuplicada) throw;
@@ -268,7 +264,7 @@ std::shared_ptr<Recordset> Database::OpenRecordset(std::string_view sql,
                                                    const std::vector<Variant>& parametros,
                                                    int32_t tipo, int32_t /*opciones*/) {
   interno::Conexion& c = Abierta();
-  ComprobarFalloInyectado();
+  PuntoDeFallo("DBEngine", "OpenRecordset");
   interno::Traduccion t;
   sqlite3_stmt* s = c.SentenciaDe(sql, t);
   if (s == nullptr) interno::RaiseDAO(daoErrOperacionNoValida, kOrigen);
