@@ -113,14 +113,13 @@ void Workspace::CommitTrans() {
 
 void Workspace::Rollback() {
   if (nivel_ == 0) interno::RaiseDAO(daoErrSinTransaccion, kOrigen);
+  // Every file is rolled back; the first failure is raised once all were.
   std::exception_ptr primero;
   for (auto& conexion : Escribibles()) {
-    try {
-      conexion->DeshacerNivel(nivel_);
-    } catch (...) {
-      // Every file is rolled back; the first failure is raised once all were.
-      if (!primero) primero = std::current_exception();
-    }
+    PasoConInforme([&] { conexion->DeshacerNivel(nivel_); },
+                   [&] {
+                     if (!primero) primero = std::current_exception();
+                   });
   }
   --nivel_;
   if (primero) std::rethrow_exception(primero);
