@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/Ficheros.h"
@@ -14,6 +15,8 @@ namespace QZBase::FuncionesBasicas {
 namespace pf = plataforma;
 
 namespace {
+
+constexpr const char* kModulo = "FuncionesBasicas";
 
 // The runtime's arrays and counts of these functions are 16-bit.
 constexpr int32_t kMaxEntero16 = 32767;
@@ -64,27 +67,18 @@ bool NecesitaRelleno(const std::string& texto, int16_t longitud) {
 }  // namespace
 
 void Parar(int32_t p_lngMilliseconds) {
-  try {
-    pf::Sleep(p_lngMilliseconds);
-  } catch (...) {
-  }
+  pf::Ejecutar(kModulo, "Parar", [&] { pf::Sleep(p_lngMilliseconds); });
 }
 
 std::string strGetTempPath() {
-  try {
-    return pf::CarpetaTemporal();
-  } catch (...) {
-    return "";
-  }
+  return pf::Atrapar(kModulo, "strGetTempPath", std::string(), [] { return pf::CarpetaTemporal(); });
 }
 
 pf::Variant strGetShortFileName(const std::string& p_strFileName) {
-  try {
+  return pf::Atrapar(kModulo, "strGetShortFileName", pf::Variant(), [&] {
     if (booStrVacio(p_strFileName)) return pf::Variant();
     return pf::Variant(p_strFileName);
-  } catch (...) {
-    return pf::Variant();
-  }
+  });
 }
 
 bool booStrVacio(const std::string& p_strString) {
@@ -99,20 +93,14 @@ std::string strAddBS(const std::string& p_strPath) {
 
 std::string strAlinNumeroDer(const std::string& p_strNumero, int16_t p_intLong,
                              const std::string& p_strCarRelleno) {
-  try {
-    return AlinearNumero(p_strNumero, p_intLong, p_strCarRelleno, true);
-  } catch (...) {
-    return p_strNumero;
-  }
+  return pf::Atrapar(kModulo, "strAlinNumeroDer", p_strNumero,
+                     [&] { return AlinearNumero(p_strNumero, p_intLong, p_strCarRelleno, true); });
 }
 
 std::string strAlinNumeroIzq(const std::string& p_strNumero, int16_t p_intLong,
                              const std::string& p_strCarRelleno) {
-  try {
-    return AlinearNumero(p_strNumero, p_intLong, p_strCarRelleno, false);
-  } catch (...) {
-    return p_strNumero;
-  }
+  return pf::Atrapar(kModulo, "strAlinNumeroIzq", p_strNumero,
+                     [&] { return AlinearNumero(p_strNumero, p_intLong, p_strCarRelleno, false); });
 }
 
 std::string strAlinCadenaIzq(const std::string& p_strCadena, int16_t p_longitud,
@@ -172,13 +160,11 @@ double dblTruncar(double p_dblNumero, int16_t p_intDecimales) {
 }
 
 bool booExisteFile(const std::string& p_strFile) {
-  try {
+  return pf::Atrapar(kModulo, "booExisteFile", false, [&] {
     if (booStrVacio(p_strFile)) return false;
     pf::GetAttr(p_strFile);
     return true;
-  } catch (...) {
-    return false;
-  }
+  });
 }
 
 namespace {
@@ -204,46 +190,39 @@ uint32_t intLeerNombresIni(const std::string& p_strFichero, const std::string& p
 
 int16_t INI_intLeerSeccion(const std::string& p_strFichero, const std::string& p_strSeccion,
                            std::vector<std::string>& p_strEntradas) {
-  try {
+  return pf::Atrapar(kModulo, "INI_intLeerSeccion", int16_t{0}, [&] {
     // A missing file or section leaves no entries of an earlier call.
     p_strEntradas.clear();
     std::string nombres;
     const uint32_t copiados = intLeerNombresIni(p_strFichero, p_strSeccion, nombres);
-    if (copiados == 0) return 0;
+    if (copiados == 0) return int16_t{0};
     return intTrocear(pf::Left(nombres, static_cast<int32_t>(copiados)), std::string(1, '\0'),
                       p_strEntradas);
-  } catch (...) {
-    return 0;
-  }
+  });
 }
 
 std::string INI_strLeerString(const std::string& p_strFichero, const std::string& p_strSeccion,
                               const std::string& p_strEntrada, const std::string& p_strDefecto) {
-  try {
+  return pf::Atrapar(kModulo, "INI_strLeerString", std::string(), [&] {
     std::string valor;
     const uint32_t copiados = pf::GetPrivateProfileString(p_strSeccion, p_strEntrada, p_strDefecto,
                                                           valor, 255, p_strFichero);
     return pf::Left(valor, static_cast<int32_t>(copiados));
-  } catch (...) {
-    return "";
-  }
+  });
 }
 
 int16_t INI_intEscribirString(const std::string& p_strFichero, const std::string& p_strSeccion,
                               const std::string& p_strEntrada,
                               const std::optional<std::string>& p_strValor) {
-  try {
-    return pf::WritePrivateProfileString(p_strSeccion, p_strEntrada, p_strValor, p_strFichero) != 0
-               ? 1
-               : 0;
-  } catch (...) {
-    return 0;
-  }
+  return pf::Atrapar(kModulo, "INI_intEscribirString", int16_t{0}, [&] {
+    return int16_t{pf::WritePrivateProfileString(p_strSeccion, p_strEntrada, p_strValor,
+                                                 p_strFichero) != 0};
+  });
 }
 
 int16_t intTrocear(const std::string& p_strLinea, const std::string& p_strSeparador,
                    std::vector<std::string>& p_strDestino) {
-  try {
+  const auto trocear = [&]() -> std::optional<int16_t> {
     const int32_t largo = pf::Len(p_strLinea);
     if (largo > kMaxEntero16) return 0;
     p_strDestino.assign(1, "");
@@ -265,26 +244,21 @@ int16_t intTrocear(const std::string& p_strLinea, const std::string& p_strSepara
       q = e + largoSeparador - 1;
     }
     return static_cast<int16_t>(p_strDestino.size());
-  } catch (...) {
-    if (p_strDestino.empty()) p_strDestino.assign(1, "");
-    return static_cast<int16_t>(p_strDestino.size());
-  }
+  };
+  if (const auto n = pf::Atrapar(kModulo, "intTrocear", std::optional<int16_t>(), trocear)) return *n;
+  // A failure gives the count of the segments reached so far.
+  if (p_strDestino.empty()) p_strDestino.assign(1, "");
+  return static_cast<int16_t>(p_strDestino.size());
 }
 
 std::string strGetWindowsDirectory() {
-  try {
-    return pf::CarpetaWindows();
-  } catch (...) {
-    return "";
-  }
+  return pf::Atrapar(kModulo, "strGetWindowsDirectory", std::string(),
+                     [] { return pf::CarpetaWindows(); });
 }
 
 std::string strGetSystemDirectory() {
-  try {
-    return pf::CarpetaSistema();
-  } catch (...) {
-    return "";
-  }
+  return pf::Atrapar(kModulo, "strGetSystemDirectory", std::string(),
+                     [] { return pf::CarpetaSistema(); });
 }
 
 int32_t lngBorrarColeccion(std::shared_ptr<pf::Collection>& p_col) {
@@ -297,37 +271,23 @@ int32_t lngBorrarColeccion(std::shared_ptr<pf::Collection>& p_col) {
 int32_t lngClearColeccion(const std::shared_ptr<pf::Collection>& p_col) {
   if (!p_col) return 0;
   const int32_t n = p_col->Count();
-  for (int32_t i = 0; i < n; ++i) {
-    try {
-      p_col->Remove(pf::Variant(int32_t{1}));
-    } catch (...) {
-    }
-  }
+  for (int32_t i = 0; i < n; ++i) pf::Ignorar([&] { p_col->Remove(pf::Variant(int32_t{1})); });
   return n;
 }
 
 std::string strOemToAnsi(const std::string& p_strOEM) {
-  try {
-    return pf::DeCp850(pf::AWindows1252(p_strOEM));
-  } catch (...) {
-    return p_strOEM;
-  }
+  return pf::Atrapar(kModulo, "strOemToAnsi", p_strOEM,
+                     [&] { return pf::DeCp850(pf::AWindows1252(p_strOEM)); });
 }
 
 std::string strAnsiToOem(const std::string& p_strANSI) {
-  try {
-    return pf::DeWindows1252(pf::ACp850(p_strANSI));
-  } catch (...) {
-    return p_strANSI;
-  }
+  return pf::Atrapar(kModulo, "strAnsiToOem", p_strANSI,
+                     [&] { return pf::DeWindows1252(pf::ACp850(p_strANSI)); });
 }
 
 std::string strGetComputerName() {
-  try {
-    return pf::NombreEquipo();
-  } catch (...) {
-    return "";
-  }
+  return pf::Atrapar(kModulo, "strGetComputerName", std::string(),
+                     [] { return pf::NombreEquipo(); });
 }
 
 std::string strSustituirString(const std::string& p_strDonde, const std::string& p_strOrigen,

@@ -1,17 +1,16 @@
 #include "base/WinApiGetWinHandle.h"
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/Sistema.h"
 
 namespace QZBase::WinApiGetWinHandle {
 
 int32_t lngGetWinHandle(int32_t p_hInstanceShell) {
-  try {
-    if (p_hInstanceShell <= 0) return 0;
+  return plataforma::Atrapar("WinApiGetWinHandle", "lngGetWinHandle", int32_t{0}, [&] {
+    if (p_hInstanceShell <= 0) return int32_t{0};
     // The process identifier stands for the handle of its window.
-    return plataforma::ExisteProceso(p_hInstanceShell) ? p_hInstanceShell : 0;
-  } catch (...) {
-    return 0;
-  }
+    return plataforma::ExisteProceso(p_hInstanceShell) ? p_hInstanceShell : int32_t{0};
+  });
 }
 
 bool booIsAppRunning(int32_t p_hInstanceShell) {

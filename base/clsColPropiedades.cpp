@@ -1,5 +1,6 @@
 #include "base/clsColPropiedades.h"
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
 
@@ -29,11 +30,8 @@ pf::Variant clsColPropiedades::Propiedad(const pf::Variant& p_varClave) const {
 const pf::Variant* clsColPropiedades::Buscar(const pf::Variant& p_varClave) const {
   if (!col_) return nullptr;
   if (p_varClave.EsTexto()) return col_->Buscar(p_varClave.Texto());
-  try {
-    return &col_->Item(p_varClave);
-  } catch (...) {
-    return nullptr;
-  }
+  return pf::Atrapar("clsColPropiedades", "Buscar", static_cast<const pf::Variant*>(nullptr),
+                     [&] { return &col_->Item(p_varClave); });
 }
 
 bool clsColPropiedades::booExiste(const pf::Variant& p_varClave, pf::Variant* p_varValor) const {

@@ -1,6 +1,7 @@
 #include "base/clsColeccion.h"
 
 #include "base/FuncionesBasicas.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 
@@ -9,13 +10,14 @@ namespace QZBase {
 namespace pf = plataforma;
 
 namespace {
+constexpr const char* kClase = "clsColeccion";
 const std::vector<pf::Collection::Elemento> kVacia;
 }
 
 clsColeccion::~clsColeccion() { Clear(); }
 
 void clsColeccion::Add(const pf::Variant& p_varItem, const std::string& p_strClave) {
-  try {
+  pf::Ejecutar(kClase, "Add", [&] {
     if (!colElementos_) colElementos_ = std::make_shared<pf::Collection>();
     if (FuncionesBasicas::booStrVacio(p_strClave)) {
       colElementos_->Add(p_varItem);
@@ -25,8 +27,7 @@ void clsColeccion::Add(const pf::Variant& p_varItem, const std::string& p_strCla
     if (colElementos_->Contiene(p_strClave)) return;
     colElementos_->Add(p_varItem, pf::Variant(p_strClave));
     colClaves_.push_back(p_strClave);
-  } catch (...) {
-  }
+  });
 }
 
 std::vector<pf::Collection::Elemento>::const_iterator clsColeccion::begin() const {
@@ -46,23 +47,20 @@ int32_t clsColeccion::Posicion(const pf::Variant& p_varClave) const {
 }
 
 void clsColeccion::Remove(const pf::Variant& p_varClave) {
-  try {
+  pf::Ejecutar(kClase, "Remove", [&] {
     const int32_t pos = Posicion(p_varClave);
     if (pos == 0) return;
     colElementos_->Remove(pf::Variant(pos));
     colClaves_.erase(colClaves_.begin() + (pos - 1));
-  } catch (...) {
-  }
+  });
 }
 
 pf::Variant clsColeccion::Item(const pf::Variant& p_varClave) const {
-  try {
+  return pf::Atrapar(kClase, "Item", pf::Variant(), [&] {
     const int32_t pos = Posicion(p_varClave);
     if (pos == 0) return pf::Variant();
     return colElementos_->Item(pf::Variant(pos));
-  } catch (...) {
-    return pf::Variant();
-  }
+  });
 }
 
 std::string clsColeccion::strClave(int32_t p_lngIndice) const {

@@ -2,6 +2,7 @@
 
 #include "base/FuncionesBasicas.h"
 #include "base/interno/NombreFichero.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/Ficheros.h"
 #include "plataforma/Sistema.h"
@@ -10,24 +11,23 @@ namespace QZBase {
 
 namespace pf = plataforma;
 
+namespace {
+constexpr const char* kClase = "clsFicheroTemporal";
+}
+
 void clsFicheroTemporal::Borrar() {
   if (!booCreado_) return;
-  try {
-    pf::Kill(strNF_Temporal_);
-  } catch (...) {
-  }
+  pf::Ignorar([&] { pf::Kill(strNF_Temporal_); });
   strNF_Temporal_.clear();
   booCreado_ = false;
 }
 
 bool clsFicheroTemporal::booReCrear() {
   if (!booCreado_) return false;
-  try {
+  return pf::Atrapar(kClase, "booReCrear", false, [&] {
     pf::Archivo::Abrir(strNF_Temporal_, pf::ModoArchivo::Output)->Cerrar();
     return true;
-  } catch (...) {
-    return false;
-  }
+  });
 }
 
 std::string clsFicheroTemporal::strCrear(const std::string& p_strPath,
@@ -35,7 +35,7 @@ std::string clsFicheroTemporal::strCrear(const std::string& p_strPath,
                                          const pf::Variant& p_intIndice) {
   booCreado_ = false;
   strNF_Temporal_.clear();
-  try {
+  return pf::Atrapar(kClase, "strCrear", std::string(), [&]() -> std::string {
     const std::string prefijo = p_strPrefijo.IsEmpty() ? std::string("_$$") : pf::CStr(p_strPrefijo);
     const int16_t indice = p_intIndice.IsEmpty() ? int16_t{0} : pf::CInt(p_intIndice);
     // A prefix such as "../" would make the file outside the folder.
@@ -52,9 +52,7 @@ std::string clsFicheroTemporal::strCrear(const std::string& p_strPath,
     strNF_Temporal_ = nombre;
     booCreado_ = true;
     return nombre;
-  } catch (...) {
-    return "";
-  }
+  });
 }
 
 }  // namespace QZBase

@@ -2,6 +2,7 @@
 
 #include "base/FuncionesBasicas.h"
 #include "base/interno/NombreFichero.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 
@@ -10,6 +11,8 @@ namespace QZBase {
 namespace pf = plataforma;
 
 namespace {
+
+constexpr const char* kClase = "clsFicheroUnico";
 
 // The highest code 10^n - 1 must fit the 32-bit code: nine digits at most.
 constexpr int32_t kCifrasMaximas = 9;
@@ -54,11 +57,11 @@ bool clsFicheroUnico::Tomar(int32_t codigo, int32_t cifras) {
   const std::string texto =
       FuncionesBasicas::strAlinNumeroDer(std::to_string(codigo), static_cast<int16_t>(cifras));
   const std::string nombre = strPrefijo_ + texto + strFileExt_;
-  try {
+  const bool abierto = pf::Atrapar(kClase, "Tomar", false, [&] {
     archivo_ = pf::Archivo::Abrir(strPath_ + nombre, pf::ModoArchivo::Output, true);
-  } catch (...) {
-    return false;
-  }
+    return true;
+  });
+  if (!abierto) return false;
   strCodigo_ = texto;
   strFileName_ = nombre;
   return true;
@@ -69,7 +72,7 @@ std::string clsFicheroUnico::strCrear(const pf::Variant& p_strPath, const pf::Va
                                       const pf::Variant& p_strFileExt,
                                       const pf::Variant& p_intCodigoInicio) {
   if (booAbierto()) return "";
-  try {
+  return pf::Atrapar(kClase, "strCrear", std::string(), [&]() -> std::string {
     if (!p_strPath.IsEmpty()) strPath(pf::CStr(p_strPath));
     if (!p_strPrefijo.IsEmpty()) strPrefijo_ = pf::CStr(p_strPrefijo);
     if (!p_intLongitud.IsEmpty()) intLongitud_ = pf::CInt(p_intLongitud);
@@ -82,30 +85,26 @@ std::string clsFicheroUnico::strCrear(const pf::Variant& p_strPath, const pf::Va
       if (Tomar(static_cast<int32_t>(codigo), cifras)) return strPath_ + strFileName_;
     }
     return "";
-  } catch (...) {
-    return "";
-  }
+  });
 }
 
 bool clsFicheroUnico::booCerrar() {
-  try {
+  pf::Ejecutar(kClase, "booCerrar", [&] {
     if (archivo_) archivo_->Cerrar();
-  } catch (...) {
-  }
+  });
   archivo_.reset();
   return false;
 }
 
 bool clsFicheroUnico::booBorrar() {
-  try {
+  pf::Ejecutar(kClase, "booBorrar", [&] {
     if (archivo_) {
       archivo_->EliminarYCerrar();
       archivo_.reset();
     } else if (!strFileName_.empty()) {
       pf::Kill(strPath_ + strFileName_);
     }
-  } catch (...) {
-  }
+  });
   archivo_.reset();
   return false;
 }

@@ -28,10 +28,12 @@ ErrorVB MostrarErrorEnCurso(const std::string& titulo, int32_t botones) noexcept
   return error;
 }
 
-ErrorVB MostrarDescripcionEnCurso(const std::string& titulo) noexcept {
+static_assert(kBotonesDescripcion == vbInformation);
+
+ErrorVB MostrarDescripcionEnCurso(const std::string& titulo, int32_t botones) noexcept {
   ErrorVB error = ErrorEnCurso();
   try {
-    MsgBox(error.Description(), vbInformation, titulo);
+    MsgBox(error.Description(), botones, titulo);
   } catch (...) {
   }
   return error;

@@ -13,6 +13,8 @@ namespace PLATAFORMA_API plataforma {
 
 // The buttons value the system passes to its error boxes.
 inline constexpr int32_t kBotonesCajaError = 10;
+// The buttons value of the information box that shows a description alone.
+inline constexpr int32_t kBotonesDescripcion = 64;
 
 // The text of the system's error box for an error: "[" number "]:" description.
 std::string TextoCajaError(const ErrorVB& error);
@@ -25,9 +27,10 @@ ErrorVB MostrarErrorEnCurso(const std::string& titulo,
                             int32_t botones = kBotonesCajaError) noexcept;
 
 // Shows only the description of the error being handled, in an information
-// box under `titulo`, and returns the error. Call it only inside a catch
-// block; a failure of the box itself is ignored.
-ErrorVB MostrarDescripcionEnCurso(const std::string& titulo) noexcept;
+// box (or a box of the given buttons) under `titulo`, and returns the error.
+// Call it only inside a catch block; a failure of the box itself is ignored.
+ErrorVB MostrarDescripcionEnCurso(const std::string& titulo,
+                                  int32_t botones = kBotonesDescripcion) noexcept;
 
 // Fault seam for tests, shaped like the file layer's (EstablecerFallosFicheros).
 // Every routine trapped with Atrapar or Ejecutar first asks the source with its
@@ -99,6 +102,17 @@ void PasoConAviso(const std::string& titulo, Paso&& paso) noexcept {
     paso();
   } catch (...) {
     MostrarDescripcionEnCurso(titulo);
+  }
+}
+
+// The same, running `informe` inside the handler (so that it can read the
+// failure with ErrorEnCurso; it must not raise) before the next step runs.
+template <class Paso, class Informe>
+void PasoConInforme(Paso&& paso, Informe&& informe) noexcept {
+  try {
+    paso();
+  } catch (...) {
+    informe();
   }
 }
 

@@ -110,7 +110,8 @@ void Raise(int32_t numero, const std::string& origen, const std::string& descrip
 namespace {
 
 // The error of a standard number; without its text when even that cannot be
-// had (no memory left for it).
+// had (no memory left for it). The trapping shapes rest on this translation,
+// so it catches for itself.
 ErrorVB ErrorEstandar(int32_t numero) noexcept {
   try {
     return ErrorVB(numero, DescripcionError(numero));
@@ -121,13 +122,14 @@ ErrorVB ErrorEstandar(int32_t numero) noexcept {
 
 }  // namespace
 
+// Rethrows the failure in hand to read it; the trapping shapes rest on it.
 ErrorVB ErrorEnCurso() noexcept {
   try {
     throw;
   } catch (const ErrorVB& e) {
     try {
       return e;
-    } catch (...) {
+    } catch (...) {  // no memory left to copy the description
       return ErrorVB(e.Number(), std::string());
     }
   } catch (const std::bad_alloc&) {

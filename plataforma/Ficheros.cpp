@@ -260,13 +260,6 @@ bool ExisteRuta(std::string_view ruta) {
   return ::stat(RutaLocal(ruta).c_str(), &st) == 0;
 }
 
-bool EsCarpeta(std::string_view ruta) { return !EsBlanco(ruta) && EsCarpetaLocal(RutaLocal(ruta)); }
-
-bool EsFichero(std::string_view ruta) {
-  struct stat st;
-  return !EsBlanco(ruta) && ::stat(RutaLocal(ruta).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 namespace {
 
 std::string Local(std::string_view ruta, bool rutaLocal) {
@@ -274,6 +267,16 @@ std::string Local(std::string_view ruta, bool rutaLocal) {
 }
 
 }  // namespace
+
+bool EsCarpeta(std::string_view ruta, bool rutaLocal) {
+  return !EsBlanco(ruta) && EsCarpetaLocal(Local(ruta, rutaLocal));
+}
+
+bool EsFichero(std::string_view ruta, bool rutaLocal) {
+  struct stat st;
+  return !EsBlanco(ruta) && ::stat(Local(ruta, rutaLocal).c_str(), &st) == 0 &&
+         S_ISREG(st.st_mode);
+}
 
 TipoRuta TipoDeRuta(std::string_view ruta, bool rutaLocal) {
   struct stat st;
@@ -578,9 +581,10 @@ bool EnlazarFichero(std::string_view existente, std::string_view nuevo) {
   return !ec;
 }
 
-bool CrearFicheroNuevo(std::string_view rutaLocal) {
+bool CrearFicheroNuevo(std::string_view rutaLocal, uint32_t permisos) {
   const std::string local(rutaLocal);
-  const int fd = ::open(local.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  const int fd = ::open(local.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        static_cast<mode_t>(permisos));
   if (fd < 0) {
     if (errno == EEXIST) return false;
     FallaErrno(errno, local);

@@ -45,9 +45,12 @@ void SetAttr(std::string_view ruta, int32_t atributos);
 std::string CurDir();
 // True when a file or folder exists at the path. Never raises.
 bool ExisteRuta(std::string_view ruta);
-bool EsCarpeta(std::string_view ruta);
-// True when the path is a plain file (links followed). Never raises.
-bool EsFichero(std::string_view ruta);
+// True when the path is a folder (links followed). Never raises. With
+// `rutaLocal`, as for TipoDeRuta.
+bool EsCarpeta(std::string_view ruta, bool rutaLocal = false);
+// True when the path is a plain file (links followed). Never raises. With
+// `rutaLocal`, as for TipoDeRuta.
+bool EsFichero(std::string_view ruta, bool rutaLocal = false);
 int64_t FileLen(std::string_view ruta);
 
 // What a path names, without following a link in its last name. With
@@ -195,9 +198,10 @@ std::string RutaResuelta(std::string_view ruta);
 // cannot link, so that the caller may copy instead.
 bool EnlazarFichero(std::string_view existente, std::string_view nuevo);
 // Creates a new empty file at a path of this machine taken as it is,
-// readable and writable by its owner only; false when anything already
-// stands at that name. Raises the error of any other failure.
-bool CrearFicheroNuevo(std::string_view rutaLocal);
+// readable and writable by its owner only unless other `permisos` are given
+// (the user's mask applies to them); false when anything already stands at
+// that name. Raises the error of any other failure.
+bool CrearFicheroNuevo(std::string_view rutaLocal, uint32_t permisos = 0600);
 // Gives `ruta` the permission bits of `modelo`, or the user's default mode of
 // a new file when `modelo` does not exist. Raises the error of the failure.
 void PermisosDe(std::string_view ruta, std::string_view modelo);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Ficheros.h"
@@ -98,16 +99,17 @@ uint32_t GetPrivateProfileString(const std::optional<std::string>& seccion,
                                  const std::optional<std::string>& clave,
                                  const std::string& defecto, std::string& destino,
                                  uint32_t tamano, const std::string& fichero) {
-  try {
-    interno::DocumentoIni documento(fichero.empty() ? "" : LeerParaConsultar(RutaIni(fichero)));
-    if (!seccion) return CopiarLista(documento.Secciones(), destino, tamano);
-    if (!clave) return CopiarLista(documento.Claves(*seccion), destino, tamano);
-    std::optional<std::string> valor = documento.Valor(*seccion, *clave);
-    return CopiarValor(valor ? *valor : DefectoSinBlancos(defecto), destino, tamano);
-  } catch (...) {
-    destino.clear();
-    return 0;
-  }
+  return Atrapar(
+      "Ini", "GetPrivateProfileString", uint32_t{0},
+      [&] {
+        interno::DocumentoIni documento(fichero.empty() ? ""
+                                                        : LeerParaConsultar(RutaIni(fichero)));
+        if (!seccion) return CopiarLista(documento.Secciones(), destino, tamano);
+        if (!clave) return CopiarLista(documento.Claves(*seccion), destino, tamano);
+        std::optional<std::string> valor = documento.Valor(*seccion, *clave);
+        return CopiarValor(valor ? *valor : DefectoSinBlancos(defecto), destino, tamano);
+      },
+      [&] { destino.clear(); });
 }
 
 int32_t WritePrivateProfileString(const std::string& seccion,
@@ -117,17 +119,15 @@ int32_t WritePrivateProfileString(const std::string& seccion,
   if (fichero.empty() || !NombresLegibles(seccion, clave) || (valor && TieneControl(*valor))) {
     return 0;
   }
-  try {
+  return Atrapar("Ini", "WritePrivateProfileString", int32_t{0}, [&] {
     std::string ruta = RutaIni(fichero);
     interno::DocumentoIni documento(LeerParaEscribir(ruta));
     bool cambia = !clave   ? documento.BorrarSeccion(seccion)
                   : !valor ? documento.BorrarClave(seccion, *clave)
                            : documento.Escribir(seccion, *clave, *valor);
     if (cambia) EscribirBytes(ruta, documento.Bytes());
-    return 1;
-  } catch (...) {
-    return 0;
-  }
+    return int32_t{1};
+  });
 }
 
 std::vector<EntradaIni> EscribirEntradasIni(const std::vector<EntradaIni>& entradas,

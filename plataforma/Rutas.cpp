@@ -5,18 +5,18 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <vector>
 
 #include "plataforma/Cadenas.h"
+#include "plataforma/Sistema.h"
 
 namespace plataforma {
 
 namespace {
 
 std::string RaizUnidad() {
-  const char* raiz = std::getenv("QZ_RAIZ_UNIDAD");
-  return raiz != nullptr && *raiz != '\0' ? raiz : "/";
+  std::string raiz = Ajuste("QZ_RAIZ_UNIDAD");
+  return raiz.empty() ? "/" : raiz;
 }
 
 bool TieneUnidad(std::string_view ruta) {

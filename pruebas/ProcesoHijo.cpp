@@ -3,16 +3,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "plataforma/Atrapar.h"
+
 namespace plataforma::pruebas {
 namespace {
 
 [[noreturn]] void Hijo(const std::function<std::string()>& trabajo, int respuesta, int orden) {
-  std::string texto;
-  try {
-    texto = trabajo();
-  } catch (...) {
-    texto = "!";
-  }
+  std::string texto = Atrapar("ProcesoHijo", "Hijo", std::string("!"), trabajo);
   texto += '\n';
   if (::write(respuesta, texto.data(), texto.size()) < 0) ::_exit(2);
   char x;

@@ -1,10 +1,8 @@
 #include "utiles/clsCompresorZip.h"
 
-#include <exception>
-
+#include "plataforma/Atrapar.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
-#include "plataforma/MsgBox.h"
 #include "utiles/interno/F_COMPRESOR.h"
 #include "utiles/interno/F_DESCOMPRESOR.h"
 #include "utiles/interno/KMV_FIC.h"
@@ -12,6 +10,8 @@
 namespace QZUtiles {
 
 namespace {
+
+constexpr const char* kClase = "clsCompresorZip";
 
 void Vaciar(plataforma::Collection& c) {
   while (c.Count() > 0) c.Remove(1);
@@ -22,56 +22,46 @@ void Vaciar(plataforma::Collection& c) {
 clsCompresorZip::clsCompresorZip() : colFiles_(std::make_shared<plataforma::Collection>()) {}
 
 plataforma::Variant clsCompresorZip::AddFile(const std::string& p_strFile) {
-  try {
-    Ficheros().Add(plataforma::Variant(p_strFile));
-  } catch (const std::exception&) {
-  }
+  plataforma::Ejecutar(kClase, "AddFile", [&] { Ficheros().Add(plataforma::Variant(p_strFile)); });
   return plataforma::Variant();
 }
 
 bool clsCompresorZip::booComprimir(const std::string& p_strFile) {
-  try {
+  return plataforma::Atrapar(kClase, "booComprimir", false, [&] {
     interno::F_COMPRESOR ventana;
     // An item that cannot be read as text stops the hand-over; the archive
     // is made from the paths handed over so far.
-    try {
+    plataforma::Ignorar([&] {
       while (Ficheros().Count() > 0) {
         ventana.AddFile(plataforma::CStr(Ficheros().Item(plataforma::Variant(int32_t{1}))));
         Ficheros().Remove(plataforma::Variant(int32_t{1}));
       }
-    } catch (const std::exception&) {
-    }
+    });
     ventana.strPassword = strPassword_;
     ventana.strArchivoZip = p_strFile;
     ventana.cifrado = booCifradoAES_ ? interno::CifradoZip::Aes256
                                      : interno::CifradoZip::PkwareTradicional;
     return ventana.booComprimir();
-  } catch (const std::exception&) {
-    return false;
-  }
+  });
 }
 
 bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip,
                                       const std::string& p_strCarpetaDestino) {
   colFiles_ = std::make_shared<plataforma::Collection>();
   strCarpetaExtraccion_.clear();
-  bool correcto = false;
-  try {
+  const bool correcto = plataforma::Atrapar(kClase, "booDescomprimir", false, [&] {
     interno::F_DESCOMPRESOR ventana;
     plataforma::Collection nombres;
     ventana.strCarpetaDestino = p_strCarpetaDestino;
     ventana.strPassword = strPassword_;
     ventana.strArchivoZip = p_strFileZip;
-    if (ventana.booDescomprimir(nombres)) {
-      while (nombres.Count() > 0) {
-        colFiles_->Add(nombres.Item(plataforma::Variant(int32_t{1})));
-        nombres.Remove(plataforma::Variant(int32_t{1}));
-      }
-      correcto = true;
+    if (!ventana.booDescomprimir(nombres)) return false;
+    while (nombres.Count() > 0) {
+      colFiles_->Add(nombres.Item(plataforma::Variant(int32_t{1})));
+      nombres.Remove(plataforma::Variant(int32_t{1}));
     }
-  } catch (const std::exception&) {
-    correcto = false;
-  }
+    return true;
+  });
   if (!correcto) {
     Vaciar(*colFiles_);
     return false;
@@ -81,14 +71,15 @@ bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip,
 }
 
 std::string clsCompresorZip::strArchivo(int32_t p_lngNumArchivo) {
-  try {
-    if (p_lngNumArchivo < 1 || p_lngNumArchivo > Ficheros().Count()) return std::string();
-    return KMV_FIC::strComponerRuta(
-        strCarpetaExtraccion_, plataforma::CStr(Ficheros().Item(plataforma::Variant(p_lngNumArchivo))));
-  } catch (const std::exception& e) {
-    plataforma::MsgBox(e.what(), plataforma::vbInformation, "Descomprimir Archivo");
-    return std::string();
-  }
+  return plataforma::Atrapar(
+      kClase, "strArchivo", std::string(),
+      [&] {
+        if (p_lngNumArchivo < 1 || p_lngNumArchivo > Ficheros().Count()) return std::string();
+        return KMV_FIC::strComponerRuta(
+            strCarpetaExtraccion_,
+            plataforma::CStr(Ficheros().Item(plataforma::Variant(p_lngNumArchivo))));
+      },
+      [] { plataforma::MostrarDescripcionEnCurso("Descomprimir Archivo"); });
 }
 
 // colFiles may have been set to Nothing by the host.

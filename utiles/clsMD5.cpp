@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
@@ -135,17 +136,6 @@ plataforma::Archivo& Abierto(const std::unique_ptr<plataforma::Archivo>& f) {
   return *f;
 }
 
-// One step of a routine that carries on after a failure, keeping the number
-// of the last one.
-template <class F>
-void Intentar(int16_t& error, F&& paso) {
-  try {
-    paso();
-  } catch (...) {
-    error = static_cast<int16_t>(plataforma::ErrorEnCurso().Number());
-  }
-}
-
 }  // namespace
 
 std::string clsMD5::strMarcaFichero() const { return strMarcaFichero_; }
@@ -154,11 +144,8 @@ int16_t clsMD5::intError() const { return intError_; }
 
 std::string clsMD5::strError() const {
   if (intError_ == 0) return "";
-  try {
-    return plataforma::DescripcionError(intError_);
-  } catch (...) {
-    return "";
-  }
+  return plataforma::Atrapar("clsMD5", "strError", std::string(),
+                             [&] { return plataforma::DescripcionError(intError_); });
 }
 
 bool clsMD5::booProcesoOK() const { return intError_ == 0; }
@@ -173,12 +160,16 @@ std::string clsMD5::DigestFileToHexStr(const std::string& FileName, int32_t p_ln
   intError_ = 0;
   strMarcaFichero_.clear();
   std::unique_ptr<plataforma::Archivo> f;
-  Intentar(intError_, [&] { f = plataforma::Archivo::Abrir(FileName, plataforma::ModoArchivo::Input); });
+  // Each step that fails keeps its number and the next one runs.
+  const auto guardarError = [&] {
+    intError_ = static_cast<int16_t>(plataforma::ErrorEnCurso().Number());
+  };
+  plataforma::PasoConInforme([&] { f = plataforma::Archivo::Abrir(FileName, plataforma::ModoArchivo::Input); }, guardarError);
   MD5Init();
-  if (!p_strClave.IsEmpty()) Intentar(intError_, [&] { LeerClave(p_strClave); });
+  if (!p_strClave.IsEmpty()) plataforma::PasoConInforme([&] { LeerClave(p_strClave); }, guardarError);
 
   int64_t longitud = 0;
-  Intentar(intError_, [&] { longitud = Abierto(f).Longitud(); });
+  plataforma::PasoConInforme([&] { longitud = Abierto(f).Longitud(); }, guardarError);
   const int64_t datos = longitud - p_lngLongitudMarca;
   // The closing step cannot count 2^28 bytes or more, so such a file fails
   // from its length alone, before any of it is read.
@@ -200,48 +191,48 @@ std::string clsMD5::DigestFileToHexStr(const std::string& FileName, int32_t p_ln
     bool copiar = true;
     if (i < trozos) {
       copiar = false;
-      Intentar(intError_, [&] {
+      plataforma::PasoConInforme([&] {
         enSitio = lector.Siguiente64(bloque_);
         copiar = enSitio == nullptr;
-      });
+      }, guardarError);
     }
-    if (copiar) Intentar(intError_, [&] { lector.Leer64(bloque_); });
+    if (copiar) plataforma::PasoConInforme([&] { lector.Leer64(bloque_); }, guardarError);
     const int32_t tam = (i == trozos && resto > 0) ? static_cast<int32_t>(resto) : 64;
-    Intentar(intError_, [&] {
+    plataforma::PasoConInforme([&] {
       if (int64_t{contador_} + tam > INT32_MAX) plataforma::Raise(plataforma::vbErrDesbordamiento);
       contador_ += tam;
-    });
+    }, guardarError);
     if (i == trozos) {
-      Intentar(intError_, [&] { MD5Final(); });
+      plataforma::PasoConInforme([&] { MD5Final(); }, guardarError);
     } else {
       Transformar(enSitio ? enSitio : bloque_);
     }
   }
-  if (trozos == 0) Intentar(intError_, [&] { MD5Final(); });
+  if (trozos == 0) plataforma::PasoConInforme([&] { MD5Final(); }, guardarError);
 
   if (p_lngLongitudMarca > 0) {
     std::string marca;
-    Intentar(intError_, [&] {
+    plataforma::PasoConInforme([&] {
       if (datos < 0) plataforma::Raise(63);
       Abierto(f).Posicionar(datos);
       const std::string leidos = f->Leer(64);
       std::memcpy(bloque_, leidos.data(), leidos.size());
-    });
-    Intentar(intError_, [&] {
+    }, guardarError);
+    plataforma::PasoConInforme([&] {
       for (int32_t k = 0; k < p_lngLongitudMarca; ++k) {
         if (k >= 64) plataforma::Raise(plataforma::vbErrSubindice);
         marca += plataforma::DeWindows1252(std::string(1, static_cast<char>(bloque_[k])));
       }
-    });
-    Intentar(intError_, [&] {
+    }, guardarError);
+    plataforma::PasoConInforme([&] {
       const int32_t n = plataforma::Len(marca) - 3;
       if (n < 0) plataforma::Raise(plataforma::vbErrLlamadaNoValida);
       strMarcaFichero_ = plataforma::Mid(marca, 2, n);
-    });
+    }, guardarError);
   }
-  Intentar(intError_, [&] {
+  plataforma::PasoConInforme([&] {
     if (f) f->Cerrar();
-  });
+  }, guardarError);
   return GetValues();
 }
 

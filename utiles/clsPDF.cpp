@@ -1,11 +1,9 @@
 #include "utiles/clsPDF.h"
 
-#include <exception>
-
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/Ficheros.h"
-#include "plataforma/MsgBox.h"
 #include "utiles/clsCompresorPkware.h"
 #include "utiles/clsFicTemporal.h"
 #include "utiles/interno/CodificadorPdf417.h"
@@ -13,6 +11,8 @@
 namespace QZUtiles {
 
 namespace {
+
+constexpr const char* kClase = "clsPDF";
 
 constexpr int16_t kErrorDimension = 10;
 constexpr int16_t kErrorFilasColumnas = 20;
@@ -27,10 +27,7 @@ constexpr int32_t kSalidaDib = 0x00640001;
 
 void BorrarSinErrores(const std::string& ruta) {
   if (ruta.empty()) return;
-  try {
-    plataforma::Kill(ruta);
-  } catch (const std::exception&) {
-  }
+  plataforma::Ignorar([&] { plataforma::Kill(ruta); });
 }
 
 }  // namespace
@@ -47,7 +44,7 @@ clsPDF::~clsPDF() {
 }
 
 bool clsPDF::booGenerar() {
-  try {
+  const auto generar = [&] {
     Reiniciar();
     if (!booIniciado_) return false;
     if (booComprimidoBorrado_ || strNF_Comprimido_.empty()) {
@@ -62,12 +59,12 @@ bool clsPDF::booGenerar() {
     compresor_.reset();
     intContador_ = 0;
     return booGenerado_;
-  } catch (const std::exception& e) {
-    plataforma::MsgBox(e.what(), plataforma::vbInformation, "Generar PDF");
+  };
+  return plataforma::Atrapar(kClase, "booGenerar", false, generar, [&] {
+    plataforma::MostrarDescripcionEnCurso("Generar PDF");
     intError_ = kErrorEjecucion;
     compresor_.reset();
-    return false;
-  }
+  });
 }
 
 void clsPDF::Borrar() {
@@ -87,20 +84,20 @@ plataforma::Variant clsPDF::strNF_Bloque(int16_t p_intInd) const {
 }
 
 void clsPDF::strNF_Origen(const std::string& valor) {
-  try {
+  const auto asignar = [&] {
     strNF_Origen_ = plataforma::Trim(valor);
     if (strNF_Origen_.empty()) return;
     Borrar();
     strNF_Comprimido_ = strNuevoComprimido();
     booComprimidoBorrado_ = false;
     booIniciado_ = true;
-  } catch (const std::exception& e) {
-    plataforma::MsgBox(e.what(), plataforma::vbInformation, "NF_ORIGEN");
-  }
+  };
+  plataforma::Ejecutar(kClase, "Let_strNF_Origen", asignar,
+                       [] { plataforma::MostrarDescripcionEnCurso("NF_ORIGEN"); });
 }
 
 bool clsPDF::booConfigurarSimbolo() {
-  try {
+  return plataforma::Atrapar(kClase, "booConfigurarSimbolo", false, [&] {
     if (codificador_->PDFSetDimType(0) == 0) {
       intError_ = kErrorDimension;
       return false;
@@ -114,19 +111,17 @@ bool clsPDF::booConfigurarSimbolo() {
       return false;
     }
     return true;
-  } catch (const std::exception&) {
-    return false;
-  }
+  });
 }
 
 // One counting pass tells how many symbols the file needs; the limit is
 // checked before any image is made, then the file is encoded from its start.
 bool clsPDF::booCodificarBloques() {
+  if (!booIniciado_) return false;
   bool resultado = false;
   interno::RegistroObjeto origen;
   interno::RegistroObjeto destino;
-  try {
-    if (!booIniciado_) return false;
+  plataforma::Ejecutar(kClase, "booCodificarBloques", [&] {
     codificador_->MPDFEnable();
     codificador_->MPDFBlockCount(-1);
     if (strNF_Comprimido_.empty()) {
@@ -149,9 +144,7 @@ bool clsPDF::booCodificarBloques() {
         if (ultimo < 0) intError_ = kErrorFilasColumnas;
       }
     }
-  } catch (const std::exception&) {
-    intError_ = kErrorEjecucion;
-  }
+  }, [&] { intError_ = kErrorEjecucion; });
   codificador_->PDFAbort(destino);
   codificador_->PDFAbort(origen);
   return resultado;

@@ -1,7 +1,6 @@
 #include "utiles/clsQrtMD5.h"
 
-#include <new>
-
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Ficheros.h"
@@ -13,6 +12,7 @@ namespace QZUtiles {
 
 namespace {
 
+constexpr const char* kClase = "clsQrtMD5";
 constexpr int32_t kLongitudClave = 64;
 constexpr int32_t kLongitudMarca = 35;
 constexpr size_t kPiezaCopia = 1 << 16;
@@ -21,13 +21,9 @@ constexpr size_t kPiezaCopia = 1 << 16;
 class BorrarSiFalla {
  public:
   explicit BorrarSiFalla(std::string ruta) : ruta_(std::move(ruta)) {}
+  // The failure being reported matters more than the leftover file.
   ~BorrarSiFalla() {
-    if (conservar_) return;
-    try {
-      plataforma::Kill(ruta_);
-    } catch (...) {
-      // The failure being reported matters more than the leftover file.
-    }
+    if (!conservar_) plataforma::Ignorar([&] { plataforma::Kill(ruta_); });
   }
   void Conservar() { conservar_ = true; }
 
@@ -40,13 +36,9 @@ class BorrarSiFalla {
 class RestaurarLongitud {
  public:
   RestaurarLongitud(plataforma::Archivo& f, int64_t longitud) : f_(f), longitud_(longitud) {}
+  // Nothing more can be done; the append is reported as failed.
   ~RestaurarLongitud() {
-    if (confirmado_) return;
-    try {
-      f_.Truncar(longitud_);
-    } catch (...) {
-      // Nothing more can be done; the append is reported as failed.
-    }
+    if (!confirmado_) plataforma::Ignorar([&] { f_.Truncar(longitud_); });
   }
   void Confirmar() { confirmado_ = true; }
 
@@ -58,12 +50,11 @@ class RestaurarLongitud {
 
 }  // namespace
 
+// As at the creation of the original class: a failure leaves no key.
 clsQrtMD5::clsQrtMD5() : md5_(std::make_shared<clsMD5>()) {
-  try {
+  plataforma::Ejecutar(kClase, "Class_Initialize", [&] {
     if (const auto clave = interno::ClavePorDefecto()) strClave(*clave);
-  } catch (...) {
-    // As at the creation of the original class: a failure leaves no key.
-  }
+  });
 }
 
 bool clsQrtMD5::booUtilizarTemporal() const { return booUtilizarTemporal_; }
@@ -87,24 +78,20 @@ int16_t clsQrtMD5::intError() const { return intError_; }
 bool clsQrtMD5::booClaveIncorrecta() const { return intError_ == kClaveIncorrecta; }
 
 std::string clsQrtMD5::strError() const {
-  try {
+  return plataforma::Atrapar(kClase, "strError", std::string(), [&]() -> std::string {
     if (intError_ == kClaveIncorrecta) return "La clave del fichero no coincide con su contenido.";
     if (intError_ == kSinClave)
       return "No hay clave para marcar el fichero: falta el valor QZ_CLAVE_MARCA.";
     if (intError_ > 0) return plataforma::DescripcionError(intError_);
     return "";
-  } catch (...) {
-    return "";
-  }
+  });
 }
 
 void clsQrtMD5::MsgBoxError() {
   if (intError_ == 0) return;
-  try {
-    plataforma::MsgBox(strError(), plataforma::vbInformation, "MD5");
-  } catch (...) {
-    // A box that cannot be shown is ignored.
-  }
+  // A box that cannot be shown is ignored.
+  plataforma::Ejecutar(kClase, "MsgBoxError",
+                       [&] { plataforma::MsgBox(strError(), plataforma::vbInformation, "MD5"); });
 }
 
 bool clsQrtMD5::booCodificarFichero(const std::string& p_strFichero) {
@@ -114,16 +101,14 @@ bool clsQrtMD5::booCodificarFichero(const std::string& p_strFichero) {
     intError_ = kSinClave;
     return false;
   }
-  try {
+  const auto marcar = [&] {
     ProbarApertura(p_strFichero);
     if (booUtilizarTemporal_) return MarcarCopia(p_strFichero);
     if (!Digerir(p_strFichero)) return false;
     MarcarEnSitio(p_strFichero);
     return true;
-  } catch (const std::exception&) {
-    Fallo();
-    return false;
-  }
+  };
+  return plataforma::Atrapar(kClase, "booCodificarFichero", false, marcar, [&] { Fallo(); });
 }
 
 bool clsQrtMD5::booDeCodificarFichero(const std::string& p_strFichero) {
@@ -132,7 +117,7 @@ bool clsQrtMD5::booDeCodificarFichero(const std::string& p_strFichero) {
     intError_ = kSinClave;
     return false;
   }
-  try {
+  const auto comprobar = [&] {
     ProbarApertura(p_strFichero);
     strMD5_ = md5_->DigestFileToHexStr(p_strFichero, kLongitudMarca, ClaveDigest());
     if (!md5_->booProcesoOK()) {
@@ -146,10 +131,8 @@ bool clsQrtMD5::booDeCodificarFichero(const std::string& p_strFichero) {
       return false;
     }
     return true;
-  } catch (const std::exception&) {
-    Fallo();
-    return false;
-  }
+  };
+  return plataforma::Atrapar(kClase, "booDeCodificarFichero", false, comprobar, [&] { Fallo(); });
 }
 
 void clsQrtMD5::ProbarApertura(const std::string& ruta) {

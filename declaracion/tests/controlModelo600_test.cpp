@@ -16,6 +16,7 @@
 #include "plataforma/dao/DBEngine.h"
 #include "plataforma/dao/ErroresDAO.h"
 #include "pruebas/ErrorEsperado.h"
+#include "pruebas/FallosMotor.h"
 #include "pruebas/ProcesoOrdenes.h"
 
 namespace QZDeclaracion::pruebas {
@@ -156,9 +157,9 @@ TEST_F(controlModelo600Test, SearchesPastAnyRunOfStoredDossiers) {
 // shown once.
 TEST_F(controlModelo600Test, ADrawThatCannotBeWrittenShowsOneBoxAndWaitsForNothing) {
   Contador("41");
-  plataforma::dao::DBEngine::Instancia()->InyectarFallo(plataforma::dao::daoErrSoloLectura, 1000);
+  plataforma::pruebas::InyectarFalloMotor(plataforma::dao::daoErrSoloLectura, 1000);
   const std::string numero = control_.strNuevoCodExp("");
-  plataforma::dao::DBEngine::Instancia()->InyectarFallo(0);
+  plataforma::pruebas::InyectarFalloMotor(0);
   EXPECT_EQ("", numero);
   ASSERT_EQ(1u, Cajas().size());
   EXPECT_EQ("[DAOBaseDatos]: intSQLExecute", Cajas()[0].titulo);

@@ -41,16 +41,5 @@ void DBEngine::CompactDatabase(std::string_view origen, std::string_view destino
   interno::CompactarBaseDatos(origen, destino, esperaOcupado_);
 }
 
-void DBEngine::InyectarFallo(int32_t numero, int32_t veces) {
-  falloNumero_ = numero;
-  falloVeces_ = numero == 0 ? 0 : veces;
-}
-
-bool DBEngine::ConsumirFallo(int32_t& numero) {
-  if (falloVeces_ <= 0) return false;
-  --falloVeces_;
-  numero = falloNumero_;
-  return true;
-}
 
 }  // namespace plataforma::dao

@@ -60,19 +60,11 @@ class DBEngine : public Objeto {
   int32_t EsperaOcupado() const { return esperaOcupado_; }
   void EsperaOcupado(int32_t milisegundos) { esperaOcupado_ = milisegundos; }
 
-  // Fault seam for tests: the next `veces` calls of Database::Execute or
-  // Database::OpenRecordset raise engine error `numero` without touching the
-  // file. InyectarFallo(0) removes a pending fault.
-  void InyectarFallo(int32_t numero, int32_t veces = 1);
-  // Takes one pending injected fault; false when there is none.
-  bool ConsumirFallo(int32_t& numero);
 
  private:
   std::string systemDB_;
   std::shared_ptr<Workspace> predeterminado_;
   int32_t esperaOcupado_ = 3000;
-  int32_t falloNumero_ = 0;
-  int32_t falloVeces_ = 0;
 };
 
 }  // namespace dao

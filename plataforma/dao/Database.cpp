@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
@@ -140,11 +141,6 @@ interno::Conexion& Database::Abierta() const {
   return *conexion_;
 }
 
-void Database::ComprobarFalloInyectado() const {
-  int32_t numero = 0;
-  if (DBEngine::Instancia()->ConsumirFallo(numero)) interno::RaiseDAO(numero, kOrigen, nombre_);
-}
-
 void Database::UnirseATransaccion() {
   auto espacio = espacio_.lock();
   if (espacio && espacio->nivel_ > 0) Abierta().IniciarHasta(espacio->nivel_);
@@ -165,7 +161,8 @@ void Database::Execute(std::string_view sql, const std::vector<Variant>& paramet
                        int32_t /*opciones*/) {
   interno::Conexion& c = Abierta();
   registrosAfectados_ = 0;
-  ComprobarFalloInyectado();
+  // A test may make the statement fail here, before the file is touched.
+  PuntoDeFallo("DBEngine", "Execute");
   interno::Traduccion t;
   sqlite3_stmt* s = c.SentenciaDe(sql, t);
   if (s == nullptr) {
@@ -231,12 +228,8 @@ void Database::EjecutarEnArchivo(const interno::InsercionEnArchivo& ins) {
   }
   int32_t filas = static_cast<int32_t>(sqlite3_changes64(c.db()));
   s.reset();
-  try {
-    interno::Ejecutar(c.db(), "COMMIT", kOrigen, ins.archivo);
-  } catch (...) {
-    sqlite3_exec(c.db(), "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;
-  }
+  DeshacerSiFalla([&] { interno::Ejecutar(c.db(), "COMMIT", kOrigen, ins.archivo); },
+                  [&] { sqlite3_exec(c.db(), "ROLLBACK", nullptr, nullptr, nullptr); });
   registrosAfectados_ = filas;
 }
 
@@ -257,7 +250,7 @@ void Database::CopiarFilasSinDuplicados(std::string_view tabla, std::string_view
     copia.resto = " WHERE rowid = " + std::to_string(fila);
     registrosAfectados_ = 0;
     try {
-      ComprobarFalloInyectado();
+      PuntoDeFallo("DBEngine", "Execute");
       EjecutarEnArchivo(copia);
     } catch (const ErrorVB& e) {
       if (e.Number() != daoErrClaveDuplicada) throw;
@@ -274,7 +267,7 @@ std::shared_ptr<Recordset> Database::OpenRecordset(std::string_view sql,
                                                    const std::vector<Variant>& parametros,
                                                    int32_t tipo, int32_t /*opciones*/) {
   interno::Conexion& c = Abierta();
-  ComprobarFalloInyectado();
+  PuntoDeFallo("DBEngine", "OpenRecordset");
   interno::Traduccion t;
   sqlite3_stmt* s = c.SentenciaDe(sql, t);
   if (s == nullptr) interno::RaiseDAO(daoErrOperacionNoValida, kOrigen);

@@ -93,7 +93,6 @@ class Database : public Objeto, public std::enable_shared_from_this<Database> {
   friend class Workspace;
 
   PLATAFORMA_INTERNO interno::Conexion& Abierta() const;
-  void ComprobarFalloInyectado() const;
   // Joins the workspace's transaction, when one is running, before a write.
   void UnirseATransaccion();
   PLATAFORMA_INTERNO void EjecutarEnArchivo(const interno::InsercionEnArchivo& insercion);

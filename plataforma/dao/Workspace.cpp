@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/dao/DBEngine.h"
 #include "plataforma/dao/ErroresDAO.h"
@@ -97,31 +98,28 @@ void Workspace::CommitTrans() {
   if (nivel_ == 0) interno::RaiseDAO(daoErrSinTransaccion, kOrigen);
   auto conexiones = Escribibles();
   size_t confirmadas = 0;
-  try {
-    for (; confirmadas < conexiones.size(); ++confirmadas)
-      conexiones[confirmadas]->ConfirmarNivel(nivel_);
-  } catch (...) {
-    for (size_t i = confirmadas; i < conexiones.size(); ++i) {
-      try {
-        conexiones[i]->DeshacerNivel(nivel_);
-      } catch (...) {
-      }
-    }
-    --nivel_;
-    throw;
-  }
+  DeshacerSiFalla(
+      [&] {
+        for (; confirmadas < conexiones.size(); ++confirmadas)
+          conexiones[confirmadas]->ConfirmarNivel(nivel_);
+      },
+      [&] {
+        for (size_t i = confirmadas; i < conexiones.size(); ++i)
+          Ignorar([&] { conexiones[i]->DeshacerNivel(nivel_); });
+        --nivel_;
+      });
   --nivel_;
 }
 
 void Workspace::Rollback() {
   if (nivel_ == 0) interno::RaiseDAO(daoErrSinTransaccion, kOrigen);
+  // Every file is rolled back; the first failure is raised once all were.
   std::exception_ptr primero;
   for (auto& conexion : Escribibles()) {
-    try {
-      conexion->DeshacerNivel(nivel_);
-    } catch (...) {
-      if (!primero) primero = std::current_exception();
-    }
+    PasoConInforme([&] { conexion->DeshacerNivel(nivel_); },
+                   [&] {
+                     if (!primero) primero = std::current_exception();
+                   });
   }
   --nivel_;
   if (primero) std::rethrow_exception(primero);

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <map>
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
@@ -283,12 +284,7 @@ void Form::Load() {
   impl_->activado = false;
   activo_ = nullptr;
   cargado_ = true;
-  try {
-    Form_Load();
-  } catch (...) {
-    cargando_ = false;
-    throw;
-  }
+  DeshacerSiFalla([&] { Form_Load(); }, [&] { cargando_ = false; });
   cargando_ = false;
 }
 
@@ -367,29 +363,30 @@ void Form::MostrarModal(Form* propietario) {
         propietario->impl_->ventana->windowHandle());
   }
   g.pilaModal.push_back(this);
-  try {
-    impl_->ventana->show();
-    Activar();
-    if (g.conductor) {
-      auto conductor = g.conductor;
-      if (Visible()) conductor(*this);
-    } else if (qt::HayPantalla()) {
-      QEventLoop bucle;
-      impl_->bucle = &bucle;
-      if (Visible()) bucle.exec();
-      impl_->bucle = nullptr;
-    }
-    // Nobody can answer a modal form without a display, and a driver may
-    // leave one open: it closes as by its close box, and hides if refused.
-    if (Visible()) CerrarConAspa();
-  } catch (...) {
-    // An error that ends the modal display takes the form off the screen
-    // and off the modal stack on its way out, so that it can be shown again.
-    impl_->bucle = nullptr;
-    impl_->ventana->hide();
-    SalirDeModal();
-    throw;
-  }
+  // An error that ends the modal display takes the form off the screen and
+  // off the modal stack on its way out, so that it can be shown again.
+  DeshacerSiFalla(
+      [&] {
+        impl_->ventana->show();
+        Activar();
+        if (g.conductor) {
+          auto conductor = g.conductor;
+          if (Visible()) conductor(*this);
+        } else if (qt::HayPantalla()) {
+          QEventLoop bucle;
+          impl_->bucle = &bucle;
+          if (Visible()) bucle.exec();
+          impl_->bucle = nullptr;
+        }
+        // Nobody can answer a modal form without a display, and a driver may
+        // leave one open: it closes as by its close box, and hides if refused.
+        if (Visible()) CerrarConAspa();
+      },
+      [&] {
+        impl_->bucle = nullptr;
+        impl_->ventana->hide();
+        SalirDeModal();
+      });
   if (Visible()) impl_->ventana->hide();
   SalirDeModal();
   Form_Deactivate();

@@ -1,5 +1,6 @@
 #include "plataforma/formas/RelojDeArena.h"
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/formas/Constantes.h"
 #include "plataforma/formas/Screen.h"
 
@@ -10,12 +11,7 @@ RelojDeArena::RelojDeArena(AlTerminar alTerminar)
   Screen::MousePointer(vbHourglass);
 }
 
-RelojDeArena::~RelojDeArena() {
-  try {
-    Screen::MousePointer(despues_);
-  } catch (...) {
-    // The pointer read back and the default one are pointers the screen takes.
-  }
-}
+// The pointer read back and the default one are pointers the screen takes.
+RelojDeArena::~RelojDeArena() { Ignorar([&] { Screen::MousePointer(despues_); }); }
 
 }  // namespace plataforma::formas

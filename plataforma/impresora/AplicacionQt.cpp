@@ -7,26 +7,21 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+
+#include "plataforma/Sistema.h"
 
 namespace plataforma::qt {
 
 namespace {
 
-bool HayEscritorio() {
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
-}
+bool HayEscritorio() { return !Ajuste("DISPLAY").empty() || !Ajuste("WAYLAND_DISPLAY").empty(); }
 
 // True when Qt is going to open the X display that DISPLAY names.
 bool VaAX11() {
-  const char* plataforma = std::getenv("QT_QPA_PLATFORM");
-  if (plataforma != nullptr && *plataforma != '\0') return std::strncmp(plataforma, "xcb", 3) == 0;
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if (wayland != nullptr && *wayland != '\0') return false;
-  const char* x11 = std::getenv("DISPLAY");
-  return x11 != nullptr && *x11 != '\0';
+  const std::string plataforma = Ajuste("QT_QPA_PLATFORM");
+  if (!plataforma.empty()) return plataforma.starts_with("xcb");
+  if (!Ajuste("WAYLAND_DISPLAY").empty()) return false;
+  return !Ajuste("DISPLAY").empty();
 }
 
 // Whether the X server answers. Qt aborts the process when it cannot reach
@@ -57,7 +52,7 @@ void AsegurarAplicacion() {
   if (!HayEscritorio()) setenv("QT_QPA_PLATFORM", "offscreen", 0);
   if (VaAX11() && !X11Responde()) {
     std::fprintf(stderr, "No se puede abrir la pantalla \"%s\": el servidor X no responde.\n",
-                 std::getenv("DISPLAY"));
+                 Ajuste("DISPLAY").c_str());
     std::exit(1);
   }
   // Qt keeps references to argc and argv for the application's whole life.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "plataforma/App.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Ficheros.h"
@@ -108,12 +109,9 @@ Printer::Printer(std::shared_ptr<ServicioImpresion> servicio) : e_(std::make_uni
   e_->servicio = std::move(servicio);
 }
 
+// Nobody is left to be told: the output is handed over as far as it goes.
 Printer::~Printer() {
-  try {
-    EndDoc();
-  } catch (...) {
-    // Nobody is left to be told: the output is handed over as far as it goes.
-  }
+  Ignorar([&] { EndDoc(); });
 }
 
 int32_t Printer::Orientation() const { return e_->orientacion; }

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Ficheros.h"
 #include "plataforma/pkware/Pkware.h"
@@ -15,6 +16,7 @@ namespace plataforma {
 namespace {
 
 constexpr int32_t kManejadorNoValido = -1;
+constexpr const char* kClase = "PKWARE";
 
 // The open handles of the process; the library's handles are plain numbers
 // that the caller hands back, so they are kept in one table.
@@ -51,14 +53,12 @@ TablaManejadores& Manejadores() {
   return tabla;
 }
 
-int32_t Abrir(std::string_view ruta, ModoArchivo modo) {
-  try {
+int32_t Abrir(const char* rutina, std::string_view ruta, ModoArchivo modo) {
+  return Atrapar(kClase, rutina, kManejadorNoValido, [&] {
     auto archivo = Archivo::Abrir(ruta, modo);
     if (!archivo) return kManejadorNoValido;
     return Manejadores().Anadir(std::move(archivo));
-  } catch (const std::exception&) {
-    return kManejadorNoValido;
-  }
+  });
 }
 
 int32_t Codigo(ResultadoPkware r) { return static_cast<int32_t>(r); }
@@ -74,18 +74,17 @@ FuentePkware LectorDe(Archivo& archivo) {
 
 }  // namespace
 
-int32_t PKCreateFile(std::string_view ruta) { return Abrir(ruta, ModoArchivo::Output); }
+int32_t PKCreateFile(std::string_view ruta) {
+  return Abrir("PKCreateFile", ruta, ModoArchivo::Output);
+}
 
-int32_t PKOpenFile(std::string_view ruta) { return Abrir(ruta, ModoArchivo::Input); }
+int32_t PKOpenFile(std::string_view ruta) { return Abrir("PKOpenFile", ruta, ModoArchivo::Input); }
 
 void PKCloseFile(int32_t manejador) {
   auto archivo = Manejadores().Quitar(manejador);
   if (!archivo) return;
-  try {
-    archivo->Cerrar();
-  } catch (const std::exception&) {
-    // Closing is best effort, as the library's own close.
-  }
+  // Closing is best effort, as the library's own close.
+  Ejecutar(kClase, "PKCloseFile", [&] { archivo->Cerrar(); });
 }
 
 int32_t PKCompressH2H(int32_t origen, int32_t destino, int32_t diccionario, int32_t modo,
@@ -96,27 +95,23 @@ int32_t PKCompressH2H(int32_t origen, int32_t destino, int32_t diccionario, int3
   Archivo* entrada = Manejadores().Buscar(origen);
   Archivo* salida = Manejadores().Buscar(destino);
   if (!entrada || !salida) return Codigo(ResultadoPkware::Abortado);
-  try {
+  return Atrapar(kClase, "PKCompressH2H", Codigo(ResultadoPkware::Abortado), [&] {
     return Codigo(ImplodeFlujo(LectorDe(*entrada), static_cast<LiteralesPkware>(modo),
                                static_cast<uint32_t>(diccionario),
                                [salida](std::string_view pieza) { salida->Escribir(pieza); }));
-  } catch (const std::exception&) {
-    return Codigo(ResultadoPkware::Abortado);
-  }
+  });
 }
 
 int32_t PKExtractFile2File(std::string_view origen, std::string_view destino, int32_t& reservado) {
   reservado = 0;
-  try {
+  return Atrapar(kClase, "PKExtractFile2File", Codigo(ResultadoPkware::Abortado), [&] {
     auto entrada = Archivo::Abrir(origen, ModoArchivo::Input);
     ArchivoSustituto salida(destino);
     const ResultadoPkware r = ExplodeFlujo(
         LectorDe(*entrada), [&salida](std::string_view pieza) { salida.Escribir(pieza); });
     if (r == ResultadoPkware::Correcto) salida.Confirmar();
     return Codigo(r);
-  } catch (const std::exception&) {
-    return Codigo(ResultadoPkware::Abortado);
-  }
+  });
 }
 
 }  // namespace plataforma

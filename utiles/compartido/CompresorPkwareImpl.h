@@ -4,9 +4,9 @@
 // of each library that instantiates it.
 
 #include <cstdint>
-#include <exception>
 #include <string>
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/Ficheros.h"
 #include "plataforma/MsgBox.h"
 #include "plataforma/pkware/BibliotecaPkware.h"
@@ -17,6 +17,10 @@ namespace QZCompartido {
 namespace pkware {
 inline constexpr int32_t kDiccionario = 4096;
 inline constexpr int32_t kLiteralesCodificados = 1;
+inline constexpr const char* kClase = "clsCompresorPkware";
+
+// The failure box of both members: the description alone, without a title.
+inline void MostrarFallo() { plataforma::MostrarDescripcionEnCurso("", plataforma::vbOKOnly); }
 
 }  // namespace pkware
 
@@ -37,18 +41,16 @@ class CompresorPkware<Identidad>::Manejador {
 
 template <class Identidad>
 bool CompresorPkware<Identidad>::bPKWExtract(const std::string& sSource, const std::string& sDestiny) {
-  try {
+  const auto extraer = [&] {
     int32_t reservado = 0;
     return plataforma::PKExtractFile2File(sSource, sDestiny, reservado) == 0;
-  } catch (const std::exception& e) {
-    plataforma::MsgBox(e.what(), plataforma::vbOKOnly);
-    return false;
-  }
+  };
+  return plataforma::Atrapar(pkware::kClase, "bPKWExtract", false, extraer, pkware::MostrarFallo);
 }
 
 template <class Identidad>
 bool CompresorPkware<Identidad>::bPKWCompress(const std::string& sSource, const std::string& sDestiny) {
-  try {
+  const auto comprimir = [&] {
     // The source is opened first, so that a missing source never empties an
     // existing destination.
     const Manejador origen(plataforma::PKOpenFile(sSource));
@@ -62,10 +64,9 @@ bool CompresorPkware<Identidad>::bPKWCompress(const std::string& sSource, const 
     int32_t reservado2 = 0;
     return plataforma::PKCompressH2H(origen.h(), destino.h(), pkware::kDiccionario,
                                      pkware::kLiteralesCodificados, reservado1, reservado2) == 0;
-  } catch (const std::exception& e) {
-    plataforma::MsgBox(e.what(), plataforma::vbOKOnly);
-    return false;
-  }
+  };
+  return plataforma::Atrapar(pkware::kClase, "bPKWCompress", false, comprimir,
+                             pkware::MostrarFallo);
 }
 
 }  // namespace QZCompartido

@@ -1,30 +1,19 @@
 #include "utiles/interno/ClaveMarca.h"
 
-#include <cstdlib>
-
+#include "plataforma/Atrapar.h"
 #include "plataforma/Ficheros.h"
+#include "plataforma/Sistema.h"
 
 namespace QZUtiles::interno {
 
-namespace {
-
-std::string Entorno(const char* nombre) {
-  const char* valor = std::getenv(nombre);
-  return valor ? valor : "";
-}
-
-}  // namespace
-
 std::optional<std::string> ClavePorDefecto() {
-  std::string clave = Entorno("QZ_CLAVE_MARCA");
+  std::string clave = plataforma::Ajuste("QZ_CLAVE_MARCA");
   if (clave.empty()) {
-    const std::string fichero = Entorno("QZ_CLAVE_MARCA_FICHERO");
+    const std::string fichero = plataforma::Ajuste("QZ_CLAVE_MARCA_FICHERO");
     if (fichero.empty()) return std::nullopt;
-    try {
-      clave = plataforma::LeerBytes(fichero);
-    } catch (const std::exception&) {
-      return std::nullopt;
-    }
+    // A key file that cannot be read gives no key.
+    clave = plataforma::Atrapar("ClaveMarca", "ClavePorDefecto", std::string(),
+                                [&] { return plataforma::LeerBytes(fichero); });
     const size_t fin = clave.find_first_of("\r\n");
     if (fin != std::string::npos) clave.resize(fin);
   }

@@ -7,6 +7,7 @@
 #include <exception>
 #include <memory>
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Ficheros.h"
 
@@ -141,12 +142,10 @@ int16_t CodificadorPdf417::PDFMakeImage(RegistroObjeto& destino, int32_t& reserv
   if (!salidaDib_ || !hayMatriz_ || destino.modo != 2) return 1;
   // This class stands for an outside library that answers with result
   // codes, so a failure of the file layer becomes one.
-  try {
+  return plataforma::Atrapar("CodificadorPdf417", "PDFMakeImage", int16_t{2}, [&] {
     EscribirImagen(destino.ruta, ImagenBmp1Bit(ultima_, formato_));
-    return 0;
-  } catch (const std::exception&) {
-    return 2;
-  }
+    return int16_t{0};
+  });
 }
 
 // Cuts the source's data into the symbols it needs: one plain PDF417 symbol
@@ -155,12 +154,8 @@ int16_t CodificadorPdf417::PDFMakeImage(RegistroObjeto& destino, int32_t& reserv
 // shrinks until every piece encodes, because the encoder may compact some
 // runs of bytes differently.
 bool CodificadorPdf417::Trocear(RegistroObjeto& origen) const {
-  std::string datos;
-  try {
-    datos = plataforma::LeerBytes(origen.ruta);
-  } catch (const std::exception&) {
-    return false;
-  }
+  const std::string datos = plataforma::Atrapar("CodificadorPdf417", "Trocear", std::string(),
+                                                [&] { return plataforma::LeerBytes(origen.ruta); });
   if (datos.empty()) return false;
   origen.trozos.clear();
   if (Codifica(datos, 0, 0, "", nullptr)) {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <exception>
+
+#include "plataforma/Atrapar.h"
 
 namespace QZUtiles::interno {
 
@@ -28,12 +29,9 @@ void DestinoZip::Confirmar() { sustituto_.Confirmar(); }
 zip_int64_t DestinoZip::Llamada(void* estado, void* datos, zip_uint64_t n, zip_source_cmd_t orden) {
   auto* destino = static_cast<DestinoZip*>(estado);
   // No exception may cross libzip.
-  try {
-    return destino->Atender(datos, n, orden);
-  } catch (const std::exception&) {
-    zip_error_set(&destino->error_, ZIP_ER_WRITE, 0);
-    return -1;
-  }
+  return plataforma::Atrapar("DestinoZip", "Llamada", zip_int64_t{-1},
+                             [&] { return destino->Atender(datos, n, orden); },
+                             [&] { zip_error_set(&destino->error_, ZIP_ER_WRITE, 0); });
 }
 
 zip_int64_t DestinoZip::Atender(void* datos, zip_uint64_t n, zip_source_cmd_t orden) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/Ficheros.h"
 #include "plataforma/Rutas.h"
 #include "utiles/interno/ContrasenaZip.h"
@@ -94,7 +95,7 @@ int32_t EscribirArchivo(DestinoZip& destino, const std::vector<Entrada>& entrada
 
 int32_t CrearArchivoZip(const std::string& archivo, const std::vector<std::string>& rutas,
                         const std::string& contrasena, CifradoZip cifrado) {
-  try {
+  return plataforma::Atrapar("EscrituraZip", "CrearArchivoZip", int32_t{kZipEscritura}, [&]() -> int32_t {
     std::vector<Entrada> entradas;
     const int32_t reunidas = ReunirEntradas(rutas, entradas);
     if (reunidas != kZipCorrecto) return reunidas;
@@ -108,9 +109,7 @@ int32_t CrearArchivoZip(const std::string& archivo, const std::vector<std::strin
     if (r != kZipCorrecto) return r;
     destino.Confirmar();
     return kZipCorrecto;
-  } catch (const std::exception&) {
-    return kZipEscritura;
-  }
+  });
 }
 
 }  // namespace QZUtiles::interno

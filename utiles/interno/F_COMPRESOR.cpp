@@ -1,10 +1,8 @@
 #include "utiles/interno/F_COMPRESOR.h"
 
-#include <exception>
-
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/ErrorVB.h"
-#include "plataforma/MsgBox.h"
 #include "plataforma/formas/RelojDeArena.h"
 #include "utiles/interno/ContrasenaZip.h"
 #include "utiles/interno/EscrituraZip.h"
@@ -13,16 +11,17 @@ namespace QZUtiles::interno {
 
 // Each action of the window ends on the default pointer, also a failed one.
 constexpr auto kAlTerminar = plataforma::formas::RelojDeArena::AlTerminar::Predeterminado;
+constexpr const char* kClase = "F_COMPRESOR";
 
 void F_COMPRESOR::AddFile(const std::string& p_strFile) {
-  try {
+  const auto anadir = [&] {
     std::string ruta = plataforma::Trim(plataforma::UCase(p_strFile));
     if (ruta.empty()) return;
     m_colFiles.push_back(std::move(ruta));
     m_colDados.push_back(plataforma::Trim(p_strFile));
-  } catch (const std::exception& e) {
-    plataforma::MsgBox(e.what(), plataforma::vbInformation, "AddFile");
-  }
+  };
+  plataforma::Ejecutar(kClase, "AddFile", anadir,
+                       [] { plataforma::MostrarDescripcionEnCurso("AddFile"); });
 }
 
 std::string F_COMPRESOR::strListaFiles() const {
@@ -38,7 +37,7 @@ std::string F_COMPRESOR::strListaFiles() const {
 // to a search without regard to case only when that name does not exist.
 // The entries keep the names on the disk.
 bool F_COMPRESOR::booComprimir() {
-  try {
+  const auto comprimir = [&] {
     const int32_t r = [&] {
       const plataforma::formas::RelojDeArena reloj(kAlTerminar);
       return CrearArchivoZip(strArchivoZip, m_colDados, strPassword, cifrado);
@@ -47,10 +46,9 @@ bool F_COMPRESOR::booComprimir() {
       plataforma::Raise(plataforma::vbErrLlamadaNoValida, "", kContrasenaNoAdmitida);
     }
     return r == kZipCorrecto;
-  } catch (const std::exception& e) {
-    plataforma::MsgBox(e.what(), plataforma::vbInformation, "Comprimir");
-    return false;
-  }
+  };
+  return plataforma::Atrapar(kClase, "booComprimir", false, comprimir,
+                             [] { plataforma::MostrarDescripcionEnCurso("Comprimir"); });
 }
 
 }  // namespace QZUtiles::interno

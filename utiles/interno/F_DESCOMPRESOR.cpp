@@ -1,9 +1,7 @@
 #include "utiles/interno/F_DESCOMPRESOR.h"
 
-#include <exception>
-
+#include "plataforma/Atrapar.h"
 #include "plataforma/ErrorVB.h"
-#include "plataforma/MsgBox.h"
 #include "plataforma/formas/RelojDeArena.h"
 #include "utiles/interno/ContrasenaZip.h"
 
@@ -11,6 +9,7 @@ namespace QZUtiles::interno {
 
 // Each action of the window ends on the default pointer, also a failed one.
 constexpr auto kAlTerminar = plataforma::formas::RelojDeArena::AlTerminar::Predeterminado;
+constexpr const char* kClase = "F_DESCOMPRESOR";
 
 bool F_DESCOMPRESOR::booDescomprimir(plataforma::Collection& p_colFiles) {
   while (p_colFiles.Count() > 0) p_colFiles.Remove(1);
@@ -25,32 +24,30 @@ bool F_DESCOMPRESOR::booDescomprimir(plataforma::Collection& p_colFiles) {
 }
 
 int32_t F_DESCOMPRESOR::lngNumArchivos() {
-  try {
+  const auto contar = [&] {
     int32_t entradas = 0;
     const int32_t r = [&] {
       const plataforma::formas::RelojDeArena reloj(kAlTerminar);
       return lector_.ContarEntradas(strArchivoZip, entradas);
     }();
-    if (r != kZipCorrecto) return -1;
-    return entradas;
-  } catch (const std::exception& e) {
-    plataforma::MsgBox(e.what(), plataforma::vbInformation, "Obtener número de Archivos");
-    return -1;
-  }
+    return r == kZipCorrecto ? entradas : -1;
+  };
+  return plataforma::Atrapar(kClase, "lngNumArchivos", int32_t{-1}, contar, [] {
+    plataforma::MostrarDescripcionEnCurso("Obtener número de Archivos");
+  });
 }
 
 bool F_DESCOMPRESOR::booInfoArchivo(int32_t p_lngIndice) {
-  try {
+  const auto leer = [&] {
     const plataforma::formas::RelojDeArena reloj(kAlTerminar);
     return lector_.NombreEntrada(strArchivoZip, p_lngIndice, strNombre_) == kZipCorrecto;
-  } catch (const std::exception& e) {
-    plataforma::MsgBox(e.what(), plataforma::vbInformation, "Información Archivo");
-    return false;
-  }
+  };
+  return plataforma::Atrapar(kClase, "booInfoArchivo", false, leer,
+                             [] { plataforma::MostrarDescripcionEnCurso("Información Archivo"); });
 }
 
 bool F_DESCOMPRESOR::booExtraer() {
-  try {
+  const auto extraer = [&] {
     const int32_t r = [&] {
       const plataforma::formas::RelojDeArena reloj(kAlTerminar);
       return lector_.Extraer(strArchivoZip, strPassword, strCarpetaDestino);
@@ -59,10 +56,9 @@ bool F_DESCOMPRESOR::booExtraer() {
       plataforma::Raise(plataforma::vbErrLlamadaNoValida, "", kContrasenaNoAdmitida);
     }
     return r == kZipCorrecto;
-  } catch (const std::exception& e) {
-    plataforma::MsgBox(e.what(), plataforma::vbInformation, "Descomprimir");
-    return false;
-  }
+  };
+  return plataforma::Atrapar(kClase, "booExtraer", false, extraer,
+                             [] { plataforma::MostrarDescripcionEnCurso("Descomprimir"); });
 }
 
 }  // namespace QZUtiles::interno

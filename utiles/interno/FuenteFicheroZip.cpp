@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <exception>
+
+#include "plataforma/Atrapar.h"
 
 namespace QZUtiles::interno {
 
@@ -21,13 +22,10 @@ zip_source_t* FuenteFicheroZip::Crear(const std::string& ruta, zip_error_t* erro
     zip_error_set(error, ZIP_ER_OPEN, 0);
     return nullptr;
   }
-  FuenteFicheroZip* fuente = nullptr;
-  try {
-    fuente = new FuenteFicheroZip(ruta);
-  } catch (const std::exception&) {
-    zip_error_set(error, ZIP_ER_OPEN, 0);
-    return nullptr;
-  }
+  FuenteFicheroZip* fuente = plataforma::Atrapar(
+      "FuenteFicheroZip", "Crear", static_cast<FuenteFicheroZip*>(nullptr),
+      [&] { return new FuenteFicheroZip(ruta); }, [&] { zip_error_set(error, ZIP_ER_OPEN, 0); });
+  if (fuente == nullptr) return nullptr;
   zip_source_t* zs = zip_source_function_create(&FuenteFicheroZip::Llamada, fuente, error);
   if (zs == nullptr) delete fuente;
   return zs;
@@ -53,12 +51,11 @@ zip_int64_t FuenteFicheroZip::Llamada(void* estado, void* datos, zip_uint64_t n,
     return 0;
   }
   // No exception may cross libzip.
-  try {
-    return fuente->Atender(datos, n, orden);
-  } catch (const std::exception&) {
-    zip_error_set(&fuente->error_, orden == ZIP_SOURCE_OPEN ? ZIP_ER_OPEN : ZIP_ER_READ, 0);
-    return -1;
-  }
+  return plataforma::Atrapar(
+      "FuenteFicheroZip", "Llamada", zip_int64_t{-1}, [&] { return fuente->Atender(datos, n, orden); },
+      [&] {
+        zip_error_set(&fuente->error_, orden == ZIP_SOURCE_OPEN ? ZIP_ER_OPEN : ZIP_ER_READ, 0);
+      });
 }
 
 zip_int64_t FuenteFicheroZip::Atender(void* datos, zip_uint64_t n, zip_source_cmd_t orden) {

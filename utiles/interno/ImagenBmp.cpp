@@ -58,10 +58,6 @@ std::string LineaPixeles(const MatrizModulos& m, const FormatoImagen& f, int32_t
   return linea;
 }
 
-EscrituraImagen& EscrituraEnVigor() {
-  static EscrituraImagen escritura;
-  return escritura;
-}
 
 }  // namespace
 
@@ -86,10 +82,6 @@ std::string ImagenBmp1Bit(const MatrizModulos& matriz, const FormatoImagen& form
 }
 
 void EscribirImagen(const std::string& ruta, std::string_view bytes) {
-  if (EscrituraEnVigor()) {
-    EscrituraEnVigor()(ruta, bytes);
-    return;
-  }
   // The file was made empty and private by its creator; writing into it
   // keeps it, where a replacement would not.
   auto archivo = plataforma::Archivo::Abrir(ruta, plataforma::ModoArchivo::Output);
@@ -97,8 +89,5 @@ void EscribirImagen(const std::string& ruta, std::string_view bytes) {
   archivo->Cerrar();
 }
 
-EscrituraImagen EstablecerEscrituraImagen(EscrituraImagen nueva) {
-  return std::exchange(EscrituraEnVigor(), std::move(nueva));
-}
 
 }  // namespace QZUtiles::interno

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,12 +35,8 @@ struct FormatoImagen {
 // black, entry 1 white, rows stored bottom-up and padded to four bytes.
 std::string ImagenBmp1Bit(const MatrizModulos& matriz, const FormatoImagen& formato);
 
-// Writes the bytes of an image file over the named file; raises ErrorVB as
-// the file layer does. Tests replace it to make a chosen write fail.
-using EscrituraImagen = std::function<void(const std::string& ruta, std::string_view bytes)>;
+// Writes the bytes of an image file over the named file through the file
+// layer (and its fault source); raises ErrorVB as the file layer does.
 void EscribirImagen(const std::string& ruta, std::string_view bytes);
-// Replaces the writer in force (null restores the file layer's) and returns
-// the one it replaces.
-EscrituraImagen EstablecerEscrituraImagen(EscrituraImagen nueva);
 
 }  // namespace QZUtiles::interno

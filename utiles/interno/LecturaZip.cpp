@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Ficheros.h"
@@ -212,13 +213,9 @@ class CarpetasCreadas {
  public:
   ~CarpetasCreadas() {
     if (conservar_) return;
-    for (auto it = rutas_.rbegin(); it != rutas_.rend(); ++it) {
-      try {
-        plataforma::RmDir(*it, true);
-      } catch (const std::exception&) {
-        // Not empty, or already gone: it stays as it is.
-      }
-    }
+    // A folder not empty, or already gone, stays as it is.
+    for (auto it = rutas_.rbegin(); it != rutas_.rend(); ++it)
+      plataforma::Ignorar([&] { plataforma::RmDir(*it, true); });
   }
   // Makes the folder `ruta` (a path of this machine) unless it exists; the
   // destination folder may be reached through a link.
@@ -356,11 +353,8 @@ int32_t LectorZip::Extraer(const std::string& archivo, const std::string& contra
   NombresDestino nombres;
   if (r == kZipCorrecto) r = ComprobarDestinos(base, destinos, nombres);
   if (r != kZipCorrecto) return r;
-  try {
-    return Escribir(zip_, base, destinos, contrasena, nombres);
-  } catch (const std::exception&) {
-    return kZipEscritura;
-  }
+  return plataforma::Atrapar("LectorZip", "Extraer", int32_t{kZipEscritura},
+                             [&] { return Escribir(zip_, base, destinos, contrasena, nombres); });
 }
 
 }  // namespace QZUtiles::interno

@@ -6,8 +6,10 @@
 #include <ZXing/ReadBarcode.h>
 #include <ZXing/Result.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <random>
 #include <set>
@@ -20,7 +22,7 @@
 #include "plataforma/MsgBox.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/pkware/Pkware.h"
-#include "utiles/interno/ImagenBmp.h"
+#include "pruebas/FallosFicheros.h"
 #include "utiles/tests/CarpetaPrueba.h"
 #include "utiles/tests/LectorBmp.h"
 
@@ -64,15 +66,26 @@ class EntornoPdf {
   std::optional<std::string> antes_;
 };
 
-// Replaces the image writer for the life of the object.
-class EscrituraSustituida {
+// Watches the writes of the file layer during a run of booGenerar: the
+// compressed copy is the first file written, and every file written after it
+// is the image of a block. `alEscribirImagen` is asked at each write of an
+// image and answers the errno that makes it fail (0 for none). NuevaCorrida
+// starts the count of another run.
+class EscriturasDeImagen {
  public:
-  explicit EscrituraSustituida(QZUtiles::interno::EscrituraImagen nueva)
-      : anterior_(QZUtiles::interno::EstablecerEscrituraImagen(std::move(nueva))) {}
-  ~EscrituraSustituida() { QZUtiles::interno::EstablecerEscrituraImagen(anterior_); }
+  explicit EscriturasDeImagen(std::function<int(const std::string& ruta)> alEscribirImagen)
+      : alEscribirImagen_(std::move(alEscribirImagen)),
+        fallos_([this](plataforma::OperacionFichero operacion, const std::string& ruta) {
+          if (operacion != plataforma::OperacionFichero::Escritura) return 0;
+          if (!comprimido_) comprimido_ = ruta;
+          return ruta == *comprimido_ ? 0 : alEscribirImagen_(ruta);
+        }) {}
+  void NuevaCorrida() { comprimido_.reset(); }
 
  private:
-  QZUtiles::interno::EscrituraImagen anterior_;
+  std::function<int(const std::string& ruta)> alEscribirImagen_;
+  std::optional<std::string> comprimido_;
+  plataforma::pruebas::FallosFicheros fallos_;
 };
 
 std::string Aleatorios(size_t n) {
@@ -356,11 +369,7 @@ TEST(clsPDF, ReleaseWithoutRunLeavesNoTemporaryFile) {
 TEST(clsPDF, FailedEarlierBlockMakesTheRunFail) {
   EntornoPdf entorno;
   int escrituras = 0;
-  EscrituraSustituida sustituta([&](const std::string& ruta, std::string_view bytes) {
-    if (++escrituras == 1) plataforma::Raise(plataforma::vbErrDiscoLleno);
-    auto archivo = plataforma::Archivo::Abrir(ruta, plataforma::ModoArchivo::Output);
-    archivo->Escribir(bytes);
-  });
+  EscriturasDeImagen imagenes([&](const std::string&) { return ++escrituras == 1 ? ENOSPC : 0; });
   clsPDF pdf;
   pdf.intNum_Maximo_Bloques(20);
   pdf.strNF_Origen(entorno.Origen(Aleatorios(3000)));
@@ -377,7 +386,7 @@ TEST(clsPDF, EachRunCompressesIntoAFreshPrivateFile) {
   // The non-empty temporary files, with their permissions, seen while the
   // image of each run is written: the compressed copy in use.
   std::vector<std::vector<std::pair<std::string, unsigned>>> vistos;
-  EscrituraSustituida sustituta([&](const std::string& ruta, std::string_view bytes) {
+  EscriturasDeImagen imagenes([&](const std::string& ruta) {
     vistos.emplace_back();
     for (const std::string& nombre : entorno.Temporales()) {
       const std::string local = entorno.Carpeta().Ruta("tmp/" + nombre);
@@ -385,8 +394,7 @@ TEST(clsPDF, EachRunCompressesIntoAFreshPrivateFile) {
       if (local == plataforma::RutaLocal(ruta) || ::stat(local.c_str(), &st) != 0) continue;
       if (st.st_size > 0) vistos.back().emplace_back(nombre, st.st_mode & 0777u);
     }
-    auto archivo = plataforma::Archivo::Abrir(ruta, plataforma::ModoArchivo::Output);
-    archivo->Escribir(bytes);
+    return 0;
   });
   clsPDF pdf;
   pdf.strNF_Origen(entorno.Origen(Texto(100)));
@@ -399,6 +407,7 @@ TEST(clsPDF, EachRunCompressesIntoAFreshPrivateFile) {
   EXPECT_FALSE(fs::exists(entorno.Carpeta().Ruta("tmp/" + primero)));
   entorno.Carpeta().Escribir("tmp/" + primero, "ajeno");
 
+  imagenes.NuevaCorrida();
   ASSERT_TRUE(pdf.booGenerar());
   pdf.Borrar();
   ASSERT_EQ(2u, vistos.size());

@@ -22,6 +22,7 @@
 #include "plataforma/dao/Recordset.h"
 #include "plataforma/dao/Workspace.h"
 #include "pruebas/CarpetaPrueba.h"
+#include "pruebas/FallosMotor.h"
 
 namespace QZDatos::pruebas {
 
@@ -36,11 +37,11 @@ inline const std::string kBloqueos =
 class BaseConexion : public ::testing::Test {
  protected:
   void SetUp() override {
-    plataforma::dao::DBEngine::Instancia()->InyectarFallo(0);
+    plataforma::pruebas::InyectarFalloMotor(0);
     plataforma::EstablecerEspera([this](int32_t ms) { esperas_.push_back(ms); });
   }
   void TearDown() override {
-    plataforma::dao::DBEngine::Instancia()->InyectarFallo(0);
+    plataforma::pruebas::InyectarFalloMotor(0);
     plataforma::dao::DBEngine::Instancia()->EsperaOcupado(3000);
     plataforma::EstablecerEspera(nullptr);
   }

@@ -196,7 +196,7 @@ TEST_F(clsBaseDatosTest, DeletedRowIsRetriedFiveTimesWithoutBox) {
     auto conexion = Conexion(ruta);
     conexion->strLogSQLFile(traza);
     ASSERT_TRUE(conexion->booAbrir().Boolean());
-    plataforma::dao::DBEngine::Instancia()->InyectarFallo(plataforma::dao::daoErrRegistroEliminado, c.fallos);
+    plataforma::pruebas::InyectarFalloMotor(plataforma::dao::daoErrRegistroEliminado, c.fallos);
     const std::string sql = "INSERT INTO T VALUES (5, 'cinco')";
     EXPECT_EQ(c.filas, conexion->intSQLEjecutar(sql));
     std::string esperado = sql + "\r\n";
@@ -211,7 +211,7 @@ TEST_F(clsBaseDatosTest, OtherStatementErrorsAreShownWithTheOperation) {
   std::string ruta = CrearBase("datos.mdb", {kTabla});
   auto conexion = Conexion(ruta);
   ASSERT_TRUE(conexion->booAbrir().Boolean());
-  plataforma::dao::DBEngine::Instancia()->InyectarFallo(3043, 2);
+  plataforma::pruebas::InyectarFalloMotor(3043, 2);
   EXPECT_EQ(0, conexion->intSQLEjecutar("INSERT INTO T VALUES (5, 'cinco')"));
   EXPECT_EQ(nullptr, conexion->rstSQLRecordSet("SELECT * FROM T"));
   const std::string texto = "[3043]:" + plataforma::dao::DescripcionErrorDAO(3043, ruta);
@@ -341,7 +341,7 @@ TEST_F(clsBaseDatosTest, RebuildThatFailsHalfWayLeavesTheDataFileUnchanged) {
   }
 
   cajas_->cajas.clear();
-  plataforma::dao::DBEngine::Instancia()->InyectarFallo(3043, 1);
+  plataforma::pruebas::InyectarFalloMotor(3043, 1);
   EXPECT_FALSE(Conexion(datos)->booConvertirBD(maestra));
   EXPECT_EQ(antes, Leer(datos));
 }

@@ -247,9 +247,9 @@ TEST_F(clsBloqueadorBDTest, AFailingStatementIsShownOnceAndNotWaitedFor) {
     ASSERT_TRUE(conexion->booAbrir().Boolean());
     cajas_->cajas.clear();
     esperas_.clear();
-    if (c.fallo != 0) plataforma::dao::DBEngine::Instancia()->InyectarFallo(c.fallo, 100);
+    if (c.fallo != 0) plataforma::pruebas::InyectarFalloMotor(c.fallo, 100);
     EXPECT_FALSE(conexion->booBloquear("CONTROL", "CODEXP"));
-    plataforma::dao::DBEngine::Instancia()->InyectarFallo(0);
+    plataforma::pruebas::InyectarFalloMotor(0);
     EXPECT_EQ("", conexion->strBloqueoCodigoError());
     ASSERT_EQ(1u, cajas_->cajas.size());
     EXPECT_EQ("[DAOBaseDatos]: intSQLExecute", cajas_->cajas[0].titulo);

@@ -1,16 +1,14 @@
 #include "plataforma/dao/interno/Reparacion.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <filesystem>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "plataforma/Atrapar.h"
 #include "plataforma/Fechas.h"
+#include "plataforma/Ficheros.h"
 #include "plataforma/Reloj.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/dao/ErroresDAO.h"
@@ -28,9 +26,23 @@ struct Objeto {
   std::string tipo, nombre, sql;
 };
 
-bool Existe(const std::string& ruta) {
-  struct stat st{};
-  return ::lstat(ruta.c_str(), &st) == 0;
+bool Existe(const std::string& ruta) { return TipoDeRuta(ruta, true) != TipoRuta::Ninguna; }
+
+// Runs a step of the file layer; any failure of it is the engine's disk
+// error on `ruta`.
+template <class Paso>
+auto EnDisco(const std::string& ruta, Paso&& paso) {
+  using R = decltype(paso());
+  if constexpr (std::is_void_v<R>) {
+    if (!Atrapar("DBEngine", "Disco", false, [&] { paso(); return true; })) {
+      RaiseDAO(daoErrDisco, kOrigen, ruta);
+    }
+  } else {
+    std::optional<R> r = Atrapar("DBEngine", "Disco", std::optional<R>(),
+                                 [&] { return std::optional<R>(paso()); });
+    if (!r) RaiseDAO(daoErrDisco, kOrigen, ruta);
+    return *r;
+  }
 }
 
 // `base` + `sufijo`, and "-n" for a counter above 1.
@@ -52,17 +64,13 @@ std::string NombreLibre(const std::string& base, const std::string& sufijo) {
   return NombreNumerado(base, sufijo, n);
 }
 
-// Creates an empty file of a free name beside `base` (O_EXCL, so that no
-// existing file is ever taken over).
+// Creates an empty file of a free name beside `base` (exclusive creation, so
+// that no existing file is ever taken over), with the default mode.
 std::string CrearVacio(const std::string& base, const std::string& sufijo) {
+  constexpr uint32_t kModoNuevo = 0666;
   for (int n = 1;; ++n) {
     std::string nombre = NombreNumerado(base, sufijo, n);
-    int fd = ::open(nombre.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      ::close(fd);
-      return nombre;
-    }
-    if (errno != EEXIST) RaiseDAO(daoErrDisco, kOrigen, base);
+    if (EnDisco(base, [&] { return CrearFicheroNuevo(nombre, kModoNuevo); })) return nombre;
   }
 }
 
@@ -150,16 +158,12 @@ void Salvar(sqlite3* origen, sqlite3* destino) {
 // file) under a dated name.
 void PonerEnSuLugar(const std::string& ruta, const std::string& nueva) {
   std::string guardada = NombreLibre(ruta, SufijoFechado());
-  if (::link(ruta.c_str(), guardada.c_str()) != 0) {
-    std::error_code ec;
-    std::filesystem::copy_file(ruta, guardada, ec);
-    if (ec) RaiseDAO(daoErrDisco, kOrigen, ruta);
-  }
+  EnDisco(ruta, [&] {
+    if (!EnlazarFichero(ruta, guardada)) FileCopy(ruta, guardada);
+  });
   std::string diario = ruta + "-journal";
-  if (Existe(diario) && ::rename(diario.c_str(), (guardada + "-journal").c_str()) != 0) {
-    RaiseDAO(daoErrDisco, kOrigen, ruta);
-  }
-  if (::rename(nueva.c_str(), ruta.c_str()) != 0) RaiseDAO(daoErrDisco, kOrigen, ruta);
+  if (Existe(diario)) EnDisco(ruta, [&] { Reemplazar(diario, guardada + "-journal", true); });
+  EnDisco(ruta, [&] { Reemplazar(nueva, ruta, true); });
 }
 
 // Opens a damaged file for salvage. The engine's ordinary open refuses a
@@ -184,7 +188,7 @@ SQLite AbrirDanada(const std::string& ruta, int esperaMs) {
 struct Temporal {
   std::string ruta;
   ~Temporal() {
-    if (!ruta.empty()) ::unlink(ruta.c_str());
+    if (!ruta.empty()) Ignorar([&] { Kill(ruta); });
   }
 };
 
@@ -229,7 +233,7 @@ void CompactarBaseDatos(std::string_view origenDado, std::string_view destinoDad
     if (rc != SQLITE_DONE) RaiseSQLite(db.get(), rc, kOrigen, origenDado);
   }
   if (destinoDado.empty()) {
-    if (::rename(destino.c_str(), origen.c_str()) != 0) RaiseDAO(daoErrDisco, kOrigen, origenDado);
+    EnDisco(std::string(origenDado), [&] { Reemplazar(destino, origen, true); });
     temporal.ruta.clear();
   }
 }

@@ -13,13 +13,14 @@
 #include "plataforma/ErrorVB.h"
 #include "plataforma/dao/DBEngine.h"
 #include "pruebas/CarpetaPrueba.h"
+#include "pruebas/FallosMotor.h"
 #include "pruebas/ErrorEsperado.h"
 
 // A temporary folder for the database files of one test, removed afterwards,
 // with helpers to make databases in it through the engine.
 class BaseDePrueba : public ::testing::Test {
  protected:
-  void SetUp() override { plataforma::dao::DBEngine::Instancia()->InyectarFallo(0); }
+  void SetUp() override { plataforma::pruebas::InyectarFalloMotor(0); }
   void TearDown() override { plataforma::dao::DBEngine::Instancia()->Workspaces(0)->Close(); }
 
   std::string Ruta(const std::string& nombre) const { return carpeta_ + "/" + nombre; }

@@ -1,11 +1,13 @@
 #include "plataforma/dao/DBEngine.h"
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
 #include "plataforma/Fechas.h"
 #include "plataforma/Reloj.h"
 #include "plataforma/dao/tests/BaseDePrueba.h"
+#include "pruebas/FallosFicheros.h"
 
 using namespace plataforma;
 using namespace plataforma::dao;
@@ -105,6 +107,26 @@ TEST_F(DBEngineTest, RepairSalvagesAFileCutShort) {
   EXPECT_LT(filas, kFilas);
   EXPECT_NO_THROW(DBEngine::Instancia()->RepairDatabase(ruta));
   EXPECT_EQ(filas, LeerTodo(ruta));
+}
+
+// The repair renamed its files around the file layer, so a disk that refuses
+// the last rename was never shown to lose nothing.
+TEST_F(DBEngineTest, RepairThatCannotPutTheSalvagedFileInPlaceKeepsTheDamagedOne) {
+  std::string ruta = CrearGrande("datos.mdb");
+  Danar(ruta, 4096 * 40 + 8, 3000);
+  const std::string danado = Leer(ruta);
+  {
+    pruebas::FallosFicheros fallos([&](OperacionFichero operacion, const std::string& destino) {
+      return operacion == OperacionFichero::Renombrado && destino == ruta ? EIO : 0;
+    });
+    EXPECT_EQ(daoErrDisco, NumeroError([&] { DBEngine::Instancia()->RepairDatabase(ruta); }));
+  }
+  EXPECT_EQ(danado, Leer(ruta));
+  for (auto& e : std::filesystem::directory_iterator(carpeta_)) {
+    EXPECT_EQ(std::string::npos, e.path().filename().string().find(".reparando")) << e.path();
+  }
+  DBEngine::Instancia()->RepairDatabase(ruta);
+  EXPECT_GT(LeerTodo(ruta), kFilas - 200);
 }
 
 TEST_F(DBEngineTest, RepairLeavesASoundFileAlone) {

@@ -145,7 +145,7 @@ TEST_F(DatabaseTest, TextComparisonAndOrderIgnoreCase) {
 
 TEST_F(DatabaseTest, FaultSeamRaisesTheGivenNumberWithoutTouchingTheFile) {
   auto db = Espacio()->OpenDatabase(CrearPersonas());
-  DBEngine::Instancia()->InyectarFallo(3167, 2);
+  plataforma::pruebas::InyectarFalloMotor(3167, 2);
   std::string descripcion;
   EXPECT_EQ(3167, NumeroError([&] { db->Execute("DELETE FROM Personas"); }, &descripcion));
   EXPECT_EQ("El registro se ha eliminado.", descripcion);

@@ -7,6 +7,7 @@
 
 #include "plataforma/Cadenas.h"
 #include "plataforma/ErrorVB.h"
+#include "plataforma/Ficheros.h"
 #include "plataforma/Rutas.h"
 
 namespace plataforma::formas::interno {
@@ -63,21 +64,18 @@ std::string CarpetaSistema(std::string_view ruta) {
     sistema = DesdeRaiz(fs::absolute(RutaLocal(ruta)));
     if (sistema.empty()) Raise(vbErrRutaNoEncontrada);
   }
-  const fs::path local = RutaLocal(sistema);
-  std::error_code ec;
-  if (!fs::is_directory(local, ec)) Raise(vbErrRutaNoEncontrada);
+  const std::string local = RutaLocal(sistema);
+  if (!EsCarpeta(local, true)) Raise(vbErrRutaNoEncontrada);
   return DesdeRaiz(local);
 }
 
 std::vector<std::string> Contenido(const std::string& carpeta, bool carpetas) {
+  const std::string local = RutaLocal(carpeta) + "/";
   std::vector<std::string> nombres;
-  std::error_code ec;
-  for (fs::directory_iterator it(RutaLocal(carpeta), ec), fin; !ec && it != fin;
-       it.increment(ec)) {
-    const std::string nombre = it->path().filename().string();
-    std::error_code et;
-    const bool tipo = carpetas ? it->is_directory(et) : it->is_regular_file(et);
-    if (!nombre.empty() && nombre[0] != '.' && tipo) nombres.push_back(nombre);
+  for (std::string& nombre : NombresDeCarpeta(local, true)) {
+    if (nombre.empty() || nombre[0] == '.') continue;
+    const bool tipo = carpetas ? EsCarpeta(local + nombre, true) : EsFichero(local + nombre, true);
+    if (tipo) nombres.push_back(std::move(nombre));
   }
   std::sort(nombres.begin(), nombres.end(), [](const std::string& a, const std::string& b) {
     const std::string ma = UCase(a), mb = UCase(b);

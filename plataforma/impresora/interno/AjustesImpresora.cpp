@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "plataforma/Rutas.h"
+#include "plataforma/Sistema.h"
 #include "plataforma/impresora/AplicacionQt.h"
 
 namespace plataforma::interno {
@@ -13,11 +14,6 @@ namespace {
 
 constexpr double kMargenPorDefecto = 283;
 constexpr long kMargenMaximo = 2000;
-
-std::string Ajuste(const char* nombre) {
-  const char* valor = std::getenv(nombre);
-  return valor != nullptr ? valor : "";
-}
 
 }  // namespace
 

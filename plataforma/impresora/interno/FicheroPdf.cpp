@@ -1,11 +1,8 @@
 #include "plataforma/impresora/interno/FicheroPdf.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <optional>
 
-#include <cerrno>
-#include <filesystem>
-
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Ficheros.h"
@@ -16,6 +13,8 @@ namespace {
 
 constexpr size_t kLargoMaximo = 200;
 constexpr int kIntentosMaximos = 10000;
+// The mode a new document gets (the user's mask applies).
+constexpr uint32_t kModoDocumento = 0644;
 
 std::string SinCaracteresDeRuta(const std::string& texto) {
   std::string limpio;
@@ -40,6 +39,15 @@ std::string CortarBytes(std::string texto, size_t maximo) {
   return texto;
 }
 
+// Makes the folder of this machine and the missing ones above it; a folder
+// that cannot be made is found missing afterwards.
+void CrearCarpetas(const std::string& carpeta) {
+  if (carpeta.empty() || TipoDeRuta(carpeta, true) != TipoRuta::Ninguna) return;
+  const size_t barra = carpeta.find_last_of('/');
+  if (barra != std::string::npos && barra > 0) CrearCarpetas(carpeta.substr(0, barra));
+  Ignorar([&] { MkDir(carpeta, true); });
+}
+
 }  // namespace
 
 std::string NombreFicheroPdf(const std::string& trabajo) {
@@ -52,20 +60,22 @@ std::string NombreFicheroPdf(const std::string& trabajo) {
 }
 
 std::string CrearFicheroPdf(const std::string& carpeta, const std::string& trabajo) {
-  std::error_code ec;
-  std::filesystem::create_directories(carpeta, ec);
-  if (!std::filesystem::is_directory(carpeta, ec)) Raise(vbErrRutaNoEncontrada, "Printer");
-  std::string base = (std::filesystem::path(carpeta) / NombreFicheroPdf(trabajo)).string();
+  CrearCarpetas(carpeta);
+  if (!EsCarpeta(carpeta, true)) Raise(vbErrRutaNoEncontrada, "Printer");
+  std::string base = carpeta;
+  if (base.back() != '/') base += '/';
+  base += NombreFicheroPdf(trabajo);
   for (int n = 1; n <= kIntentosMaximos; ++n) {
     std::string ruta = base + (n == 1 ? "" : " (" + std::to_string(n) + ")") + ".pdf";
     // Exclusive creation reserves the name: an existing file, or a link put
     // there meanwhile, is never written through.
-    int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd >= 0) {
-      ::close(fd);
-      return ruta;
-    }
-    if (errno != EEXIST) Raise(NumeroErrorDeErrno(errno), "Printer");
+    int32_t numero = 0;
+    const auto creado = Atrapar(
+        "Printer", "CrearFicheroPdf", std::optional<bool>(),
+        [&] { return std::optional<bool>(CrearFicheroNuevo(ruta, kModoDocumento)); },
+        [&] { numero = ErrorEnCurso().Number(); });
+    if (!creado) Raise(numero, "Printer");
+    if (*creado) return ruta;
   }
   Raise(vbErrArchivoExiste, "Printer");
 }
