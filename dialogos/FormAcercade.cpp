@@ -2,6 +2,7 @@
 
 #include "dialogos/iDor.h"
 #include "dialogos/interno/Convenciones.h"
+#include "plataforma/formas/Diseno.h"
 #include "plataforma/formas/Picture.h"
 #include "plataforma/formas/Screen.h"
 
@@ -13,54 +14,36 @@ namespace {
 
 constexpr int32_t kAncho = 5370;
 constexpr int32_t kGrisClaro = 0xC0C0C0;
-
-void Titulo(Label& l, Frame& marco, int32_t arriba) {
-  l.Container(marco);
-  l.Caption("");
-  // Opaque in the logo's own blue, so that the logo's letters never cross the text.
-  l.BackStyle(1);
-  l.BackColor(0x800000);
-  l.WordWrap(true);
-  l.Alignment(vbCenter);
-  l.FontName("Arial");
-  l.FontSize(15.75);
-  l.FontBold(true);
-  l.ForeColor(0xFFFFFF);
-  l.Move(360, arriba, 4410, 1140);
-}
-
-void Pie(Label& l, Frame& marco, int32_t izquierda, int16_t alineacion) {
-  l.Container(marco);
-  l.Caption("");
-  l.BackStyle(0);
-  l.Alignment(alineacion);
-  l.FontName("Arial");
-  l.FontSize(12);
-  l.Move(izquierda, 4740, 2400, 330);
-}
+constexpr int32_t kAzulLogo = 0x800000;
+constexpr int32_t kBlanco = 0xFFFFFF;
 
 }  // namespace
 
 FormAcercade::FormAcercade() : Form("FormAcercade") {
   iDor::Main();
-  BorderStyle(vbBSNone);
-  ControlBox(false);
-  Caption("");
-  Move(0, 0, kAncho, 5970);
-  BackColor(kGrisClaro);
-  Frame1->Caption("");
-  Frame1->Move(120, 60, kAncho - 240, 5220);
-  imgLogo->Container(*Frame1);
-  imgLogo->Stretch(true);
-  imgLogo->Picture_(Picture::Dibujar(Dibujo::Fondo, 300));
-  imgLogo->Move(120, 180, 4890, 4500);
-  Titulo(*lblCASTitulo, *Frame1, 480);
-  Titulo(*lblEUSTitulo, *Frame1, 2280);
-  Pie(*lblPieIzq, *Frame1, 180, vbLeftJustify);
-  Pie(*lblPieDer, *Frame1, 2550, vbRightJustify);
-  cmdAceptar->Move(kAncho - 1335, 5445, 1215, 375);
-  cmdAceptar->FontName("Liberation Sans");
-  cmdAceptar->FontSize(8.25);
+  // The titles are opaque in the logo's own blue, so that the logo's letters
+  // never cross the text.
+  const std::initializer_list<ValorDiseno> titulo = {
+      {"BackStyle", 1}, {"BackColor", kAzulLogo}, {"WordWrap", true},  {"Alignment", vbCenter},
+      {"FontName", "Arial"}, {"FontSize", 15.75}, {"FontBold", true}, {"ForeColor", kBlanco}};
+  Disenar(*this,
+          {0, 0, kAncho, 5970, "",
+           {{"BorderStyle", vbBSNone}, {"ControlBox", false}, {"BackColor", kGrisClaro}}},
+          {
+              {"Frame", "Frame1", -1, 120, 60, kAncho - 240, 5220, nullptr, ""},
+              {"Image", "imgLogo", -1, 120, 180, 4890, 4500, "Frame1", nullptr,
+               {{"Stretch", true}, {"Picture", Picture::Dibujar(Dibujo::Fondo, 300)}}},
+              {"Label", "lblCASTitulo", -1, 360, 480, 4410, 1140, "Frame1", "", titulo},
+              {"Label", "lblEUSTitulo", -1, 360, 2280, 4410, 1140, "Frame1", "", titulo},
+              {"Label", "lblPieIzq", -1, 180, 4740, 2400, 330, "Frame1", "",
+               {{"BackStyle", 0}, {"Alignment", vbLeftJustify}, {"FontName", "Arial"},
+                {"FontSize", 12}}},
+              {"Label", "lblPieDer", -1, 2550, 4740, 2400, 330, "Frame1", "",
+               {{"BackStyle", 0}, {"Alignment", vbRightJustify}, {"FontName", "Arial"},
+                {"FontSize", 12}}},
+              {"CommandButton", "cmdAceptar", -1, kAncho - 1335, 5445, 1215, 375, nullptr,
+               nullptr, {{"FontName", "Liberation Sans"}, {"FontSize", 8.25}}},
+          });
   cmdAceptar.Click = [this] { Unload(); };
 }
 

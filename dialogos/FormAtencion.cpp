@@ -3,6 +3,7 @@
 #include "dialogos/iDor.h"
 #include "dialogos/interno/Convenciones.h"
 #include "plataforma/Cadenas.h"
+#include "plataforma/formas/Diseno.h"
 #include "plataforma/formas/Escritorio.h"
 #include "plataforma/formas/Picture.h"
 
@@ -15,13 +16,6 @@ namespace {
 constexpr int32_t kAncho = 7200;
 constexpr int32_t kArribaConsulta = 120;
 constexpr int32_t kAzul = 0xFF0000;
-
-void Colocar(Label& l, int32_t izquierda, int32_t arriba, int32_t ancho, int32_t alto,
-             bool ajustar = true) {
-  l.Caption("");
-  l.WordWrap(ajustar);
-  l.Move(izquierda, arriba, ancho, alto);
-}
 
 // The three parts of an e-mail line (or the two of the web line) one after
 // the other, each as wide as its text.
@@ -47,39 +41,53 @@ void Enlace(Label& l) {
 
 FormAtencion::FormAtencion() : Form("FormAtencion") {
   iDor::Main();
-  BorderStyle(vbFixedDialog);
-  ControlBox(true);
-  MinButton(false);
-  MaxButton(false);
-  Move(0, 0, kAncho, 6285);
-  Disenar();
   interno::FuenteDelDiseno(*this);
-  lblIMP->FontBold(true);
-  lblFUN->FontBold(true);
-  lblCosto->FontItalic(true);
+  Disenar();
   Enlaces();
   cmdAceptar.Click = [this] { Unload(); };
 }
 
+// The texts come from the host when the window loads; the parts of each
+// e-mail and web line stand one after the other then (Encadenar).
 void FormAtencion::Disenar() {
-  Colocar(*lblConsulta, 240, kArribaConsulta, kAncho - 480, 660);
-  Colocar(*lblVigencia, 240, 840, kAncho - 480, 255);
-  Colocar(*lblIMP, 240, 1320, kAncho - 480, 255);
-  Colocar(*lblIMPHorario, 480, 1620, kAncho - 720, 450);
-  Colocar(*lblIMPTelefono, 480, 2100, kAncho - 720, 255);
-  for (int16_t i = 0; i < 3; ++i) Colocar(lblIMPEmail(i), 480, 2400, 600, 255, false);
-  Colocar(*lblFUN, 240, 2880, kAncho - 480, 255);
-  Colocar(*lblFUNHorario, 480, 3180, kAncho - 720, 450);
-  Colocar(*lblFUNTelefono, 480, 3660, kAncho - 720, 255);
-  for (int16_t i = 0; i < 3; ++i) Colocar(lblFUNEmail(i), 480, 3960, 600, 255, false);
-  for (int16_t i = 0; i < 2; ++i) Colocar(lblWeb(i), 240, 4500, 600, 255, false);
-  Colocar(*lblCosto, 240, 5040, 5280, 1020);
-  const int32_t rayas[] = {1200, 2760, 4320};
-  for (int16_t i = 0; i < 3; ++i) {
-    Line1(i).Coordenadas(120, rayas[i], kAncho - 120, rayas[i]);
-    Line1(i).BorderColor(0x808080);
-  }
-  cmdAceptar->Move(kAncho - 1455, 5760, 1215, 375);
+  constexpr int32_t kAncho1 = kAncho - 480;  // a heading's width
+  constexpr int32_t kAncho2 = kAncho - 720;  // the width of a line under a heading
+  constexpr int32_t kFin = kAncho - 120;     // where the rules end
+  const std::initializer_list<ValorDiseno> ajustado = {{"WordWrap", true}};
+  plataforma::formas::Disenar(
+      *this,
+      {0, 0, kAncho, 6285, nullptr,
+       {{"BorderStyle", vbFixedDialog}, {"ControlBox", true}, {"MinButton", false},
+        {"MaxButton", false}}},
+      {
+          {"Label", "lblConsulta", -1, 240, kArribaConsulta, kAncho1, 660, nullptr, "", ajustado},
+          {"Label", "lblVigencia", -1, 240, 840, kAncho1, 255, nullptr, "", ajustado},
+          {"Label", "lblIMP", -1, 240, 1320, kAncho1, 255, nullptr, "",
+           {{"WordWrap", true}, {"FontBold", true}}},
+          {"Label", "lblIMPHorario", -1, 480, 1620, kAncho2, 450, nullptr, "", ajustado},
+          {"Label", "lblIMPTelefono", -1, 480, 2100, kAncho2, 255, nullptr, "", ajustado},
+          {"Label", "lblIMPEmail", 0, 480, 2400, 600, 255, nullptr, ""},
+          {"Label", "lblIMPEmail", 1, 480, 2400, 600, 255, nullptr, ""},
+          {"Label", "lblIMPEmail", 2, 480, 2400, 600, 255, nullptr, ""},
+          {"Label", "lblFUN", -1, 240, 2880, kAncho1, 255, nullptr, "",
+           {{"WordWrap", true}, {"FontBold", true}}},
+          {"Label", "lblFUNHorario", -1, 480, 3180, kAncho2, 450, nullptr, "", ajustado},
+          {"Label", "lblFUNTelefono", -1, 480, 3660, kAncho2, 255, nullptr, "", ajustado},
+          {"Label", "lblFUNEmail", 0, 480, 3960, 600, 255, nullptr, ""},
+          {"Label", "lblFUNEmail", 1, 480, 3960, 600, 255, nullptr, ""},
+          {"Label", "lblFUNEmail", 2, 480, 3960, 600, 255, nullptr, ""},
+          {"Label", "lblWeb", 0, 240, 4500, 600, 255, nullptr, ""},
+          {"Label", "lblWeb", 1, 240, 4500, 600, 255, nullptr, ""},
+          {"Label", "lblCosto", -1, 240, 5040, 5280, 1020, nullptr, "",
+           {{"WordWrap", true}, {"FontItalic", true}}},
+          {"Line", "Line1", 0, kSinMover, 0, 0, 0, nullptr, nullptr,
+           {{"X1", 120}, {"Y1", 1200}, {"X2", kFin}, {"Y2", 1200}, {"BorderColor", 0x808080}}},
+          {"Line", "Line1", 1, kSinMover, 0, 0, 0, nullptr, nullptr,
+           {{"X1", 120}, {"Y1", 2760}, {"X2", kFin}, {"Y2", 2760}, {"BorderColor", 0x808080}}},
+          {"Line", "Line1", 2, kSinMover, 0, 0, 0, nullptr, nullptr,
+           {{"X1", 120}, {"Y1", 4320}, {"X2", kFin}, {"Y2", 4320}, {"BorderColor", 0x808080}}},
+          {"CommandButton", "cmdAceptar", -1, kAncho - 1455, 5760, 1215, 375},
+      });
 }
 
 void FormAtencion::Enlaces() {

@@ -3,6 +3,7 @@
 #include "dialogos/iDor.h"
 #include "dialogos/interno/Convenciones.h"
 #include "plataforma/Atrapar.h"
+#include "plataforma/formas/Diseno.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/MsgBox.h"
 
@@ -16,62 +17,40 @@ namespace {
 constexpr int32_t kAncho = 6360;
 constexpr const char* kCmdClick = "Cmd Click";
 
-struct Casilla {
-  int16_t indice;
-  const char* tag;
-  const char* caption;
-};
-
-// The boxes as they stand on screen, from the top.
-constexpr Casilla kCasillas[] = {
-    {2, "MSG4", "_Cambio de domicilio"},
-    {3, "MSG5", "_Cambio de la cuenta de domiciliación"},
-    {4, "MSG6", "_Cambio del Nif o Nombre del Declarante"},
-    {5, "MSG7", "_Cambio del Nif o Nombre del Cónyuge"},
-    {1, "MSG8", "No hay Ningún cambio"},
-};
-
 }  // namespace
 
 FormIdentificativos::FormIdentificativos() : Form("FormIdentificativos") {
   iDor::Main();
-  interno::SinTitulo(*this, kAncho, 4500);
-  Label1(0).Tag("MSG1");
-  Label1(0).Caption("Datos identificativos");
-  Lbl(0).Tag("MSG2");
-  Lbl(0).Caption(
-      "Marque los cambios producidos respecto a la declaración del año anterior, según "
-      "figuran en la hoja de datos identificativos enviada por la Administración.");
-  Lbl(0).WordWrap(true);
-  Lbl(0).Move(180, 420, kAncho - 360, 660);
-  Lbl(1).Tag("MSG3");
-  Lbl(1).Caption("_Declarante :");
-  Lbl(1).Move(240, 1170, 1300, 225);
-  Lbl(3).Tag("MSG12");
-  Lbl(3).Caption("");
-  Lbl(3).Move(1560, 1170, kAncho - 1800, 225);
-  int32_t arriba = 1530;
-  for (const Casilla& c : kCasillas) {
-    Chck(c.indice).Tag(c.tag);
-    Chck(c.indice).Caption(c.caption);
-    Chck(c.indice).Move(480, arriba, kAncho - 720, 255);
-    arriba += 330;
-  }
-  Lbl(2).Tag("MSG9");
-  Lbl(2).Caption(
-      "_Le rogamos que conteste adecuadamente a estas cuestiones , ya que ello redundará en su "
-      "propio beneficio.");
-  Lbl(2).WordWrap(true);
-  Lbl(2).Move(180, 3240, kAncho - 360, 480);
-  Cmd(0).Tag("MSG10");
-  Cmd(0).Caption("Aceptar");
-  Cmd(0).Move(1800, 3900, 1215, 375);
-  Cmd(1).Tag("MSG11");
-  Cmd(1).Caption("Cancelar");
-  Cmd(1).Move(3345, 3900, 1215, 375);
-  interno::FuenteDelDiseno(*this);
-  interno::Cabecera(Label1(0), Label1(1), *Image1, kAncho);
-  Lbl(3).FontBold(true);
+  interno::VentanaConCabecera(*this, kAncho, 4500);
+  constexpr int32_t kAnchoCasilla = kAncho - 720;
+  // The boxes stand from the top in the order of their tags, not of their indexes.
+  Disenar(*this, {
+      {"Label", "Label1", 0, kSinMover, 0, 0, 0, nullptr, "Datos identificativos",
+       {{"Tag", "MSG1"}}},
+      {"Label", "Lbl", 0, 180, 420, kAncho - 360, 660, nullptr,
+       "Marque los cambios producidos respecto a la declaración del año anterior, según "
+       "figuran en la hoja de datos identificativos enviada por la Administración.",
+       {{"Tag", "MSG2"}, {"WordWrap", true}}},
+      {"Label", "Lbl", 1, 240, 1170, 1300, 225, nullptr, "_Declarante :", {{"Tag", "MSG3"}}},
+      {"Label", "Lbl", 3, 1560, 1170, kAncho - 1800, 225, nullptr, "",
+       {{"Tag", "MSG12"}, {"FontBold", true}}},
+      {"CheckBox", "Chck", 2, 480, 1530, kAnchoCasilla, 255, nullptr, "_Cambio de domicilio",
+       {{"Tag", "MSG4"}}},
+      {"CheckBox", "Chck", 3, 480, 1860, kAnchoCasilla, 255, nullptr,
+       "_Cambio de la cuenta de domiciliación", {{"Tag", "MSG5"}}},
+      {"CheckBox", "Chck", 4, 480, 2190, kAnchoCasilla, 255, nullptr,
+       "_Cambio del Nif o Nombre del Declarante", {{"Tag", "MSG6"}}},
+      {"CheckBox", "Chck", 5, 480, 2520, kAnchoCasilla, 255, nullptr,
+       "_Cambio del Nif o Nombre del Cónyuge", {{"Tag", "MSG7"}}},
+      {"CheckBox", "Chck", 1, 480, 2850, kAnchoCasilla, 255, nullptr, "No hay Ningún cambio",
+       {{"Tag", "MSG8"}}},
+      {"Label", "Lbl", 2, 180, 3240, kAncho - 360, 480, nullptr,
+       "_Le rogamos que conteste adecuadamente a estas cuestiones , ya que ello redundará en "
+       "su propio beneficio.",
+       {{"Tag", "MSG9"}, {"WordWrap", true}}},
+      {"CommandButton", "Cmd", 0, 1800, 3900, 1215, 375, nullptr, "Aceptar", {{"Tag", "MSG10"}}},
+      {"CommandButton", "Cmd", 1, 3345, 3900, 1215, 375, nullptr, "Cancelar", {{"Tag", "MSG11"}}},
+  });
   Chck.Click = [this](int16_t i) { Excluir(i); };
   Cmd.Click = [this](int16_t i) {
     if (i == 0) {

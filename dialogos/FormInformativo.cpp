@@ -3,6 +3,7 @@
 #include "dialogos/iDor.h"
 #include "dialogos/interno/Convenciones.h"
 #include "plataforma/Atrapar.h"
+#include "plataforma/formas/Diseno.h"
 #include "plataforma/formas/Recursos.h"
 
 namespace QZDialogos {
@@ -16,37 +17,28 @@ constexpr int32_t kAncho = 6660;
 
 FormInformativo::FormInformativo() : Form("FormInformativo") {
   iDor::Main();
-  interno::SinTitulo(*this, kAncho, 3345);
-  Label1(0).Tag("MSG1");
-  Label1(0).Caption("Información");
-  Lbl(2).Tag("MSG2");
-  Lbl(2).Caption(
-      "Para crear una nueva declaración elija en el menú la opción Declaración\\NUEVA.");
-  Lbl(2).WordWrap(true);
-  Lbl(2).Move(180, 420, kAncho - 360, 480);
-  Lbl(1).Tag("MSG3");
-  Lbl(1).Caption(
-      "Para ver o modificar una declaración introducida anteriormente elija en el menú la "
-      "opción Declaración\\ABRIR.");
-  Lbl(1).WordWrap(true);
-  Lbl(1).Move(180, 1000, kAncho - 360, 480);
-  Image2->BorderStyle(1);
-  Image2->Stretch(true);
-  Image2->Picture_(Recursos::LoadResPicture(iDor::kBiblioteca, iDor::kBitmapEuro,
-                                            Recursos::vbResBitmap));
-  Image2->Move(240, 1580, 660, 660);
-  Lbl(0).Tag("MSG4");
-  Lbl(0).Caption("Todos los importes deben expresarse únicamente en euros.");
-  Lbl(0).WordWrap(true);
-  Lbl(0).Move(1080, 1640, kAncho - 1260, 540);
-  Chck->Tag("MSG5");
-  Chck->Caption("No volver a mostar esta ventana");
-  Chck->Move(180, 2460, 4500, 255);
-  Cmd(0).Tag("MSG6");
-  Cmd(0).Caption("&Aceptar_");
-  Cmd(0).Move(kAncho - 1395, 2820, 1215, 375);
-  interno::FuenteDelDiseno(*this);
-  interno::Cabecera(Label1(0), Label1(1), *Image1, kAncho);
+  interno::VentanaConCabecera(*this, kAncho, 3345);
+  const auto euro =
+      Recursos::LoadResPicture(iDor::kBiblioteca, iDor::kBitmapEuro, Recursos::vbResBitmap);
+  Disenar(*this, {
+      {"Label", "Label1", 0, kSinMover, 0, 0, 0, nullptr, "Información", {{"Tag", "MSG1"}}},
+      {"Label", "Lbl", 2, 180, 420, kAncho - 360, 480, nullptr,
+       "Para crear una nueva declaración elija en el menú la opción Declaración\\NUEVA.",
+       {{"Tag", "MSG2"}, {"WordWrap", true}}},
+      {"Label", "Lbl", 1, 180, 1000, kAncho - 360, 480, nullptr,
+       "Para ver o modificar una declaración introducida anteriormente elija en el menú la "
+       "opción Declaración\\ABRIR.",
+       {{"Tag", "MSG3"}, {"WordWrap", true}}},
+      {"Image", "Image2", -1, 240, 1580, 660, 660, nullptr, nullptr,
+       {{"BorderStyle", 1}, {"Stretch", true}, {"Picture", euro}}},
+      {"Label", "Lbl", 0, 1080, 1640, kAncho - 1260, 540, nullptr,
+       "Todos los importes deben expresarse únicamente en euros.",
+       {{"Tag", "MSG4"}, {"WordWrap", true}}},
+      {"CheckBox", "Chck", -1, 180, 2460, 4500, 255, nullptr, "No volver a mostar esta ventana",
+       {{"Tag", "MSG5"}}},
+      {"CommandButton", "Cmd", 0, kAncho - 1395, 2820, 1215, 375, nullptr, "&Aceptar_",
+       {{"Tag", "MSG6"}}},
+  });
   Chck.Click = [this] { chek_ = Chck->Value() == vbChecked; };
   Cmd.Click = [this] { PasoConAviso("Click Botón", [&] { Unload(); }); };
 }

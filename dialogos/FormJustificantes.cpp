@@ -1,9 +1,8 @@
 #include "dialogos/FormJustificantes.h"
 
-#include <string>
-
 #include "dialogos/iDor.h"
 #include "dialogos/interno/Convenciones.h"
+#include "plataforma/formas/Diseno.h"
 
 namespace QZDialogos {
 
@@ -12,49 +11,45 @@ using namespace plataforma::formas;
 namespace {
 
 constexpr int32_t kAncho = 7200;
-constexpr int32_t kArribaColumnas = 1020;
-constexpr int32_t kAltoElemento = 300;
+constexpr int32_t kIzquierda = 240;
+constexpr int32_t kDerecha = 3720;
 constexpr int32_t kAnchoColumna = 3300;
-
-// The item labels of each column from top to bottom; the tags follow on
-// from MSG3 down the left column and then down the right one.
-constexpr int16_t kIzquierda[] = {1, 2, 3, 4, 5, 6, 7, 8, 17};
-constexpr int16_t kDerecha[] = {9, 10, 11, 12, 13, 14, 15, 16};
+constexpr int32_t kAlto = 300;
 
 }  // namespace
 
 FormJustificantes::FormJustificantes() : Form("FormJustificantes") {
   iDor::Main();
-  interno::SinTitulo(*this, kAncho, 4320);
-  Label1(0).Tag("MSG1");
-  Label1(0).Caption("Justificantes");
-  Lbl(0).Tag("MSG2");
-  Lbl(0).Caption(
-      "RECUERDE que debe FIRMAR la declaración y aportar los justificantes correspondientes a "
-      "los siguientes apartados:");
-  Lbl(0).WordWrap(true);
-  Lbl(0).Move(180, 420, kAncho - 360, 480);
-  int n = 3;
-  for (size_t fila = 0; fila < std::size(kIzquierda); ++fila) {
-    Label& l = Lbl(kIzquierda[fila]);
-    l.Tag("MSG" + std::to_string(n++));
-    l.Caption("");
-    l.Move(240, kArribaColumnas + static_cast<int32_t>(fila) * kAltoElemento, kAnchoColumna,
-           kAltoElemento);
-  }
-  for (size_t fila = 0; fila < std::size(kDerecha); ++fila) {
-    Label& l = Lbl(kDerecha[fila]);
-    l.Tag("MSG" + std::to_string(n++));
-    l.Caption("");
-    l.Move(3720, kArribaColumnas + static_cast<int32_t>(fila) * kAltoElemento, kAnchoColumna,
-           kAltoElemento);
-  }
-  Line1->Coordenadas(3630, kArribaColumnas, 3630, kArribaColumnas + 9 * kAltoElemento);
-  Cmd->Tag("MSG20");
-  Cmd->Caption("&Aceptar");
-  Cmd->Move((kAncho - 1215) / 2, 3840, 1215, 375);
-  interno::FuenteDelDiseno(*this);
-  interno::Cabecera(Label1(0), Label1(1), *Image1, kAncho);
+  interno::VentanaConCabecera(*this, kAncho, 4320);
+  // The items' tags follow on down the left column and then down the right one.
+  Disenar(*this, {
+      {"Label", "Label1", 0, kSinMover, 0, 0, 0, nullptr, "Justificantes", {{"Tag", "MSG1"}}},
+      {"Label", "Lbl", 0, 180, 420, kAncho - 360, 480, nullptr,
+       "RECUERDE que debe FIRMAR la declaración y aportar los justificantes correspondientes a "
+       "los siguientes apartados:",
+       {{"Tag", "MSG2"}, {"WordWrap", true}}},
+      {"Label", "Lbl", 1, kIzquierda, 1020, kAnchoColumna, kAlto, nullptr, "", {{"Tag", "MSG3"}}},
+      {"Label", "Lbl", 2, kIzquierda, 1320, kAnchoColumna, kAlto, nullptr, "", {{"Tag", "MSG4"}}},
+      {"Label", "Lbl", 3, kIzquierda, 1620, kAnchoColumna, kAlto, nullptr, "", {{"Tag", "MSG5"}}},
+      {"Label", "Lbl", 4, kIzquierda, 1920, kAnchoColumna, kAlto, nullptr, "", {{"Tag", "MSG6"}}},
+      {"Label", "Lbl", 5, kIzquierda, 2220, kAnchoColumna, kAlto, nullptr, "", {{"Tag", "MSG7"}}},
+      {"Label", "Lbl", 6, kIzquierda, 2520, kAnchoColumna, kAlto, nullptr, "", {{"Tag", "MSG8"}}},
+      {"Label", "Lbl", 7, kIzquierda, 2820, kAnchoColumna, kAlto, nullptr, "", {{"Tag", "MSG9"}}},
+      {"Label", "Lbl", 8, kIzquierda, 3120, kAnchoColumna, kAlto, nullptr, "", {{"Tag", "MSG10"}}},
+      {"Label", "Lbl", 17, kIzquierda, 3420, kAnchoColumna, kAlto, nullptr, "", {{"Tag", "MSG11"}}},
+      {"Label", "Lbl", 9, kDerecha, 1020, kAnchoColumna, kAlto, nullptr, "", {{"Tag", "MSG12"}}},
+      {"Label", "Lbl", 10, kDerecha, 1320, kAnchoColumna, kAlto, nullptr, "", {{"Tag", "MSG13"}}},
+      {"Label", "Lbl", 11, kDerecha, 1620, kAnchoColumna, kAlto, nullptr, "", {{"Tag", "MSG14"}}},
+      {"Label", "Lbl", 12, kDerecha, 1920, kAnchoColumna, kAlto, nullptr, "", {{"Tag", "MSG15"}}},
+      {"Label", "Lbl", 13, kDerecha, 2220, kAnchoColumna, kAlto, nullptr, "", {{"Tag", "MSG16"}}},
+      {"Label", "Lbl", 14, kDerecha, 2520, kAnchoColumna, kAlto, nullptr, "", {{"Tag", "MSG17"}}},
+      {"Label", "Lbl", 15, kDerecha, 2820, kAnchoColumna, kAlto, nullptr, "", {{"Tag", "MSG18"}}},
+      {"Label", "Lbl", 16, kDerecha, 3120, kAnchoColumna, kAlto, nullptr, "", {{"Tag", "MSG19"}}},
+      {"Line", "Line1", -1, kSinMover, 0, 0, 0, nullptr, nullptr,
+       {{"X1", 3630}, {"Y1", 1020}, {"X2", 3630}, {"Y2", 3720}}},
+      {"CommandButton", "Cmd", -1, (kAncho - 1215) / 2, 3840, 1215, 375, nullptr, "&Aceptar",
+       {{"Tag", "MSG20"}}},
+  });
   Cmd.Click = [this] { Unload(); };
 }
 

@@ -2,6 +2,7 @@
 
 #include "dialogos/iDor.h"
 #include "plataforma/ErrorVB.h"
+#include "plataforma/formas/Diseno.h"
 #include "plataforma/formas/Recursos.h"
 
 namespace QZDialogos {
@@ -41,28 +42,24 @@ int32_t IconoDe(int32_t icono) {
 
 FormMensajes::FormMensajes() : Form("FormMensajes") {
   iDor::Main();
-  BorderStyle(vbFixedSingle);
-  MinButton(false);
-  MaxButton(false);
-  ControlBox(true);
-  StartUpPosition(vbStartUpScreen);
-  Icon(Recursos::LoadResPicture(iDor::kBiblioteca, iDor::kIconoVentana));
-  Move(0, 0, 4740, 1410);
-  const int32_t izquierdas[] = {413, 1763, 3113};
-  for (int16_t i = 0; i < 3; ++i) {
-    cmdOpcion(i).Move(izquierdas[i], 945, 1215, 375);
-    cmdOpcion(i).Caption("");
-    cmdOpcion(i).Visible(false);
-  }
-  picImagen->Move(135, 180, 480, 480);
-  picImagen->BorderStyle(0);
-  picImagen->AutoSize(true);
-  picImagen->TabStop(false);
-  txtMensaje->Move(900, 165, kAnchoEtiqueta, kAltoEtiqueta);
-  txtMensaje->FontName("Liberation Sans");
-  txtMensaje->FontSize(8.25);
-  txtMensaje->WordWrap(false);
-  txtMensaje->Caption("");
+  const auto icono = Recursos::LoadResPicture(iDor::kBiblioteca, iDor::kIconoVentana);
+  // The buttons show only those the message asks for, when it loads.
+  Disenar(*this,
+          {0, 0, 4740, 1410, nullptr,
+           {{"BorderStyle", vbFixedSingle}, {"MinButton", false}, {"MaxButton", false},
+            {"ControlBox", true}, {"StartUpPosition", vbStartUpScreen}, {"Icon", icono}}},
+          {
+              {"CommandButton", "cmdOpcion", 0, 413, 945, 1215, 375, nullptr, "",
+               {{"Visible", false}}},
+              {"CommandButton", "cmdOpcion", 1, 1763, 945, 1215, 375, nullptr, "",
+               {{"Visible", false}}},
+              {"CommandButton", "cmdOpcion", 2, 3113, 945, 1215, 375, nullptr, "",
+               {{"Visible", false}}},
+              {"PictureBox", "picImagen", -1, 135, 180, 480, 480, nullptr, nullptr,
+               {{"BorderStyle", 0}, {"AutoSize", true}, {"TabStop", false}}},
+              {"Label", "txtMensaje", -1, 900, 165, kAnchoEtiqueta, kAltoEtiqueta, nullptr, "",
+               {{"FontName", "Liberation Sans"}, {"FontSize", 8.25}, {"WordWrap", false}}},
+          });
   cmdOpcion.Click = [this](int16_t indice) {
     resultado_ = resultados_[static_cast<size_t>(indice)];
     Unload();

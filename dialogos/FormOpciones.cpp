@@ -8,6 +8,7 @@
 #include "plataforma/Fechas.h"
 #include "plataforma/MsgBox.h"
 #include "plataforma/Reloj.h"
+#include "plataforma/formas/Diseno.h"
 #include "plataforma/formas/Recursos.h"
 #include "plataforma/impresora/Printer.h"
 
@@ -38,105 +39,59 @@ plataforma::Fecha FechaLimitePlazoPorDefecto() { return plataforma::DateSerial(2
 
 FormOpciones::FormOpciones() : Form("FormOpciones"), fechaLimite_(FechaLimitePlazoPorDefecto()) {
   iDor::Main();
-  interno::SinTitulo(*this, kAncho, kAlto);
+  interno::VentanaConCabecera(*this, kAncho, kAlto);
   Disenar();
-  DisenarIntervalo();
-  DisenarFirma();
-  interno::FuenteDelDiseno(*this);
-  interno::Cabecera(Label1(0), Label1(1), *Image1, kAncho);
   Eventos();
   EventosTexto();
 }
 
 void FormOpciones::Disenar() {
-  Label1(0).Tag("MSG1");
-  Label1(0).Caption("Opciones");
-  lbl(0).Tag("MSG2");
-  lbl(0).Caption("Idioma");
-  lbl(0).Move(120, 400, 1700, 225);
-  Frame1->Caption("");
-  Frame1->Move(120, 620, 1700, 900);
-  Opt(0).Container(*Frame1);
-  Opt(0).Tag("MSG3");
-  Opt(0).Caption("Castellano");
-  Opt(0).Move(150, 180, 1450, 255);
-  Opt(1).Container(*Frame1);
-  Opt(1).Tag("MSG4");
-  Opt(1).Caption("Euskera");
-  Opt(1).Move(150, 520, 1450, 255);
-  chkOpciones(0).Tag("MSG8");
-  chkOpciones(0).Caption("Presentación Fuera de Plazo_");
-  chkOpciones(0).Move(2000, 360, 3400, 255);
-  chkOpciones(0).Visible(false);
   const auto impresora = Recursos::LoadResPicture(iDor::kBiblioteca, iDor::kIconoImpresora);
   const auto fichero = Recursos::LoadResPicture(iDor::kBiblioteca, iDor::kIconoVentana);
-  Cmd(0).Style(1);
-  Cmd(0).Caption("");
-  Cmd(0).Picture_(impresora);
-  Cmd(0).Move(2000, 660, 480, 420);
-  lbl(1).Tag("MSG5");
-  lbl(1).Caption("Imprimir  declaración");
-  lbl(1).Move(2560, 760, 2850, 225);
-  Cmd(1).Style(1);
-  Cmd(1).Caption("");
-  Cmd(1).Picture_(fichero);
-  Cmd(1).Move(2000, 1140, 480, 420);
-  Cmd(1).Visible(false);
-  lbl(2).Tag("MSG6");
-  lbl(2).Caption("Generar fichero para enviar por Internet");
-  lbl(2).WordWrap(true);
-  lbl(2).Move(2560, 1160, 2850, 400);
-  lbl(2).Visible(false);
-  cboImpresoras->Style(2);
-  cboImpresoras->Move(120, 1720, 3900, 315);
-  CmdCancelar->Tag("MSG7");
-  CmdCancelar->Caption("Cancelar");
-  CmdCancelar->Move(4140, 1690, 1215, 375);
-}
+  plataforma::formas::Disenar(*this, {
+      {"Label", "Label1", 0, kSinMover, 0, 0, 0, nullptr, "Opciones", {{"Tag", "MSG1"}}},
+      {"Label", "lbl", 0, 120, 400, 1700, 225, nullptr, "Idioma", {{"Tag", "MSG2"}}},
+      {"Frame", "Frame1", -1, 120, 620, 1700, 900, nullptr, ""},
+      {"OptionButton", "Opt", 0, 150, 180, 1450, 255, "Frame1", "Castellano", {{"Tag", "MSG3"}}},
+      {"OptionButton", "Opt", 1, 150, 520, 1450, 255, "Frame1", "Euskera", {{"Tag", "MSG4"}}},
+      {"CheckBox", "chkOpciones", 0, 2000, 360, 3400, 255, nullptr,
+       "Presentación Fuera de Plazo_", {{"Tag", "MSG8"}, {"Visible", false}}},
+      {"CommandButton", "Cmd", 0, 2000, 660, 480, 420, nullptr, "",
+       {{"Style", 1}, {"Picture", impresora}}},
+      {"Label", "lbl", 1, 2560, 760, 2850, 225, nullptr, "Imprimir  declaración",
+       {{"Tag", "MSG5"}}},
+      {"CommandButton", "Cmd", 1, 2000, 1140, 480, 420, nullptr, "",
+       {{"Style", 1}, {"Picture", fichero}, {"Visible", false}}},
+      {"Label", "lbl", 2, 2560, 1160, 2850, 400, nullptr,
+       "Generar fichero para enviar por Internet",
+       {{"Tag", "MSG6"}, {"WordWrap", true}, {"Visible", false}}},
+      {"ComboBox", "cboImpresoras", -1, 120, 1720, 3900, 315, nullptr, nullptr, {{"Style", 2}}},
+      {"CommandButton", "CmdCancelar", -1, 4140, 1690, 1215, 375, nullptr, "Cancelar",
+       {{"Tag", "MSG7"}}},
 
-void FormOpciones::DisenarIntervalo() {
-  Frame2->Tag("MSG9");
-  Frame2->Caption("Intervalo de páginas");
-  Frame2->Move(120, 2160, 5250, 900);
-  for (Control* c : std::initializer_list<Control*>{&optIntervalo(0), &optIntervalo(1),
-                                                   &*txtIntervalo, &*lblIntervalo, &lbl(3)}) {
-    c->Container(*Frame2);
-  }
-  optIntervalo(1).Tag("MSG11");
-  optIntervalo(1).Caption("Todas");
-  optIntervalo(1).Move(120, 270, 1000, 255);
-  lbl(3).Tag("MSG13");
-  lbl(3).Caption("( hasta la pág. 15 )");
-  lbl(3).Move(1140, 300, 1560, 225);
-  optIntervalo(0).Tag("MSG10");
-  optIntervalo(0).Caption("Páginas:");
-  optIntervalo(0).Move(120, 580, 1200, 255);
-  txtIntervalo->MaxLength(20);
-  txtIntervalo->Move(1340, 555, 1360, 285);
-  lblIntervalo->Tag("MSG12");
-  lblIntervalo->Caption(
-      "Escriba números de página e intervalos separados por comas. Ejemplo: 1,3,5-7,9");
-  lblIntervalo->WordWrap(true);
-  lblIntervalo->Move(2780, 230, 2400, 640);
-}
+      {"Frame", "Frame2", -1, 120, 2160, 5250, 900, nullptr, "Intervalo de páginas",
+       {{"Tag", "MSG9"}}},
+      {"OptionButton", "optIntervalo", 1, 120, 270, 1000, 255, "Frame2", "Todas",
+       {{"Tag", "MSG11"}}},
+      {"Label", "lbl", 3, 1140, 300, 1560, 225, "Frame2", "( hasta la pág. 15 )",
+       {{"Tag", "MSG13"}}},
+      {"OptionButton", "optIntervalo", 0, 120, 580, 1200, 255, "Frame2", "Páginas:",
+       {{"Tag", "MSG10"}}},
+      {"TextBox", "txtIntervalo", -1, 1340, 555, 1360, 285, "Frame2", nullptr,
+       {{"MaxLength", 20}}},
+      {"Label", "lblIntervalo", -1, 2780, 230, 2400, 640, "Frame2",
+       "Escriba números de página e intervalos separados por comas. Ejemplo: 1,3,5-7,9",
+       {{"Tag", "MSG12"}, {"WordWrap", true}}},
 
-void FormOpciones::DisenarFirma() {
-  Frame3->Caption("");
-  Frame3->Move(120, kArribaFirma, 5250, 900);
-  for (Control* c : std::initializer_list<Control*>{&*lblLocalidad, &*txtLocalidad, &*lblFecha,
-                                                   &*txtFechaFirma}) {
-    c->Container(*Frame3);
-  }
-  lblLocalidad->Tag("MSG14");
-  lblLocalidad->Caption("Localidad");
-  lblLocalidad->Move(120, 380, 900, 225);
-  txtLocalidad->MaxLength(15);
-  txtLocalidad->Move(1040, 340, 1900, 285);
-  lblFecha->Tag("MSG15");
-  lblFecha->Caption("Fecha");
-  lblFecha->Move(3100, 380, 620, 225);
-  txtFechaFirma->MaxLength(10);
-  txtFechaFirma->Move(3740, 340, 1300, 285);
+      {"Frame", "Frame3", -1, 120, kArribaFirma, 5250, 900, nullptr, ""},
+      {"Label", "lblLocalidad", -1, 120, 380, 900, 225, "Frame3", "Localidad",
+       {{"Tag", "MSG14"}}},
+      {"TextBox", "txtLocalidad", -1, 1040, 340, 1900, 285, "Frame3", nullptr,
+       {{"MaxLength", 15}}},
+      {"Label", "lblFecha", -1, 3100, 380, 620, 225, "Frame3", "Fecha", {{"Tag", "MSG15"}}},
+      {"TextBox", "txtFechaFirma", -1, 3740, 340, 1300, 285, "Frame3", nullptr,
+       {{"MaxLength", 10}}},
+  });
 }
 
 void FormOpciones::Eventos() {

@@ -72,8 +72,6 @@ class FormOpciones : public plataforma::formas::Form {
 
  private:
   void Disenar();
-  void DisenarIntervalo();
-  void DisenarFirma();
   void Eventos();
   void EventosTexto();
   bool EnEuskera() const { return idiomaPorDefecto_ == "EUS"; }

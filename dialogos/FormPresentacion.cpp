@@ -3,6 +3,7 @@
 #include "dialogos/iDor.h"
 #include "dialogos/interno/Convenciones.h"
 #include "plataforma/Atrapar.h"
+#include "plataforma/formas/Diseno.h"
 #include "plataforma/formas/Picture.h"
 
 namespace QZDialogos {
@@ -18,45 +19,46 @@ constexpr int32_t kGrisClaro = 0xC0C0C0;
 constexpr int32_t kFondo = 0x804020;
 constexpr int32_t kArribaPanel = 3240;
 constexpr int32_t kAnchoPanel = 4140;
+constexpr int32_t kAnchoTexto = kAnchoPanel - 240;
+constexpr int32_t kIzquierda = 300;
+constexpr int32_t kDerecha = kAncho - 300 - kAnchoPanel;
+constexpr int32_t kBlanco = 0xFFFFFF;
 
 }  // namespace
 
 FormPresentacion::FormPresentacion() : Form("FormPresentacion") {
   iDor::Main();
-  BorderStyle(vbBSNone);
-  ControlBox(false);
-  Caption("");
-  Move(0, 0, kAncho, kAlto);
-  BackColor(kFondo);
-  imgFondo->Stretch(false);
-  imgFondo->Picture_(Picture::Dibujar(Dibujo::Aplicacion, 128));
-  imgFondo->Move((kAncho - 1920) / 2, 600, 1920, 1920);
-  for (int16_t lado = 0; lado < 2; ++lado) {
-    const int32_t izquierda = lado == 0 ? 300 : kAncho - 300 - kAnchoPanel;
-    lblPanel(lado).Caption("");
-    lblPanel(lado).BackStyle(1);
-    lblPanel(lado).BackColor(kGrisClaro);
-    lblPanel(lado).Move(izquierda, kArribaPanel, kAnchoPanel, 2040);
-    lblTitulo(lado).Caption("");
-    lblTitulo(lado).BackStyle(0);
-    lblTitulo(lado).Alignment(vbCenter);
-    lblTitulo(lado).Move(izquierda, kArribaPanel - 330, kAnchoPanel, 285);
-    for (int16_t parte = 0; parte < 2; ++parte) {
-      Label& msg = lblMsg(static_cast<int16_t>(lado * 2 + parte));
-      msg.Caption("");
-      msg.BackStyle(0);
-      msg.WordWrap(true);
-      msg.Move(izquierda + 120, kArribaPanel + 120 + parte * 960, kAnchoPanel - 240, 840);
-    }
-  }
-  cmdAceptar->Caption("Onartu/Aceptar");
-  cmdAceptar->Default(true);
-  cmdAceptar->Move((kAncho - 1815) / 2, kAlto - 525, 1815, 375);
   interno::FuenteDelDiseno(*this);
-  for (int16_t lado = 0; lado < 2; ++lado) {
-    lblTitulo(lado).FontBold(true);
-    lblTitulo(lado).ForeColor(0xFFFFFF);
-  }
+  // Two panels side by side, Basque on the left: a title over each, two texts in it.
+  const std::initializer_list<ValorDiseno> panel = {{"BackStyle", 1}, {"BackColor", kGrisClaro}};
+  const std::initializer_list<ValorDiseno> titulo = {
+      {"BackStyle", 0}, {"Alignment", vbCenter}, {"FontBold", true}, {"ForeColor", kBlanco}};
+  const std::initializer_list<ValorDiseno> texto = {{"BackStyle", 0}, {"WordWrap", true}};
+  Disenar(*this,
+          {0, 0, kAncho, kAlto, "",
+           {{"BorderStyle", vbBSNone}, {"ControlBox", false}, {"BackColor", kFondo}}},
+          {
+              {"Image", "imgFondo", -1, (kAncho - 1920) / 2, 600, 1920, 1920, nullptr, nullptr,
+               {{"Stretch", false}, {"Picture", Picture::Dibujar(Dibujo::Aplicacion, 128)}}},
+              {"Label", "lblPanel", 0, kIzquierda, kArribaPanel, kAnchoPanel, 2040, nullptr, "",
+               panel},
+              {"Label", "lblTitulo", 0, kIzquierda, kArribaPanel - 330, kAnchoPanel, 285, nullptr,
+               "", titulo},
+              {"Label", "lblMsg", 0, kIzquierda + 120, kArribaPanel + 120, kAnchoTexto, 840,
+               nullptr, "", texto},
+              {"Label", "lblMsg", 1, kIzquierda + 120, kArribaPanel + 1080, kAnchoTexto, 840,
+               nullptr, "", texto},
+              {"Label", "lblPanel", 1, kDerecha, kArribaPanel, kAnchoPanel, 2040, nullptr, "",
+               panel},
+              {"Label", "lblTitulo", 1, kDerecha, kArribaPanel - 330, kAnchoPanel, 285, nullptr,
+               "", titulo},
+              {"Label", "lblMsg", 2, kDerecha + 120, kArribaPanel + 120, kAnchoTexto, 840,
+               nullptr, "", texto},
+              {"Label", "lblMsg", 3, kDerecha + 120, kArribaPanel + 1080, kAnchoTexto, 840,
+               nullptr, "", texto},
+              {"CommandButton", "cmdAceptar", -1, (kAncho - 1815) / 2, kAlto - 525, 1815, 375,
+               nullptr, "Onartu/Aceptar", {{"Default", true}}},
+          });
   cmdAceptar.Click = [this] { Ignorar([&] { Unload(); }); };
 }
 

@@ -2,6 +2,7 @@
 
 #include "dialogos/iDor.h"
 #include "dialogos/interno/Convenciones.h"
+#include "plataforma/formas/Diseno.h"
 
 namespace QZDialogos {
 
@@ -9,17 +10,15 @@ using namespace plataforma::formas;
 
 FormProgreso::FormProgreso() : Form("FormProgreso") {
   iDor::Main();
-  BorderStyle(vbFixedDialog);
-  ControlBox(false);
-  Move(0, 0, 6000, 1365);
-  lblMensaje->Caption("");
-  lblMensaje->Alignment(vbCenter);
-  lblMensaje->WordWrap(true);
-  lblMensaje->Move(120, 120, 5760, 480);
-  prgProgreso->Min(0);
-  prgProgreso->Max(100);
-  prgProgreso->Move(120, 720, 5760, 375);
   interno::FuenteDelDiseno(*this);
+  Disenar(*this,
+          {0, 0, 6000, 1365, nullptr, {{"BorderStyle", vbFixedDialog}, {"ControlBox", false}}},
+          {
+              {"Label", "lblMensaje", -1, 120, 120, 5760, 480, nullptr, "",
+               {{"Alignment", vbCenter}, {"WordWrap", true}}},
+              {"ProgressBar", "prgProgreso", -1, 120, 720, 5760, 375, nullptr, nullptr,
+               {{"Min", 0}, {"Max", 100}}},
+          });
 }
 
 // The bar first: a position it refuses (380) leaves the message as well.

@@ -3,9 +3,11 @@
 #include "dialogos/KMV_FORMS.h"
 #include "dialogos/iDor.h"
 #include "plataforma/Atrapar.h"
+#include "plataforma/MsgBox.h"
+#include "plataforma/formas/Control.h"
+#include "plataforma/formas/Diseno.h"
 #include "plataforma/formas/Form.h"
-#include "plataforma/formas/Label.h"
-#include "plataforma/formas/PictureBox.h"
+#include "plataforma/formas/Picture.h"
 #include "plataforma/formas/Recursos.h"
 #include "plataforma/formas/Screen.h"
 
@@ -19,11 +21,20 @@ constexpr int32_t kAzulOscuro = 0x800000;  // red 0, green 0, blue 128
 constexpr int32_t kBlanco = 0xFFFFFF;
 }  // namespace
 
-void SinTitulo(Form& form, int32_t ancho, int32_t alto) {
-  form.BorderStyle(vbBSNone);
-  form.ControlBox(false);
-  form.Caption("");
-  form.Move(0, 0, ancho, alto);
+void VentanaConCabecera(Form& form, int32_t ancho, int32_t alto) {
+  FuenteDelDiseno(form);
+  const auto icono = Recursos::LoadResPicture(iDor::kBiblioteca, iDor::kIconoVentana);
+  Disenar(form, {0, 0, ancho, alto, "", {{"BorderStyle", vbBSNone}, {"ControlBox", false}}},
+          {
+              {"Label", "Label1", 1, 0, 0, kAltoCabecera, kAltoCabecera, nullptr, "",
+               {{"BackStyle", 1}, {"BackColor", kBlanco}}},
+              {"Image", "Image1", -1, 30, 30, 240, 240, nullptr, nullptr,
+               {{"Stretch", true}, {"Picture", icono}}},
+              {"Label", "Label1", 0, kAltoCabecera, 0, ancho - kAltoCabecera, kAltoCabecera,
+               nullptr, nullptr,
+               {{"BackStyle", 1}, {"BackColor", kAzulOscuro}, {"ForeColor", kBlanco},
+                {"FontBold", true}}},
+          });
 }
 
 void CargarComun(Form& form, const std::shared_ptr<plataforma::Collection>& mensajes) {
@@ -41,21 +52,6 @@ void FuenteDelDiseno(Form& form) {
     c->FontName("Liberation Sans");
     c->FontSize(8.25);
   }
-}
-
-void Cabecera(Label& barra, Label& fondo, Image& icono, int32_t ancho) {
-  fondo.Move(0, 0, kAltoCabecera, kAltoCabecera);
-  fondo.BackStyle(1);
-  fondo.BackColor(kBlanco);
-  fondo.Caption("");
-  icono.Stretch(true);
-  icono.Picture_(Recursos::LoadResPicture(iDor::kBiblioteca, iDor::kIconoVentana));
-  icono.Move(30, 30, 240, 240);
-  barra.Move(kAltoCabecera, 0, ancho - kAltoCabecera, kAltoCabecera);
-  barra.BackStyle(1);
-  barra.BackColor(kAzulOscuro);
-  barra.ForeColor(kBlanco);
-  barra.FontBold(true);
 }
 
 std::string TituloProducto(bool euskera) {

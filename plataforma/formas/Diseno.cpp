@@ -1,5 +1,6 @@
 #include "plataforma/formas/Diseno.h"
 
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -20,11 +21,18 @@ std::string NombrePieza(const Pieza& p) {
   return nombre;
 }
 
-// The control a container text names: "Frame1" or "Fra(0)".
+// The control a container text names: "Frame1" or "Fra(0)"; raises 13 naming
+// a text of another shape.
 Control& Contenedor(const Form& form, std::string_view texto) {
   const size_t abre = texto.find('(');
   if (abre == std::string_view::npos) return form.Control_(texto);
-  const auto indice = static_cast<int16_t>(std::stoi(std::string(texto.substr(abre + 1))));
+  const std::string_view cifras = texto.substr(abre + 1, texto.size() - abre - 2);
+  int16_t indice = 0;
+  const auto [fin, error] = std::from_chars(cifras.data(), cifras.data() + cifras.size(), indice);
+  if (texto.back() != ')' || cifras.empty() || error != std::errc() ||
+      fin != cifras.data() + cifras.size()) {
+    Raise(vbErrTipos, kOrigen, "El contenedor " + std::string(texto) + " no es válido");
+  }
   return form.Control_(texto.substr(0, abre), indice);
 }
 

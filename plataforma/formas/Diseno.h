@@ -18,14 +18,15 @@ struct ValorDiseno {
   Variant valor;
 };
 
-// Left as the control has it: a position of a piece that is not placed.
+// The x of a piece that keeps the place the control has.
 inline constexpr int32_t kSinMover = INT32_MIN;
 
 // One control of a window's design: its kind (TypeName), name and index (-1
 // when it is not an array), place and size in twips of its container, the
 // container ("Frame1", "Fra(0)"; null: the form), the caption (null: not
-// set) and the other properties it sets, in order. x == kSinMover leaves
-// the control where it is.
+// set) and the other properties it sets, in order. The lists live as long
+// as the statement that writes the table; pieces that share properties may
+// share one named std::initializer_list<ValorDiseno> of the same scope.
 struct Pieza {
   const char* tipo;
   const char* nombre;
@@ -50,7 +51,8 @@ struct DisenoVentana {
 // only at design time (a text box's MultiLine, a form's BorderStyle) are set
 // through the kind's own setter, the rest as a program sets them.
 // Raises 730 (or 340, 343) for a control the form lacks, 13 naming the piece
-// when its kind differs, 438 naming an unknown property, 380 for a bad value.
+// when its kind differs or its container text is not a name or name(index),
+// 438 naming an unknown property, 380 for a bad value.
 void Disenar(Form& form, const DisenoVentana& ventana, std::initializer_list<Pieza> piezas);
 void Disenar(Form& form, std::initializer_list<Pieza> piezas);
 

@@ -9,6 +9,7 @@
 #include "plataforma/ErrorVB.h"
 #include "plataforma/formas/Constantes.h"
 #include "plataforma/formas/Matriz.h"
+#include "plataforma/formas/interno/DeDiseno.h"
 #include "plataforma/formas/interno/MiembrosLista.h"
 #include "plataforma/formas/interno/TablaFija.h"
 #include "plataforma/formas/interno/Vista.h"
@@ -395,6 +396,18 @@ Variant FlexGrid::Invocar(std::string_view miembro, Invocacion tipo, Argumentos&
   Variant r;
   if (tabla.Invocar(*this, miembro, tipo, args, valor, r)) return r;
   return Control::Invocar(miembro, tipo, args, valor);
+}
+
+bool FlexGrid::AsignarDiseno(std::string_view propiedad, const Variant& valor) {
+  static constexpr interno::DeDiseno<FlexGrid> kDeDiseno[] = {
+      {"Rows", [](FlexGrid& c, const Variant& v) { c.Rows(CLng(v)); }},
+      {"Cols", [](FlexGrid& c, const Variant& v) { c.Cols(CLng(v)); }},
+      {"FixedRows", [](FlexGrid& c, const Variant& v) { c.FixedRows(CLng(v)); }},
+      {"FixedCols", [](FlexGrid& c, const Variant& v) { c.FixedCols(CLng(v)); }},
+      {"WordWrap", [](FlexGrid& c, const Variant& v) { c.WordWrap(CBool(v)); }},
+      {"HighLight", [](FlexGrid& c, const Variant& v) { c.HighLight(CInt(v)); }},
+  };
+  return interno::AsignarDeDiseno(*this, kDeDiseno, propiedad, valor);
 }
 
 }  // namespace plataforma::formas

@@ -78,6 +78,7 @@ class FlexGrid : public Control {
 
   Variant Invocar(std::string_view miembro, Invocacion tipo, Argumentos& args,
                   const Variant& valor) override;
+  bool AsignarDiseno(std::string_view propiedad, const Variant& valor) override;
 
  protected:
   bool AccionTecla(int16_t codigo, int16_t shift) override;

@@ -10,6 +10,7 @@
 #include "plataforma/ErrorVB.h"
 #include "plataforma/formas/ComboBox.h"
 #include "plataforma/formas/CommandButton.h"
+#include "plataforma/formas/FlexGrid.h"
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/Frame.h"
 #include "plataforma/formas/Label.h"
@@ -30,6 +31,7 @@ class FormTabla : public Form {
   Unico<ComboBox> cbo{*this, "cbo"};
   Matriz<CommandButton> Cmd{*this, "Cmd", {0, 1}};
   Unico<Line> Line1{*this, "Line1"};
+  Unico<FlexGrid> grd{*this, "grd"};
 
  protected:
   void Form_Load() override { ++cargas; }
@@ -53,6 +55,8 @@ void DisenoDePrueba(FormTabla& f) {
                {{"Cancel", true}, {"FontSize", 6.75}}},
               {"Line", "Line1", -1, kSinMover, 0, 0, 0, "Fra(1)", nullptr,
                {{"X1", 10}, {"Y1", 20}, {"X2", 500}, {"Y2", 20}}},
+              {"MSFlexGrid", "grd", -1, 60, 2100, 4500, 900, nullptr, nullptr,
+               {{"Cols", 3}, {"Rows", 4}, {"FixedRows", 1}, {"FixedCols", 0}}},
           });
 }
 
@@ -95,6 +99,8 @@ TEST(Disenar, LaysOutTheWindowAndEachPieceFromTheTable) {
   EXPECT_EQ(&f.Fra(1), f.Line1->Container());
   EXPECT_EQ((std::array{10, 20, 500, 20}),
             (std::array{f.Line1->X1(), f.Line1->Y1(), f.Line1->X2(), f.Line1->Y2()}));
+  EXPECT_EQ((std::array{3, 4, 1, 0}),
+            (std::array{f.grd->Cols(), f.grd->Rows(), f.grd->FixedRows(), f.grd->FixedCols()}));
 }
 
 TEST(Disenar, DesignOnlyPropertiesStayReadOnlyForThePrograms) {
@@ -143,6 +149,9 @@ TEST(Disenar, AFaultInTheTableRaisesNamingIt) {
       {"element the array lacks",
        [](FormTabla& f) { Disenar(f, {{"Label", "Lbl", 5, 0, 0, 10, 10}}); },
        vbErrElementoMatriz, "", "Lbl"},
+      {"container text of another shape",
+       [](FormTabla& f) { Disenar(f, {{"Label", "Lbl", 0, 0, 0, 10, 10, "Fra(x)"}}); },
+       vbErrTipos, "El contenedor Fra(x) no es válido", "Disenar"},
       {"control the form lacks",
        [](FormTabla& f) { Disenar(f, {{"Label", "lblNada", -1, 0, 0, 10, 10}}); }, 730, "",
        std::nullopt},
