@@ -2,7 +2,6 @@
 
 #include "plataforma/ErrorVB.h"
 #include "plataforma/formas/Constantes.h"
-#include "plataforma/formas/Control.h"
 #include "tramites/interno/CajaError.h"
 #include "tramites/marco/clsPantalla.h"
 #include "tramites/nucleo/B_Utilidades_Comun.h"
@@ -125,11 +124,6 @@ void FormularioPaso::Refrescar() {
     if (PanAMem(memoria)) MemAPan(memoria);
   } catch (...) {
   }
-}
-
-void FormularioPaso::OrdenTabulacion(
-    std::initializer_list<plataforma::formas::Control*> p_colControles, int16_t p_intPrimero) {
-  for (plataforma::formas::Control* c : p_colControles) c->TabIndex(p_intPrimero++);
 }
 
 void FormularioPaso::Form_KeyPress(int16_t& KeyAscii) {
