@@ -3,6 +3,7 @@
 #include "copias/interno/AvisoDialogo.h"
 #include "copias/interno/ReglasDialogos.h"
 #include "plataforma/formas/Constantes.h"
+#include "plataforma/formas/Diseno.h"
 
 namespace QZCopias::interno {
 
@@ -10,11 +11,11 @@ using namespace plataforma::formas;
 
 DialogoCopia::DialogoCopia(const std::string& nombre, int32_t ancho, int32_t alto)
     : Form(nombre) {
-  BorderStyle(vbFixedDialog);
-  MinButton(false);
-  MaxButton(false);
-  StartUpPosition(vbStartUpOwner);
-  Move(0, 0, ancho, alto);
+  Disenar(*this,
+          {0, 0, ancho, alto, nullptr,
+           {{"BorderStyle", vbFixedDialog}, {"MinButton", false}, {"MaxButton", false},
+            {"StartUpPosition", vbStartUpOwner}}},
+          {});
   Unidad.Change = [this] { PasoCallado([this] { Carpeta->Path(Unidad->Drive()); }); };
 }
 
