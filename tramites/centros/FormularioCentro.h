@@ -56,7 +56,8 @@ class FormularioCentro : public plataforma::formas::Form, public iCentroTramite 
  protected:
   // p_colFilas are the step rows, p_colBotones the steps' buttons followed
   // by the print, exit and list buttons; p_colDiseno places them in the
-  // frame (the list and print buttons get their pictures).
+  // frame (the list and print buttons get their pictures). The row labels
+  // are in the forms' small type, so that the longest fit the row's width.
   FormularioCentro(TipoTramite p_enmTipo, std::shared_ptr<clsTramitePublico> p_objTramite,
                    std::initializer_list<int16_t> p_colFilas,
                    std::initializer_list<int16_t> p_colBotones,

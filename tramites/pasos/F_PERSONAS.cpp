@@ -44,7 +44,8 @@ F_PERSONAS::F_PERSONAS()
   cmd.Click = [this](int16_t i) { PulsarBoton(i); };
 }
 
-// The labels in the small type of the design, so that each fits its place.
+// Both frames hold the same boxes; the labels are in the small type of the
+// design, so that each fits its place.
 void F_PERSONAS::Disponer() {
   interno::DisenarVentanaFija(*this, {8865, 5760, nullptr, vbStartUpOwner}, {
       {"Frame", "fra", 1, 120, 120, 8655, 2655, nullptr, "Recurrente_"},
