@@ -11,6 +11,7 @@
 #include "datos/servidor/clsServApp.h"
 #include "pantallas/clsAgenteInterface.h"
 #include "plataforma/Despacho.h"
+#include "plataforma/formas/Diseno.h"
 #include "plataforma/formas/Picture.h"
 
 namespace QZHost {
@@ -34,17 +35,18 @@ FormNotaria::FormNotaria(std::shared_ptr<QZDatos::clsServApp> p_objSApp,
       objSApp_(std::move(p_objSApp)),
       objTrabajo_(std::move(p_objTrabajo)),
       strCodigo_(std::move(p_strCodigo)) {
-  Width(6300);
-  Height(2600);
-  tlbBotonera->Move(0, 0, 6300, 450);
-  for (int16_t i = 0; i < 3; ++i) {
-    lblCampo(i).Move(120, 600 + i * 450, 1800, 300);
-    txtCampo(i).Move(2040, 580 + i * 450, 3000, 330);
-  }
-  // The abbreviation box holds its two letters beside its picker button.
-  txtCampo(2).Width(900);
-  cmdSiglas->Move(3000, 1480, 330, 330);
-  cmdSiglas->Caption("...");
+  Disenar(*this, {0, 0, 6300, 2600},
+          {
+              {"Toolbar", "tlbBotonera", -1, 0, 0, 6300, 450},
+              {"Label", "lblCampo", 0, 120, 600, 1800, 300},
+              {"ctlEdText", "txtCampo", 0, 2040, 580, 3000, 330},
+              {"Label", "lblCampo", 1, 120, 1050, 1800, 300},
+              {"ctlEdText", "txtCampo", 1, 2040, 1030, 3000, 330},
+              {"Label", "lblCampo", 2, 120, 1500, 1800, 300},
+              // The abbreviation box holds its two letters beside its picker button.
+              {"ctlEdText", "txtCampo", 2, 2040, 1480, 900, 330},
+              {"CommandButton", "cmdSiglas", -1, 3000, 1480, 330, 330, nullptr, "..."},
+          });
   for (int16_t i = 0; i < 5; ++i) mnuArchivo(i).MenuPadre(*mnuArchivoTop);
   mnuArchivoTop->Caption("&Archivo");
   mnuVerTop->Caption("&Ver");

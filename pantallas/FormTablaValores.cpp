@@ -5,14 +5,15 @@
 #include "plataforma/App.h"
 #include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
+#include "plataforma/formas/Diseno.h"
 #include "plataforma/formas/Picture.h"
 
 namespace QZPantallas {
 
 namespace {
 
-using plataforma::formas::Dibujo;
-using plataforma::formas::Picture;
+using namespace plataforma::formas;
+using plataforma::Variant;
 
 constexpr int16_t kTeclaEnter = 13;
 constexpr int16_t kTeclaEsc = 27;
@@ -28,28 +29,23 @@ constexpr const char* kClase = "FormTablaValores";
 }  // namespace
 
 FormTablaValores::FormTablaValores() : Form("FormTablaValores") {
-  Caption("Tabla Valores");
-  BorderStyle(plataforma::formas::vbSizable);
-  MinButton(false);
-  KeyPreview(true);
-  StartUpPosition(plataforma::formas::vbStartUpScreen);
-  Icon(Picture::Dibujar(Dibujo::Aplicacion, 16));
-  Width(5535);
-  Height(3525);
-  grdTablaValores->Move(75, 150, 5355, 2505);
-  grdTablaValores->FixedRows(1);
-  optOrden(0).Move(75, 2775, 2355, 285);
-  optOrden(1).Move(75, 3120, 2355, 390);
-  for (int16_t i = 0; i < 2; ++i) {
-    optOrden(i).FontName("Liberation Sans");
-    optOrden(i).FontSize(8);
-  }
-  cmdImprimir->Move(2460, 2880, 525, 400);
-  cmdImprimir->Style(1);
-  cmdImprimir->Picture_(Picture::Dibujar(Dibujo::Impresora, 16));
-  cmdImprimir->Caption("");
-  cmdAceptar->Move(3060, 2880, 1140, 400);
-  cmdCancelar->Move(4290, 2880, 1140, 400);
+  Disenar(*this,
+          {0, 0, 5535, 3525, "Tabla Valores",
+           {{"BorderStyle", vbSizable}, {"MinButton", false}, {"KeyPreview", true},
+            {"StartUpPosition", vbStartUpScreen},
+            {"Icon", Variant(Picture::Dibujar(Dibujo::Aplicacion, 16))}}},
+          {
+              {"MSFlexGrid", "grdTablaValores", -1, 75, 150, 5355, 2505, nullptr, nullptr,
+               {{"FixedRows", 1}}},
+              {"OptionButton", "optOrden", 0, 75, 2775, 2355, 285, nullptr, nullptr,
+               {{"FontName", "Liberation Sans"}, {"FontSize", 8}}},
+              {"OptionButton", "optOrden", 1, 75, 3120, 2355, 390, nullptr, nullptr,
+               {{"FontName", "Liberation Sans"}, {"FontSize", 8}}},
+              {"CommandButton", "cmdImprimir", -1, 2460, 2880, 525, 400, nullptr, "",
+               {{"Style", 1}, {"Picture", Variant(Picture::Dibujar(Dibujo::Impresora, 16))}}},
+              {"CommandButton", "cmdAceptar", -1, 3060, 2880, 1140, 400},
+              {"CommandButton", "cmdCancelar", -1, 4290, 2880, 1140, 400},
+          });
   cmdAceptar.Click = [this] { Aceptar(); };
   cmdCancelar.Click = [this] { Unload(); };
   cmdImprimir.Click = [this] { Imprimir(); };

@@ -3,6 +3,7 @@
 #include "copias/interno/ReglasDialogos.h"
 #include "plataforma/Atrapar.h"
 #include "plataforma/formas/Constantes.h"
+#include "plataforma/formas/Diseno.h"
 
 namespace QZCopias::interno {
 
@@ -12,11 +13,11 @@ using plataforma::PasoConAviso;
 
 DialogoCopia::DialogoCopia(const std::string& nombre, int32_t ancho, int32_t alto)
     : Form(nombre) {
-  BorderStyle(vbFixedDialog);
-  MinButton(false);
-  MaxButton(false);
-  StartUpPosition(vbStartUpOwner);
-  Move(0, 0, ancho, alto);
+  Disenar(*this,
+          {0, 0, ancho, alto, nullptr,
+           {{"BorderStyle", vbFixedDialog}, {"MinButton", false}, {"MaxButton", false},
+            {"StartUpPosition", vbStartUpOwner}}},
+          {});
   Unidad.Change = [this] { Ignorar([this] { Carpeta->Path(Unidad->Drive()); }); };
 }
 

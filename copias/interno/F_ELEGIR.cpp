@@ -3,6 +3,7 @@
 #include "copias/interno/ReglasDialogos.h"
 #include "plataforma/Atrapar.h"
 #include "plataforma/MsgBox.h"
+#include "plataforma/formas/Diseno.h"
 
 namespace QZCopias::interno {
 
@@ -11,18 +12,15 @@ using plataforma::Ignorar;
 using plataforma::PasoConAviso;
 
 F_ELEGIR::F_ELEGIR() : DialogoCopia("F_ELEGIR", 6705, 3795) {
-  Unidad->Move(240, 150, 3000, 315);
-  Carpeta->Move(210, 600, 3000, 2565);
-  Archivo->Move(3480, 150, 3000, 3015);
-  cboExtension->Move(210, 3270, 3015, 315);
-  cboExtension->Style(2);
-  cmd(0).Move(3540, 3270, 1335, 435);
-  cmd(1).Move(5130, 3270, 1335, 435);
-  int16_t orden = 0;
-  for (Control* c : std::vector<Control*>{&*Unidad, &*Carpeta, &*Archivo, &*cboExtension,
-                                          &cmd(0), &cmd(1)}) {
-    c->TabIndex(orden++);
-  }
+  Disenar(*this, {
+      {"DriveListBox", "Unidad", -1, 240, 150, 3000, 315, nullptr, nullptr, {{"TabIndex", 0}}},
+      {"DirListBox", "Carpeta", -1, 210, 600, 3000, 2565, nullptr, nullptr, {{"TabIndex", 1}}},
+      {"FileListBox", "Archivo", -1, 3480, 150, 3000, 3015, nullptr, nullptr, {{"TabIndex", 2}}},
+      {"ComboBox", "cboExtension", -1, 210, 3270, 3015, 315, nullptr, nullptr,
+       {{"Style", 2}, {"TabIndex", 3}}},
+      {"CommandButton", "cmd", 0, 3540, 3270, 1335, 435, nullptr, nullptr, {{"TabIndex", 4}}},
+      {"CommandButton", "cmd", 1, 5130, 3270, 1335, 435, nullptr, nullptr, {{"TabIndex", 5}}},
+  });
   cboExtension.Click = [this] { Ignorar([this] { ElegirFiltro(); }); };
   Carpeta.Change = [this] { Ignorar([this] { Archivo->Path(Carpeta->Path()); }); };
   Archivo.Click = [this] { cmd(0).Enabled(true); };

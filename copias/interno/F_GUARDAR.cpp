@@ -3,6 +3,7 @@
 #include "copias/interno/ReglasDialogos.h"
 #include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
+#include "plataforma/formas/Diseno.h"
 
 namespace QZCopias::interno {
 
@@ -10,15 +11,13 @@ using namespace plataforma::formas;
 using plataforma::PasoConAviso;
 
 F_GUARDAR::F_GUARDAR() : DialogoCopia("F_GUARDAR", 5565, 3720) {
-  Unidad->Move(240, 150, 3645, 315);
-  Carpeta->Move(210, 600, 3645, 2565);
-  txtArchivo->Move(210, 3300, 3675, 285);
-  cmd(0).Move(4080, 150, 1335, 435);
-  cmd(1).Move(4080, 630, 1335, 435);
-  int16_t orden = 0;
-  for (Control* c : std::vector<Control*>{&*Unidad, &*Carpeta, &*txtArchivo, &cmd(0), &cmd(1)}) {
-    c->TabIndex(orden++);
-  }
+  Disenar(*this, {
+      {"DriveListBox", "Unidad", -1, 240, 150, 3645, 315, nullptr, nullptr, {{"TabIndex", 0}}},
+      {"DirListBox", "Carpeta", -1, 210, 600, 3645, 2565, nullptr, nullptr, {{"TabIndex", 1}}},
+      {"TextBox", "txtArchivo", -1, 210, 3300, 3675, 285, nullptr, nullptr, {{"TabIndex", 2}}},
+      {"CommandButton", "cmd", 0, 4080, 150, 1335, 435, nullptr, nullptr, {{"TabIndex", 3}}},
+      {"CommandButton", "cmd", 1, 4080, 630, 1335, 435, nullptr, nullptr, {{"TabIndex", 4}}},
+  });
   txtArchivo.Change = [this] {
     cmd(0).Enabled(!plataforma::Trim(txtArchivo->Text()).empty());
   };

@@ -6,8 +6,8 @@
 namespace QZTramites {
 
 F_RECTIF::F_RECTIF()
-    : FormularioCentro(TipoTramite::Rectificacion, std::make_shared<clsRectificacion>(), {0, 1, 2, 3},
-                       {0, 1, 2, 3, 4, 5, 6}) {}
+    : FormularioCentro(TipoTramite::Rectificacion, std::make_shared<clsRectificacion>(),
+                       "Datos Rectificación_") {}
 
 std::shared_ptr<FormularioPaso> F_RECTIF::CrearPaso(int16_t p_intIndice) {
   if (p_intIndice != 0) return nullptr;

@@ -6,8 +6,8 @@
 namespace QZTramites {
 
 F_REQUER::F_REQUER()
-    : FormularioCentro(TipoTramite::Requerimiento, std::make_shared<clsRequerimiento>(), {0, 1, 2, 3},
-                       {0, 1, 2, 3, 4, 5, 6}) {}
+    : FormularioCentro(TipoTramite::Requerimiento, std::make_shared<clsRequerimiento>(),
+                       "Datos Requerimiento_") {}
 
 std::shared_ptr<FormularioPaso> F_REQUER::CrearPaso(int16_t p_intIndice) {
   if (p_intIndice != 0) return nullptr;

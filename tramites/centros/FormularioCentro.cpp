@@ -11,6 +11,7 @@
 #include "plataforma/formas/Screen.h"
 #include "tramites/interno/NIF.h"
 #include "tramites/interno/TituloAplicacion.h"
+#include "tramites/interno/VentanaFija.h"
 #include "tramites/marco/clsPantalla.h"
 #include "tramites/marco/B_Utilidades_Comun.h"
 #include "tramites/nucleo/F_LISTA.h"
@@ -41,7 +42,6 @@ constexpr int16_t kPasoDocumentacion = 3;
 constexpr int32_t kSinDatos = 3;
 // Sizes in pixels of the pictures of the list and print buttons.
 constexpr int32_t kPixelesBoton = 20;
-constexpr double kLetraEtiquetas = 7;
 
 const TipoDocumento& Documento(TipoTramite p_enmTipo) {
   switch (p_enmTipo) {
@@ -55,58 +55,53 @@ const TipoDocumento& Documento(TipoTramite p_enmTipo) {
   return DocumentoRecurso();
 }
 
-void BotonDibujado(CommandButton& p_cmdBoton, Dibujo p_enmDibujo) {
-  p_cmdBoton.Style(1);
-  p_cmdBoton.Caption("");
-  p_cmdBoton.Tag("G90");
-  p_cmdBoton.Picture_(Picture::Dibujar(p_enmDibujo, kPixelesBoton));
-}
-
 }  // namespace
+
+FormularioCentro::FormularioCentro(TipoTramite p_enmTipo,
+                                   std::shared_ptr<clsTramitePublico> p_objTramite,
+                                   const char* p_strCabecera)
+    : FormularioCentro(
+          p_enmTipo, std::move(p_objTramite), {0, 1, 2, 3}, {0, 1, 2, 3, 4, 5, 6},
+          {
+              {"Frame", "fra", -1, 120, 0, 4935, 2535, nullptr, ""},
+              {"CommandButton", "cmd", 0, 360, 480, 295, 295, "fra", "..."},
+              {"Label", "lbl", 0, 840, 540, 2415, 255, "fra", p_strCabecera,
+               {{"FontSize", 7}, {"BackStyle", 0}}},
+              {"CommandButton", "cmd", 1, 360, 840, 295, 295, "fra", "..."},
+              {"Label", "lbl", 1, 840, 900, 2415, 255, "fra", "Contribuyente y Representante_",
+               {{"FontSize", 7}, {"BackStyle", 0}}},
+              {"CommandButton", "cmd", 2, 360, 1200, 295, 295, "fra", "..."},
+              {"Label", "lbl", 2, 840, 1260, 2415, 255, "fra", "Alegaciones_",
+               {{"FontSize", 7}, {"BackStyle", 0}}},
+              {"CommandButton", "cmd", 3, 360, 1560, 295, 295, "fra", "..."},
+              {"Label", "lbl", 3, 840, 1620, 2415, 255, "fra", "Documentación_",
+               {{"FontSize", 7}, {"BackStyle", 0}}},
+              {"CommandButton", "cmd", 6, 240, 2640, 435, 405, nullptr, "",
+               {{"Style", 1}, {"Tag", "G90"}}},
+              {"CommandButton", "cmd", 4, 840, 2640, 435, 405, nullptr, "",
+               {{"Style", 1}, {"Tag", "G90"}}},
+              {"CommandButton", "cmd", 5, 3840, 2640, 1095, 405, nullptr, "Salir_"},
+          }) {}
 
 FormularioCentro::FormularioCentro(TipoTramite p_enmTipo, std::shared_ptr<clsTramitePublico> p_objTramite,
                                    std::initializer_list<int16_t> p_colFilas,
-                                   std::initializer_list<int16_t> p_colBotones)
+                                   std::initializer_list<int16_t> p_colBotones,
+                                   std::initializer_list<Pieza> p_colDiseno)
     : Form(Descripcion(p_enmTipo).strFormularioCentro),
       lbl(*this, "lbl", p_colFilas),
       cmd(*this, "cmd", p_colBotones),
       tipo_(&Descripcion(p_enmTipo)),
       objTramite_(std::move(p_objTramite)) {
-  plataforma::Ejecutar("FormularioCentro", "Form_Initialize", [&] { Disponer(); });
+  plataforma::Ejecutar("FormularioCentro", "Form_Initialize", [&] { Disponer(p_colDiseno); });
   cmd.Click = [this](int16_t i) { Pulsar(i); };
 }
 
-void FormularioCentro::Disponer() {
+void FormularioCentro::Disponer(std::initializer_list<Pieza> p_colDiseno) {
   const DescripcionTramite& t = Tipo();
-  BorderStyle(vbFixedSingle);
-  MinButton(false);
-  MaxButton(false);
-  Moveable(false);
-  StartUpPosition(vbStartUpScreen);
-  KeyPreview(true);
-  Caption(t.strCaptionCentro);
-  Move(0, 0, 5175, 3135);
-  fra->Caption("");
-  fra->Move(120, 0, 4935, 2535);
-  for (size_t i = 0; i < t.colPasosCentro.size(); ++i) {
-    const auto fila = static_cast<int16_t>(i);
-    const int32_t alto = t.colAlturasCentro[i];
-    cmd(fila).Container(*fra);
-    cmd(fila).Move(360, alto, 295, 295);
-    cmd(fila).Caption("...");
-    lbl(fila).Container(*fra);
-    lbl(fila).Move(840, alto + 60, t.colAnchosCentro[i], 255);
-    lbl(fila).Caption(t.colEtiquetasCentro[i]);
-    // The longest row texts fit the row's width in the forms' small type.
-    lbl(fila).FontSize(kLetraEtiquetas);
-    lbl(fila).BackStyle(0);
-  }
-  cmd(t.intBotonLista).Move(240, 2640, 435, 405);
-  BotonDibujado(cmd(t.intBotonLista), Dibujo::Listado);
-  cmd(t.intBotonImprimir).Move(840, 2640, 435, 405);
-  BotonDibujado(cmd(t.intBotonImprimir), Dibujo::Impresora);
-  cmd(t.intBotonSalir).Move(3840, 2640, 1095, 405);
-  cmd(t.intBotonSalir).Caption("Salir_");
+  interno::DisenarVentanaFija(*this, {5175, 3135, t.strCaptionCentro.c_str(), vbStartUpScreen},
+                              p_colDiseno);
+  cmd(t.intBotonLista).Picture_(Picture::Dibujar(Dibujo::Listado, kPixelesBoton));
+  cmd(t.intBotonImprimir).Picture_(Picture::Dibujar(Dibujo::Impresora, kPixelesBoton));
 }
 
 clsTramite& FormularioCentro::Procedimiento() const {

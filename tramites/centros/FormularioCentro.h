@@ -7,6 +7,7 @@
 
 #include "plataforma/Collection.h"
 #include "plataforma/formas/CommandButton.h"
+#include "plataforma/formas/Diseno.h"
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/Frame.h"
 #include "plataforma/formas/Label.h"
@@ -54,9 +55,17 @@ class FormularioCentro : public plataforma::formas::Form, public iCentroTramite 
 
  protected:
   // p_colFilas are the step rows, p_colBotones the steps' buttons followed
-  // by the print, exit and list buttons.
+  // by the print, exit and list buttons; p_colDiseno places them in the
+  // frame (the list and print buttons get their pictures). The row labels
+  // are in the forms' small type, so that the longest fit the row's width.
   FormularioCentro(TipoTramite p_enmTipo, std::shared_ptr<clsTramitePublico> p_objTramite,
-                   std::initializer_list<int16_t> p_colFilas, std::initializer_list<int16_t> p_colBotones);
+                   std::initializer_list<int16_t> p_colFilas,
+                   std::initializer_list<int16_t> p_colBotones,
+                   std::initializer_list<plataforma::formas::Pieza> p_colDiseno);
+  // The hub of an answer or a rectification: the header step, labelled
+  // p_strCabecera, the parties and the two texts, then print, exit and list.
+  FormularioCentro(TipoTramite p_enmTipo, std::shared_ptr<clsTramitePublico> p_objTramite,
+                   const char* p_strCabecera);
   const DescripcionTramite& Tipo() const { return *tipo_; }
   // The step form of the kind's own for that button (header,
   // identification, request to suspend) with its kind's members set; the
@@ -67,7 +76,7 @@ class FormularioCentro : public plataforma::formas::Form, public iCentroTramite 
   void Form_KeyPress(int16_t& KeyAscii) override;
 
  private:
-  void Disponer();
+  void Disponer(std::initializer_list<plataforma::formas::Pieza> p_colDiseno);
   clsTramite& Procedimiento() const;
   void Pulsar(int16_t p_intIndice);
   void AbrirPaso(int16_t p_intIndice);

@@ -7,6 +7,7 @@
 #include "plataforma/Fechas.h"
 #include "plataforma/MsgBox.h"
 #include "plataforma/Reloj.h"
+#include "plataforma/formas/Diseno.h"
 #include "plataforma/impresora/Printer.h"
 #include "tramites/marco/B_Utilidades_Comun.h"
 
@@ -28,45 +29,39 @@ std::string TextoNumero(double n) { return CStr(Variant(n)); }
 }  // namespace
 
 F_IMPRESORA::F_IMPRESORA() : Form("F_IMPRESORA") {
-  BorderStyle(vbFixedDialog);
-  MinButton(false);
-  MaxButton(false);
-  ShowInTaskbar(false);
-  StartUpPosition(vbStartUpOwner);
-  KeyPreview(true);
-  Move(0, 0, 4650, 2085);
-  Fra(0).Move(60, 60, 4545, 1485);
-  Fra(0).Caption("");
-  struct Sitio {
-    Control& control;
-    int32_t x, y, ancho, alto;
-  } sitios[] = {
-      {Lbl(3), 300, 255, 855, 195},  {txt(3), 270, 450, 930, 240},  {Lbl(0), 1290, 255, 1005, 195},
-      {txt(0), 1260, 450, 2745, 240}, {Lbl(1), 915, 870, 1845, 165}, {txt(1), 2550, 810, 630, 240},
-      {Lbl(2), 915, 1140, 1935, 165}, {txt(2), 2550, 1095, 645, 240},
-  };
-  for (auto& s : sitios) {
-    s.control.Container(Fra(0));
-    s.control.Move(s.x, s.y, s.ancho, s.alto);
-  }
-  cboImpresoras->Move(120, 1695, 2175, 285);
-  cboImpresoras->Style(2);
-  Cmd(0).Move(2385, 1635, 1095, 375);
-  Cmd(0).Default(true);
-  Cmd(1).Move(3510, 1635, 1095, 375);
-  Cmd(1).Cancel(true);
-  for (Control* c : Controls()) {
-    c->FontName("Small Fonts");
-    c->FontSize(6.75);
-  }
-  txt(1).Alignment(vbCenter);
-  txt(2).Alignment(vbCenter);
-  // The boxes in the order the user fills them: date, place, copies.
-  int16_t orden = 0;
-  for (int16_t i : {kFecha, kLugar, kInteresado, kAdministracion}) txt(i).TabIndex(orden++);
-  cboImpresoras->TabIndex(orden++);
-  Cmd(0).TabIndex(orden++);
-  Cmd(1).TabIndex(orden);
+  // Every control in the small type; the boxes in the order the user
+  // fills them: date, place, copies.
+  const std::initializer_list<ValorDiseno> letra = {{"FontName", "Small Fonts"},
+                                                    {"FontSize", 6.75}};
+  Disenar(*this,
+          {0, 0, 4650, 2085, nullptr,
+           {{"BorderStyle", vbFixedDialog}, {"MinButton", false}, {"MaxButton", false},
+            {"ShowInTaskbar", false}, {"StartUpPosition", vbStartUpOwner}, {"KeyPreview", true}}},
+          {
+              {"Frame", "Fra", 0, 60, 60, 4545, 1485, nullptr, "", letra},
+              {"Label", "Lbl", 3, 300, 255, 855, 195, "Fra(0)", nullptr, letra},
+              {"TextBox", "txt", 3, 270, 450, 930, 240, "Fra(0)", nullptr,
+               {{"FontName", "Small Fonts"}, {"FontSize", 6.75}, {"TabIndex", 0}}},
+              {"Label", "Lbl", 0, 1290, 255, 1005, 195, "Fra(0)", nullptr, letra},
+              {"TextBox", "txt", 0, 1260, 450, 2745, 240, "Fra(0)", nullptr,
+               {{"FontName", "Small Fonts"}, {"FontSize", 6.75}, {"TabIndex", 1}}},
+              {"Label", "Lbl", 1, 915, 870, 1845, 165, "Fra(0)", nullptr, letra},
+              {"TextBox", "txt", 1, 2550, 810, 630, 240, "Fra(0)", nullptr,
+               {{"FontName", "Small Fonts"}, {"FontSize", 6.75}, {"Alignment", vbCenter},
+                {"TabIndex", 2}}},
+              {"Label", "Lbl", 2, 915, 1140, 1935, 165, "Fra(0)", nullptr, letra},
+              {"TextBox", "txt", 2, 2550, 1095, 645, 240, "Fra(0)", nullptr,
+               {{"FontName", "Small Fonts"}, {"FontSize", 6.75}, {"Alignment", vbCenter},
+                {"TabIndex", 3}}},
+              {"ComboBox", "cboImpresoras", -1, 120, 1695, 2175, 285, nullptr, nullptr,
+               {{"Style", 2}, {"FontName", "Small Fonts"}, {"FontSize", 6.75}, {"TabIndex", 4}}},
+              {"CommandButton", "Cmd", 0, 2385, 1635, 1095, 375, nullptr, nullptr,
+               {{"Default", true}, {"FontName", "Small Fonts"}, {"FontSize", 6.75},
+                {"TabIndex", 5}}},
+              {"CommandButton", "Cmd", 1, 3510, 1635, 1095, 375, nullptr, nullptr,
+               {{"Cancel", true}, {"FontName", "Small Fonts"}, {"FontSize", 6.75},
+                {"TabIndex", 6}}},
+          });
 
   for (const char* clave : {"LOC", "FEC", "IMP"}) colParametros_.Add(Variant(std::string()), Variant(clave));
   colParametros_.Add(Variant(std::string("1")), Variant(std::string("INT")));

@@ -6,6 +6,7 @@
 #include "plataforma/Collection.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/Despacho.h"
+#include "plataforma/formas/Diseno.h"
 #include "tramites/interno/TituloAplicacion.h"
 #include "tramites/marco/clsListas.h"
 #include "tramites/marco/clsPantalla.h"
@@ -30,25 +31,18 @@ using interno::TituloAplicacion;
 
 F_LISTA::F_LISTA() : Form("F_LISTA") {
   Ejecutar(kFormulario, "Form_Initialize", [&] { objListas_ = std::make_shared<clsListas>(); });
-  BorderStyle(vbFixedSingle);
-  MinButton(false);
-  MaxButton(false);
-  StartUpPosition(vbStartUpScreen);
-  Move(0, 0, 9135, 5190);
-  grdLista->Move(120, 120, 8985, 4395);
-  grdLista->FontName("Liberation Sans");
-  grdLista->FontSize(8);
-  const struct {
-    const char* caption;
-    int32_t x, ancho;
-  } botones[] = {{"&Imprimir listado_", 240, 1560},
-                 {"&Ordenar por NIF _", 1820, 1560},
-                 {"&Modificar_", 6585, 1200},
-                 {"&Salir_", 7800, 1200}};
-  for (int16_t i = 0; i < 4; ++i) {
-    cmd(i).Move(botones[i].x, 4620, botones[i].ancho, 495);
-    cmd(i).Caption(botones[i].caption);
-  }
+  Disenar(*this,
+          {0, 0, 9135, 5190, nullptr,
+           {{"BorderStyle", vbFixedSingle}, {"MinButton", false}, {"MaxButton", false},
+            {"StartUpPosition", vbStartUpScreen}}},
+          {
+              {"MSFlexGrid", "grdLista", -1, 120, 120, 8985, 4395, nullptr, nullptr,
+               {{"FontName", "Liberation Sans"}, {"FontSize", 8}}},
+              {"CommandButton", "cmd", 0, 240, 4620, 1560, 495, nullptr, "&Imprimir listado_"},
+              {"CommandButton", "cmd", 1, 1820, 4620, 1560, 495, nullptr, "&Ordenar por NIF _"},
+              {"CommandButton", "cmd", 2, 6585, 4620, 1200, 495, nullptr, "&Modificar_"},
+              {"CommandButton", "cmd", 3, 7800, 4620, 1200, 495, nullptr, "&Salir_"},
+          });
   cmd.Click = [this](int16_t i) { Pulsar(i); };
   grdLista.DblClick = [this] { Ejecutar(kFormulario, "grdLista_DblClick", [&] { Pulsar(kModificar); }); };
   grdLista.SelChange = [this] {

@@ -2,6 +2,8 @@
 
 #include "plataforma/Atrapar.h"
 #include "plataforma/formas/Constantes.h"
+#include "plataforma/formas/Diseno.h"
+#include "tramites/interno/VentanaFija.h"
 
 namespace QZTramites {
 
@@ -15,22 +17,14 @@ constexpr int16_t kBarraVertical = 2;
 }  // namespace
 
 F_ALEG_DOCU::F_ALEG_DOCU() : Form("F_ALEG_DOCU") {
-  BorderStyle(vbFixedSingle);
-  MinButton(false);
-  MaxButton(false);
-  Moveable(false);
-  StartUpPosition(vbStartUpOwner);
-  Caption("Alegaciones/Documentacion_");
-  Move(0, 0, 8895, 4290);
-  txtMemo(0).MultiLine(true);
-  txtMemo(0).ScrollBars(kBarraVertical);
-  txtMemo(0).MaxLength(kMaximoCaracteres);
-  txtMemo(0).Move(120, 120, 8655, 3495);
-  txtMemo(0).TabIndex(0);
-  cmd(0).Move(6315, 3720, 1215, 495);
-  cmd(0).TabIndex(1);
-  cmd(1).Move(7560, 3720, 1215, 495);
-  cmd(1).TabIndex(2);
+  interno::DisenarVentanaFija(
+      *this, {8895, 4290, "Alegaciones/Documentacion_", vbStartUpOwner, false}, {
+      {"TextBox", "txtMemo", 0, 120, 120, 8655, 3495, nullptr, nullptr,
+       {{"MultiLine", true}, {"ScrollBars", kBarraVertical}, {"MaxLength", kMaximoCaracteres},
+        {"TabIndex", 0}}},
+      {"CommandButton", "cmd", 0, 6315, 3720, 1215, 495, nullptr, nullptr, {{"TabIndex", 1}}},
+      {"CommandButton", "cmd", 1, 7560, 3720, 1215, 495, nullptr, nullptr, {{"TabIndex", 2}}},
+  });
   cmd.Click = [this](int16_t i) {
     plataforma::Ejecutar("F_ALEG_DOCU", "cmd_Click", [&] {
       // Statements bind their values, so the text is kept as typed,

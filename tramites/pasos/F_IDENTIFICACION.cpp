@@ -1,68 +1,61 @@
 #include "tramites/pasos/F_IDENTIFICACION.h"
 
 #include "plataforma/Cadenas.h"
+#include "plataforma/formas/Constantes.h"
+#include "plataforma/formas/Diseno.h"
+#include "tramites/interno/VentanaFija.h"
 #include "tramites/tramite/clsRecurso.h"
 
 namespace QZTramites {
 
-namespace {
-
-struct Sitio {
-  int32_t x, y, ancho, alto;
-  const char* texto;
-};
-
-}  // namespace
+using namespace plataforma::formas;
 
 F_IDENTIFICACION::F_IDENTIFICACION()
     : FormularioCabecera("F_IDENTIFICACION", TipoTramite::Recurso, "(Identificación)MEM->PAN",
                          "lbl", {0, 1, 2, 3, 4, 5, 6, 7}, {0, 1, 4}, "cbo_change") {
-  Caption("Identificación del acto recurrido_");
-  Estilo();
-  Move(0, 0, 7545, 5205);
-  fra(0).Move(120, 120, 7335, 4335);
-  const Sitio etiquetas[] = {
-      {120, 240, 6975, 615, "Contra el acto administrativo que a continuación se identifica_"},
-      {360, 960, 1095, 255, "Descripción:_"},
-      {360, 2520, 3615, 255, "Organo ante el que se presenta el acto:_"},
-      {4800, 2520, 2295, 255, "Nº de liquidación/expediente:_"},
-      {360, 3000, 1695, 255, "Concepto impositivo:_"},
-      {360, 3600, 1455, 255, "Ejercicio_"},
-      {4800, 3720, 975, 255, "Importe:_"},
-      {1920, 3600, 1455, 255, "Período_"},
-  };
-  for (int16_t i = 0; i < 8; ++i) {
-    lbl(i).Move(etiquetas[i].x, etiquetas[i].y, etiquetas[i].ancho, etiquetas[i].alto);
-    lbl(i).Caption(etiquetas[i].texto);
-  }
-  lbl(0).WordWrap(true);
-  const Sitio marcas[] = {
-      {720, 1320, 3015, 255, "Liquidación a ingresar o devolver_"},
-      {720, 1680, 3015, 255, "Providencia de apremio_"},
-      {720, 2040, 3015, 255, "Embargos_"},
-      {3840, 1320, 3015, 255, "Valoración_"},
-      {3840, 1680, 3015, 255, "Compensación_"},
-      {3840, 2040, 1335, 255, "Sanción_"},
-      {5880, 1320, 1335, 255, "Otros_"},
-  };
-  int16_t orden = 0;
-  for (int16_t i = 0; i < 7; ++i) {
-    chk(i).Move(marcas[i].x, marcas[i].y, marcas[i].ancho, marcas[i].alto);
-    chk(i).Caption(marcas[i].texto);
-    chk(i).FontSize(7);
-    chk(i).TabIndex(orden++);
-  }
-  txt(0).Move(360, 2760, 4335, 195);
-  txt(1).Move(4800, 2760, 2175, 195);
-  cbo(0).Move(360, 3240, 6615, 315);
-  cbo(1).Move(360, 3840, 1455, 315);
-  cbo(2).Move(1920, 3840, 2775, 315);
-  txt(4).Move(4800, 3960, 2175, 195);
-  cmd(0).Move(4875, 4560, 1215, 495);
-  cmd(0).Caption("Aceptar_");
-  cmd(1).Move(6120, 4560, 1215, 495);
-  cmd(1).Caption("Cancelar_");
-  OrdenTabulacion({&txt(0), &txt(1), &cbo(0), &cbo(1), &cbo(2), &txt(4), &cmd(0), &cmd(1)}, orden);
+  interno::DisenarVentanaFija(
+      *this, {7545, 5205, "Identificación del acto recurrido_", vbStartUpScreen}, {
+      {"Frame", "fra", 0, 120, 120, 7335, 4335, nullptr, ""},
+      {"Label", "lbl", 0, 120, 240, 6975, 615, "fra(0)",
+       "Contra el acto administrativo que a continuación se identifica_",
+       {{"FontSize", 7}, {"WordWrap", true}}},
+      {"Label", "lbl", 1, 360, 960, 1095, 255, "fra(0)", "Descripción:_", {{"FontSize", 7}}},
+      {"Label", "lbl", 2, 360, 2520, 3615, 255, "fra(0)",
+       "Organo ante el que se presenta el acto:_",
+       {{"FontSize", 7}}},
+      {"Label", "lbl", 3, 4800, 2520, 2295, 255, "fra(0)", "Nº de liquidación/expediente:_",
+       {{"FontSize", 7}}},
+      {"Label", "lbl", 4, 360, 3000, 1695, 255, "fra(0)", "Concepto impositivo:_",
+       {{"FontSize", 7}}},
+      {"Label", "lbl", 5, 360, 3600, 1455, 255, "fra(0)", "Ejercicio_", {{"FontSize", 7}}},
+      {"Label", "lbl", 6, 4800, 3720, 975, 255, "fra(0)", "Importe:_", {{"FontSize", 7}}},
+      {"Label", "lbl", 7, 1920, 3600, 1455, 255, "fra(0)", "Período_", {{"FontSize", 7}}},
+      {"CheckBox", "chk", 0, 720, 1320, 3015, 255, "fra(0)", "Liquidación a ingresar o devolver_",
+       {{"FontSize", 7}, {"TabIndex", 0}}},
+      {"CheckBox", "chk", 1, 720, 1680, 3015, 255, "fra(0)", "Providencia de apremio_",
+       {{"FontSize", 7}, {"TabIndex", 1}}},
+      {"CheckBox", "chk", 2, 720, 2040, 3015, 255, "fra(0)", "Embargos_",
+       {{"FontSize", 7}, {"TabIndex", 2}}},
+      {"CheckBox", "chk", 3, 3840, 1320, 3015, 255, "fra(0)", "Valoración_",
+       {{"FontSize", 7}, {"TabIndex", 3}}},
+      {"CheckBox", "chk", 4, 3840, 1680, 3015, 255, "fra(0)", "Compensación_",
+       {{"FontSize", 7}, {"TabIndex", 4}}},
+      {"CheckBox", "chk", 5, 3840, 2040, 1335, 255, "fra(0)", "Sanción_",
+       {{"FontSize", 7}, {"TabIndex", 5}}},
+      {"CheckBox", "chk", 6, 5880, 1320, 1335, 255, "fra(0)", "Otros_",
+       {{"FontSize", 7}, {"TabIndex", 6}}},
+      {"ctlTextBox", "txt", 0, 360, 2760, 4335, 195, "fra(0)", nullptr, {{"TabIndex", 7}}},
+      {"ctlTextBox", "txt", 1, 4800, 2760, 2175, 195, "fra(0)", nullptr, {{"TabIndex", 8}}},
+      {"ComboBox", "cbo", 0, 360, 3240, 6615, 315, "fra(0)", nullptr,
+       {{"Style", 2}, {"TabIndex", 9}}},
+      {"ComboBox", "cbo", 1, 360, 3840, 1455, 315, "fra(0)", nullptr,
+       {{"Style", 2}, {"TabIndex", 10}}},
+      {"ComboBox", "cbo", 2, 1920, 3840, 2775, 315, "fra(0)", nullptr,
+       {{"Style", 2}, {"TabIndex", 11}}},
+      {"ctlTextBox", "txt", 4, 4800, 3960, 2175, 195, "fra(0)", nullptr, {{"TabIndex", 12}}},
+      {"CommandButton", "cmd", 0, 4875, 4560, 1215, 495, nullptr, "Aceptar_", {{"TabIndex", 13}}},
+      {"CommandButton", "cmd", 1, 6120, 4560, 1215, 495, nullptr, "Cancelar_", {{"TabIndex", 14}}},
+  });
 }
 
 void F_IDENTIFICACION::PasarClase(std::shared_ptr<clsRecurso> p_objRecurso) {

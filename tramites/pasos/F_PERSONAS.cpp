@@ -7,7 +7,9 @@
 #include "plataforma/ErrorVB.h"
 #include "plataforma/MsgBox.h"
 #include "plataforma/formas/Constantes.h"
+#include "plataforma/formas/Diseno.h"
 #include "tramites/interno/NIF.h"
+#include "tramites/interno/VentanaFija.h"
 #include "tramites/nucleo/PRINCIPAL.h"
 #include "tramites/nucleo/VARGLOBAL.h"
 #include "tramites/tramite/clsTramite.h"
@@ -24,33 +26,6 @@ using plataforma::Variant;
 constexpr int16_t kNIFContribuyente = 4, kNIFRepresentante = 14;
 // What the bank row takes of the screen when it is hidden.
 constexpr int32_t kFilaBancaria = 450;
-
-// One party box and its label in both frames.
-struct Casilla {
-  const char* clave;
-  int16_t caja1, caja2, etiqueta1, etiqueta2;
-  int32_t x, y, ancho;
-  int32_t xEtiqueta, anchoEtiqueta;
-  int16_t alineacion;
-  const char* texto;
-};
-
-constexpr Casilla kCasillas[] = {
-    {"NIF", 4, 14, 0, 19, 240, 480, 1575, 240, 1455, vbLeftJustify, "NIF_"},
-    {"NOM", 5, 15, 1, 18, 1920, 480, 6495, 1920, 1575, vbLeftJustify, "Apellidos y nombre_"},
-    {"VIA", 6, 16, 2, 17, 240, 1080, 4095, 240, 1575, vbLeftJustify, "Domicilio Fiscal:"},
-    {"NUM", 7, 17, 3, 16, 4440, 1080, 735, 4440, 735, vbCenter, "Nº portal_"},
-    {"ESC", 24, 26, 21, 23, 5280, 1080, 615, 5280, 735, vbCenter, "Escalera_"},
-    {"PISO", 8, 18, 4, 15, 6000, 1080, 735, 6000, 735, vbCenter, "Piso_"},
-    {"PTA", 25, 27, 22, 24, 6840, 1080, 615, 6840, 735, vbCenter, "Puerta_"},
-    {"CPO", 9, 19, 5, 14, 7560, 1080, 855, 7560, 855, vbRightJustify, "Cod.Postal_"},
-    {"MUN", 10, 20, 6, 13, 240, 1680, 1575, 240, 1095, vbLeftJustify, "Municipio_"},
-    {"PRO", 11, 21, 7, 12, 1920, 1680, 1575, 1920, 975, vbLeftJustify, "Provincia_"},
-    {"TEL", 12, 22, 8, 11, 3600, 1680, 1575, 3600, 735, vbLeftJustify, "Teléfono_"},
-    {"EMAIL", 13, 23, 9, 10, 5280, 1680, 3135, 5280, 735, vbLeftJustify, "e-mail_"},
-};
-
-constexpr int32_t kAltoCaja = 195;
 
 std::string TextoDe(const Collection& datos, const char* clave) {
   return datos.Contiene(clave) ? plataforma::CStr(datos.Item(Variant(clave))) : std::string();
@@ -69,51 +44,81 @@ F_PERSONAS::F_PERSONAS()
   cmd.Click = [this](int16_t i) { PulsarBoton(i); };
 }
 
+// Both frames hold the same boxes; the labels are in the small type of the
+// design, so that each fits its place.
 void F_PERSONAS::Disponer() {
-  BorderStyle(vbFixedSingle);
-  MinButton(false);
-  MaxButton(false);
-  Moveable(false);
-  StartUpPosition(vbStartUpOwner);
-  KeyPreview(true);
-  Move(0, 0, 8865, 5760);
-  fra(1).Move(120, 120, 8655, 2655);
-  fra(1).Caption("Recurrente_");
-  fra(2).Move(120, 2880, 8655, 2175);
-  fra(2).Caption("Representante_");
-  int16_t orden = 0;
-  for (int marco : {1, 2}) {
-    for (const Casilla& c : kCasillas) {
-      const int16_t caja = marco == 1 ? c.caja1 : c.caja2;
-      const int16_t etiqueta = marco == 1 ? c.etiqueta1 : c.etiqueta2;
-      lbl(etiqueta).Container(fra(static_cast<int16_t>(marco)));
-      lbl(etiqueta).Move(c.xEtiqueta, c.y - 240, c.anchoEtiqueta, 255);
-      lbl(etiqueta).Alignment(c.alineacion);
-      lbl(etiqueta).Caption(c.texto);
-      txt(caja).Container(fra(static_cast<int16_t>(marco)));
-      txt(caja).Move(c.x, c.y, c.ancho, kAltoCaja);
-      txt(caja).TabIndex(orden++);
-    }
-    if (marco == 1) {
-      lbl(20).Container(fra(1));
-      lbl(20).Move(240, 2040, 1455, 255);
-      lbl(20).Caption("Datos bancarios_");
-      const int32_t banco[][2] = {{240, 735}, {1080, 735}, {1920, 375}, {2400, 1815}};
-      for (int16_t i = 0; i < 4; ++i) {
-        txt(i).Container(fra(1));
-        txt(i).Move(banco[i][0], 2280, banco[i][1], kAltoCaja);
-        txt(i).TabIndex(orden++);
-      }
-    }
-  }
-  cmd(0).Move(6320, 5160, 1215, 495);
-  cmd(0).Caption("&Aceptar_");
-  cmd(0).TabIndex(orden++);
-  cmd(1).Move(7560, 5160, 1215, 495);
-  cmd(1).Caption("&Cancelar_");
-  cmd(1).TabIndex(orden);
-  // The labels in the small type of the design, so that each fits its place.
-  for (int16_t i = 0; i <= 24; ++i) lbl(i).FontSize(7);
+  interno::DisenarVentanaFija(*this, {8865, 5760, nullptr, vbStartUpOwner}, {
+      {"Frame", "fra", 1, 120, 120, 8655, 2655, nullptr, "Recurrente_"},
+      {"Frame", "fra", 2, 120, 2880, 8655, 2175, nullptr, "Representante_"},
+      // The contributor (the appellant).
+      {"Label", "lbl", 0, 240, 240, 1455, 255, "fra(1)", "NIF_", {{"FontSize", 7}}},
+      {"ctlTextBox", "txt", 4, 240, 480, 1575, 195, "fra(1)", nullptr, {{"TabIndex", 0}}},
+      {"Label", "lbl", 1, 1920, 240, 1575, 255, "fra(1)", "Apellidos y nombre_", {{"FontSize", 7}}},
+      {"ctlTextBox", "txt", 5, 1920, 480, 6495, 195, "fra(1)", nullptr, {{"TabIndex", 1}}},
+      {"Label", "lbl", 2, 240, 840, 1575, 255, "fra(1)", "Domicilio Fiscal:", {{"FontSize", 7}}},
+      {"ctlTextBox", "txt", 6, 240, 1080, 4095, 195, "fra(1)", nullptr, {{"TabIndex", 2}}},
+      {"Label", "lbl", 3, 4440, 840, 735, 255, "fra(1)", "Nº portal_",
+       {{"FontSize", 7}, {"Alignment", vbCenter}}},
+      {"ctlTextBox", "txt", 7, 4440, 1080, 735, 195, "fra(1)", nullptr, {{"TabIndex", 3}}},
+      {"Label", "lbl", 21, 5280, 840, 735, 255, "fra(1)", "Escalera_",
+       {{"FontSize", 7}, {"Alignment", vbCenter}}},
+      {"ctlTextBox", "txt", 24, 5280, 1080, 615, 195, "fra(1)", nullptr, {{"TabIndex", 4}}},
+      {"Label", "lbl", 4, 6000, 840, 735, 255, "fra(1)", "Piso_",
+       {{"FontSize", 7}, {"Alignment", vbCenter}}},
+      {"ctlTextBox", "txt", 8, 6000, 1080, 735, 195, "fra(1)", nullptr, {{"TabIndex", 5}}},
+      {"Label", "lbl", 22, 6840, 840, 735, 255, "fra(1)", "Puerta_",
+       {{"FontSize", 7}, {"Alignment", vbCenter}}},
+      {"ctlTextBox", "txt", 25, 6840, 1080, 615, 195, "fra(1)", nullptr, {{"TabIndex", 6}}},
+      {"Label", "lbl", 5, 7560, 840, 855, 255, "fra(1)", "Cod.Postal_",
+       {{"FontSize", 7}, {"Alignment", vbRightJustify}}},
+      {"ctlTextBox", "txt", 9, 7560, 1080, 855, 195, "fra(1)", nullptr, {{"TabIndex", 7}}},
+      {"Label", "lbl", 6, 240, 1440, 1095, 255, "fra(1)", "Municipio_", {{"FontSize", 7}}},
+      {"ctlTextBox", "txt", 10, 240, 1680, 1575, 195, "fra(1)", nullptr, {{"TabIndex", 8}}},
+      {"Label", "lbl", 7, 1920, 1440, 975, 255, "fra(1)", "Provincia_", {{"FontSize", 7}}},
+      {"ctlTextBox", "txt", 11, 1920, 1680, 1575, 195, "fra(1)", nullptr, {{"TabIndex", 9}}},
+      {"Label", "lbl", 8, 3600, 1440, 735, 255, "fra(1)", "Teléfono_", {{"FontSize", 7}}},
+      {"ctlTextBox", "txt", 12, 3600, 1680, 1575, 195, "fra(1)", nullptr, {{"TabIndex", 10}}},
+      {"Label", "lbl", 9, 5280, 1440, 735, 255, "fra(1)", "e-mail_", {{"FontSize", 7}}},
+      {"ctlTextBox", "txt", 13, 5280, 1680, 3135, 195, "fra(1)", nullptr, {{"TabIndex", 11}}},
+      {"Label", "lbl", 20, 240, 2040, 1455, 255, "fra(1)", "Datos bancarios_", {{"FontSize", 7}}},
+      {"ctlTextBox", "txt", 0, 240, 2280, 735, 195, "fra(1)", nullptr, {{"TabIndex", 12}}},
+      {"ctlTextBox", "txt", 1, 1080, 2280, 735, 195, "fra(1)", nullptr, {{"TabIndex", 13}}},
+      {"ctlTextBox", "txt", 2, 1920, 2280, 375, 195, "fra(1)", nullptr, {{"TabIndex", 14}}},
+      {"ctlTextBox", "txt", 3, 2400, 2280, 1815, 195, "fra(1)", nullptr, {{"TabIndex", 15}}},
+      // The representative.
+      {"Label", "lbl", 19, 240, 240, 1455, 255, "fra(2)", "NIF_", {{"FontSize", 7}}},
+      {"ctlTextBox", "txt", 14, 240, 480, 1575, 195, "fra(2)", nullptr, {{"TabIndex", 16}}},
+      {"Label", "lbl", 18, 1920, 240, 1575, 255, "fra(2)", "Apellidos y nombre_",
+       {{"FontSize", 7}}},
+      {"ctlTextBox", "txt", 15, 1920, 480, 6495, 195, "fra(2)", nullptr, {{"TabIndex", 17}}},
+      {"Label", "lbl", 17, 240, 840, 1575, 255, "fra(2)", "Domicilio Fiscal:", {{"FontSize", 7}}},
+      {"ctlTextBox", "txt", 16, 240, 1080, 4095, 195, "fra(2)", nullptr, {{"TabIndex", 18}}},
+      {"Label", "lbl", 16, 4440, 840, 735, 255, "fra(2)", "Nº portal_",
+       {{"FontSize", 7}, {"Alignment", vbCenter}}},
+      {"ctlTextBox", "txt", 17, 4440, 1080, 735, 195, "fra(2)", nullptr, {{"TabIndex", 19}}},
+      {"Label", "lbl", 23, 5280, 840, 735, 255, "fra(2)", "Escalera_",
+       {{"FontSize", 7}, {"Alignment", vbCenter}}},
+      {"ctlTextBox", "txt", 26, 5280, 1080, 615, 195, "fra(2)", nullptr, {{"TabIndex", 20}}},
+      {"Label", "lbl", 15, 6000, 840, 735, 255, "fra(2)", "Piso_",
+       {{"FontSize", 7}, {"Alignment", vbCenter}}},
+      {"ctlTextBox", "txt", 18, 6000, 1080, 735, 195, "fra(2)", nullptr, {{"TabIndex", 21}}},
+      {"Label", "lbl", 24, 6840, 840, 735, 255, "fra(2)", "Puerta_",
+       {{"FontSize", 7}, {"Alignment", vbCenter}}},
+      {"ctlTextBox", "txt", 27, 6840, 1080, 615, 195, "fra(2)", nullptr, {{"TabIndex", 22}}},
+      {"Label", "lbl", 14, 7560, 840, 855, 255, "fra(2)", "Cod.Postal_",
+       {{"FontSize", 7}, {"Alignment", vbRightJustify}}},
+      {"ctlTextBox", "txt", 19, 7560, 1080, 855, 195, "fra(2)", nullptr, {{"TabIndex", 23}}},
+      {"Label", "lbl", 13, 240, 1440, 1095, 255, "fra(2)", "Municipio_", {{"FontSize", 7}}},
+      {"ctlTextBox", "txt", 20, 240, 1680, 1575, 195, "fra(2)", nullptr, {{"TabIndex", 24}}},
+      {"Label", "lbl", 12, 1920, 1440, 975, 255, "fra(2)", "Provincia_", {{"FontSize", 7}}},
+      {"ctlTextBox", "txt", 21, 1920, 1680, 1575, 195, "fra(2)", nullptr, {{"TabIndex", 25}}},
+      {"Label", "lbl", 11, 3600, 1440, 735, 255, "fra(2)", "Teléfono_", {{"FontSize", 7}}},
+      {"ctlTextBox", "txt", 22, 3600, 1680, 1575, 195, "fra(2)", nullptr, {{"TabIndex", 26}}},
+      {"Label", "lbl", 10, 5280, 1440, 735, 255, "fra(2)", "e-mail_", {{"FontSize", 7}}},
+      {"ctlTextBox", "txt", 23, 5280, 1680, 3135, 195, "fra(2)", nullptr, {{"TabIndex", 27}}},
+      {"CommandButton", "cmd", 0, 6320, 5160, 1215, 495, nullptr, "&Aceptar_", {{"TabIndex", 28}}},
+      {"CommandButton", "cmd", 1, 7560, 5160, 1215, 495, nullptr, "&Cancelar_", {{"TabIndex", 29}}},
+  });
 }
 
 void F_PERSONAS::PasarClase(std::shared_ptr<clsTramitePublico> p_objClase,

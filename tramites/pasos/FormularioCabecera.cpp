@@ -59,43 +59,6 @@ void FormularioCabecera::HacerPasarClaseCabecera(std::shared_ptr<clsTramitePubli
   plataforma::PasoConAviso("Pasar Clase", [&] { HacerPasarClase(std::move(p_objClase), enmTipo_); });
 }
 
-void FormularioCabecera::Estilo() {
-  BorderStyle(vbFixedSingle);
-  MinButton(false);
-  MaxButton(false);
-  Moveable(false);
-  StartUpPosition(vbStartUpScreen);
-  KeyPreview(true);
-  fra(0).Caption("");
-  for (int16_t i = 0; i < 3; ++i) cbo(i).Style(2);
-  for (Control* c : Controls()) {
-    if (c != &fra(0) && c != &cmd(0) && c != &cmd(1)) c->Container(fra(0));
-    if (dynamic_cast<Label*>(c) != nullptr) c->FontSize(7);
-  }
-}
-
-void FormularioCabecera::PonerEtiquetas(std::initializer_list<Etiqueta> p_colEtiquetas) {
-  for (const Etiqueta& e : p_colEtiquetas) {
-    lblCab(e.intIndice).Move(e.lngX, e.lngY, e.lngAncho, 255);
-    lblCab(e.intIndice).Caption(e.strTexto);
-  }
-}
-
-void FormularioCabecera::DisponerComun(int32_t p_lngAlto, int32_t p_lngAnchoOrgano,
-                                       int32_t p_lngIzquierdaPeriodo) {
-  Estilo();
-  Move(0, 0, 6945, p_lngAlto);
-  fra(0).Move(120, 0, 6735, 2295);
-  txt(0).Move(240, 480, p_lngAnchoOrgano, 195);
-  cbo(kConcepto).Move(240, 1080, 6375, 315);
-  cbo(kEjercicio).Move(240, 1800, 1335, 315);
-  cbo(kPeriodo).Move(p_lngIzquierdaPeriodo, 1800, 3735, 315);
-  cmd(0).Move(4290, 2400, 1215, 495);
-  cmd(0).Caption("Aceptar_");
-  cmd(1).Move(5520, 2400, 1215, 495);
-  cmd(1).Caption("Cancelar_");
-}
-
 void FormularioCabecera::Form_Load() {
   plataforma::PasoConAviso(TitulosPaso().strCarga, [&] {
     strPantalla = Name();

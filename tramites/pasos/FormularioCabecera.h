@@ -42,18 +42,6 @@ class FormularioCabecera : public FormularioPaso {
                      std::initializer_list<int16_t> p_colCajas,
                      std::string p_strTituloCombos = "cbo_click");
   void HacerPasarClaseCabecera(std::shared_ptr<clsTramitePublico> p_objClase);
-  // Places the frame, the organ box, the combos and the buttons of the two
-  // headers.
-  void DisponerComun(int32_t p_lngAlto, int32_t p_lngAnchoOrgano, int32_t p_lngIzquierdaPeriodo);
-  // The form's look shared by every header, and its controls in the frame.
-  void Estilo();
-  // Places the labels of the two headers with their design captions.
-  struct Etiqueta {
-    int16_t intIndice;
-    const char* strTexto;
-    int32_t lngX, lngY, lngAncho;
-  };
-  void PonerEtiquetas(std::initializer_list<Etiqueta> p_colEtiquetas);
   void Form_Load() override;
   // True: the stored values are shown only after a load that found them.
   virtual bool booSoloCargaCompleta() const { return false; }

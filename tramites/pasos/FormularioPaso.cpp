@@ -126,11 +126,6 @@ void FormularioPaso::Refrescar() {
   });
 }
 
-void FormularioPaso::OrdenTabulacion(
-    std::initializer_list<plataforma::formas::Control*> p_colControles, int16_t p_intPrimero) {
-  for (plataforma::formas::Control* c : p_colControles) c->TabIndex(p_intPrimero++);
-}
-
 void FormularioPaso::Form_KeyPress(int16_t& KeyAscii) {
   if (KeyAscii == plataforma::formas::vbKeyReturn) B_Utilidades_Comun::EnviarTecla_Tab(KeyAscii);
 }

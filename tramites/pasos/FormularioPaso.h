@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -8,10 +7,6 @@
 #include "plataforma/formas/Form.h"
 #include "tramites/Exporta.h"
 #include "tramites/tramite/TipoTramite.h"
-
-namespace plataforma::formas {
-class Control;
-}
 
 namespace QZTRAMITES_API QZTramites {
 
@@ -75,10 +70,6 @@ class FormularioPaso : public plataforma::formas::Form {
   // After a text box is left: the record's form of what was typed shown
   // again; failures are ignored.
   void Refrescar();
-  // The controls' tab order as listed, from p_intPrimero on.
-  static void OrdenTabulacion(std::initializer_list<plataforma::formas::Control*> p_colControles,
-                              int16_t p_intPrimero = 0);
-
   void Form_KeyPress(int16_t& KeyAscii) override;
 
   std::string strPantalla;

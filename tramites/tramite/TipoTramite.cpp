@@ -6,14 +6,9 @@ namespace {
 
 // The hub of an answer or a rectification: the header, the parties and the
 // two texts, then print, exit and list.
-void CentroDeEscrito(DescripcionTramite& d, const char* p_strCaption, const char* p_strCabecera,
-                     const char* p_strEtiquetaCabecera, const char* p_strBanderaLista) {
+void CentroDeEscrito(DescripcionTramite& d, const char* p_strCaption,
+                     const char* p_strBanderaLista) {
   d.strCaptionCentro = p_strCaption;
-  d.colPasosCentro = {p_strCabecera, "F_PERSONAS", "F_ALEG_DOCU", "F_ALEG_DOCU"};
-  d.colEtiquetasCentro = {p_strEtiquetaCabecera, "Contribuyente y Representante_", "Alegaciones_",
-                          "Documentación_"};
-  d.colAnchosCentro = {2415, 2415, 2415, 2415};
-  d.colAlturasCentro = {480, 840, 1200, 1560};
   d.intBotonImprimir = 4;
   d.intBotonSalir = 5;
   d.intBotonLista = 6;
@@ -53,7 +48,7 @@ DescripcionTramite Requerimiento() {
   d.strTituloValidar = "VALIDAR Requerimiento";
   d.strLista = "LISTA_REQUERIMIENTO";
   d.strListado = "LST_REQ";
-  CentroDeEscrito(d, "Contestación a Requerimiento_", "F_CAB_REQ", "Datos Requerimiento_", "booRequerimiento");
+  CentroDeEscrito(d, "Contestación a Requerimiento_", "booRequerimiento");
   return d;
 }
 
@@ -89,7 +84,7 @@ DescripcionTramite Rectificacion() {
   d.strTituloValidar = "VALIDAR Rectificación";
   d.strLista = "LISTA_RECTIFICACION";
   d.strListado = "LST_RECT";
-  CentroDeEscrito(d, "Escrito de Rectificación_", "F_CAB_REC", "Datos Rectificación_", "booRectificacion");
+  CentroDeEscrito(d, "Escrito de Rectificación_", "booRectificacion");
   return d;
 }
 
@@ -131,12 +126,6 @@ DescripcionTramite Recurso() {
   d.strLista = "LISTA_RECURSO";
   d.strListado = "LST_RECU";
   d.strCaptionCentro = "Recurso de Reposición_";
-  d.colPasosCentro = {"F_PERSONAS", "F_IDENTIFICACION", "F_ALEG_DOCU", "F_ALEG_DOCU",
-                      "F_SOL_SUSPENSION"};
-  d.colEtiquetasCentro = {"Recurrente y Representante_", "Identificación_", "Alegaciones_",
-                          "Documentación_", "Solicitud de suspensión_"};
-  d.colAnchosCentro = {2415, 2895, 2415, 2415, 2415};
-  d.colAlturasCentro = {360, 720, 1080, 1440, 1800};
   d.intBotonImprimir = 5;
   d.intBotonSalir = 6;
   d.intBotonLista = 7;

@@ -47,15 +47,10 @@ struct DescripcionTramite {
   // The list of stored procedures and its print key.
   std::string strLista;
   std::string strListado;
-  // The hub form: its design caption, one step row per step form (the
-  // row's design label and its button's top), the indexes of its print,
-  // exit and list buttons, the list's flag of the kind, and the row of the
-  // parties step.
+  // The hub form: its design caption, the indexes of its print, exit and
+  // list buttons, the list's flag of the kind, and the row of the parties
+  // step.
   std::string strCaptionCentro;
-  std::vector<std::string> colPasosCentro;
-  std::vector<std::string> colEtiquetasCentro;
-  std::vector<int32_t> colAnchosCentro;
-  std::vector<int32_t> colAlturasCentro;
   int16_t intBotonImprimir = 0;
   int16_t intBotonSalir = 0;
   int16_t intBotonLista = 0;
