@@ -30,6 +30,31 @@ class FallosRutinas : public FuenteEnVigor<FuenteFallosRutinas, &EstablecerFallo
         }) {}
 };
 
+// Makes the named routine raise the given run-time error the first time it
+// runs while the guard lives, and counts how often it did.
+class FalloProvocado {
+ public:
+  FalloProvocado(std::string clase, std::string rutina, int32_t numero = vbErrLlamadaNoValida)
+      : fuente_([this, clase = std::move(clase), rutina = std::move(rutina), numero](
+                    std::string_view c, std::string_view r) {
+          if (disparos_ == 0 && c == clase && r == rutina) {
+            ++disparos_;
+            Raise(numero, clase);
+          }
+        }) {}
+
+  int disparos() const { return disparos_; }
+
+ private:
+  int disparos_ = 0;
+  FallosRutinas fuente_;
+};
+
+// The text of the internal-failure box for an error number.
+inline std::string TextoCaja(int32_t numero) {
+  return "[" + std::to_string(numero) + "]:" + DescripcionError(numero);
+}
+
 // One routine made to fail: its class and routine names as the fault seam
 // hears them, what the user does that reaches it (checking the fallback
 // there), and the boxes it must show, one "title | buttons | text" line each.

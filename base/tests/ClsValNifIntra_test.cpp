@@ -5,13 +5,13 @@
 #include <functional>
 #include <string>
 
-#include "base/tests/FalloProvocado.h"
+#include "pruebas/FallosRutinas.h"
 #include "plataforma/MsgBox.h"
 
 namespace {
 
 using QZBase::ClsValNifIntra;
-using QZBase::pruebas::FalloProvocado;
+using plataforma::pruebas::FalloProvocado;
 
 TEST(ClsValNifIntra, StartsWithDenmark) {
   ClsValNifIntra v;

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "base/tests/FalloProvocado.h"
+#include "pruebas/FallosRutinas.h"
 #include "plataforma/MsgBox.h"
 
 namespace {
 
 using QZBase::clsValBanco;
-using QZBase::pruebas::FalloProvocado;
+using plataforma::pruebas::FalloProvocado;
 
 clsValBanco Cuenta(const std::string& entidad, const std::string& sucursal, const std::string& dc,
                    const std::string& cuenta) {

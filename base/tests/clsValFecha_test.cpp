@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "base/tests/FalloProvocado.h"
+#include "pruebas/FallosRutinas.h"
 #include "plataforma/Configuracion.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/Fechas.h"
@@ -17,8 +17,8 @@ namespace {
 
 using QZBase::clsValFecha;
 using QZBase::tipFormatoFecha;
-using QZBase::pruebas::FalloProvocado;
-using QZBase::pruebas::TextoCaja;
+using plataforma::pruebas::FalloProvocado;
+using plataforma::pruebas::TextoCaja;
 
 // Fixes today's date for the life of the guard.
 class RelojFijo {

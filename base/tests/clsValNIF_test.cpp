@@ -6,14 +6,14 @@
 #include <set>
 #include <string>
 
-#include "base/tests/FalloProvocado.h"
+#include "pruebas/FallosRutinas.h"
 #include "plataforma/MsgBox.h"
 
 namespace {
 
 using QZBase::clsValNIF;
-using QZBase::pruebas::FalloProvocado;
-using QZBase::pruebas::TextoCaja;
+using plataforma::pruebas::FalloProvocado;
+using plataforma::pruebas::TextoCaja;
 
 struct Tipo {
   const char* nombre;

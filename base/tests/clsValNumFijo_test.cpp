@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "base/tests/FalloProvocado.h"
+#include "pruebas/FallosRutinas.h"
 #include "plataforma/MsgBox.h"
 
 namespace {
 
 using QZBase::clsValNumFijo;
-using QZBase::pruebas::FalloProvocado;
+using plataforma::pruebas::FalloProvocado;
 
 TEST(clsValNumFijo, StartsEmpty) {
   clsValNumFijo v;

@@ -5,14 +5,14 @@
 #include <functional>
 #include <string>
 
-#include "base/tests/FalloProvocado.h"
+#include "pruebas/FallosRutinas.h"
 #include "plataforma/MsgBox.h"
 
 namespace {
 
 using QZBase::clsValNumero;
-using QZBase::pruebas::FalloProvocado;
-using QZBase::pruebas::TextoCaja;
+using plataforma::pruebas::FalloProvocado;
+using plataforma::pruebas::TextoCaja;
 
 TEST(clsValNumero, StartsEmpty) {
   clsValNumero v;

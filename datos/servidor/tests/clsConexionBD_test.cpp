@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "base/tests/FalloProvocado.h"
+#include "pruebas/FallosRutinas.h"
 #include "datos/servidor/tests/AyudasRegistros.h"
 #include "datos/servidor/tests/OtraInstanciaConexion.h"
 #include "plataforma/dao/NombreSQL.h"
@@ -376,13 +376,13 @@ TEST_F(clsConexionBDTest, EveryTrappedOperationShowsItsBoxCountsItAndGivesItsFal
     SCOPED_TRACE(c.rutina);
     cajas_->cajas.clear();
     const int32_t mostrados = conexion_->lngErroresMostrados();
-    QZBase::pruebas::FalloProvocado fallo("clsConexionBD", c.rutina);
+    plataforma::pruebas::FalloProvocado fallo("clsConexionBD", c.rutina);
     const plataforma::Variant resultado = c.llamada();
     EXPECT_EQ(1, fallo.disparos());
     EXPECT_EQ(c.vacio.VarType(), resultado.VarType());
     EXPECT_EQ(plataforma::TextoSinNulo(c.vacio), plataforma::TextoSinNulo(resultado));
     ASSERT_EQ(1u, cajas_->cajas.size());
-    EXPECT_EQ(QZBase::pruebas::TextoCaja(5), cajas_->cajas[0].texto);
+    EXPECT_EQ(plataforma::pruebas::TextoCaja(5), cajas_->cajas[0].texto);
     EXPECT_EQ(10, cajas_->cajas[0].botones);
     EXPECT_EQ(std::string("[ConexionBD]") + c.rutina, cajas_->cajas[0].titulo);
     EXPECT_EQ(mostrados + 1, conexion_->lngErroresMostrados());

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "base/tests/FalloProvocado.h"
+#include "pruebas/FallosRutinas.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/MsgBox.h"
 #include "tramites/marco/KMV_FIC.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-using QZBase::pruebas::FalloProvocado;
+using plataforma::pruebas::FalloProvocado;
 using namespace QZTramites;
 
 // A failure inside each conversion and file routine shows its description in
