@@ -75,10 +75,7 @@ void MostrarError(const std::string& p_strTitulo) noexcept {
 }
 
 void MostrarDetalleError(const std::string& p_strRutina) noexcept {
-  pf::Ignorar([&] {
-    const pf::ErrorVB error = pf::ErrorEnCurso();
-    pf::MsgBox(error.Description() + "\r\nen " + p_strRutina + ".\r\n", pf::vbInformation, "Error");
-  });
+  pf::MostrarFalloEnCurso(p_strRutina);
 }
 
 bool booNIFCorrecto(const QZBase::clsValNIF& p_objNIF, bool p_booAdmitirEntidades) {

@@ -292,10 +292,7 @@ int32_t lngCaracteresLinea(plataforma::Printer& impresora, int32_t tama) {
 }  // namespace
 
 void MostrarFalloEn(const std::string& p_strDonde) noexcept {
-  plataforma::Ignorar([&] {
-    plataforma::MsgBox(plataforma::ErrorEnCurso().Description() + "\nen " + p_strDonde + ".\n",
-                       plataforma::vbInformation, "Error");
-  });
+  plataforma::MostrarFalloEnCurso(p_strDonde, "\n");
 }
 
 Variant ImprimirTabla(const std::string& p_strTitulo, const std::string& p_strTitulo2, const Variant& p_objControl,

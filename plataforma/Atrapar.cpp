@@ -39,6 +39,14 @@ ErrorVB MostrarDescripcionEnCurso(const std::string& titulo, int32_t botones) no
   return error;
 }
 
+void MostrarFalloEnCurso(const std::string& lugar, const std::string& salto) noexcept {
+  try {
+    MsgBox(ErrorEnCurso().Description() + salto + "en " + lugar + "." + salto, vbInformation,
+           "Error");
+  } catch (...) {
+  }
+}
+
 FuenteFallosRutinas EstablecerFallosRutinas(FuenteFallosRutinas fuente) {
   return Fuente().Establecer(std::move(fuente));
 }

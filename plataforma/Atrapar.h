@@ -32,6 +32,12 @@ ErrorVB MostrarErrorEnCurso(const std::string& titulo,
 ErrorVB MostrarDescripcionEnCurso(const std::string& titulo,
                                   int32_t botones = kBotonesDescripcion) noexcept;
 
+// Shows the failure being handled as its description, a line break, "en ",
+// `lugar`, "." and a line break, in an information box titled "Error";
+// `salto` is the line break the caller writes ("\r\n" or "\n"). Call it
+// only inside a catch block; a failure of the box itself is ignored.
+void MostrarFalloEnCurso(const std::string& lugar, const std::string& salto = "\r\n") noexcept;
+
 // Fault seam for tests, shaped like the file layer's (EstablecerFallosFicheros).
 // Every routine trapped with Atrapar or Ejecutar first asks the source with its
 // class and routine name; the source may raise there to provoke the routine's

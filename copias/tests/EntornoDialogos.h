@@ -12,7 +12,7 @@
 #include "plataforma/formas/Constantes.h"
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/TextosCortados.h"
-#include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
 
 namespace QZCopias::prueba {
 

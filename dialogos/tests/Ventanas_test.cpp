@@ -27,7 +27,7 @@
 #include "plataforma/Ficheros.h"
 #include "plataforma/MsgBox.h"
 #include "plataforma/formas/Escritorio.h"
-#include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
 #include "pruebas/FallosRutinas.h"
 
 namespace QZDialogos {

@@ -20,7 +20,7 @@
 #include "plataforma/impresora/Printer.h"
 #include "plataforma/impresora/tests/AyudasImpresion.h"
 #include "plataforma/impresora/AplicacionQt.h"
-#include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
 
 namespace QZPantallas::pruebas {
 namespace {

@@ -42,6 +42,23 @@ TEST(Atrapar, MapsOtherExceptionsToRuntimeNumbers) {
   }
 }
 
+TEST(Atrapar, ShowsWhereTheFailureHappenedWithTheCallersLineBreak) {
+  struct { const char* salto; } casos[] = {{"\r\n"}, {"\n"}};
+  for (const auto& c : casos) {
+    plataforma::GrabadorMensajes grabador;
+    try {
+      plataforma::Raise(11);
+    } catch (...) {
+      plataforma::MostrarFalloEnCurso("Modulo.Rutina", c.salto);
+    }
+    ASSERT_EQ(1u, grabador->cajas.size());
+    EXPECT_EQ(plataforma::DescripcionError(11) + c.salto + "en Modulo.Rutina." + c.salto,
+              grabador->cajas[0].texto);
+    EXPECT_EQ(plataforma::vbInformation, grabador->cajas[0].botones);
+    EXPECT_EQ("Error", grabador->cajas[0].titulo);
+  }
+}
+
 TEST(Atrapar, StepsGoOnAfterAFailureWithTheirOwnReport) {
   plataforma::GrabadorMensajes grabador;
   std::vector<int> hechos;

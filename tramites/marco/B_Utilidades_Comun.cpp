@@ -135,13 +135,7 @@ void EnviarTecla_Tab(int16_t& KeyAscii) {
     if (plataforma::formas::Form* activo = plataforma::formas::Screen::ActiveForm()) {
       activo->SiguienteControl();
     }
-  }, [] {
-    const plataforma::ErrorVB error = plataforma::ErrorEnCurso();
-    plataforma::Ignorar([&] {
-      plataforma::MsgBox(error.Description() + "\r\nen B_Utilidades_Comun.EnviarTecla_Tab.\r\n",
-                         plataforma::vbInformation, "Error");
-    });
-  });
+  }, [] { plataforma::MostrarFalloEnCurso("B_Utilidades_Comun.EnviarTecla_Tab"); });
   KeyAscii = 0;
 }
 

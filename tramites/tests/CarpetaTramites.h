@@ -12,7 +12,7 @@
 #include "plataforma/MsgBox.h"
 #include "plataforma/dao/DBEngine.h"
 #include "plataforma/dao/Workspace.h"
-#include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
 #include "plataforma/Conversiones.h"
 #include "tramites/nucleo/PRINCIPAL.h"
 #include "tramites/nucleo/VARGLOBAL.h"

@@ -11,7 +11,7 @@
 #include "plataforma/formas/FileListBox.h"
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/Matriz.h"
-#include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
 #include "pruebas/ErrorEsperado.h"
 
 namespace plataforma::formas {

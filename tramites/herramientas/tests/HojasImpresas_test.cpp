@@ -10,7 +10,7 @@
 #include "plataforma/Cadenas.h"
 #include "plataforma/Ficheros.h"
 #include "plataforma/impresora/AplicacionQt.h"
-#include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/TextBox.h"
 #include "plataforma/Rutas.h"
-#include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "plataforma/Cadenas.h"
 #include "plataforma/impresora/Printer.h"
 #include "plataforma/impresora/tests/AyudasImpresion.h"
-#include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
 #include "tramites/marco/clsMemoria.h"
 #include "tramites/marco/tests/Ayudas.h"
 

@@ -15,7 +15,7 @@
 #include "plataforma/impresora/GrabadorImpresora.h"
 #include "plataforma/impresora/Printer.h"
 #include "plataforma/impresora/tests/AyudasImpresion.h"
-#include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
 #include "tramites/marco/B_Utilidades_Comun.h"
 #include "tramites/marco/FInformes.h"
 

@@ -12,7 +12,7 @@
 #include "plataforma/MsgBox.h"
 #include "plataforma/Reloj.h"
 #include "plataforma/impresora/GrabadorImpresora.h"
-#include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
 #include "tramites/marco/B_Utilidades_Comun.h"
 #include "tramites/nucleo/PRINCIPAL.h"
 

@@ -8,7 +8,7 @@
 #include "plataforma/ErrorVB.h"
 #include "plataforma/MsgBox.h"
 #include "plataforma/formas/Constantes.h"
-#include "plataforma/tests/CarpetaPrueba.h"
+#include "pruebas/CarpetaPrueba.h"
 #include "tramites/marco/B_Utilidades_Comun.h"
 #include "tramites/marco/FInformes.h"
 #include "tramites/nucleo/PRINCIPAL.h"
