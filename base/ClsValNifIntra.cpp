@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "plataforma/Atrapar.h"
 #include "base/interno/LectorCaracteres.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 
 namespace QZBase {
@@ -42,9 +42,7 @@ const Pais* BuscarPais(const std::string& p_strCodigo) {
 
 // Shows the description alone under the routine's title.
 auto Informar(const char* p_strTitulo) {
-  return [p_strTitulo]() noexcept {
-    plataforma::MostrarDescripcionEnCurso(p_strTitulo);
-  };
+  return [p_strTitulo]() noexcept { plataforma::MostrarDescripcionEnCurso(p_strTitulo); };
 }
 
 }  // namespace

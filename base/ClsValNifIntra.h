@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "plataforma/Objeto.h"
 #include "base/Exporta.h"
+#include "plataforma/Objeto.h"
 
 namespace QZBASE_API QZBase {
 

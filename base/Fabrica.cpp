@@ -1,5 +1,6 @@
 #include "base/Fabrica.h"
 
+#include "base/ClsValNifIntra.h"
 #include "base/General.h"
 #include "base/clsColPropiedades.h"
 #include "base/clsColeccion.h"
@@ -11,7 +12,6 @@
 #include "base/clsValNIF.h"
 #include "base/clsValNumFijo.h"
 #include "base/clsValNumero.h"
-#include "base/ClsValNifIntra.h"
 #include "base/iObservable.h"
 #include "base/iObserver.h"
 #include "plataforma/Fabrica.h"

@@ -71,7 +71,8 @@ void Parar(int32_t p_lngMilliseconds) {
 }
 
 std::string strGetTempPath() {
-  return pf::Atrapar(kModulo, "strGetTempPath", std::string(), [] { return pf::CarpetaTemporal(); });
+  return pf::Atrapar(kModulo, "strGetTempPath", std::string(),
+                     [] { return pf::CarpetaTemporal(); });
 }
 
 pf::Variant strGetShortFileName(const std::string& p_strFileName) {
@@ -215,8 +216,8 @@ int16_t INI_intEscribirString(const std::string& p_strFichero, const std::string
                               const std::string& p_strEntrada,
                               const std::optional<std::string>& p_strValor) {
   return pf::Atrapar(kModulo, "INI_intEscribirString", int16_t{0}, [&] {
-    return int16_t{pf::WritePrivateProfileString(p_strSeccion, p_strEntrada, p_strValor,
-                                                 p_strFichero) != 0};
+    return int16_t{
+        pf::WritePrivateProfileString(p_strSeccion, p_strEntrada, p_strValor, p_strFichero) != 0};
   });
 }
 
@@ -245,7 +246,8 @@ int16_t intTrocear(const std::string& p_strLinea, const std::string& p_strSepara
     }
     return static_cast<int16_t>(p_strDestino.size());
   };
-  if (const auto n = pf::Atrapar(kModulo, "intTrocear", std::optional<int16_t>(), trocear)) return *n;
+  if (const auto n = pf::Atrapar(kModulo, "intTrocear", std::optional<int16_t>(), trocear))
+    return *n;
   // A failure gives the count of the segments reached so far.
   if (p_strDestino.empty()) p_strDestino.assign(1, "");
   return static_cast<int16_t>(p_strDestino.size());

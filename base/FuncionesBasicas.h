@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Exporta.h"
 #include "plataforma/Collection.h"
 #include "plataforma/Variant.h"
-#include "base/Exporta.h"
 
 // The plain functions behind the members of General, called directly by the
 // other classes of QZBase. Texts are UTF-8 and counted in characters. Every

@@ -19,7 +19,9 @@ bool General::booStrVacio(const std::string& p_strString) const {
   return fb::booStrVacio(p_strString);
 }
 
-std::string General::strAddBS(const std::string& p_strPath) const { return fb::strAddBS(p_strPath); }
+std::string General::strAddBS(const std::string& p_strPath) const {
+  return fb::strAddBS(p_strPath);
+}
 
 std::string General::strAlinNumeroDer(const std::string& p_strNumero, int16_t p_intLong,
                                       const std::string& p_strCarRelleno) const {

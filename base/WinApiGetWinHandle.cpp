@@ -13,8 +13,6 @@ int32_t lngGetWinHandle(int32_t p_hInstanceShell) {
   });
 }
 
-bool booIsAppRunning(int32_t p_hInstanceShell) {
-  return lngGetWinHandle(p_hInstanceShell) != 0;
-}
+bool booIsAppRunning(int32_t p_hInstanceShell) { return lngGetWinHandle(p_hInstanceShell) != 0; }
 
 }  // namespace QZBase::WinApiGetWinHandle

@@ -12,7 +12,9 @@ namespace {
 
 // A property that is there and holds neither Empty nor Null; the typed
 // readers convert it in place, without a copy.
-bool ConValor(const pf::Variant* valor) { return valor != nullptr && !valor->IsEmpty() && !valor->IsNull(); }
+bool ConValor(const pf::Variant* valor) {
+  return valor != nullptr && !valor->IsEmpty() && !valor->IsNull();
+}
 
 }  // namespace
 

@@ -12,7 +12,7 @@ namespace pf = plataforma;
 namespace {
 constexpr const char* kClase = "clsColeccion";
 const std::vector<pf::Collection::Elemento> kVacia;
-}
+}  // namespace
 
 clsColeccion::~clsColeccion() { Clear(); }
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/Exporta.h"
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
-#include "base/Exporta.h"
 
 namespace QZBASE_API QZBase {
 

@@ -36,13 +36,14 @@ std::string clsFicheroTemporal::strCrear(const std::string& p_strPath,
   booCreado_ = false;
   strNF_Temporal_.clear();
   return pf::Atrapar(kClase, "strCrear", std::string(), [&]() -> std::string {
-    const std::string prefijo = p_strPrefijo.IsEmpty() ? std::string("_$$") : pf::CStr(p_strPrefijo);
+    const std::string prefijo =
+        p_strPrefijo.IsEmpty() ? std::string("_$$") : pf::CStr(p_strPrefijo);
     const int16_t indice = p_intIndice.IsEmpty() ? int16_t{0} : pf::CInt(p_intIndice);
     // A prefix such as "../" would make the file outside the folder.
     if (interno::booSaleDeCarpeta(prefijo)) return "";
     if (FuncionesBasicas::booStrVacio(strPath_)) {
-      strPath_ = FuncionesBasicas::booStrVacio(p_strPath) ? FuncionesBasicas::strGetTempPath()
-                                                          : p_strPath;
+      strPath_ =
+          FuncionesBasicas::booStrVacio(p_strPath) ? FuncionesBasicas::strGetTempPath() : p_strPath;
     }
     std::string nombre;
     // The number is the 16-bit value's bit pattern, as the system call took it.

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "base/Exporta.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
-#include "base/Exporta.h"
 
 namespace QZBASE_API QZBase {
 

@@ -46,7 +46,8 @@ void clsFicheroUnico::strPath(const std::string& p_strPath) {
 // folder, and so does a NUL; either gives no search.
 bool clsFicheroUnico::PuedeBuscar(int32_t& cifras) const {
   if (FuncionesBasicas::booStrVacio(strPath_) || !pf::EsCarpeta(strPath_)) return false;
-  if (interno::booSaleDeCarpeta(strPrefijo_) || interno::booSaleDeCarpeta(strFileExt_)) return false;
+  if (interno::booSaleDeCarpeta(strPrefijo_) || interno::booSaleDeCarpeta(strFileExt_))
+    return false;
   cifras = intLongitud_ - pf::Len(strPrefijo_);
   return intLongitud_ != 0 && cifras >= 1 && cifras <= kCifrasMaximas;
 }

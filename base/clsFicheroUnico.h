@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "base/Exporta.h"
 #include "plataforma/Ficheros.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
-#include "base/Exporta.h"
 
 namespace QZBASE_API QZBase {
 

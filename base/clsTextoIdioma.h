@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "base/Exporta.h"
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
-#include "base/Exporta.h"
 
 namespace QZBASE_API QZBase {
 

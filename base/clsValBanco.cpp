@@ -1,7 +1,7 @@
 #include "base/clsValBanco.h"
 
-#include "plataforma/Atrapar.h"
 #include "base/interno/LectorCaracteres.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 

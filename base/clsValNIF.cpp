@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "plataforma/Atrapar.h"
 #include "base/interno/LectorCaracteres.h"
 #include "base/interno/clsValidacion.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 
 namespace QZBase {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "plataforma/Objeto.h"
 #include "base/Exporta.h"
+#include "plataforma/Objeto.h"
 
 namespace QZBase {
 namespace interno {

@@ -1,9 +1,9 @@
 #include "base/clsValNumFijo.h"
 
 #include "base/FuncionesBasicas.h"
-#include "plataforma/Atrapar.h"
 #include "base/interno/LectorCaracteres.h"
 #include "base/interno/clsValidacion.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "base/Exporta.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
-#include "base/Exporta.h"
 
 namespace QZBase {
 namespace interno {

@@ -1,9 +1,9 @@
 #include "base/clsValNumero.h"
 
 #include "base/interno/Aritmetica.h"
-#include "plataforma/Atrapar.h"
 #include "base/interno/LectorCaracteres.h"
 #include "base/interno/clsValidacion.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 
@@ -28,7 +28,7 @@ template <class R, class Cuerpo>
 R clsValNumero::Atrapar(const char* p_strRutina, const char* p_strTitulo, R p_vacio,
                         Cuerpo&& p_cuerpo) const noexcept {
   return plataforma::Atrapar(kClase, p_strRutina, std::move(p_vacio), p_cuerpo,
-                          [&] { Tratar_Error(p_strTitulo); });
+                             [&] { Tratar_Error(p_strTitulo); });
 }
 
 template <class R, class Cuerpo>

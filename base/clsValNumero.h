@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "base/Exporta.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
-#include "base/Exporta.h"
 
 namespace QZBase {
 namespace interno {

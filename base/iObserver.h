@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Exporta.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
-#include "base/Exporta.h"
 
 namespace QZBASE_API QZBase {
 

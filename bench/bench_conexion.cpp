@@ -39,7 +39,8 @@ using pruebas::kLlave;
 constexpr int kFilas = 10000;
 constexpr int kGuardados = 1000;
 constexpr const char* kTabla =
-    "CREATE TABLE CLIENTES (CODIGO TEXT(10) COLLATE NOCASE PRIMARY KEY, NOMBRE TEXT(60) COLLATE NOCASE, "
+    "CREATE TABLE CLIENTES (CODIGO TEXT(10) COLLATE NOCASE PRIMARY KEY, NOMBRE TEXT(60) COLLATE "
+    "NOCASE, "
     "EDAD LONG, SALDO CURRENCY, NOTAS MEMO TEXT)";
 
 std::string& Carpeta() {
@@ -62,8 +63,9 @@ void CrearArchivo(const std::string& ruta, int filas) {
   db->Execute(kTabla);
   espacio->BeginTrans();
   for (int i = 0; i < filas; ++i) {
-    db->Execute("INSERT INTO CLIENTES VALUES ('" + Codigo(i) + "', 'Nombre del cliente " + std::to_string(i) + "', " +
-                std::to_string(i % 90) + ", " + std::to_string(i) + ".25, 'Notas')");
+    db->Execute("INSERT INTO CLIENTES VALUES ('" + Codigo(i) + "', 'Nombre del cliente " +
+                std::to_string(i) + "', " + std::to_string(i % 90) + ", " + std::to_string(i) +
+                ".25, 'Notas')");
   }
   espacio->CommitTrans();
   db->Close();
@@ -83,8 +85,11 @@ struct Campo {
   const char* tipo;
   const char* claves;
 };
-constexpr Campo kCampos[] = {
-    {"CODIGO", "TX", "1"}, {"NOMBRE", "TX", ""}, {"EDAD", "NE", ""}, {"SALDO", "ND", ""}, {"NOTAS", "TX", ""}};
+constexpr Campo kCampos[] = {{"CODIGO", "TX", "1"},
+                             {"NOMBRE", "TX", ""},
+                             {"EDAD", "NE", ""},
+                             {"SALDO", "ND", ""},
+                             {"NOTAS", "TX", ""}};
 
 std::shared_ptr<clsDefRegistro> DefinicionRegistro() {
   auto def = std::make_shared<clsDefRegistro>();
@@ -144,14 +149,16 @@ struct Fila {
 
 std::string Columna(sqlite3_stmt* s, int c) {
   const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
-  return texto ? std::string(texto, static_cast<size_t>(sqlite3_column_bytes(s, c))) : std::string();
+  return texto ? std::string(texto, static_cast<size_t>(sqlite3_column_bytes(s, c)))
+               : std::string();
 }
 
 void BM_CargaSQLite(benchmark::State& estado) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(RutaLectura().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v2(db, "SELECT [CODIGO],[NOMBRE],[EDAD],[SALDO],[NOTAS] FROM [CLIENTES]", -1, &s, nullptr);
+  sqlite3_prepare_v2(db, "SELECT [CODIGO],[NOMBRE],[EDAD],[SALDO],[NOTAS] FROM [CLIENTES]", -1, &s,
+                     nullptr);
   for (auto _ : estado) {
     std::vector<Fila> filas;
     while (sqlite3_step(s) == SQLITE_ROW) {
@@ -212,7 +219,8 @@ void BM_GuardarRegistros(benchmark::State& estado) {
     q->intClaveActiva(1);
     estado.ResumeTiming();
     for (const auto& r : registros) {
-      if (conexion->intSaveRegistro(r, q, accbdInsertSinoUpdate) != 1) estado.SkipWithError("not saved");
+      if (conexion->intSaveRegistro(r, q, accbdInsertSinoUpdate) != 1)
+        estado.SkipWithError("not saved");
     }
     estado.PauseTiming();
     conexion->booCerrar();
@@ -228,10 +236,12 @@ void BM_GuardarSQLite(benchmark::State& estado) {
     sqlite3_open_v2(RutaEscritura().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_stmt* insercion = nullptr;
     sqlite3_stmt* actualizacion = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO [CLIENTES] ([CODIGO],[NOMBRE],[EDAD],[SALDO],[NOTAS]) VALUES (?,?,?,?,?)", -1,
-                       &insercion, nullptr);
-    sqlite3_prepare_v2(db, "UPDATE [CLIENTES] SET [NOMBRE]=?,[EDAD]=?,[SALDO]=?,[NOTAS]=? WHERE [CODIGO] = ?", -1,
-                       &actualizacion, nullptr);
+    sqlite3_prepare_v2(
+        db, "INSERT INTO [CLIENTES] ([CODIGO],[NOMBRE],[EDAD],[SALDO],[NOTAS]) VALUES (?,?,?,?,?)",
+        -1, &insercion, nullptr);
+    sqlite3_prepare_v2(
+        db, "UPDATE [CLIENTES] SET [NOMBRE]=?,[EDAD]=?,[SALDO]=?,[NOTAS]=? WHERE [CODIGO] = ?", -1,
+        &actualizacion, nullptr);
     estado.ResumeTiming();
     for (int i = 0; i < kGuardados; ++i) {
       const std::string codigo = Codigo(i);
@@ -249,7 +259,8 @@ void BM_GuardarSQLite(benchmark::State& estado) {
       sqlite3_bind_int(actualizacion, 3, 0);
       sqlite3_bind_text(actualizacion, 4, "Notas", -1, SQLITE_STATIC);
       sqlite3_bind_text(actualizacion, 5, codigo.c_str(), -1, SQLITE_TRANSIENT);
-      if (sqlite3_step(actualizacion) != SQLITE_DONE || sqlite3_changes(db) != 1) estado.SkipWithError("not saved");
+      if (sqlite3_step(actualizacion) != SQLITE_DONE || sqlite3_changes(db) != 1)
+        estado.SkipWithError("not saved");
       sqlite3_reset(actualizacion);
     }
     estado.PauseTiming();
@@ -269,7 +280,8 @@ BENCHMARK(BM_GuardarSQLite)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   qzbench::Inicializar(argc, argv);
-  std::string plantilla = (std::filesystem::temp_directory_path() / "qzbenchconexionXXXXXX").string();
+  std::string plantilla =
+      (std::filesystem::temp_directory_path() / "qzbenchconexionXXXXXX").string();
   if (::mkdtemp(plantilla.data()) == nullptr) return 1;
   Carpeta() = plantilla;
   CrearArchivo(RutaLectura(), kFilas);

@@ -189,8 +189,7 @@ void BM_Ratio(benchmark::State& state) {
     const double unzip = MejorTiempo([&] { return e.Unzip(); });
     Pequenos pequenos;
     const double restaurarPequenos = MejorTiempo([&] { return pequenos.Restaurar(); });
-    if (salvar < 0 || restaurar < 0 || zip < 0 || unzipT < 0 || unzip < 0 ||
-        restaurarPequenos < 0)
+    if (salvar < 0 || restaurar < 0 || zip < 0 || unzipT < 0 || unzip < 0 || restaurarPequenos < 0)
       state.SkipWithError("la operación falló");
     state.counters["salvar_verificado"] = salvar / (zip + unzipT);
     state.counters["pequenos_s"] = restaurarPequenos;

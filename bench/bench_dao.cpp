@@ -30,11 +30,14 @@ void CrearBase() {
   std::ofstream(RutaBase()).flush();
   auto espacio = plataforma::dao::DBEngine::Instancia()->Workspaces(0);
   auto db = espacio->OpenDatabase(RutaBase());
-  db->Execute("CREATE TABLE Filas (ID LONG PRIMARY KEY, NOMBRE TEXT(40), IMPORTE CURRENCY, FECHA DATETIME)");
+  db->Execute(
+      "CREATE TABLE Filas (ID LONG PRIMARY KEY, NOMBRE TEXT(40), IMPORTE CURRENCY, FECHA "
+      "DATETIME)");
   espacio->BeginTrans();
   for (int i = 0; i < kFilas; ++i) {
     db->Execute("INSERT INTO Filas VALUES (" + std::to_string(i) + ", 'Nombre de la fila " +
-                std::to_string(i) + "', " + std::to_string(i) + ".25, 38000." + std::to_string(i % 10) + ")");
+                std::to_string(i) + "', " + std::to_string(i) + ".25, 38000." +
+                std::to_string(i % 10) + ")");
   }
   espacio->CommitTrans();
   db->Close();
@@ -88,8 +91,8 @@ int main(int argc, char** argv) {
   CrearBase();
   qzbench::MejoresTiempos informe;
   benchmark::RunSpecifiedBenchmarks(&informe);
-  qzbench::Razon("OpenRecordset / SQLite", informe.tiempos["BM_OpenRecordset"], informe.tiempos["BM_SQLitePlano"],
-                 1.3);
+  qzbench::Razon("OpenRecordset / SQLite", informe.tiempos["BM_OpenRecordset"],
+                 informe.tiempos["BM_SQLitePlano"], 1.3);
   std::filesystem::remove_all(std::filesystem::path(RutaBase()).parent_path());
   benchmark::Shutdown();
   return 0;

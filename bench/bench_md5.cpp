@@ -46,7 +46,8 @@ std::string DigestOpenSSL(const std::string& ruta) {
   EVP_MD_CTX* ctx = EVP_MD_CTX_new();
   EVP_DigestInit_ex(ctx, EVP_md5(), nullptr);
   std::vector<char> buf(1 << 16);
-  for (ssize_t n; (n = ::read(fd, buf.data(), buf.size())) > 0;) EVP_DigestUpdate(ctx, buf.data(), n);
+  for (ssize_t n; (n = ::read(fd, buf.data(), buf.size())) > 0;)
+    EVP_DigestUpdate(ctx, buf.data(), n);
   unsigned char md[16];
   unsigned int lon = 0;
   EVP_DigestFinal_ex(ctx, md, &lon);
@@ -110,7 +111,8 @@ int main(int argc, char** argv) {
   Borrar borrar;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  if (Razon() > 0) std::printf("DigestFileToHexStr / OpenSSL MD5 throughput: %.2f (goal: 0.9 or more)\n", Razon());
+  if (Razon() > 0)
+    std::printf("DigestFileToHexStr / OpenSSL MD5 throughput: %.2f (goal: 0.9 or more)\n", Razon());
   benchmark::Shutdown();
   return 0;
 }

@@ -54,7 +54,8 @@ struct FormRelleno : plataforma::formas::Form {
 // sizes and the texts the agent shows for them.
 class Datos {
  public:
-  Datos() : carpeta_(fs::temp_directory_path() / ("bench_pantallas_" + std::to_string(::getpid()))) {
+  Datos()
+      : carpeta_(fs::temp_directory_path() / ("bench_pantallas_" + std::to_string(::getpid()))) {
     fs::create_directories(carpeta_);
     servidor_ = std::make_shared<QZDatos::clsServApp>();
     auto& bd = *servidor_->objAppBD();
@@ -183,7 +184,8 @@ void BM_QtTreeWidget(benchmark::State& estado) {
     auto definicion = datos.Servidor().objGetDefListView("URBANAS", "DefListas");
     for (int32_t c = 0; c < definicion->Count(); ++c) form.lsv->ColumnHeaders().Add(0, "");
     QZPantallas::clsAgenteInterface agente;
-    agente.ItfListaDeMemoriaAListView(Variant(form.Referencia(&*form.lsv)), definicion, datos.Urbanas(n));
+    agente.ItfListaDeMemoriaAListView(Variant(form.Referencia(&*form.lsv)), definicion,
+                                      datos.Urbanas(n));
     textos = TextosListView(*form.lsv);
   }
   for (auto _ : estado) {
@@ -195,7 +197,8 @@ void BM_QtTreeWidget(benchmark::State& estado) {
     items.reserve(static_cast<qsizetype>(textos.size()));
     for (const auto& fila : textos) {
       auto* item = new QTreeWidgetItem();
-      for (size_t c = 0; c < fila.size(); ++c) item->setText(static_cast<int>(c), QString::fromStdString(fila[c]));
+      for (size_t c = 0; c < fila.size(); ++c)
+        item->setText(static_cast<int>(c), QString::fromStdString(fila[c]));
       items.push_back(item);
     }
     arbol->addTopLevelItems(items);
@@ -261,10 +264,22 @@ void BM_QtTableWidget(benchmark::State& estado) {
   }
 }
 
-BENCHMARK(BM_AgenteListView)->Arg(kPequena)->Arg(kGrande)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_QtTreeWidget)->Arg(kPequena)->Arg(kGrande)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AgenteListView)
+    ->Arg(kPequena)
+    ->Arg(kGrande)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_QtTreeWidget)
+    ->Arg(kPequena)
+    ->Arg(kGrande)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_AgenteGrid)->Arg(kPequena)->Arg(kGrande)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_QtTableWidget)->Arg(kPequena)->Arg(kGrande)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_QtTableWidget)
+    ->Arg(kPequena)
+    ->Arg(kGrande)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 
@@ -278,10 +293,10 @@ int main(int argc, char** argv) {
     const std::string sufijo = "/" + std::to_string(n);
     const std::string lista = "ListView " + std::to_string(n) + " / QTreeWidget";
     const std::string grid = "Grid " + std::to_string(n) + " / QTableWidget";
-    qzbench::Razon(lista.c_str(), informe.tiempos["BM_AgenteListView" + sufijo], informe.tiempos["BM_QtTreeWidget" + sufijo],
-                   1.5);
-    qzbench::Razon(grid.c_str(), informe.tiempos["BM_AgenteGrid" + sufijo], informe.tiempos["BM_QtTableWidget" + sufijo],
-                   1.5);
+    qzbench::Razon(lista.c_str(), informe.tiempos["BM_AgenteListView" + sufijo],
+                   informe.tiempos["BM_QtTreeWidget" + sufijo], 1.5);
+    qzbench::Razon(grid.c_str(), informe.tiempos["BM_AgenteGrid" + sufijo],
+                   informe.tiempos["BM_QtTableWidget" + sufijo], 1.5);
   }
   benchmark::Shutdown();
   return 0;

@@ -44,7 +44,9 @@ unsigned int Leer(char* buf, unsigned int* tam, void* p) {
   f->pos += n;
   return static_cast<unsigned int>(n);
 }
-void Escribir(char* buf, unsigned int* tam, void* p) { static_cast<Flujo*>(p)->salida.append(buf, *tam); }
+void Escribir(char* buf, unsigned int* tam, void* p) {
+  static_cast<Flujo*>(p)->salida.append(buf, *tam);
+}
 
 std::string ImplodeStorm(const std::string& datos, unsigned tipo) {
   Flujo f{&datos, 0, {}};

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "utiles/compartido/CompresorPkware.h"
 #include "copias/Exporta.h"
+#include "utiles/compartido/CompresorPkware.h"
 
 namespace QZCOPIAS_API QZCopias {
 

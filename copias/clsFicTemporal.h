@@ -1,7 +1,7 @@
 #pragma once
 
-#include "utiles/compartido/FicTemporal.h"
 #include "copias/Exporta.h"
+#include "utiles/compartido/FicTemporal.h"
 
 namespace QZCOPIAS_API QZCopias {
 

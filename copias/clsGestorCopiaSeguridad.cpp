@@ -355,8 +355,7 @@ bool clsGestorCopiaSeguridad::CompararBD(Archivo& copia, int64_t inicio,
 // Expands one entry beside its target; the target itself is replaced only
 // by SustituirFicheros, once every entry is ready.
 bool clsGestorCopiaSeguridad::DescomprimirFichero(const std::string& destino, Archivo& copia,
-                                                  int64_t inicio,
-                                                  const interno::Cabecera& entrada,
+                                                  int64_t inicio, const interno::Cabecera& entrada,
                                                   uint32_t& crc, interno::Temporales& temporales,
                                                   std::vector<Preparado>& preparados) {
   return plataforma::Atrapar(

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "copias/Exporta.h"
 #include "copias/iDialogosCopia.h"
 #include "plataforma/Objeto.h"
-#include "copias/Exporta.h"
 
 namespace plataforma {
 class Archivo;

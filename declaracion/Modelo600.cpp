@@ -36,7 +36,9 @@ std::shared_ptr<T> Elemento(const std::string& clave) {
 
 }  // namespace
 
-void colContextApp(std::shared_ptr<pf::Collection> p_colContexto) { Contexto() = std::move(p_colContexto); }
+void colContextApp(std::shared_ptr<pf::Collection> p_colContexto) {
+  Contexto() = std::move(p_colContexto);
+}
 
 const std::shared_ptr<pf::Collection>& colContextApp() { return Contexto(); }
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "plataforma/Collection.h"
 #include "declaracion/Exporta.h"
+#include "plataforma/Collection.h"
 
 namespace QZBase {
 class General;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "plataforma/Objeto.h"
 #include "declaracion/Exporta.h"
+#include "plataforma/Objeto.h"
 
 namespace QZDatos {
 class clsRegistro;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "declaracion/Exporta.h"
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
-#include "declaracion/Exporta.h"
 
 namespace QZDECLARACION_API QZDeclaracion {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "plataforma/Objeto.h"
 #include "declaracion/Exporta.h"
+#include "plataforma/Objeto.h"
 
 namespace QZDECLARACION_API QZDeclaracion {
 

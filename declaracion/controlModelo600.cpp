@@ -53,7 +53,8 @@ std::shared_ptr<clsRegistro> Nuevo(const std::string& p_strNombre) {
 
 // Hangs an empty list of the record kind under the record's list field.
 void ListaVacia(clsRegistro& p_regDatos, const char* p_strCampo, const char* p_strRegistro) {
-  p_regDatos.objSubLista(Variant(p_strCampo), interno::objNuevaLista(*Modelo600::objServApp(), p_strRegistro));
+  p_regDatos.objSubLista(Variant(p_strCampo),
+                         interno::objNuevaLista(*Modelo600::objServApp(), p_strRegistro));
 }
 
 // Takes the counter lock: at most five calls, each of them trying for two
@@ -63,8 +64,11 @@ void ListaVacia(clsRegistro& p_regDatos, const char* p_strCampo, const char* p_s
 bool booTomarContador(QZDatos::clsConexionBD& p_objConexion) {
   const int32_t mostrados = p_objConexion.lngErroresMostrados();
   for (int llamada = 1; llamada <= kLlamadasBloqueo; ++llamada) {
-    if (p_objConexion.booBloquear(kEntidadContador, kClaveContador, "", kEsperaBloqueoSegundos)) return true;
-    if (p_objConexion.lngErroresMostrados() != mostrados || p_objConexion.strUsuarioBloqueo().empty()) return false;
+    if (p_objConexion.booBloquear(kEntidadContador, kClaveContador, "", kEsperaBloqueoSegundos))
+      return true;
+    if (p_objConexion.lngErroresMostrados() != mostrados ||
+        p_objConexion.strUsuarioBloqueo().empty())
+      return false;
     Modelo600::objGeneral().Parar(kPausaBloqueoMs);
   }
   return false;
@@ -105,12 +109,14 @@ void controlModelo600::colContextApp(std::shared_ptr<pf::Collection> p_colContex
   Modelo600::colContextApp(std::move(p_colContexto));
 }
 
-std::shared_ptr<clsRegistro> controlModelo600::regNotaria(const std::string& p_strCodigo, bool p_booRecursivo) {
+std::shared_ptr<clsRegistro> controlModelo600::regNotaria(const std::string& p_strCodigo,
+                                                          bool p_booRecursivo) {
   Modelo600::objServApp();
   return objBD_->regLeerNotaria(p_strCodigo, p_booRecursivo);
 }
 
-std::shared_ptr<clsRegistro> controlModelo600::lregNotaria(const std::string& p_strCodigo, bool p_booRecursivo) {
+std::shared_ptr<clsRegistro> controlModelo600::lregNotaria(const std::string& p_strCodigo,
+                                                           bool p_booRecursivo) {
   Modelo600::objServApp();
   return objBD_->regLeerListaNotaria(p_strCodigo, p_booRecursivo);
 }
@@ -138,7 +144,8 @@ std::shared_ptr<clsListaRegistros> controlModelo600::lrgListaEnvioFiltro(int16_t
   return objBD_->regLeerListaEnvioFiltro(p_intCodigo);
 }
 
-std::shared_ptr<clsListaRegistros> controlModelo600::lrgListaEnviosDiarios(const std::string&, bool) {
+std::shared_ptr<clsListaRegistros> controlModelo600::lrgListaEnviosDiarios(const std::string&,
+                                                                           bool) {
   Modelo600::objServApp();
   return objBD_->regLeerEnviosDiarios();
 }
@@ -148,11 +155,13 @@ std::shared_ptr<clsListaRegistros> controlModelo600::lrgListaEnviosGestoria() {
   return objBD_->regLeerEnviosGestoria();
 }
 
-std::shared_ptr<clsRegistro> controlModelo600::regListaNotaria(const std::string& p_strCodigo, bool p_booRecursivo) {
+std::shared_ptr<clsRegistro> controlModelo600::regListaNotaria(const std::string& p_strCodigo,
+                                                               bool p_booRecursivo) {
   return regNotaria(p_strCodigo, p_booRecursivo);
 }
 
-std::shared_ptr<clsRegistro> controlModelo600::regPresenta(const std::string& p_strCodigo, bool p_booRecursivo) {
+std::shared_ptr<clsRegistro> controlModelo600::regPresenta(const std::string& p_strCodigo,
+                                                           bool p_booRecursivo) {
   Modelo600::objServApp();
   return objBD_->regLeerPresenta(p_strCodigo, p_booRecursivo);
 }
@@ -163,15 +172,18 @@ std::shared_ptr<clsRegistro> controlModelo600::regNewNotaria() {
   return registro;
 }
 
-bool controlModelo600::booGuardarNotaria(const std::shared_ptr<clsRegistro>& p_regDatos, bool p_booRecursivo) {
+bool controlModelo600::booGuardarNotaria(const std::shared_ptr<clsRegistro>& p_regDatos,
+                                         bool p_booRecursivo) {
   return objBD_->booGuardarNotaria(p_regDatos, p_booRecursivo);
 }
 
-bool controlModelo600::booGuardarListaNotaria(const std::shared_ptr<clsRegistro>& p_regDatos, bool p_booRecursivo) {
+bool controlModelo600::booGuardarListaNotaria(const std::shared_ptr<clsRegistro>& p_regDatos,
+                                              bool p_booRecursivo) {
   return objBD_->booGuardarListaNotaria(p_regDatos, p_booRecursivo);
 }
 
-std::shared_ptr<clsRegistro> controlModelo600::regExpediente(const std::string& p_strCodigo, bool p_booRecursivo) {
+std::shared_ptr<clsRegistro> controlModelo600::regExpediente(const std::string& p_strCodigo,
+                                                             bool p_booRecursivo) {
   Modelo600::objServApp();
   return objBD_->regLeerExpediente(p_strCodigo, p_booRecursivo);
 }
@@ -183,7 +195,8 @@ std::shared_ptr<clsRegistro> controlModelo600::regNewExpediente() {
   return registro;
 }
 
-bool controlModelo600::booGuardarExpediente(const std::shared_ptr<clsRegistro>& p_regDatos, bool p_booRecursivo) {
+bool controlModelo600::booGuardarExpediente(const std::shared_ptr<clsRegistro>& p_regDatos,
+                                            bool p_booRecursivo) {
   return objBD_->booGuardarExpediente(p_regDatos, p_booRecursivo);
 }
 
@@ -203,7 +216,8 @@ Variant controlModelo600::booBorrarBloqueo(const std::string& p_strExpCodigo) {
   return Variant(objBD_->booBorrarBloqueo(p_strExpCodigo));
 }
 
-std::shared_ptr<clsRegistro> controlModelo600::regNewDeclaracion(const std::shared_ptr<clsRegistro>& p_regExp) {
+std::shared_ptr<clsRegistro> controlModelo600::regNewDeclaracion(
+    const std::shared_ptr<clsRegistro>& p_regExp) {
   auto registro = Nuevo("DECLARACION");
   ListaVacia(*registro, "TRANSMITENTES", "TRANSMITENTE");
   ListaVacia(*registro, "URBANAS", "URBANA");
@@ -234,7 +248,9 @@ bool controlModelo600::booExisteNotaria(const std::string& p_strCodigo) {
   return regNotaria(p_strCodigo, false) != nullptr;
 }
 
-bool controlModelo600::booExistePresenta(const std::string&) { return regPresenta("00001", false) != nullptr; }
+bool controlModelo600::booExistePresenta(const std::string&) {
+  return regPresenta("00001", false) != nullptr;
+}
 
 std::string controlModelo600::strNuevoCodExp(const std::string& p_strCodExp) {
   std::shared_ptr<QZDatos::clsConexionBD> conexion;
@@ -276,8 +292,9 @@ std::string controlModelo600::strSacarNumero(const std::string& p_strCodExp) {
   // The cursor raises on a read that failed, which must not pass for an
   // empty counter.
   const bool sinFila = conexion->objCrearRegistroSet(contador, acceso)->Eof();
-  const int32_t ultimo =
-      sinFila || contador->booVacio(Variant(kClaveContador)) ? 0 : contador->lngValor(Variant(kClaveContador));
+  const int32_t ultimo = sinFila || contador->booVacio(Variant(kClaveContador))
+                             ? 0
+                             : contador->lngValor(Variant(kClaveContador));
   const std::string candidato = strCandidato(ultimo);
   if (booStrVacio(p_strCodExp) && booStrVacio(candidato)) return "";
   const std::string& nuevo = booStrVacio(p_strCodExp) ? candidato : p_strCodExp;
@@ -298,7 +315,8 @@ std::string controlModelo600::strCandidato(int32_t p_lngUltimo) {
   for (int32_t probados = 0; probados < kUltimoNumero; ++probados) {
     j = j >= kUltimoNumero || j < 0 ? 1 : j + 1;
     if (j == p_lngUltimo) return "";
-    const std::string candidato = QZBase::FuncionesBasicas::strAlinNumeroDer(std::to_string(j), 9, "0");
+    const std::string candidato =
+        QZBase::FuncionesBasicas::strAlinNumeroDer(std::to_string(j), 9, "0");
     if (!objBD_->regCargarExpediente(candidato, false)) return candidato;
   }
   return "";
@@ -308,7 +326,8 @@ bool controlModelo600::booExisteExpediente(std::string p_strCodigo) {
   return regExpediente(p_strCodigo, true) != nullptr;
 }
 
-std::shared_ptr<clsListaRegistros> controlModelo600::lrgListaExpedientes(const std::shared_ptr<clsRegistro>& p_regSeleccion) {
+std::shared_ptr<clsListaRegistros> controlModelo600::lrgListaExpedientes(
+    const std::shared_ptr<clsRegistro>& p_regSeleccion) {
   return objBD_->lrgListaExpedientes(p_regSeleccion);
 }
 
@@ -319,19 +338,23 @@ std::shared_ptr<clsListaRegistros> controlModelo600::lrgListaGPExpedientes(
 
 std::shared_ptr<clsRegistro> controlModelo600::regNewPresenta() { return Nuevo("PRESENTA"); }
 
-bool controlModelo600::booGuardarPresenta(const std::shared_ptr<clsRegistro>& p_regDatos, bool p_booRecursivo) {
+bool controlModelo600::booGuardarPresenta(const std::shared_ptr<clsRegistro>& p_regDatos,
+                                          bool p_booRecursivo) {
   return objBD_->booGuardarPresenta(p_regDatos, p_booRecursivo);
 }
 
-bool controlModelo600::booGuardarEnvio(const std::shared_ptr<clsRegistro>& p_regDatos, bool p_booRecursivo) {
+bool controlModelo600::booGuardarEnvio(const std::shared_ptr<clsRegistro>& p_regDatos,
+                                       bool p_booRecursivo) {
   return objBD_->booGuardarEnvio(p_regDatos, p_booRecursivo);
 }
 
-bool controlModelo600::booGuardarEnvioGes(const std::shared_ptr<clsRegistro>& p_regDatos, bool p_booRecursivo) {
+bool controlModelo600::booGuardarEnvioGes(const std::shared_ptr<clsRegistro>& p_regDatos,
+                                          bool p_booRecursivo) {
   return objBD_->booGuardarEnvioGestoria(p_regDatos, p_booRecursivo);
 }
 
-bool controlModelo600::booGuardarBloqueo(const std::shared_ptr<clsRegistro>& p_regDatos, bool p_booRecursivo) {
+bool controlModelo600::booGuardarBloqueo(const std::shared_ptr<clsRegistro>& p_regDatos,
+                                         bool p_booRecursivo) {
   return objBD_->booGuardarBloqueo(p_regDatos, p_booRecursivo);
 }
 
@@ -342,7 +365,8 @@ std::shared_ptr<clsRegistro> controlModelo600::regNewEnvioGestoria() { return Nu
 std::shared_ptr<clsRegistro> controlModelo600::regNewBloqueo() { return Nuevo("BLOQUEO"); }
 
 void controlModelo600::FiltrarTipoOperacion(std::shared_ptr<QZDatos::clsAccesoBD>& p_objWhere,
-                                            const std::string& p_strValorIni, const std::string& p_strValorFin) {
+                                            const std::string& p_strValorIni,
+                                            const std::string& p_strValorFin) {
   p_objWhere = nullptr;
   auto definicion = Modelo600::objServApp()->objGetDefAccesoBD("OPERACIONSEL", "DefAccesoBD");
   if (!definicion) pf::Raise(pf::vbErrObjeto);

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "declaracion/Exporta.h"
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
-#include "declaracion/Exporta.h"
 
 namespace QZDatos {
 class clsAccesoBD;
@@ -57,33 +57,46 @@ class controlModelo600 : public plataforma::Objeto {
   const std::shared_ptr<cls600Presentador>& ctrPresentador() const { return ctrPresentador_; }
   const std::shared_ptr<cls600Presenta>& ctrPresenta() const { return ctrPresenta_; }
   const std::shared_ptr<cls600Presentacion>& ctrPresentacion() const { return ctrPresentacion_; }
-  const std::shared_ptr<cls600SelExpedientes>& ctrSelExpedientes() const { return ctrSelExpedientes_; }
+  const std::shared_ptr<cls600SelExpedientes>& ctrSelExpedientes() const {
+    return ctrSelExpedientes_;
+  }
 
   // The loads raise when the context has no server; otherwise they give what
   // the persistence gives (nothing after its box).
-  std::shared_ptr<QZDatos::clsRegistro> regNotaria(const std::string& p_strCodigo, bool p_booRecursivo);
+  std::shared_ptr<QZDatos::clsRegistro> regNotaria(const std::string& p_strCodigo,
+                                                   bool p_booRecursivo);
   // The presenter record with, when recursive, every office.
-  std::shared_ptr<QZDatos::clsRegistro> lregNotaria(const std::string& p_strCodigo, bool p_booRecursivo);
-  std::shared_ptr<QZDatos::clsListaRegistros> lrgListaEnvio(const std::string& p_strCodigo, bool p_booRecursivo);
-  std::shared_ptr<QZDatos::clsListaRegistros> lrgExisteEnv(const std::string& p_strCodigo, bool p_booRecursivo);
-  std::shared_ptr<QZDatos::clsListaRegistros> lrgExisteBlq(const std::string& p_strCodigo, bool p_booRecursivo);
+  std::shared_ptr<QZDatos::clsRegistro> lregNotaria(const std::string& p_strCodigo,
+                                                    bool p_booRecursivo);
+  std::shared_ptr<QZDatos::clsListaRegistros> lrgListaEnvio(const std::string& p_strCodigo,
+                                                            bool p_booRecursivo);
+  std::shared_ptr<QZDatos::clsListaRegistros> lrgExisteEnv(const std::string& p_strCodigo,
+                                                           bool p_booRecursivo);
+  std::shared_ptr<QZDatos::clsListaRegistros> lrgExisteBlq(const std::string& p_strCodigo,
+                                                           bool p_booRecursivo);
   std::shared_ptr<QZDatos::clsListaRegistros> lrgListaEnvioFiltro(int16_t p_intCodigo);
   // Today's submissions; both arguments are ignored.
   std::shared_ptr<QZDatos::clsListaRegistros> lrgListaEnviosDiarios(const std::string& p_strCodigo,
-                                                                   bool p_booRecursivo);
+                                                                    bool p_booRecursivo);
   std::shared_ptr<QZDatos::clsListaRegistros> lrgListaEnviosGestoria();
   // The office record, the same as regNotaria.
-  std::shared_ptr<QZDatos::clsRegistro> regListaNotaria(const std::string& p_strCodigo, bool p_booRecursivo);
-  std::shared_ptr<QZDatos::clsRegistro> regPresenta(const std::string& p_strCodigo, bool p_booRecursivo);
+  std::shared_ptr<QZDatos::clsRegistro> regListaNotaria(const std::string& p_strCodigo,
+                                                        bool p_booRecursivo);
+  std::shared_ptr<QZDatos::clsRegistro> regPresenta(const std::string& p_strCodigo,
+                                                    bool p_booRecursivo);
   // A new office record with its defaults; raises.
   std::shared_ptr<QZDatos::clsRegistro> regNewNotaria();
-  bool booGuardarNotaria(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos, bool p_booRecursivo);
-  bool booGuardarListaNotaria(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos, bool p_booRecursivo);
+  bool booGuardarNotaria(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
+                         bool p_booRecursivo);
+  bool booGuardarListaNotaria(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
+                              bool p_booRecursivo);
   // The dossier of the code; with the flag, its declarations and children.
-  std::shared_ptr<QZDatos::clsRegistro> regExpediente(const std::string& p_strCodigo, bool p_booRecursivo);
+  std::shared_ptr<QZDatos::clsRegistro> regExpediente(const std::string& p_strCodigo,
+                                                      bool p_booRecursivo);
   // A new dossier with its defaults and an empty DECLARACIONES list; raises.
   std::shared_ptr<QZDatos::clsRegistro> regNewExpediente();
-  bool booGuardarExpediente(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos, bool p_booRecursivo);
+  bool booGuardarExpediente(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
+                            bool p_booRecursivo);
   // The deletes give a variant holding a Boolean.
   plataforma::Variant booBorrarPresenNotaria(const std::string& p_strExpCodigo);
   plataforma::Variant booBorrarFicherosEnvio(const std::string& p_strCodigoEnvio);
@@ -91,7 +104,8 @@ class controlModelo600 : public plataforma::Objeto {
   plataforma::Variant booBorrarBloqueo(const std::string& p_strExpCodigo);
   // A new declaration with its three empty lists, initialised for the
   // dossier given (or for none); raises.
-  std::shared_ptr<QZDatos::clsRegistro> regNewDeclaracion(const std::shared_ptr<QZDatos::clsRegistro>& p_regExp);
+  std::shared_ptr<QZDatos::clsRegistro> regNewDeclaracion(
+      const std::shared_ptr<QZDatos::clsRegistro>& p_regExp);
   std::shared_ptr<QZDatos::clsRegistro> regNewTransmitente();
   std::shared_ptr<QZDatos::clsRegistro> regNewUrbana();
   std::shared_ptr<QZDatos::clsRegistro> regNewRustica();
@@ -112,18 +126,22 @@ class controlModelo600 : public plataforma::Objeto {
       const std::shared_ptr<QZDatos::clsRegistro>& p_regSeleccion);
   // A new presenter record (without its office list); raises.
   std::shared_ptr<QZDatos::clsRegistro> regNewPresenta();
-  bool booGuardarPresenta(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos, bool p_booRecursivo);
-  bool booGuardarEnvio(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos, bool p_booRecursivo);
-  bool booGuardarEnvioGes(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos, bool p_booRecursivo);
-  bool booGuardarBloqueo(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos, bool p_booRecursivo);
+  bool booGuardarPresenta(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
+                          bool p_booRecursivo);
+  bool booGuardarEnvio(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
+                       bool p_booRecursivo);
+  bool booGuardarEnvioGes(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
+                          bool p_booRecursivo);
+  bool booGuardarBloqueo(const std::shared_ptr<QZDatos::clsRegistro>& p_regDatos,
+                         bool p_booRecursivo);
   std::shared_ptr<QZDatos::clsRegistro> regNewEnvio();
   std::shared_ptr<QZDatos::clsRegistro> regNewEnvioGestoria();
   std::shared_ptr<QZDatos::clsRegistro> regNewBloqueo();
   // Replaces p_objWhere with a where object of the operation types whose
   // code lies from p_strValorIni (included) to p_strValorFin (excluded);
   // raises when the context or the definition is missing.
-  void FiltrarTipoOperacion(std::shared_ptr<QZDatos::clsAccesoBD>& p_objWhere, const std::string& p_strValorIni,
-                            const std::string& p_strValorFin);
+  void FiltrarTipoOperacion(std::shared_ptr<QZDatos::clsAccesoBD>& p_objWhere,
+                            const std::string& p_strValorIni, const std::string& p_strValorFin);
 
  private:
   std::string strSacarNumero(const std::string& p_strCodExp);

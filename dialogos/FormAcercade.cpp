@@ -24,8 +24,9 @@ FormAcercade::FormAcercade() : Form("FormAcercade") {
   // The titles are opaque in the logo's own blue, so that the logo's letters
   // never cross the text.
   const std::initializer_list<ValorDiseno> titulo = {
-      {"BackStyle", 1}, {"BackColor", kAzulLogo}, {"WordWrap", true},  {"Alignment", vbCenter},
-      {"FontName", "Arial"}, {"FontSize", 15.75}, {"FontBold", true}, {"ForeColor", kBlanco}};
+      {"BackStyle", 1},      {"BackColor", kAzulLogo}, {"WordWrap", true}, {"Alignment", vbCenter},
+      {"FontName", "Arial"}, {"FontSize", 15.75},      {"FontBold", true}, {"ForeColor", kBlanco}};
+  // clang-format off
   Disenar(*this,
           {0, 0, kAncho, 5970, "",
            {{"BorderStyle", vbBSNone}, {"ControlBox", false}, {"BackColor", kGrisClaro}}},
@@ -44,6 +45,7 @@ FormAcercade::FormAcercade() : Form("FormAcercade") {
               {"CommandButton", "cmdAceptar", -1, kAncho - 1335, 5445, 1215, 375, nullptr,
                nullptr, {{"FontName", "Liberation Sans"}, {"FontSize", 8.25}}},
           });
+  // clang-format on
   cmdAceptar.Click = [this] { Unload(); };
 }
 

@@ -54,6 +54,7 @@ void FormAtencion::Disenar() {
   constexpr int32_t kAncho2 = kAncho - 720;  // the width of a line under a heading
   constexpr int32_t kFin = kAncho - 120;     // where the rules end
   const std::initializer_list<ValorDiseno> ajustado = {{"WordWrap", true}};
+  // clang-format off
   plataforma::formas::Disenar(
       *this,
       {0, 0, kAncho, 6285, nullptr,
@@ -88,6 +89,7 @@ void FormAtencion::Disenar() {
            {{"X1", 120}, {"Y1", 4320}, {"X2", kFin}, {"Y2", 4320}, {"BorderColor", 0x808080}}},
           {"CommandButton", "cmdAceptar", -1, kAncho - 1455, 5760, 1215, 375},
       });
+  // clang-format on
 }
 
 void FormAtencion::Enlaces() {

@@ -22,8 +22,8 @@ class FormAtencion : public plataforma::formas::Form {
  public:
   FormAtencion();
 
-  std::string strCaptionForm, strConsulta, strVigencia, strImpuesto, strIMPHorario,
-      strIMPTelefono, strFuncionamiento, strFUNHorario, strFUNTelefono, strCosto;
+  std::string strCaptionForm, strConsulta, strVigencia, strImpuesto, strIMPHorario, strIMPTelefono,
+      strFuncionamiento, strFUNHorario, strFUNTelefono, strCosto;
   std::array<std::string, 3> strIMPEmail;
   std::array<std::string, 3> strFUNEmail;
   std::array<std::string, 2> strWeb;
@@ -35,13 +35,13 @@ class FormAtencion : public plataforma::formas::Form {
   plataforma::formas::Unico<plataforma::formas::Label> lblIMP{*this, "lblIMP"};
   plataforma::formas::Unico<plataforma::formas::Label> lblIMPHorario{*this, "lblIMPHorario"};
   plataforma::formas::Unico<plataforma::formas::Label> lblIMPTelefono{*this, "lblIMPTelefono"};
-  plataforma::formas::Matriz<plataforma::formas::Label> lblIMPEmail{*this, "lblIMPEmail",
-                                                                    {0, 1, 2}};
+  plataforma::formas::Matriz<plataforma::formas::Label> lblIMPEmail{
+      *this, "lblIMPEmail", {0, 1, 2}};
   plataforma::formas::Unico<plataforma::formas::Label> lblFUN{*this, "lblFUN"};
   plataforma::formas::Unico<plataforma::formas::Label> lblFUNHorario{*this, "lblFUNHorario"};
   plataforma::formas::Unico<plataforma::formas::Label> lblFUNTelefono{*this, "lblFUNTelefono"};
-  plataforma::formas::Matriz<plataforma::formas::Label> lblFUNEmail{*this, "lblFUNEmail",
-                                                                    {0, 1, 2}};
+  plataforma::formas::Matriz<plataforma::formas::Label> lblFUNEmail{
+      *this, "lblFUNEmail", {0, 1, 2}};
   plataforma::formas::Matriz<plataforma::formas::Label> lblWeb{*this, "lblWeb", {0, 1}};
   plataforma::formas::Unico<plataforma::formas::Label> lblCosto{*this, "lblCosto"};
   plataforma::formas::Unico<plataforma::formas::CommandButton> cmdAceptar{*this, "cmdAceptar"};

@@ -20,6 +20,7 @@ FormAvisoEuro::FormAvisoEuro() : Form("FormAvisoEuro") {
   const auto euro =
       Recursos::LoadResPicture(iDor::kBiblioteca, iDor::kBitmapEuro, Recursos::vbResBitmap);
   // Room for four lines in each text: the host may give longer texts than these.
+  // clang-format off
   Disenar(*this, {
       {"Label", "Label1", 0, kSinMover, 0, 0, 0, nullptr, "Aviso", {{"Tag", "MSG1"}}},
       {"Image", "Image2", -1, 240, 540, 780, 780, nullptr, nullptr,
@@ -33,14 +34,13 @@ FormAvisoEuro::FormAvisoEuro() : Form("FormAvisoEuro") {
       {"CommandButton", "Cmd", 0, 1440, 2160, 1215, 375, nullptr, "&Continuar", {{"Tag", "MSG4"}}},
       {"CommandButton", "Cmd", 1, 2880, 2160, 1215, 375, nullptr, "&Cancelar", {{"Tag", "MSG5"}}},
   });
+  // clang-format on
   Cmd.Click = [this](int16_t i) {
     continuar_ = i == 0;
     Unload();
   };
 }
 
-void FormAvisoEuro::Form_Load() {
-  interno::CargarComun(*this, colMensajes_);
-}
+void FormAvisoEuro::Form_Load() { interno::CargarComun(*this, colMensajes_); }
 
 }  // namespace QZDialogos

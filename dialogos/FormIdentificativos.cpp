@@ -3,9 +3,9 @@
 #include "dialogos/iDor.h"
 #include "dialogos/interno/Convenciones.h"
 #include "plataforma/Atrapar.h"
-#include "plataforma/formas/Diseno.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/MsgBox.h"
+#include "plataforma/formas/Diseno.h"
 
 namespace QZDialogos {
 
@@ -24,6 +24,7 @@ FormIdentificativos::FormIdentificativos() : Form("FormIdentificativos") {
   interno::VentanaConCabecera(*this, kAncho, 4500);
   constexpr int32_t kAnchoCasilla = kAncho - 720;
   // The boxes stand from the top in the order of their tags, not of their indexes.
+  // clang-format off
   Disenar(*this, {
       {"Label", "Label1", 0, kSinMover, 0, 0, 0, nullptr, "Datos identificativos",
        {{"Tag", "MSG1"}}},
@@ -51,6 +52,7 @@ FormIdentificativos::FormIdentificativos() : Form("FormIdentificativos") {
       {"CommandButton", "Cmd", 0, 1800, 3900, 1215, 375, nullptr, "Aceptar", {{"Tag", "MSG10"}}},
       {"CommandButton", "Cmd", 1, 3345, 3900, 1215, 375, nullptr, "Cancelar", {{"Tag", "MSG11"}}},
   });
+  // clang-format on
   Chck.Click = [this](int16_t i) { Excluir(i); };
   Cmd.Click = [this](int16_t i) {
     if (i == 0) {

@@ -20,6 +20,7 @@ FormInformativo::FormInformativo() : Form("FormInformativo") {
   interno::VentanaConCabecera(*this, kAncho, 3345);
   const auto euro =
       Recursos::LoadResPicture(iDor::kBiblioteca, iDor::kBitmapEuro, Recursos::vbResBitmap);
+  // clang-format off
   Disenar(*this, {
       {"Label", "Label1", 0, kSinMover, 0, 0, 0, nullptr, "Información", {{"Tag", "MSG1"}}},
       {"Label", "Lbl", 2, 180, 420, kAncho - 360, 480, nullptr,
@@ -39,12 +40,11 @@ FormInformativo::FormInformativo() : Form("FormInformativo") {
       {"CommandButton", "Cmd", 0, kAncho - 1395, 2820, 1215, 375, nullptr, "&Aceptar_",
        {{"Tag", "MSG6"}}},
   });
+  // clang-format on
   Chck.Click = [this] { chek_ = Chck->Value() == vbChecked; };
   Cmd.Click = [this] { PasoConAviso("Click Botón", [&] { Unload(); }); };
 }
 
-void FormInformativo::Form_Load() {
-  interno::CargarComun(*this, colMensajes_);
-}
+void FormInformativo::Form_Load() { interno::CargarComun(*this, colMensajes_); }
 
 }  // namespace QZDialogos

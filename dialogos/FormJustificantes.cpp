@@ -22,6 +22,7 @@ FormJustificantes::FormJustificantes() : Form("FormJustificantes") {
   iDor::Main();
   interno::VentanaConCabecera(*this, kAncho, 4320);
   // The items' tags follow on down the left column and then down the right one.
+  // clang-format off
   Disenar(*this, {
       {"Label", "Label1", 0, kSinMover, 0, 0, 0, nullptr, "Justificantes", {{"Tag", "MSG1"}}},
       {"Label", "Lbl", 0, 180, 420, kAncho - 360, 480, nullptr,
@@ -50,11 +51,10 @@ FormJustificantes::FormJustificantes() : Form("FormJustificantes") {
       {"CommandButton", "Cmd", -1, (kAncho - 1215) / 2, 3840, 1215, 375, nullptr, "&Aceptar",
        {{"Tag", "MSG20"}}},
   });
+  // clang-format on
   Cmd.Click = [this] { Unload(); };
 }
 
-void FormJustificantes::Form_Load() {
-  interno::CargarComun(*this, colMensajes_);
-}
+void FormJustificantes::Form_Load() { interno::CargarComun(*this, colMensajes_); }
 
 }  // namespace QZDialogos

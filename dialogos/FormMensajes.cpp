@@ -18,23 +18,35 @@ constexpr int32_t kAnchoEtiqueta = 2505;
 // a result without one. Yes and No get their access key in front.
 int32_t CadenaDe(itfMensajeBoton resultado) {
   switch (resultado) {
-    case itfmbAceptar: return 1;
-    case itfmbCancelar: return 2;
-    case itfmbSi: return 3;
-    case itfmbNo: return 4;
-    case itfmbReintentar: return 5;
-    case itfmbSiaTodo: return 6;
-    default: return 0;
+    case itfmbAceptar:
+      return 1;
+    case itfmbCancelar:
+      return 2;
+    case itfmbSi:
+      return 3;
+    case itfmbNo:
+      return 4;
+    case itfmbReintentar:
+      return 5;
+    case itfmbSiaTodo:
+      return 6;
+    default:
+      return 0;
   }
 }
 
 int32_t IconoDe(int32_t icono) {
   switch (icono) {
-    case itfmiInforma: return iDor::kIconoInformacion;
-    case itfmiPregunta: return iDor::kIconoPregunta;
-    case itfmiAviso: return iDor::kIconoAviso;
-    case itfmiError: return iDor::kIconoError;
-    default: return 0;
+    case itfmiInforma:
+      return iDor::kIconoInformacion;
+    case itfmiPregunta:
+      return iDor::kIconoPregunta;
+    case itfmiAviso:
+      return iDor::kIconoAviso;
+    case itfmiError:
+      return iDor::kIconoError;
+    default:
+      return 0;
   }
 }
 
@@ -44,6 +56,7 @@ FormMensajes::FormMensajes() : Form("FormMensajes") {
   iDor::Main();
   const auto icono = Recursos::LoadResPicture(iDor::kBiblioteca, iDor::kIconoVentana);
   // The buttons show only those the message asks for, when it loads.
+  // clang-format off
   Disenar(*this,
           {0, 0, 4740, 1410, nullptr,
            {{"BorderStyle", vbFixedSingle}, {"MinButton", false}, {"MaxButton", false},
@@ -60,6 +73,7 @@ FormMensajes::FormMensajes() : Form("FormMensajes") {
               {"Label", "txtMensaje", -1, 900, 165, kAnchoEtiqueta, kAltoEtiqueta, nullptr, "",
                {{"FontName", "Liberation Sans"}, {"FontSize", 8.25}, {"WordWrap", false}}},
           });
+  // clang-format on
   cmdOpcion.Click = [this](int16_t indice) {
     resultado_ = resultados_[static_cast<size_t>(indice)];
     Unload();

@@ -32,8 +32,8 @@ class FormMensajes : public plataforma::formas::Form {
   void strTitulo(const std::string& titulo) { titulo_ = titulo; }
   itfMensajeBoton Resultado() const { return resultado_; }
 
-  plataforma::formas::Matriz<plataforma::formas::CommandButton> cmdOpcion{*this, "cmdOpcion",
-                                                                          {0, 1, 2}};
+  plataforma::formas::Matriz<plataforma::formas::CommandButton> cmdOpcion{
+      *this, "cmdOpcion", {0, 1, 2}};
   plataforma::formas::Unico<plataforma::formas::PictureBox> picImagen{*this, "picImagen"};
   plataforma::formas::Unico<plataforma::formas::Label> txtMensaje{*this, "txtMensaje"};
 

@@ -48,6 +48,7 @@ FormOpciones::FormOpciones() : Form("FormOpciones"), fechaLimite_(FechaLimitePla
 void FormOpciones::Disenar() {
   const auto impresora = Recursos::LoadResPicture(iDor::kBiblioteca, iDor::kIconoImpresora);
   const auto fichero = Recursos::LoadResPicture(iDor::kBiblioteca, iDor::kIconoVentana);
+  // clang-format off
   plataforma::formas::Disenar(*this, {
       {"Label", "Label1", 0, kSinMover, 0, 0, 0, nullptr, "Opciones", {{"Tag", "MSG1"}}},
       {"Label", "lbl", 0, 120, 400, 1700, 225, nullptr, "Idioma", {{"Tag", "MSG2"}}},
@@ -92,6 +93,7 @@ void FormOpciones::Disenar() {
       {"TextBox", "txtFechaFirma", -1, 3740, 340, 1300, 285, "Frame3", nullptr,
        {{"MaxLength", 10}}},
   });
+  // clang-format on
 }
 
 void FormOpciones::Eventos() {
@@ -169,8 +171,8 @@ void FormOpciones::Form_Load() {
   PasoConAviso(kFormLoad, [&] { AplicarPlazo(); });
   PasoConAviso(kFormLoad, [&] { txtLocalidad->Text(localidad_); });
   PasoConAviso(kFormLoad, [&] {
-    fechaFirma_ = plataforma::FormatFecha(plataforma::Date(),
-                                          EnEuskera() ? "yyyy/mm/dd" : "dd/mm/yyyy");
+    fechaFirma_ =
+        plataforma::FormatFecha(plataforma::Date(), EnEuskera() ? "yyyy/mm/dd" : "dd/mm/yyyy");
     txtFechaFirma->Text(fechaFirma_);
   });
   PasoConAviso(kFormLoad, [&] { optIntervalo(1).Value(true); });

@@ -57,8 +57,8 @@ class FormOpciones : public plataforma::formas::Form {
   plataforma::formas::Unico<plataforma::formas::ComboBox> cboImpresoras{*this, "cboImpresoras"};
   plataforma::formas::Unico<plataforma::formas::CommandButton> CmdCancelar{*this, "CmdCancelar"};
   plataforma::formas::Unico<plataforma::formas::Frame> Frame2{*this, "Frame2"};
-  plataforma::formas::Matriz<plataforma::formas::OptionButton> optIntervalo{*this, "optIntervalo",
-                                                                            {0, 1}};
+  plataforma::formas::Matriz<plataforma::formas::OptionButton> optIntervalo{
+      *this, "optIntervalo", {0, 1}};
   plataforma::formas::Unico<plataforma::formas::TextBox> txtIntervalo{*this, "txtIntervalo"};
   plataforma::formas::Unico<plataforma::formas::Label> lblIntervalo{*this, "lblIntervalo"};
   plataforma::formas::Unico<plataforma::formas::Frame> Frame3{*this, "Frame3"};

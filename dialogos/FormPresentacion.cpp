@@ -34,6 +34,7 @@ FormPresentacion::FormPresentacion() : Form("FormPresentacion") {
   const std::initializer_list<ValorDiseno> titulo = {
       {"BackStyle", 0}, {"Alignment", vbCenter}, {"FontBold", true}, {"ForeColor", kBlanco}};
   const std::initializer_list<ValorDiseno> texto = {{"BackStyle", 0}, {"WordWrap", true}};
+  // clang-format off
   Disenar(*this,
           {0, 0, kAncho, kAlto, "",
            {{"BorderStyle", vbBSNone}, {"ControlBox", false}, {"BackColor", kFondo}}},
@@ -59,6 +60,7 @@ FormPresentacion::FormPresentacion() : Form("FormPresentacion") {
               {"CommandButton", "cmdAceptar", -1, (kAncho - 1815) / 2, kAlto - 525, 1815, 375,
                nullptr, "Onartu/Aceptar", {{"Default", true}}},
           });
+  // clang-format on
   cmdAceptar.Click = [this] { Ignorar([&] { Unload(); }); };
 }
 

@@ -11,6 +11,7 @@ using namespace plataforma::formas;
 FormProgreso::FormProgreso() : Form("FormProgreso") {
   iDor::Main();
   interno::FuenteDelDiseno(*this);
+  // clang-format off
   Disenar(*this,
           {0, 0, 6000, 1365, nullptr, {{"BorderStyle", vbFixedDialog}, {"ControlBox", false}}},
           {
@@ -19,6 +20,7 @@ FormProgreso::FormProgreso() : Form("FormProgreso") {
               {"ProgressBar", "prgProgreso", -1, 120, 720, 5760, 375, nullptr, nullptr,
                {{"Min", 0}, {"Max", 100}}},
           });
+  // clang-format on
 }
 
 // The bar first: a position it refuses (380) leaves the message as well.

@@ -17,6 +17,7 @@ constexpr int32_t kAncho = 4560;
 FormTributacion::FormTributacion() : Form("FormTributacion") {
   iDor::Main();
   interno::VentanaConCabecera(*this, kAncho, 2160);
+  // clang-format off
   Disenar(*this, {
       {"Label", "Label1", 0, kSinMover, 0, 0, 0, nullptr, "Tributación", {{"Tag", "MSG1"}}},
       {"OptionButton", "Opt", 0, 600, 560, 3600, 255, nullptr, "Tributación Individual_",
@@ -28,6 +29,7 @@ FormTributacion::FormTributacion() : Form("FormTributacion") {
       {"CommandButton", "cmdTributacion", 0, 2505, 1560, 1215, 375, nullptr, "Cancelar",
        {{"Tag", "MSG5"}}},
   });
+  // clang-format on
   Opt.Click = [this](int16_t i) { tipoTrib_ = i == 0 ? 1 : 2; };
   cmdTributacion.Click = [this](int16_t i) {
     if (i == 1) aceptar_ = true;

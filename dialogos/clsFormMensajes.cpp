@@ -31,12 +31,12 @@ void clsFormMensajes::intDefaultBoton(int32_t boton) {
 void clsFormMensajes::Botones() {
   // Buttons 0, 1 and 2 of each style (itfmbNone: the place stays empty).
   static constexpr itfMensajeBoton kPorEstilo[][3] = {
-      {itfmbNone, itfmbAceptar, itfmbNone},          // itfmeAceptar
-      {itfmbAceptar, itfmbNone, itfmbCancelar},      // itfmeAceptarCancelar
-      {itfmbReintentar, itfmbNone, itfmbCancelar},   // itfmeReintentarCancelar
-      {itfmbSi, itfmbNone, itfmbNo},                 // itfmesino
-      {itfmbSi, itfmbNo, itfmbCancelar},             // itfmeSiNoCancelar
-      {itfmbSi, itfmbNo, itfmbSiaTodo},              // itfmeSiNoSiaTodo
+      {itfmbNone, itfmbAceptar, itfmbNone},         // itfmeAceptar
+      {itfmbAceptar, itfmbNone, itfmbCancelar},     // itfmeAceptarCancelar
+      {itfmbReintentar, itfmbNone, itfmbCancelar},  // itfmeReintentarCancelar
+      {itfmbSi, itfmbNone, itfmbNo},                // itfmesino
+      {itfmbSi, itfmbNo, itfmbCancelar},            // itfmeSiNoCancelar
+      {itfmbSi, itfmbNo, itfmbSiaTodo},             // itfmeSiNoSiaTodo
   };
   const auto& botones = kPorEstilo[estilo_ >= 1 && estilo_ <= 5 ? estilo_ : 0];
   // The focus goes to the requested default when the style offers it, else

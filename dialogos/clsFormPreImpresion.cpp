@@ -94,7 +94,9 @@ void clsFormPreImpresion::MostrarFormOpciones() {
 
 void clsFormPreImpresion::MostrarFormIdentificativos() {
   const std::string paso = "Mostrar Identificativos";
-  auto ventana = [&]() -> FormIdentificativos& { return plataforma::Establecido(identificativos_); };
+  auto ventana = [&]() -> FormIdentificativos& {
+    return plataforma::Establecido(identificativos_);
+  };
   PasoConAviso(paso, [&] { ventana().ColMensajes(colMensajes_); });
   PasoConAviso(paso, [&] { ventana().booHabilitarConyuge(habilitarConyuge_); });
   PasoConAviso(paso, [&] { ventana().strValoresSeleccionados(valoresSeleccionados_); });

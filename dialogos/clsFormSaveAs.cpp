@@ -68,7 +68,8 @@ bool clsFormSaveAs::PuedeSustituir() const {
     return false;
   }
   const int32_t respuesta = plataforma::MsgBox(
-      euskera ? destino_ + " badago lehendik.\r\nOrdeztu nahi duzu?" : destino_ + " ya existe.\r\n¿Desea reemplazarlo?",
+      euskera ? destino_ + " badago lehendik.\r\nOrdeztu nahi duzu?"
+              : destino_ + " ya existe.\r\n¿Desea reemplazarlo?",
       plataforma::vbYesNo + plataforma::vbExclamation + plataforma::vbDefaultButton2, titulo_);
   return respuesta == plataforma::vbYes;
 }

@@ -29,9 +29,8 @@ std::shared_ptr<iDorvan> iDorvan::Establecer(std::shared_ptr<iDorvan> dorvan) {
 
 void iDorvan::itfIdiomaMensajes(const std::string& idioma) { iDor::IdiomaMensajes(idioma); }
 
-itfMensajeBoton iDorvan::ItfMensaje(const std::string& p_strMensaje,
-                                    const std::string& p_strTitulo, int32_t p_Estilo,
-                                    int32_t p_Icono, int32_t p_intDefaultBoton,
+itfMensajeBoton iDorvan::ItfMensaje(const std::string& p_strMensaje, const std::string& p_strTitulo,
+                                    int32_t p_Estilo, int32_t p_Icono, int32_t p_intDefaultBoton,
                                     const std::string& p_strIdioma) {
   itfMensajeBoton resultado = itfmbNone;
   std::unique_ptr<clsFormMensajes> mensajes;
@@ -45,7 +44,8 @@ itfMensajeBoton iDorvan::ItfMensaje(const std::string& p_strMensaje,
   Ignorar([&] { mensajes->strMensaje(p_strMensaje); });
   Ignorar([&] { mensajes->strTitulo(p_strTitulo); });
   Ignorar([&] { mensajes->Estilo(p_Estilo); });
-  Ignorar([&] { mensajes->intDefaultBoton(p_intDefaultBoton == itfmbNone ? -1 : p_intDefaultBoton); });
+  Ignorar(
+      [&] { mensajes->intDefaultBoton(p_intDefaultBoton == itfmbNone ? -1 : p_intDefaultBoton); });
   Ignorar([&] { mensajes->Show(); });
   Ignorar([&] { resultado = mensajes->Resultado(); });
   return resultado;

@@ -6,8 +6,8 @@
 #include "datos/modelo/clsRegistro.h"
 #include "datos/servidor/accbdModoSave.h"
 #include "datos/servidor/clsConexionBD.h"
-#include "datos/servidor/clsDefPantalla.h"
 #include "datos/servidor/clsDefPantaItem.h"
+#include "datos/servidor/clsDefPantalla.h"
 #include "datos/servidor/clsServApp.h"
 #include "pantallas/clsAgenteInterface.h"
 #include "plataforma/Despacho.h"
@@ -30,11 +30,13 @@ void AnadirImagen(plataforma::formas::ImageList& lista, const char* clave, Dibuj
 }  // namespace
 
 FormNotaria::FormNotaria(std::shared_ptr<QZDatos::clsServApp> p_objSApp,
-                         std::shared_ptr<QZDatos::clsConexionBD> p_objTrabajo, std::string p_strCodigo)
+                         std::shared_ptr<QZDatos::clsConexionBD> p_objTrabajo,
+                         std::string p_strCodigo)
     : Form("frmNotaria"),
       objSApp_(std::move(p_objSApp)),
       objTrabajo_(std::move(p_objTrabajo)),
       strCodigo_(std::move(p_strCodigo)) {
+  // clang-format off
   Disenar(*this, {0, 0, 6300, 2600},
           {
               {"Toolbar", "tlbBotonera", -1, 0, 0, 6300, 450},
@@ -47,6 +49,7 @@ FormNotaria::FormNotaria(std::shared_ptr<QZDatos::clsServApp> p_objSApp,
               {"ctlEdText", "txtCampo", 2, 2040, 1480, 900, 330},
               {"CommandButton", "cmdSiglas", -1, 3000, 1480, 330, 330, nullptr, "..."},
           });
+  // clang-format on
   for (int16_t i = 0; i < 5; ++i) mnuArchivo(i).MenuPadre(*mnuArchivoTop);
   mnuArchivoTop->Caption("&Archivo");
   mnuVerTop->Caption("&Ver");
@@ -68,16 +71,17 @@ void FormNotaria::Form_Load() {
   agente->ItfConfigurarPantalla(Variant(shared_from_this()), objDefPantalla_, false);
   auto menu = objSApp_->objGetDefMenu("NOTARIA");
   agente->ItfConfigurarMenu(Variant(shared_from_this()), menu, kVista);
-  agente->ItfConfigurarToolBar(Variant(Referencia(&*tlbBotonera)), menu, Variant(Referencia(&*imlBotones)), kVista);
+  agente->ItfConfigurarToolBar(Variant(Referencia(&*tlbBotonera)), menu,
+                               Variant(Referencia(&*imlBotones)), kVista);
   Mostrar(strCodigo_);
 }
 
 void FormNotaria::ElegirValor(int16_t p_intIndice) {
   bool descripcion = false;
   int16_t fila = p_intIndice == 2 ? intFilaSiglas_ : 0;
-  QZPantallas::clsAgenteInterface::Global()->ItfListarValores(Variant(shared_from_this()), objDefPantalla_,
-                                                              objRegistro_, "txtCampo", p_intIndice, objSApp_,
-                                                              descripcion, nullptr, fila);
+  QZPantallas::clsAgenteInterface::Global()->ItfListarValores(
+      Variant(shared_from_this()), objDefPantalla_, objRegistro_, "txtCampo", p_intIndice, objSApp_,
+      descripcion, nullptr, fila);
   if (p_intIndice == 2) intFilaSiglas_ = fila;
 }
 
@@ -93,8 +97,8 @@ void FormNotaria::Mostrar(const std::string& p_strCodigo) {
       objRegistro_ = objSApp_->objGetDefRegistro("NOTARIA")->objCrearRegistro();
     }
   }
-  QZPantallas::clsAgenteInterface::Global()->ItfDatosDeMemoriaAPantalla(Variant(shared_from_this()),
-                                                                       objDefPantalla_, objRegistro_, false);
+  QZPantallas::clsAgenteInterface::Global()->ItfDatosDeMemoriaAPantalla(
+      Variant(shared_from_this()), objDefPantalla_, objRegistro_, false);
 }
 
 // Writes every field of the screen back into the record, then saves it
@@ -105,14 +109,15 @@ void FormNotaria::Guardar() {
   for (const auto& item : *objDefPantalla_) {
     std::string control = item->strControl();
     int16_t indice = item->intIndex();
-    agente->ItfbooDatoDePantallaAMemoria(Variant(shared_from_this()), objDefPantalla_, objRegistro_, control,
-                                         indice);
+    agente->ItfbooDatoDePantallaAMemoria(Variant(shared_from_this()), objDefPantalla_, objRegistro_,
+                                         control, indice);
   }
   if (!objTrabajo_) return;
   auto acceso = objSApp_->objGetDefAccesoBD("NOTARIA")->objCrearAccesoBD();
   acceso->intClaveActiva(1);
   acceso->strValorClave(Variant("CODIGO"), objRegistro_->strValor(Variant("CODIGO")));
-  intGuardados_ = objTrabajo_->intSaveRegistro(objRegistro_, acceso, QZDatos::accbdInsertSinoUpdate);
+  intGuardados_ =
+      objTrabajo_->intSaveRegistro(objRegistro_, acceso, QZDatos::accbdInsertSinoUpdate);
 }
 
 void FormNotaria::Ejecutar(const std::string& p_strAccion) {

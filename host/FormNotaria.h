@@ -46,7 +46,8 @@ class FormNotaria : public plataforma::formas::Form {
   plataforma::formas::Unico<plataforma::formas::Toolbar> tlbBotonera{*this, "tlbBotonera"};
   plataforma::formas::Unico<plataforma::formas::ImageList> imlBotones{*this, "imlBotones"};
   plataforma::formas::Unico<plataforma::formas::Menu> mnuArchivoTop{*this, "mnuArchivoTop"};
-  plataforma::formas::Matriz<plataforma::formas::Menu> mnuArchivo{*this, "mnuArchivo", {0, 1, 2, 3, 4}};
+  plataforma::formas::Matriz<plataforma::formas::Menu> mnuArchivo{
+      *this, "mnuArchivo", {0, 1, 2, 3, 4}};
   plataforma::formas::Unico<plataforma::formas::Menu> mnuVerTop{*this, "mnuVerTop"};
   plataforma::formas::Matriz<plataforma::formas::Menu> mnuVer{*this, "mnuVer"};
   plataforma::formas::Unico<plataforma::formas::Menu> mnuVerNotaria{*this, "mnuVerNotaria"};

@@ -56,7 +56,8 @@ std::string Numero(Currency c) {
   const bool negativo = c.valor < 0;
   const int64_t centimos = ((negativo ? -c.valor : c.valor) + 50) / 100;
   std::string enteros = std::to_string(centimos / 100);
-  for (int i = static_cast<int>(enteros.size()) - 3; i > 0; i -= 3) enteros.insert(static_cast<size_t>(i), ".");
+  for (int i = static_cast<int>(enteros.size()) - 3; i > 0; i -= 3)
+    enteros.insert(static_cast<size_t>(i), ".");
   const std::string decimales = std::to_string(100 + centimos % 100).substr(1);
   return (negativo ? "-" : "") + enteros + "," + decimales;
 }
@@ -83,7 +84,8 @@ void ListarGuardados(const std::vector<std::string>& codigos) {
   Linea("Expedientes guardados", codigos.empty() ? "ninguno" : texto);
 }
 
-Registro NuevoTransmitente(controlModelo600& control, const char* nif, const char* nombre, int64_t parte) {
+Registro NuevoTransmitente(controlModelo600& control, const char* nif, const char* nombre,
+                           int64_t parte) {
   auto t = control.regNewTransmitente();
   t->strValor(Variant("NIF"), nif);
   t->strValor(Variant("NOMBRE"), nombre);
@@ -107,7 +109,8 @@ Registro NuevaUrbana(controlModelo600& control) {
 
 // The declaration of a house sale: the data a user types, each field
 // recalculated as the form does after it changed, then the liquidation.
-Registro NuevaDeclaracion(controlModelo600& control, const Registro& expediente, const std::string& moneda) {
+Registro NuevaDeclaracion(controlModelo600& control, const Registro& expediente,
+                          const std::string& moneda) {
   auto d = control.regNewDeclaracion(expediente);
   auto& reglas = *control.ctrDeclaracion();
   d->strValor(Variant("MODALIDAD"), "1");
@@ -128,14 +131,17 @@ Registro NuevaDeclaracion(controlModelo600& control, const Registro& expediente,
   d->curValor(Variant("PORBONIF"), Cur(10));
   reglas.Liquidar(d);
   auto transmitentes = d->objSubLista(Variant("TRANSMITENTES"));
-  transmitentes->intAddRegistro(0, NuevoTransmitente(control, "12345678Z", "Jon Agirre Zubiri", 50));
+  transmitentes->intAddRegistro(0,
+                                NuevoTransmitente(control, "12345678Z", "Jon Agirre Zubiri", 50));
   // A control letter that does not match, for the report.
-  transmitentes->intAddRegistro(0, NuevoTransmitente(control, "87654321A", "Miren Agirre Zubiri", 50));
+  transmitentes->intAddRegistro(0,
+                                NuevoTransmitente(control, "87654321A", "Miren Agirre Zubiri", 50));
   d->objSubLista(Variant("URBANAS"))->intAddRegistro(0, NuevaUrbana(control));
   return d;
 }
 
-Registro NuevoExpediente(controlModelo600& control, const std::string& codigo, const std::string& moneda) {
+Registro NuevoExpediente(controlModelo600& control, const std::string& codigo,
+                         const std::string& moneda) {
   auto e = control.regNewExpediente();
   e->strValor(Variant("CODIGONOTARIA"), pf::Left(codigo, 3));
   e->strValor(Variant("CODIGO"), pf::Mid(codigo, 4));
@@ -149,11 +155,13 @@ Registro NuevoExpediente(controlModelo600& control, const std::string& codigo, c
 // The notes written since the report held `antes` name the record's
 // position in its list, which the rules leave at 0.
 void Numerar(QZDeclaracion::clsValidacionInforme& informe, int16_t antes, int16_t posicion) {
-  for (int16_t i = antes + 1; i <= informe.intCount(); ++i) informe.Item(Variant(int32_t{i}))->intRegistro(posicion);
+  for (int16_t i = antes + 1; i <= informe.intCount(); ++i)
+    informe.Item(Variant(int32_t{i}))->intRegistro(posicion);
 }
 
 // Every record of the dossier through its rules, in the order of the tree.
-std::shared_ptr<QZDeclaracion::clsValidacionInforme> Validar(controlModelo600& control, const Registro& e) {
+std::shared_ptr<QZDeclaracion::clsValidacionInforme> Validar(controlModelo600& control,
+                                                             const Registro& e) {
   auto informe = std::make_shared<QZDeclaracion::clsValidacionInforme>();
   control.ctrExpediente()->booValidar(e, informe);
   int16_t numDec = 0;
@@ -194,8 +202,8 @@ void MostrarDeclaracion(const clsRegistro& d) {
   Linea("Sujeto pasivo", Texto(d, "NIF") + " " + Texto(d, "NOMBRE"));
   for (const auto& t : *d.objSubLista(Variant("TRANSMITENTES"))) {
     Linea("Transmitente " + std::to_string(t->lngValor(Variant("NUMERO"))),
-          Texto(*t, "NIF") + " " + Texto(*t, "NOMBRE") + " (" + Numero(t->curValor(Variant("PARTICIPACION"))) +
-              " %)");
+          Texto(*t, "NIF") + " " + Texto(*t, "NOMBRE") + " (" +
+              Numero(t->curValor(Variant("PARTICIPACION"))) + " %)");
   }
   for (const auto& u : *d.objSubLista(Variant("URBANAS"))) {
     Linea("Finca urbana " + std::to_string(u->lngValor(Variant("NUMERO"))),
@@ -207,10 +215,12 @@ void MostrarDeclaracion(const clsRegistro& d) {
 void MostrarLiquidacion(const clsRegistro& d) {
   const std::string moneda = " " + Texto(d, "MONEDA");
   auto importe = [&](const std::string& etiqueta, const char* campo) {
-    std::cout << "  " << Columna(etiqueta, kEtiqueta) << ADerecha(Numero(d.impValor(Variant(campo))), kImporte)
-              << moneda << "\n";
+    std::cout << "  " << Columna(etiqueta, kEtiqueta)
+              << ADerecha(Numero(d.impValor(Variant(campo))), kImporte) << moneda << "\n";
   };
-  auto porcentaje = [&](const char* campo) { return " (" + Numero(d.curValor(Variant(campo))) + " %)"; };
+  auto porcentaje = [&](const char* campo) {
+    return " (" + Numero(d.curValor(Variant(campo))) + " %)";
+  };
   std::cout << "\nLiquidación\n";
   importe("Precio", "PRECIO");
   importe("Base imponible", "BASEIMPONIBLE");
@@ -224,11 +234,14 @@ void MostrarLiquidacion(const clsRegistro& d) {
   importe("Total a ingresar", "TOTINGRESAR");
 }
 
-void MostrarInforme(QZDatos::clsServApp& servidor, const QZDeclaracion::clsValidacionInforme& informe) {
-  std::cout << "\nValidación: " << informe.intCount() << (informe.intCount() == 1 ? " nota" : " notas") << "\n";
+void MostrarInforme(QZDatos::clsServApp& servidor,
+                    const QZDeclaracion::clsValidacionInforme& informe) {
+  std::cout << "\nValidación: " << informe.intCount()
+            << (informe.intCount() == 1 ? " nota" : " notas") << "\n";
   for (const auto& nota : informe.NewEnum()) {
     const std::string registro =
-        nota->strEntidad() + (nota->intRegistro() > 0 ? " " + std::to_string(nota->intRegistro()) : "");
+        nota->strEntidad() +
+        (nota->intRegistro() > 0 ? " " + std::to_string(nota->intRegistro()) : "");
     std::cout << "  " << Columna(registro, 16) << Columna(nota->strCampo(), 10)
               << servidor.strMensaje(nota->strBloque(), nota->strCodigo()) << "\n";
   }
@@ -236,10 +249,12 @@ void MostrarInforme(QZDatos::clsServApp& servidor, const QZDeclaracion::clsValid
 
 // Creates, calculates, validates, saves and reloads the dossier of the code;
 // the reloaded dossier is what is shown.
-bool CrearYMostrar(controlModelo600& control, QZDatos::clsServApp& servidor, const std::string& codigo) {
+bool CrearYMostrar(controlModelo600& control, QZDatos::clsServApp& servidor,
+                   const std::string& codigo) {
   auto expediente = NuevoExpediente(control, codigo, servidor.strMoneda());
   const auto informe = Validar(control, expediente);
-  if (!control.booGuardarExpediente(expediente, true)) return Fallo("no se ha guardado el expediente " + codigo);
+  if (!control.booGuardarExpediente(expediente, true))
+    return Fallo("no se ha guardado el expediente " + codigo);
   auto leido = control.regExpediente(codigo, true);
   if (!leido) return Fallo("el expediente " + codigo + " no se ha vuelto a cargar");
   MostrarExpediente(*leido);
@@ -254,7 +269,8 @@ bool CrearYMostrar(controlModelo600& control, QZDatos::clsServApp& servidor, con
 // The stored dossiers, a new number and the office's dossier of that number
 // (its code is the office code followed by the number's last six digits),
 // and the list again.
-bool Recorrer(controlModelo600& control, QZDatos::clsServApp& servidor, const std::string& notaria) {
+bool Recorrer(controlModelo600& control, QZDatos::clsServApp& servidor,
+              const std::string& notaria) {
   std::cout << "\nModelo 600\n";
   ListarGuardados(Guardados(control, servidor));
   const std::string numero = control.strNuevoCodExp("");
@@ -279,7 +295,8 @@ std::shared_ptr<QZDatos::clsConexionBD> AbrirEnvios(const std::string& carpeta) 
 
 bool RecorrerExpediente(const std::shared_ptr<QZDatos::clsServApp>& servidor,
                         const std::shared_ptr<QZDatos::clsConexionBD>& trabajo,
-                        const std::shared_ptr<QZDatos::clsConexionBD>& envios, const std::string& notaria) {
+                        const std::shared_ptr<QZDatos::clsConexionBD>& envios,
+                        const std::string& notaria) {
   auto contexto = std::make_shared<pf::Collection>();
   contexto->Add(Variant(servidor), Variant("SAPP"));
   contexto->Add(Variant(trabajo), Variant("RWBD"));

@@ -19,7 +19,8 @@ class clsServApp;
 // a step failed.
 bool RecorrerExpediente(const std::shared_ptr<QZDatos::clsServApp>& servidor,
                         const std::shared_ptr<QZDatos::clsConexionBD>& trabajo,
-                        const std::shared_ptr<QZDatos::clsConexionBD>& envios, const std::string& notaria);
+                        const std::shared_ptr<QZDatos::clsConexionBD>& envios,
+                        const std::string& notaria);
 
 // Opens the submissions database of the work folder as the host does; null
 // when it did not open.

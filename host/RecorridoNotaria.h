@@ -16,4 +16,5 @@ class clsServApp;
 // working database then holds for the office. False, with the reason on
 // standard error, when the office was not saved.
 bool RecorrerNotaria(const std::shared_ptr<QZDatos::clsServApp>& servidor,
-                     const std::shared_ptr<QZDatos::clsConexionBD>& trabajo, const std::string& codigo);
+                     const std::shared_ptr<QZDatos::clsConexionBD>& trabajo,
+                     const std::string& codigo);

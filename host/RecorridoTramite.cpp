@@ -13,14 +13,14 @@
 #include "plataforma/Despacho.h"
 #include "plataforma/MsgBox.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/Sistema.h"
 #include "plataforma/Variant.h"
 #include "plataforma/formas/ComboBox.h"
 #include "plataforma/formas/Control.h"
 #include "plataforma/formas/FlexGrid.h"
 #include "plataforma/formas/Form.h"
-#include "plataforma/impresora/ServicioImpresion.h"
 #include "plataforma/impresora/AplicacionQt.h"
-#include "plataforma/Sistema.h"
+#include "plataforma/impresora/ServicioImpresion.h"
 #include "tramites/Fabrica.h"
 #include "tramites/tramite/clsRequerimiento.h"
 
@@ -56,14 +56,17 @@ void PonerSiFalta(const char* variable, const std::string& valor) {
 // library, made once, so that the procedures stored stay with the work.
 bool PrepararDatos(const std::string& carpeta) {
   if (std::getenv("QZ_CARPETA_TRAMITES") != nullptr) return true;
-  const fs::path origen = fs::path(pf::RutaLocal(pf::CarpetaModulo(
-                              reinterpret_cast<const void*>(&QZTramites_CrearObjeto), "QZ_CARPETA_TRAMITES"))) /
-                          "_WJ";
+  const fs::path origen =
+      fs::path(pf::RutaLocal(pf::CarpetaModulo(
+          reinterpret_cast<const void*>(&QZTramites_CrearObjeto), "QZ_CARPETA_TRAMITES"))) /
+      "_WJ";
   const fs::path destino = fs::path(carpeta) / "_WJ";
   std::error_code error;
   if (!fs::exists(destino)) {
     fs::copy(origen, destino, fs::copy_options::recursive, error);
-    if (error) return Fallo("no se han podido copiar los datos del trámite de " + origen.string() + ": " + error.message());
+    if (error)
+      return Fallo("no se han podido copiar los datos del trámite de " + origen.string() + ": " +
+                   error.message());
     std::cout << "Datos del trámite copiados en " << destino.string() << "\n";
   }
   ::setenv("QZ_CARPETA_TRAMITES", carpeta.c_str(), 1);
@@ -129,7 +132,8 @@ class Usuario {
 
  private:
   void Centro(Form& f) {
-    std::cout << "Ventana del trámite abierta: " << f.Caption() << ", trámite " << tramite_.lngSecuencia() << "\n";
+    std::cout << "Ventana del trámite abierta: " << f.Caption() << ", trámite "
+              << tramite_.lngSecuencia() << "\n";
     Pulsar(f, kCabecera);
     Pulsar(f, kPersonas);
     texto_ = Alegacion();
@@ -145,7 +149,8 @@ class Usuario {
   void Pulsar(Form& f, int16_t boton) {
     Control& c = f.Control_("cmd", boton);
     if (!c.Enabled()) {
-      booCorrecto = Fallo("el botón " + std::to_string(boton) + " de la ventana del trámite no se puede usar");
+      booCorrecto = Fallo("el botón " + std::to_string(boton) +
+                          " de la ventana del trámite no se puede usar");
       return;
     }
     c.Clic();
@@ -236,19 +241,23 @@ bool RecorrerTramite(const std::string& carpeta) {
   pf::EstablecerPresentador(anterior);
 
   bool correcto = usuario.booCorrecto;
-  if (cajas->cajas > 0) correcto = Fallo("el trámite ha mostrado " + std::to_string(cajas->cajas) + " cajas de mensaje");
+  if (cajas->cajas > 0)
+    correcto =
+        Fallo("el trámite ha mostrado " + std::to_string(cajas->cajas) + " cajas de mensaje");
   if (usuario.lngReabierto != tramite->lngSecuencia() || tramite->lngSecuencia() <= 0)
     correcto = Fallo("el trámite abierto de nuevo no es el que se guardó");
   // The document is named after its procedure; another run on the same
   // folder prints its own procedure under its own number.
-  const std::string documento = "Contestación a Requerimiento " + std::to_string(tramite->lngSecuencia());
+  const std::string documento =
+      "Contestación a Requerimiento " + std::to_string(tramite->lngSecuencia());
   std::vector<fs::path> nuevos;
   for (const fs::path& p : Pdfs(carpeta)) {
     const std::string nombre = p.stem().string();
     const bool suyo = nombre == documento || nombre.rfind(documento + " (", 0) == 0;
     if (suyo && antes.count(p) == 0) nuevos.push_back(p);
   }
-  if (nuevos.size() != 1 || fs::file_size(nuevos[0]) == 0) return Fallo("el documento no se ha impreso en un único fichero PDF");
+  if (nuevos.size() != 1 || fs::file_size(nuevos[0]) == 0)
+    return Fallo("el documento no se ha impreso en un único fichero PDF");
   std::cout << "Documento impreso: " << nuevos[0].string() << "\n";
   return correcto;
 }

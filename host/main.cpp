@@ -70,20 +70,24 @@ bool GuardarYLeer(clsServApp& servidor, clsConexionBD& trabajo, const std::strin
   auto defRegistro = servidor.objGetDefRegistro("NOTARIA");
   auto defAcceso = servidor.objGetDefAccesoBD("NOTARIA");
   if (!defRegistro || !defAcceso) return false;
-  std::cout << "Definición de registro " << defRegistro->strNombre() << ": " << defRegistro->intCount()
-            << " campos; definición de acceso sobre la tabla " << defAcceso->strTabla() << "\n";
+  std::cout << "Definición de registro " << defRegistro->strNombre() << ": "
+            << defRegistro->intCount() << " campos; definición de acceso sobre la tabla "
+            << defAcceso->strTabla() << "\n";
   auto registro = defRegistro->objCrearRegistro();
   registro->strValor(plataforma::Variant("CODIGO"), codigo);
   registro->strValor(plataforma::Variant("NOMBRE"), nombre);
   auto acceso = defAcceso->objCrearAccesoBD();
   acceso->intClaveActiva(1);
   acceso->strValorClave(plataforma::Variant("CODIGO"), codigo);
-  const int16_t guardados = trabajo.intSaveRegistro(registro, acceso, QZDatos::accbdInsertSinoUpdate);
-  std::cout << "Notaría " << codigo << " guardada (" << guardados << (guardados == 1 ? " fila)\n" : " filas)\n");
+  const int16_t guardados =
+      trabajo.intSaveRegistro(registro, acceso, QZDatos::accbdInsertSinoUpdate);
+  std::cout << "Notaría " << codigo << " guardada (" << guardados
+            << (guardados == 1 ? " fila)\n" : " filas)\n");
   auto copia = defRegistro->objCrearRegistro();
   if (trabajo.intLoadRegistro(copia, acceso) != 1) return false;
   leido = copia->strValor(plataforma::Variant("NOMBRE"));
-  std::cout << "Notaría " << copia->strValor(plataforma::Variant("CODIGO")) << " leída: " << leido << "\n";
+  std::cout << "Notaría " << copia->strValor(plataforma::Variant("CODIGO")) << " leída: " << leido
+            << "\n";
   return true;
 }
 
@@ -117,7 +121,8 @@ int main(int argc, char** argv) {
 
   auto trabajo = AbrirTrabajo(carpeta);
   if (!trabajo) return Fallo("no se ha abierto la base de datos de trabajo");
-  std::cout << "Base de datos de trabajo abierta (código de usuario " << trabajo->strUsuarioBloqueo() << ")\n";
+  std::cout << "Base de datos de trabajo abierta (código de usuario "
+            << trabajo->strUsuarioBloqueo() << ")\n";
 
   const std::string nombre = "Notaría de ejemplo";
   std::string leido;

@@ -27,7 +27,8 @@ void FormListaValores::Form_KeyPress(int16_t& KeyAscii) {
 void FormListaValores::Elegir(int16_t p_intIndice) {
   strTag_ = mnuOpcion(p_intIndice).Tag();
   std::vector<std::string> partes;
-  if (QZBase::FuncionesBasicas::intTrocear(mnuOpcion(p_intIndice).Caption(), " = ", partes) == 0) return;
+  if (QZBase::FuncionesBasicas::intTrocear(mnuOpcion(p_intIndice).Caption(), " = ", partes) == 0)
+    return;
   strCodigo_ = partes[0];
   if (partes.size() >= 2) strDescripcion_ = partes[1];
 }

@@ -29,6 +29,7 @@ constexpr const char* kClase = "FormTablaValores";
 }  // namespace
 
 FormTablaValores::FormTablaValores() : Form("FormTablaValores") {
+  // clang-format off
   Disenar(*this,
           {0, 0, 5535, 3525, "Tabla Valores",
            {{"BorderStyle", vbSizable}, {"MinButton", false}, {"KeyPreview", true},
@@ -46,6 +47,7 @@ FormTablaValores::FormTablaValores() : Form("FormTablaValores") {
               {"CommandButton", "cmdAceptar", -1, 3060, 2880, 1140, 400},
               {"CommandButton", "cmdCancelar", -1, 4290, 2880, 1140, 400},
           });
+  // clang-format on
   cmdAceptar.Click = [this] { Aceptar(); };
   cmdCancelar.Click = [this] { Unload(); };
   cmdImprimir.Click = [this] { Imprimir(); };
@@ -122,19 +124,23 @@ void FormTablaValores::Imprimir() {
 // grid's own order, the order its sort gives; byte order would stop at another
 // row once the rows are sorted by description.
 int16_t FormTablaValores::intBuscarValor(const std::string& p_strValor, bool p_booDescripcion) {
-  return plataforma::Atrapar(kClase, "intBuscarValor", int16_t{0}, [&] {
-    const plataforma::formas::FlexGrid& grid = grdTablaValores;
-    const int32_t columna = p_booDescripcion ? 1 : 0;
-    for (int32_t i = grid.FixedRows(); i < grid.Rows(); ++i) {
-      if (grid.TextMatrix(i, columna) == p_strValor) return static_cast<int16_t>(i);
-    }
-    for (int32_t i = grid.FixedRows(); i < grid.Rows(); ++i) {
-      if (plataforma::formas::FlexGrid::CompararCeldas(p_strValor, grid.TextMatrix(i, columna)) <= 0) {
-        return static_cast<int16_t>(i);
-      }
-    }
-    return int16_t{0};
-  }, [] { itfBas::MostrarFalloEn("FormTablaValores.intBuscarValor"); });
+  return plataforma::Atrapar(
+      kClase, "intBuscarValor", int16_t{0},
+      [&] {
+        const plataforma::formas::FlexGrid& grid = grdTablaValores;
+        const int32_t columna = p_booDescripcion ? 1 : 0;
+        for (int32_t i = grid.FixedRows(); i < grid.Rows(); ++i) {
+          if (grid.TextMatrix(i, columna) == p_strValor) return static_cast<int16_t>(i);
+        }
+        for (int32_t i = grid.FixedRows(); i < grid.Rows(); ++i) {
+          if (plataforma::formas::FlexGrid::CompararCeldas(p_strValor,
+                                                           grid.TextMatrix(i, columna)) <= 0) {
+            return static_cast<int16_t>(i);
+          }
+        }
+        return int16_t{0};
+      },
+      [] { itfBas::MostrarFalloEn("FormTablaValores.intBuscarValor"); });
 }
 
 void FormTablaValores::SeleccionarFila(int32_t p_lngFila) {
@@ -142,23 +148,30 @@ void FormTablaValores::SeleccionarFila(int32_t p_lngFila) {
   plataforma::formas::FlexGrid& grid = grdTablaValores;
   // Each statement shows its own failure and the next one runs.
   const auto fallo = [] { itfBas::MostrarFalloEn("FormTablaValores.SeleccionarFila"); };
-  plataforma::Ejecutar(kClase, "SeleccionarFila", [&] { grid.TopRow(p_lngFila); }, fallo);
-  plataforma::Ejecutar(kClase, "SeleccionarFila", [&] { grid.Row(p_lngFila); }, fallo);
-  plataforma::Ejecutar(kClase, "SeleccionarFila", [&] { grid.RowSel(p_lngFila); }, fallo);
-  plataforma::Ejecutar(kClase, "SeleccionarFila", [&] { grid.Col(grid.FixedCols()); }, fallo);
-  plataforma::Ejecutar(kClase, "SeleccionarFila", [&] { grid.ColSel(grid.Cols() - 1); }, fallo);
+  plataforma::Ejecutar(
+      kClase, "SeleccionarFila", [&] { grid.TopRow(p_lngFila); }, fallo);
+  plataforma::Ejecutar(
+      kClase, "SeleccionarFila", [&] { grid.Row(p_lngFila); }, fallo);
+  plataforma::Ejecutar(
+      kClase, "SeleccionarFila", [&] { grid.RowSel(p_lngFila); }, fallo);
+  plataforma::Ejecutar(
+      kClase, "SeleccionarFila", [&] { grid.Col(grid.FixedCols()); }, fallo);
+  plataforma::Ejecutar(
+      kClase, "SeleccionarFila", [&] { grid.ColSel(grid.Cols() - 1); }, fallo);
 }
 
 int32_t FormTablaValores::PosicionDerecha(const plataforma::formas::Control& p_objControl) {
-  return plataforma::Atrapar(kClase, "PosicionDerecha", int32_t{0},
-                             [&] { return p_objControl.Left() + p_objControl.Width(); },
-                             [] { itfBas::MostrarFalloEn("FormTablaValores.PosicionDerecha"); });
+  return plataforma::Atrapar(
+      kClase, "PosicionDerecha", int32_t{0},
+      [&] { return p_objControl.Left() + p_objControl.Width(); },
+      [] { itfBas::MostrarFalloEn("FormTablaValores.PosicionDerecha"); });
 }
 
 int32_t FormTablaValores::PosicionBottom(const plataforma::formas::Control& p_objControl) {
-  return plataforma::Atrapar(kClase, "PosicionBottom", int32_t{0},
-                             [&] { return p_objControl.Top() + p_objControl.Height(); },
-                             [] { itfBas::MostrarFalloEn("FormTablaValores.PosicionBottom"); });
+  return plataforma::Atrapar(
+      kClase, "PosicionBottom", int32_t{0},
+      [&] { return p_objControl.Top() + p_objControl.Height(); },
+      [] { itfBas::MostrarFalloEn("FormTablaValores.PosicionBottom"); });
 }
 
 void FormTablaValores::Form_Resize() {

@@ -28,7 +28,9 @@ class FormTablaValores : public plataforma::formas::Form {
   const std::string& strDescripcion() const { return strDescripcion_; }
   int16_t intFila() const { return intFila_; }
   void strValor(const std::string& p_strValor) { strValor_ = p_strValor; }
-  void booAsignarADescripcion(bool p_booAsignarADescripcion) { booAsignarADescripcion_ = p_booAsignarADescripcion; }
+  void booAsignarADescripcion(bool p_booAsignarADescripcion) {
+    booAsignarADescripcion_ = p_booAsignarADescripcion;
+  }
   void colDefinicion(std::shared_ptr<plataforma::Collection> p_colDefinicion) {
     colDefinicion_ = std::move(p_colDefinicion);
   }

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "plataforma/Collection.h"
-#include "plataforma/Objeto.h"
 #include "pantallas/EstadoPantalla.h"
 #include "pantallas/Exporta.h"
+#include "plataforma/Collection.h"
+#include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
 
 namespace QZDatos {
@@ -48,11 +48,11 @@ class clsAgenteInterface : public plataforma::Objeto {
   // Writes every bound field of the record (or, for list views, the list
   // when the record is null) into its control in display form. Failures end
   // in the error box; controls written before keep their values.
-  void ItfDatosDeMemoriaAPantalla(const plataforma::Variant& p_objForm,
-                                  const std::shared_ptr<QZDatos::clsDefPantalla>& p_objDefPantalla,
-                                  const std::shared_ptr<QZDatos::clsRegistro>& p_objRegistroDatos,
-                                  bool p_booIncluirGrids,
-                                  const std::shared_ptr<QZDatos::clsListaRegistros>& p_objListaRegistroDatos = nullptr);
+  void ItfDatosDeMemoriaAPantalla(
+      const plataforma::Variant& p_objForm,
+      const std::shared_ptr<QZDatos::clsDefPantalla>& p_objDefPantalla,
+      const std::shared_ptr<QZDatos::clsRegistro>& p_objRegistroDatos, bool p_booIncluirGrids,
+      const std::shared_ptr<QZDatos::clsListaRegistros>& p_objListaRegistroDatos = nullptr);
   // Configures the form and every control its screen definition names.
   // Failures end in the error box; the items before stay configured.
   void ItfConfigurarPantalla(const plataforma::Variant& p_objForm,
@@ -77,10 +77,11 @@ class clsAgenteInterface : public plataforma::Objeto {
   // Writes one control back into its field in stored form: True when a
   // value was written, False when not, Empty when refused as re-entrant.
   // Shows nothing; a failure gives what was written so far.
-  plataforma::Variant ItfbooDatoDePantallaAMemoria(const plataforma::Variant& p_objForm,
-                                                   const std::shared_ptr<QZDatos::clsDefPantalla>& p_objDefPantalla,
-                                                   const std::shared_ptr<QZDatos::clsRegistro>& p_objRegistroDatos,
-                                                   std::string& p_strControlName, int16_t& p_intControlIndex);
+  plataforma::Variant ItfbooDatoDePantallaAMemoria(
+      const plataforma::Variant& p_objForm,
+      const std::shared_ptr<QZDatos::clsDefPantalla>& p_objDefPantalla,
+      const std::shared_ptr<QZDatos::clsRegistro>& p_objRegistroDatos,
+      std::string& p_strControlName, int16_t& p_intControlIndex);
   // Puts the focus on the first control bound to the field; silent.
   void ItfSetFocusOrigenDato(const plataforma::Variant& p_objForm,
                              const std::shared_ptr<QZDatos::clsDefPantalla>& p_objDefPantalla,
@@ -93,16 +94,16 @@ class clsAgenteInterface : public plataforma::Objeto {
   // Print what a grid or a list view shows as a listing in landscape
   // (p_booHorizontal) or portrait at p_lngTama points, with totals of the
   // columns whose fields p_colTotales names (null for none). Return Empty.
-  plataforma::Variant ItfImprimirGrid(const std::string& p_strTitulo, const std::string& p_strTitulo2,
-                                      const plataforma::Variant& p_objGrid,
-                                      const std::shared_ptr<plataforma::Collection>& p_colDefinicion,
-                                      bool p_booHorizontal, const int32_t& p_lngTama,
-                                      const std::shared_ptr<plataforma::Collection>& p_colTotales);
-  plataforma::Variant ItfImprimirListView(const std::string& p_strTitulo, const std::string& p_strTitulo2,
-                                          const plataforma::Variant& p_objListView,
-                                          const std::shared_ptr<plataforma::Collection>& p_colDefinicion,
-                                          bool p_booHorizontal, const int32_t& p_lngTama,
-                                          const std::shared_ptr<plataforma::Collection>& p_colTotales);
+  plataforma::Variant ItfImprimirGrid(
+      const std::string& p_strTitulo, const std::string& p_strTitulo2,
+      const plataforma::Variant& p_objGrid,
+      const std::shared_ptr<plataforma::Collection>& p_colDefinicion, bool p_booHorizontal,
+      const int32_t& p_lngTama, const std::shared_ptr<plataforma::Collection>& p_colTotales);
+  plataforma::Variant ItfImprimirListView(
+      const std::string& p_strTitulo, const std::string& p_strTitulo2,
+      const plataforma::Variant& p_objListView,
+      const std::shared_ptr<plataforma::Collection>& p_colDefinicion, bool p_booHorizontal,
+      const int32_t& p_lngTama, const std::shared_ptr<plataforma::Collection>& p_colTotales);
 
   // Offers the values of the control's value list (a pop-up menu, which
   // writes the code) or value table (the value-table window over the table's
@@ -114,20 +115,24 @@ class clsAgenteInterface : public plataforma::Objeto {
                         const std::shared_ptr<QZDatos::clsDefPantalla>& p_objDefPantalla,
                         const std::shared_ptr<QZDatos::clsRegistro>& p_objRegistroDatos,
                         const std::string& p_strControlName, int16_t p_intControlIndex,
-                        const std::shared_ptr<QZDatos::clsServApp>& p_objSApp, bool& p_booAsignarADescripcion,
-                        const std::shared_ptr<QZDatos::clsAccesoBD>& p_objAccesoWhere, int16_t& p_intRow);
+                        const std::shared_ptr<QZDatos::clsServApp>& p_objSApp,
+                        bool& p_booAsignarADescripcion,
+                        const std::shared_ptr<QZDatos::clsAccesoBD>& p_objAccesoWhere,
+                        int16_t& p_intRow);
 
   // Sets the menu elements the definition names: caption, Tag (the
   // action), enabled and visible by the active view. A failure ends in the
   // error box; the elements set before keep their state.
-  void ItfConfigurarMenu(const plataforma::Variant& p_objForm, const std::shared_ptr<plataforma::Collection>& p_objDefMenu,
+  void ItfConfigurarMenu(const plataforma::Variant& p_objForm,
+                         const std::shared_ptr<plataforma::Collection>& p_objDefMenu,
                          const std::string& p_strVistaActiva);
   // Rebuilds the toolbar's buttons from the definition with pictures of the
   // image list; a blank view is the main view. A failure ends in the error
   // box; the buttons added stay.
   void ItfConfigurarToolBar(const plataforma::Variant& p_tbBotonera,
                             const std::shared_ptr<plataforma::Collection>& p_objDefMenu,
-                            const plataforma::Variant& p_imlImageList, const std::string& p_strVistaActiva);
+                            const plataforma::Variant& p_imlImageList,
+                            const std::string& p_strVistaActiva);
   // Loads and sets (or unloads) the elements of menu control arrays the
   // definition lists. An element the runtime refuses with 387 leaves the
   // definition (and, when loading, lowers the next item's index); any other
@@ -138,19 +143,24 @@ class clsAgenteInterface : public plataforma::Objeto {
                                 const std::shared_ptr<plataforma::Collection>& p_objDefMenu);
   // Waits, handling window events every 100 ms, while the form's Estado is
   // p_espEstado. Raises 91 for no form; a failing Estado reaches the caller.
-  void ItfEsperaActiva(const std::shared_ptr<iFormEsperaActiva>& p_iForm, EstadoPantalla& p_espEstado);
+  void ItfEsperaActiva(const std::shared_ptr<iFormEsperaActiva>& p_iForm,
+                       EstadoPantalla& p_espEstado);
 
  private:
   // Walks the generic menu items group by group; p_fnPaso gets the item,
   // the group and item positions and the pending index correction.
-  static void RecorrerMenuGenerico(
-      const std::shared_ptr<plataforma::Collection>& p_objDefMenu,
-      const std::function<void(QZDatos::clsDefMenuItem&, int32_t, int32_t, bool&)>& p_fnPaso) noexcept;
-  void ConfigurarItem(const plataforma::Variant& p_objForm, const QZDatos::clsDefPantalla& p_objDefPantalla,
+  static void RecorrerMenuGenerico(const std::shared_ptr<plataforma::Collection>& p_objDefMenu,
+                                   const std::function<void(QZDatos::clsDefMenuItem&, int32_t,
+                                                            int32_t, bool&)>& p_fnPaso) noexcept;
+  void ConfigurarItem(const plataforma::Variant& p_objForm,
+                      const QZDatos::clsDefPantalla& p_objDefPantalla,
                       QZDatos::clsDefPantaItem& p_objItem, bool p_booIncluirGrids);
-  void DatoAPantalla(const plataforma::Variant& p_objForm, const QZDatos::clsDefPantalla& p_objDefPantalla,
-                     const QZDatos::clsDefPantaItem& p_objItem, const std::shared_ptr<QZDatos::clsRegistro>& p_objRegistro,
-                     bool p_booIncluirGrids, const std::shared_ptr<QZDatos::clsListaRegistros>& p_objLista);
+  void DatoAPantalla(const plataforma::Variant& p_objForm,
+                     const QZDatos::clsDefPantalla& p_objDefPantalla,
+                     const QZDatos::clsDefPantaItem& p_objItem,
+                     const std::shared_ptr<QZDatos::clsRegistro>& p_objRegistro,
+                     bool p_booIncluirGrids,
+                     const std::shared_ptr<QZDatos::clsListaRegistros>& p_objLista);
   // Writes the item's control into the record; p_booEscrito turns True as
   // soon as a value is written.
   void DatoAMemoria(const plataforma::Variant& p_objForm, const QZDatos::clsDefPantaItem& p_objItem,

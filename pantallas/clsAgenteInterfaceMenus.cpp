@@ -96,11 +96,14 @@ void AnadirBoton(const Variant& botones, const Variant& imagenes, const clsDefMe
     clave.erase(0, 1);
   }
   if (booStrVacio(clave)) return;
-  Variant imagen = LeerMiembro(LeerMiembro(LeerMiembro(imagenes, "ListImages"), "Item", {Variant(clave)}), "Index");
+  Variant imagen = LeerMiembro(
+      LeerMiembro(LeerMiembro(imagenes, "ListImages"), "Item", {Variant(clave)}), "Index");
   Argumentos datos{Variant(), Variant(clave), Variant(""), Variant(kBotonNormal), imagen};
   Variant boton = LlamarMiembro(botones, "Add", datos);
   AsignarMiembro(boton, "Tag", Variant(item.strAccion()));
-  AsignarMiembro(boton, "ToolTipText", Variant(QZBase::FuncionesBasicas::strSustituirString(item.strEtiqueta(), "&", "")));
+  AsignarMiembro(
+      boton, "ToolTipText",
+      Variant(QZBase::FuncionesBasicas::strSustituirString(item.strEtiqueta(), "&", "")));
   AsignarMiembro(boton, "Enabled", Variant(true));
   if (booActivo(item, vista)) return;
   AsignarMiembro(boton, item.strVista() == "MAIN" ? "Enabled" : "Visible", Variant(false));
@@ -108,37 +111,46 @@ void AnadirBoton(const Variant& botones, const Variant& imagenes, const clsDefMe
 
 }  // namespace
 
-void clsAgenteInterface::ItfConfigurarMenu(const Variant& p_objForm, const std::shared_ptr<Collection>& p_objDefMenu,
+void clsAgenteInterface::ItfConfigurarMenu(const Variant& p_objForm,
+                                           const std::shared_ptr<Collection>& p_objDefMenu,
                                            const std::string& p_strVistaActiva) {
-  plataforma::Ejecutar(kClase, "ItfConfigurarMenu", [&] {
-    ParaCadaItem(Definicion(p_objDefMenu), [&](const clsDefMenuItem& item) {
-      Variant elemento = Elemento(p_objForm, item);
-      MostrarElemento(elemento, item);
-      if (booActivo(item, p_strVistaActiva)) return;
-      if (item.strVista() != "MAIN") {
-        AsignarMiembro(elemento, "Visible", Variant(false));
-      } else if (plataforma::CStr(LeerMiembro(elemento, "Caption")) != "-") {
-        AsignarMiembro(elemento, "Enabled", Variant(false));
-      }
-    });
-  }, [] { itfBas::MostrarError("[AgenteInterface]ConfigurarMenu"); });
+  plataforma::Ejecutar(
+      kClase, "ItfConfigurarMenu",
+      [&] {
+        ParaCadaItem(Definicion(p_objDefMenu), [&](const clsDefMenuItem& item) {
+          Variant elemento = Elemento(p_objForm, item);
+          MostrarElemento(elemento, item);
+          if (booActivo(item, p_strVistaActiva)) return;
+          if (item.strVista() != "MAIN") {
+            AsignarMiembro(elemento, "Visible", Variant(false));
+          } else if (plataforma::CStr(LeerMiembro(elemento, "Caption")) != "-") {
+            AsignarMiembro(elemento, "Enabled", Variant(false));
+          }
+        });
+      },
+      [] { itfBas::MostrarError("[AgenteInterface]ConfigurarMenu"); });
 }
 
-void clsAgenteInterface::ItfConfigurarToolBar(const Variant& p_tbBotonera, const std::shared_ptr<Collection>& p_objDefMenu,
-                                              const Variant& p_imlImageList, const std::string& p_strVistaActiva) {
-  plataforma::Ejecutar(kClase, "ItfConfigurarToolBar", [&] {
-    std::string vista = booStrVacio(p_strVistaActiva) ? "MAIN" : p_strVistaActiva;
-    Variant botones = LeerMiembro(p_tbBotonera, "Buttons");
-    LlamarMiembro(botones, "Clear");
-    plataforma::EstablecerMiembro(p_tbBotonera, "ImageList", p_imlImageList);
-    ParaCadaItem(Definicion(p_objDefMenu), [&](const clsDefMenuItem& item) {
-      if (!booStrVacio(item.strBoton())) AnadirBoton(botones, p_imlImageList, item, vista);
-    });
-  }, [] { itfBas::MostrarError("[AgenteInterface]:ConfigurarToolBar"); });
+void clsAgenteInterface::ItfConfigurarToolBar(const Variant& p_tbBotonera,
+                                              const std::shared_ptr<Collection>& p_objDefMenu,
+                                              const Variant& p_imlImageList,
+                                              const std::string& p_strVistaActiva) {
+  plataforma::Ejecutar(
+      kClase, "ItfConfigurarToolBar",
+      [&] {
+        std::string vista = booStrVacio(p_strVistaActiva) ? "MAIN" : p_strVistaActiva;
+        Variant botones = LeerMiembro(p_tbBotonera, "Buttons");
+        LlamarMiembro(botones, "Clear");
+        plataforma::EstablecerMiembro(p_tbBotonera, "ImageList", p_imlImageList);
+        ParaCadaItem(Definicion(p_objDefMenu), [&](const clsDefMenuItem& item) {
+          if (!booStrVacio(item.strBoton())) AnadirBoton(botones, p_imlImageList, item, vista);
+        });
+      },
+      [] { itfBas::MostrarError("[AgenteInterface]:ConfigurarToolBar"); });
 }
 
-void clsAgenteInterface::ItfConfigurarMenuGenerico(const Variant& p_objForm,
-                                                   const std::shared_ptr<Collection>& p_objDefMenu) {
+void clsAgenteInterface::ItfConfigurarMenuGenerico(
+    const Variant& p_objForm, const std::shared_ptr<Collection>& p_objDefMenu) {
   // After a refusal the items that follow in its group move down one index
   // per refused item, and the first of them takes over the refused item's
   // element, which is loaded already: loading it at its own index left an
@@ -146,27 +158,31 @@ void clsAgenteInterface::ItfConfigurarMenuGenerico(const Variant& p_objForm,
   // acts only within its own group, the elements of one control array.
   int32_t grupo = 0;
   int16_t rechazados = 0;
-  RecorrerMenuGenerico(p_objDefMenu, [&](clsDefMenuItem& item, int32_t i, int32_t j, bool& pendiente) {
-    if (i != grupo) {
-      grupo = i;
-      rechazados = 0;
-      pendiente = false;
-    }
-    const bool reutiliza = pendiente;
-    if (pendiente) ++rechazados;
-    pendiente = false;
-    if (rechazados > 0) item.intIndex(static_cast<int16_t>(item.intIndex() - rechazados));
-    if (i > 1 && j > 1 && !reutiliza) CargarODescargar(p_objForm, item, "Load");
-    ConfigurarElementoGenerico(p_objForm, item);
-  });
+  RecorrerMenuGenerico(p_objDefMenu,
+                       [&](clsDefMenuItem& item, int32_t i, int32_t j, bool& pendiente) {
+                         if (i != grupo) {
+                           grupo = i;
+                           rechazados = 0;
+                           pendiente = false;
+                         }
+                         const bool reutiliza = pendiente;
+                         if (pendiente) ++rechazados;
+                         pendiente = false;
+                         if (rechazados > 0)
+                           item.intIndex(static_cast<int16_t>(item.intIndex() - rechazados));
+                         if (i > 1 && j > 1 && !reutiliza)
+                           CargarODescargar(p_objForm, item, "Load");
+                         ConfigurarElementoGenerico(p_objForm, item);
+                       });
 }
 
 void clsAgenteInterface::ItfDescargarMenuGenerico(const Variant& p_objForm,
                                                   const std::shared_ptr<Collection>& p_objDefMenu) {
-  RecorrerMenuGenerico(p_objDefMenu, [&](clsDefMenuItem& item, int32_t i, int32_t j, bool& pendiente) {
-    pendiente = false;
-    if (i > 1 && j > 1) CargarODescargar(p_objForm, item, "Unload");
-  });
+  RecorrerMenuGenerico(p_objDefMenu,
+                       [&](clsDefMenuItem& item, int32_t i, int32_t j, bool& pendiente) {
+                         pendiente = false;
+                         if (i > 1 && j > 1) CargarODescargar(p_objForm, item, "Unload");
+                       });
 }
 
 void clsAgenteInterface::RecorrerMenuGenerico(

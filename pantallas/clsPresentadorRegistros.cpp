@@ -32,13 +32,16 @@ std::string clsPresentadorRegistros::strNextItem() {
   if (!objDefGrid_) plataforma::Raise(plataforma::vbErrObjeto, "PresentadorRegistros");
   const auto& registro = registros.objRegistro();
   if (!registro) plataforma::Raise(plataforma::vbErrObjeto, "PresentadorRegistros");
-  std::string fila = itfBas::strFila(*objDefGrid_, registros.lngCurrentReg(),
-                                     [&](const std::string& campo) { return registro->strXValor(plataforma::Variant(campo)); });
+  std::string fila = itfBas::strFila(
+      *objDefGrid_, registros.lngCurrentReg(),
+      [&](const std::string& campo) { return registro->strXValor(plataforma::Variant(campo)); });
   registros.MoveNext();
   return fila;
 }
 
-plataforma::Variant clsPresentadorRegistros::EOF_() const { return plataforma::Variant(RegistroSet().Eof()); }
+plataforma::Variant clsPresentadorRegistros::EOF_() const {
+  return plataforma::Variant(RegistroSet().Eof());
+}
 
 void clsPresentadorRegistros::Cerrar() noexcept {
   plataforma::Ejecutar("clsPresentadorRegistros", "Cerrar", [&] {

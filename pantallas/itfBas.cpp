@@ -100,7 +100,9 @@ std::string Cadena(int32_t p_intId) {
   return Recursos::LoadResString(kBiblioteca, p_intId + intDesplazamientoIdioma());
 }
 
-void MostrarError(const std::string& p_strTitulo) noexcept { plataforma::MostrarErrorEnCurso(p_strTitulo); }
+void MostrarError(const std::string& p_strTitulo) noexcept {
+  plataforma::MostrarErrorEnCurso(p_strTitulo);
+}
 
 Variant objControl(const Variant& p_objForm, const std::string& p_strControl, int16_t p_intIndex) {
   return LeerMiembro(p_objForm, p_strControl, {Variant(p_intIndex)});
@@ -152,8 +154,9 @@ std::string strFila(const Collection& p_objDefGrid, int32_t p_lngFila,
   return fila;
 }
 
-void CargarGridDesdeRegistroSet(const Variant& p_objGrid, const std::shared_ptr<Collection>& p_objDefGrid,
-                                const std::shared_ptr<QZDatos::clsRegistroSet>& p_objRegistroSet) noexcept {
+void CargarGridDesdeRegistroSet(
+    const Variant& p_objGrid, const std::shared_ptr<Collection>& p_objDefGrid,
+    const std::shared_ptr<QZDatos::clsRegistroSet>& p_objRegistroSet) noexcept {
   if (!p_objRegistroSet) return;
   // The presenter closes the record set when it goes, whatever happened.
   clsPresentadorRegistros presentador;
@@ -168,7 +171,8 @@ void CargarGridDesdeRegistroSet(const Variant& p_objGrid, const std::shared_ptr<
   presentador.Cerrar();
 }
 
-void CargarGridDesdePresentador(const Variant& p_objGrid, clsPresentadorRegistros& p_objPresentador) {
+void CargarGridDesdePresentador(const Variant& p_objGrid,
+                                clsPresentadorRegistros& p_objPresentador) {
   while (!plataforma::CBool(p_objPresentador.EOF_())) {
     Argumentos fila{Variant(p_objPresentador.strNextItem())};
     LlamarMiembro(p_objGrid, "AddItem", fila);
@@ -187,79 +191,94 @@ void SeleccionarPrimeraFila(const Variant& p_objGrid) {
 }
 
 void ConfigurarListView(const Variant& p_objListView, const Collection* p_objDefListView) noexcept {
-  plataforma::Ejecutar(kModulo, "ConfigurarListView", [&] {
-    const Collection& definicion = Definicion(p_objDefListView);
-    Asignar(p_objListView, "View", Variant(int16_t{3}));
-    Asignar(p_objListView, "MultiSelect", Variant(false));
-    Asignar(p_objListView, "FullRowSelect", Variant(true));
-    Asignar(p_objListView, "Checkboxes", Variant(false));
-    Asignar(p_objListView, "HideSelection", Variant(false));
-    Asignar(p_objListView, "LabelEdit", Variant(int16_t{1}));
-    const Variant columnas = LeerMiembro(p_objListView, "ColumnHeaders");
-    // Columns already there stay: a list view configured again keeps one
-    // set of columns, rewritten below.
-    for (int32_t c = plataforma::CLng(LeerMiembro(columnas, "Count")); c < definicion.Count(); ++c) {
-      Argumentos ninguno;
-      LlamarMiembro(columnas, "Add", ninguno);
-    }
-    const double ancho = plataforma::CDbl(LeerMiembro(p_objListView, "Width"));
-    int32_t i = 1;
-    for (const auto& e : definicion) {
-      const auto item = ItemGrid(e);
-      const Variant columna = LeerMiembro(columnas, "Item", {Variant(i)});
-      const double parte = static_cast<double>(item->lngAncho()) / 100.0 * (ancho - 100.0);
-      Asignar(columna, "Width", Variant(QZBase::FuncionesBasicas::dblTruncar(parte, 0)));
-      Asignar(columna, "Text", Variant(item->strEtiqueta()));
-      if (item->objTipoDato() && item->objTipoDato()->booNumerico()) {
-        Asignar(columna, "Alignment", Variant(int16_t{1}));
-      }
-      ++i;
-    }
-  }, [] { MostrarError("[itfBas] : ConfigurarListView"); });
+  plataforma::Ejecutar(
+      kModulo, "ConfigurarListView",
+      [&] {
+        const Collection& definicion = Definicion(p_objDefListView);
+        Asignar(p_objListView, "View", Variant(int16_t{3}));
+        Asignar(p_objListView, "MultiSelect", Variant(false));
+        Asignar(p_objListView, "FullRowSelect", Variant(true));
+        Asignar(p_objListView, "Checkboxes", Variant(false));
+        Asignar(p_objListView, "HideSelection", Variant(false));
+        Asignar(p_objListView, "LabelEdit", Variant(int16_t{1}));
+        const Variant columnas = LeerMiembro(p_objListView, "ColumnHeaders");
+        // Columns already there stay: a list view configured again keeps one
+        // set of columns, rewritten below.
+        for (int32_t c = plataforma::CLng(LeerMiembro(columnas, "Count")); c < definicion.Count();
+             ++c) {
+          Argumentos ninguno;
+          LlamarMiembro(columnas, "Add", ninguno);
+        }
+        const double ancho = plataforma::CDbl(LeerMiembro(p_objListView, "Width"));
+        int32_t i = 1;
+        for (const auto& e : definicion) {
+          const auto item = ItemGrid(e);
+          const Variant columna = LeerMiembro(columnas, "Item", {Variant(i)});
+          const double parte = static_cast<double>(item->lngAncho()) / 100.0 * (ancho - 100.0);
+          Asignar(columna, "Width", Variant(QZBase::FuncionesBasicas::dblTruncar(parte, 0)));
+          Asignar(columna, "Text", Variant(item->strEtiqueta()));
+          if (item->objTipoDato() && item->objTipoDato()->booNumerico()) {
+            Asignar(columna, "Alignment", Variant(int16_t{1}));
+          }
+          ++i;
+        }
+      },
+      [] { MostrarError("[itfBas] : ConfigurarListView"); });
 }
 
-void ConfigurarEdGrid(const Variant& p_objEdGrid, const std::shared_ptr<Collection>& p_objDefGrid) noexcept {
-  plataforma::Ejecutar(kModulo, "ConfigurarEdGrid", [&] {
-    const Collection& definicion = Definicion(p_objDefGrid.get());
-    int32_t columna = 0;
-    for (const auto& e : definicion) {
-      if (plataforma::CLng(LeerMiembro(p_objEdGrid, "TipoGrid")) != 0) continue;
-      const auto item = ItemGrid(e);
-      if (item->lngAncho() > 0) {
-        AsignarMiembro(p_objEdGrid, "ColWidth", Variant(item->lngAncho()), {Variant(columna)});
-      }
-      ++columna;
-    }
-    plataforma::EstablecerMiembro(p_objEdGrid, "Definicion", Variant(p_objDefGrid));
-    Argumentos ninguno;
-    LlamarMiembro(p_objEdGrid, "RellenarEtiquetas", ninguno);
-  }, [] { MostrarError("[itfBas] : ConfigurarEdGrid"); });
+void ConfigurarEdGrid(const Variant& p_objEdGrid,
+                      const std::shared_ptr<Collection>& p_objDefGrid) noexcept {
+  plataforma::Ejecutar(
+      kModulo, "ConfigurarEdGrid",
+      [&] {
+        const Collection& definicion = Definicion(p_objDefGrid.get());
+        int32_t columna = 0;
+        for (const auto& e : definicion) {
+          if (plataforma::CLng(LeerMiembro(p_objEdGrid, "TipoGrid")) != 0) continue;
+          const auto item = ItemGrid(e);
+          if (item->lngAncho() > 0) {
+            AsignarMiembro(p_objEdGrid, "ColWidth", Variant(item->lngAncho()), {Variant(columna)});
+          }
+          ++columna;
+        }
+        plataforma::EstablecerMiembro(p_objEdGrid, "Definicion", Variant(p_objDefGrid));
+        Argumentos ninguno;
+        LlamarMiembro(p_objEdGrid, "RellenarEtiquetas", ninguno);
+      },
+      [] { MostrarError("[itfBas] : ConfigurarEdGrid"); });
 }
 
 void AsignarValorADefPanItem(const Variant& p_objForm, const QZDatos::clsDefPantaItem& p_objItem,
                              const Variant& p_varValor) noexcept {
-  plataforma::Ejecutar(kModulo, "AsignarValorADefPanItem", [&] {
-    const char* miembro = nullptr;
-    if (p_objItem.booEsEtiqueta() || p_objItem.booEsFrame()) {
-      miembro = "Caption";
-    } else if (p_objItem.booEsTextBox()) {
-      miembro = "Text";
-    } else if (p_objItem.booEsCheckBox() || p_objItem.booEsOptionButton()) {
-      miembro = "Value";
-    }
-    if (miembro == nullptr) return;
-    Asignar(objControl(p_objForm, p_objItem.strControl(), p_objItem.intIndex()), miembro, p_varValor);
-  }, [] { MostrarError("[itfBas]:AsignarValorADefPanItem"); });
+  plataforma::Ejecutar(
+      kModulo, "AsignarValorADefPanItem",
+      [&] {
+        const char* miembro = nullptr;
+        if (p_objItem.booEsEtiqueta() || p_objItem.booEsFrame()) {
+          miembro = "Caption";
+        } else if (p_objItem.booEsTextBox()) {
+          miembro = "Text";
+        } else if (p_objItem.booEsCheckBox() || p_objItem.booEsOptionButton()) {
+          miembro = "Value";
+        }
+        if (miembro == nullptr) return;
+        Asignar(objControl(p_objForm, p_objItem.strControl(), p_objItem.intIndex()), miembro,
+                p_varValor);
+      },
+      [] { MostrarError("[itfBas]:AsignarValorADefPanItem"); });
 }
 
-void AsignarValorSeleccionado(const Variant& p_objForm, const QZDatos::clsDefPantalla& p_objDefPantalla,
-                              const std::string& p_strControl, int16_t p_intIndex, const std::string& p_strCodigo,
-                              const std::string& p_strDescripcion, bool p_booAsignarADescripcion) noexcept {
-  const auto item = plataforma::Atrapar(kModulo, "AsignarValorSeleccionado",
-                                        std::shared_ptr<QZDatos::clsDefPantaItem>(),
-                                        [&] { return p_objDefPantalla.objDefItem(p_strControl, p_intIndex); });
+void AsignarValorSeleccionado(const Variant& p_objForm,
+                              const QZDatos::clsDefPantalla& p_objDefPantalla,
+                              const std::string& p_strControl, int16_t p_intIndex,
+                              const std::string& p_strCodigo, const std::string& p_strDescripcion,
+                              bool p_booAsignarADescripcion) noexcept {
+  const auto item = plataforma::Atrapar(
+      kModulo, "AsignarValorSeleccionado", std::shared_ptr<QZDatos::clsDefPantaItem>(),
+      [&] { return p_objDefPantalla.objDefItem(p_strControl, p_intIndex); });
   if (!item) return;
-  AsignarValorADefPanItem(p_objForm, *item, Variant(p_booAsignarADescripcion ? p_strDescripcion : p_strCodigo));
+  AsignarValorADefPanItem(p_objForm, *item,
+                          Variant(p_booAsignarADescripcion ? p_strDescripcion : p_strCodigo));
 }
 
 }  // namespace QZPantallas::itfBas

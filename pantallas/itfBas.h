@@ -68,8 +68,8 @@ void MostrarFalloEn(const std::string& p_strDonde) noexcept;
 
 // The control (p_strControl, p_intIndex) of a form, through the form's
 // controls by name; the runtime's errors when there is none.
-plataforma::Variant objControl(const plataforma::Variant& p_objForm, const std::string& p_strControl,
-                               int16_t p_intIndex);
+plataforma::Variant objControl(const plataforma::Variant& p_objForm,
+                               const std::string& p_strControl, int16_t p_intIndex);
 
 // The key of a control's grid or list-view definition: its name followed by
 // its index in decimal. Raises 343 for a control outside a control array.
@@ -77,7 +77,8 @@ std::string strClaveControl(const plataforma::Variant& p_objControl);
 
 // Grid set-up from a grid definition: columns, widths, header texts and
 // fixed columns; the data rows are removed.
-void ConfigurarGrid(const plataforma::Variant& p_objGrid, const plataforma::Collection* p_objDefGrid);
+void ConfigurarGrid(const plataforma::Variant& p_objGrid,
+                    const plataforma::Collection* p_objDefGrid);
 
 // The row text of one record: each cell followed by a tab (a header item
 // gives none). p_fnValorX gives the stored value of a field.
@@ -86,11 +87,13 @@ std::string strFila(const plataforma::Collection& p_objDefGrid, int32_t p_lngFil
 
 // Set-up plus fill from a record set, which is closed afterwards. Shows no
 // box: a failure ends it silently.
-void CargarGridDesdeRegistroSet(const plataforma::Variant& p_objGrid,
-                                const std::shared_ptr<plataforma::Collection>& p_objDefGrid,
-                                const std::shared_ptr<QZDatos::clsRegistroSet>& p_objRegistroSet) noexcept;
+void CargarGridDesdeRegistroSet(
+    const plataforma::Variant& p_objGrid,
+    const std::shared_ptr<plataforma::Collection>& p_objDefGrid,
+    const std::shared_ptr<QZDatos::clsRegistroSet>& p_objRegistroSet) noexcept;
 // Appends the presenter's rows until it reports the end.
-void CargarGridDesdePresentador(const plataforma::Variant& p_objGrid, clsPresentadorRegistros& p_objPresentador);
+void CargarGridDesdePresentador(const plataforma::Variant& p_objGrid,
+                                clsPresentadorRegistros& p_objPresentador);
 // Makes the first data row current and selected; a grid without data rows
 // is left alone.
 void SeleccionarPrimeraFila(const plataforma::Variant& p_objGrid);
@@ -105,15 +108,18 @@ void ConfigurarEdGrid(const plataforma::Variant& p_objEdGrid,
                       const std::shared_ptr<plataforma::Collection>& p_objDefGrid) noexcept;
 
 // Sets a value into the control of a screen item. Shows its own error box.
-void AsignarValorADefPanItem(const plataforma::Variant& p_objForm, const QZDatos::clsDefPantaItem& p_objItem,
+void AsignarValorADefPanItem(const plataforma::Variant& p_objForm,
+                             const QZDatos::clsDefPantaItem& p_objItem,
                              const plataforma::Variant& p_varValor) noexcept;
 
 // Writes the description (p_booAsignarADescripcion) or the code into the
 // control of the screen item (p_strControl, p_intIndex). Each failing step
 // is ignored.
-void AsignarValorSeleccionado(const plataforma::Variant& p_objForm, const QZDatos::clsDefPantalla& p_objDefPantalla,
-                              const std::string& p_strControl, int16_t p_intIndex, const std::string& p_strCodigo,
-                              const std::string& p_strDescripcion, bool p_booAsignarADescripcion) noexcept;
+void AsignarValorSeleccionado(const plataforma::Variant& p_objForm,
+                              const QZDatos::clsDefPantalla& p_objDefPantalla,
+                              const std::string& p_strControl, int16_t p_intIndex,
+                              const std::string& p_strCodigo, const std::string& p_strDescripcion,
+                              bool p_booAsignarADescripcion) noexcept;
 
 // Kinds and alignments of strAjustar.
 enum : int32_t {
@@ -132,11 +138,12 @@ enum : int32_t {
 // box. Returns Empty.
 plataforma::Variant ImprimirTabla(const std::string& p_strTitulo, const std::string& p_strTitulo2,
                                   const plataforma::Variant& p_objControl, bool p_booListView,
-                                  const plataforma::Collection* p_colDefinicion, bool p_booHorizontal,
-                                  int32_t p_lngTama, const plataforma::Collection* p_colTotales);
+                                  const plataforma::Collection* p_colDefinicion,
+                                  bool p_booHorizontal, int32_t p_lngTama,
+                                  const plataforma::Collection* p_colTotales);
 // The cell texts of one row of a grid or list view, in column order.
-std::shared_ptr<plataforma::Collection> colObtenerFila(const plataforma::Variant& p_objControl, int32_t p_lngFila,
-                                                       bool p_booListView);
+std::shared_ptr<plataforma::Collection> colObtenerFila(const plataforma::Variant& p_objControl,
+                                                       int32_t p_lngFila, bool p_booListView);
 // The text trimmed and fitted to p_lngAncho characters: kind 33 drops a sign,
 // keeps the last characters and fills with "0"; any other kind keeps the
 // first characters and fills with blanks, by the alignment.

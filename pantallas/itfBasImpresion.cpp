@@ -58,9 +58,12 @@ struct Columna {
 
 int32_t AlineacionListView(int32_t valor) {
   switch (valor) {
-    case 1: return kAlinDerecha;
-    case 2: return kAlinCentro;
-    default: return kAlinIzquierda;
+    case 1:
+      return kAlinDerecha;
+    case 2:
+      return kAlinCentro;
+    default:
+      return kAlinIzquierda;
   }
 }
 
@@ -83,10 +86,12 @@ void LeerColumnaControl(const Variant& control, bool listView, int32_t n, Column
   if (listView) {
     Variant cabecera = LeerMiembro(LeerMiembro(control, "ColumnHeaders"), "Item", {Variant(n)});
     columna.booVisible = plataforma::CDbl(LeerMiembro(cabecera, "Width")) > 0;
-    columna.intAlineacion = AlineacionListView(plataforma::CLng(LeerMiembro(cabecera, "Alignment")));
+    columna.intAlineacion =
+        AlineacionListView(plataforma::CLng(LeerMiembro(cabecera, "Alignment")));
   } else {
     columna.booVisible = plataforma::CLng(LeerMiembro(control, "ColWidth", {Variant(n - 1)})) > 0;
-    columna.intAlineacion = AlineacionGrid(plataforma::CLng(LeerMiembro(control, "ColAlignment", {Variant(n - 1)})));
+    columna.intAlineacion =
+        AlineacionGrid(plataforma::CLng(LeerMiembro(control, "ColAlignment", {Variant(n - 1)})));
   }
 }
 
@@ -111,7 +116,8 @@ std::vector<Columna> Columnas(const Variant& control, bool listView, const Colle
       if (!item) plataforma::Raise(plataforma::vbErrTipos, "itfBas");
       columna.strEtiqueta = item->strEtiqueta();
       columna.strOrigenDato = item->strOrigenDato();
-      columna.lngAncho = std::max<int32_t>(item->intMaxLong(), plataforma::Len(columna.strEtiqueta));
+      columna.lngAncho =
+          std::max<int32_t>(item->intMaxLong(), plataforma::Len(columna.strEtiqueta));
       columna.booTotalizada = booEnTotales(columna.strOrigenDato, totales);
     });
     PasoConAviso(kTituloCaja, [&] { LeerColumnaControl(control, listView, n, columna); });
@@ -131,7 +137,8 @@ std::string strCelda(const Collection& fila, size_t n) {
   if (static_cast<int32_t>(n) > fila.Count()) return "";
   const Variant& v = fila.Item(Variant(static_cast<int32_t>(n)));
   std::string celda = v.IsNull() ? std::string() : plataforma::CStr(v);
-  std::replace_if(celda.begin(), celda.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
+  std::replace_if(
+      celda.begin(), celda.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
   return celda;
 }
 
@@ -163,7 +170,8 @@ std::string strTotal(const Columna& columna) {
 
 // A total is never cut: its column is as wide as its printed amount.
 void AnchoTotales(std::vector<Columna>& columnas) {
-  for (Columna& columna : columnas) columna.lngAncho = std::max(columna.lngAncho, plataforma::Len(strTotal(columna)));
+  for (Columna& columna : columnas)
+    columna.lngAncho = std::max(columna.lngAncho, plataforma::Len(strTotal(columna)));
 }
 
 // Cuts the widest visible columns until every visible column fits in
@@ -177,7 +185,9 @@ void AjustarALinea(std::vector<Columna>& columnas, int32_t caracteres) {
   }
   const int64_t espacio = static_cast<int64_t>(caracteres) - static_cast<int64_t>(visibles.size());
   auto suelo = [](const Columna& c) { return c.booTotalizada ? plataforma::Len(strTotal(c)) : 1; };
-  auto ancho = [&](const Columna& c, int32_t tope) { return std::max(std::min(c.lngAncho, tope), suelo(c)); };
+  auto ancho = [&](const Columna& c, int32_t tope) {
+    return std::max(std::min(c.lngAncho, tope), suelo(c));
+  };
   auto ocupa = [&](int32_t tope) {
     int64_t total = 0;
     for (const Columna* c : visibles) total += ancho(*c, tope);
@@ -189,7 +199,10 @@ void AjustarALinea(std::vector<Columna>& columnas, int32_t caracteres) {
   int32_t cabe = 1;
   while (cabe < tope) {
     const int32_t medio = cabe + (tope - cabe + 1) / 2;
-    if (ocupa(medio) <= espacio) cabe = medio; else tope = medio - 1;
+    if (ocupa(medio) <= espacio)
+      cabe = medio;
+    else
+      tope = medio - 1;
   }
   for (Columna* c : visibles) c->lngAncho = ancho(*c, cabe);
 }
@@ -199,7 +212,8 @@ std::string strLinea(const Collection& fila, const std::vector<Columna>& columna
   for (size_t n = 1; n <= columnas.size(); ++n) {
     const Columna& columna = columnas[n - 1];
     if (!columna.booVisible) continue;
-    linea += " " + strAjustar(strCelda(fila, n), kAjustarTexto, columna.intAlineacion, columna.lngAncho);
+    linea +=
+        " " + strAjustar(strCelda(fila, n), kAjustarTexto, columna.intAlineacion, columna.lngAncho);
   }
   return linea;
 }
@@ -223,7 +237,8 @@ std::string strNumeroFila(int32_t numero, int32_t ancho) {
   return strAjustar(std::to_string(numero), kAjustarTexto, kAlinDerecha, ancho) + ".";
 }
 
-void ImprimirTitulos(const std::string& titulo, const std::string& titulo2, int32_t ancho, int32_t tama) {
+void ImprimirTitulos(const std::string& titulo, const std::string& titulo2, int32_t ancho,
+                     int32_t tama) {
   if (titulo.empty()) return;
   auto centrado = [&](const std::string& t) {
     return strAjustar(plataforma::UCase(plataforma::Trim(t)), kAjustarTexto, kAlinCentro, ancho);
@@ -240,8 +255,9 @@ void ImprimirTitulos(const std::string& titulo, const std::string& titulo2, int3
 // Prints every line of the listing; a failing line raises to the caller.
 // The rule never passes the line's `caracteres`.
 void ImprimirLineas(const std::string& titulo, const std::string& titulo2,
-                    const std::vector<std::shared_ptr<Collection>>& filas, const std::vector<Columna>& columnas,
-                    bool booTotales, int32_t tama, int32_t caracteres) {
+                    const std::vector<std::shared_ptr<Collection>>& filas,
+                    const std::vector<Columna>& columnas, bool booTotales, int32_t tama,
+                    int32_t caracteres) {
   const int32_t anchoNumero = lngAnchoNumero(filas.size() - 1);
   const std::string margen = plataforma::Space(anchoNumero + 1);
   std::string cabecera = strLinea(*filas.front(), columnas);
@@ -252,7 +268,9 @@ void ImprimirLineas(const std::string& titulo, const std::string& titulo2,
   ImprimirCadena(true, regla, tama);
   ImprimirCadena(true, "", tama);
   for (size_t i = 1; i < filas.size(); ++i) {
-    ImprimirCadena(false, strNumeroFila(static_cast<int32_t>(i), anchoNumero) + strLinea(*filas[i], columnas), tama);
+    ImprimirCadena(
+        false, strNumeroFila(static_cast<int32_t>(i), anchoNumero) + strLinea(*filas[i], columnas),
+        tama);
   }
   if (!booTotales || filas.size() < 2) return;
   ImprimirCadena(true, "", tama);
@@ -285,7 +303,8 @@ int32_t lngCaracteresLinea(plataforma::Printer& impresora, int32_t tama) {
     PonerFuente(impresora, true, tama);
     const double caracter = impresora.TextWidth("0");
     if (!(caracter > 0)) return kSinLimite;
-    return static_cast<int32_t>(std::min<double>(kSinLimite, std::floor(impresora.ScaleWidth() / caracter)));
+    return static_cast<int32_t>(
+        std::min<double>(kSinLimite, std::floor(impresora.ScaleWidth() / caracter)));
   });
 }
 
@@ -295,12 +314,16 @@ void MostrarFalloEn(const std::string& p_strDonde) noexcept {
   plataforma::MostrarFalloEnCurso(p_strDonde, "\n");
 }
 
-Variant ImprimirTabla(const std::string& p_strTitulo, const std::string& p_strTitulo2, const Variant& p_objControl,
-                      bool p_booListView, const Collection* p_colDefinicion, bool p_booHorizontal, int32_t p_lngTama,
+Variant ImprimirTabla(const std::string& p_strTitulo, const std::string& p_strTitulo2,
+                      const Variant& p_objControl, bool p_booListView,
+                      const Collection* p_colDefinicion, bool p_booHorizontal, int32_t p_lngTama,
                       const Collection* p_colTotales) {
   RelojMientras reloj;
   plataforma::Printer& impresora = plataforma::ImpresoraEnVigor();
-  PasoConAviso(kTituloCaja, [&] { impresora.Orientation(p_booHorizontal ? plataforma::vbPRORLandscape : plataforma::vbPRORPortrait); });
+  PasoConAviso(kTituloCaja, [&] {
+    impresora.Orientation(p_booHorizontal ? plataforma::vbPRORLandscape
+                                          : plataforma::vbPRORPortrait);
+  });
   std::vector<Columna> columnas;
   std::vector<std::shared_ptr<Collection>> filas;
   PasoConAviso(kTituloCaja, [&] {
@@ -324,22 +347,28 @@ Variant ImprimirTabla(const std::string& p_strTitulo, const std::string& p_strTi
   // A line that cannot be printed ends the document with one box, rather
   // than leaving out lines without a word.
   if (!filas.empty()) {
-    PasoConAviso(kTituloCaja, [&] { ImprimirLineas(p_strTitulo, p_strTitulo2, filas, columnas, booTotales, p_lngTama, caracteres); });
+    PasoConAviso(kTituloCaja, [&] {
+      ImprimirLineas(p_strTitulo, p_strTitulo2, filas, columnas, booTotales, p_lngTama, caracteres);
+    });
   }
   PasoConAviso(kTituloCaja, [&] { impresora.EndDoc(); });
   return Variant();
 }
 
-std::shared_ptr<Collection> colObtenerFila(const Variant& p_objControl, int32_t p_lngFila, bool p_booListView) {
+std::shared_ptr<Collection> colObtenerFila(const Variant& p_objControl, int32_t p_lngFila,
+                                           bool p_booListView) {
   auto fila = std::make_shared<Collection>();
   plataforma::Ejecutar(
       kModulo, "colObtenerFila",
       [&] {
         if (p_booListView) {
-          Variant item = LeerMiembro(LeerMiembro(p_objControl, "ListItems"), "Item", {Variant(p_lngFila)});
-          int32_t columnas = plataforma::CLng(LeerMiembro(LeerMiembro(p_objControl, "ColumnHeaders"), "Count"));
+          Variant item =
+              LeerMiembro(LeerMiembro(p_objControl, "ListItems"), "Item", {Variant(p_lngFila)});
+          int32_t columnas =
+              plataforma::CLng(LeerMiembro(LeerMiembro(p_objControl, "ColumnHeaders"), "Count"));
           if (columnas > 0) fila->Add(LeerMiembro(item, "Text"));
-          for (int32_t c = 1; c < columnas; ++c) fila->Add(LeerMiembro(item, "SubItems", {Variant(c)}));
+          for (int32_t c = 1; c < columnas; ++c)
+            fila->Add(LeerMiembro(item, "SubItems", {Variant(c)}));
         } else {
           int32_t columnas = plataforma::CLng(LeerMiembro(p_objControl, "Cols"));
           for (int32_t c = 0; c < columnas; ++c) {
@@ -351,7 +380,8 @@ std::shared_ptr<Collection> colObtenerFila(const Variant& p_objControl, int32_t 
   return fila;
 }
 
-std::string strAjustar(const std::string& p_strTexto, int32_t p_intTipo, int32_t p_intAlineacion, int32_t p_lngAncho) {
+std::string strAjustar(const std::string& p_strTexto, int32_t p_intTipo, int32_t p_intAlineacion,
+                       int32_t p_lngAncho) {
   return plataforma::Atrapar(
       kModulo, "strAjustar", std::string(),
       [&] {
@@ -359,16 +389,21 @@ std::string strAjustar(const std::string& p_strTexto, int32_t p_intTipo, int32_t
         bool numero = p_intTipo == kAjustarNumero;
         if (numero && !s.empty() && (s[0] == '+' || s[0] == '-')) s = plataforma::Trim(s.substr(1));
         if (plataforma::Len(s) > p_lngAncho) {
-          s = plataforma::Trim(numero ? plataforma::Right(s, p_lngAncho) : plataforma::Left(s, p_lngAncho));
+          s = plataforma::Trim(numero ? plataforma::Right(s, p_lngAncho)
+                                      : plataforma::Left(s, p_lngAncho));
         }
         int32_t d = p_lngAncho - plataforma::Len(s);
         if (d <= 0) return s;
         std::string relleno = numero ? "0" : " ";
         switch (p_intAlineacion) {
-          case kAlinDerecha: return plataforma::String(d, relleno) + s;
-          case kAlinIzquierda: return s + plataforma::String(d, relleno);
-          case kAlinCentro: return plataforma::String(d / 2, relleno) + s + plataforma::String(d - d / 2, relleno);
-          default: return s;
+          case kAlinDerecha:
+            return plataforma::String(d, relleno) + s;
+          case kAlinIzquierda:
+            return s + plataforma::String(d, relleno);
+          case kAlinCentro:
+            return plataforma::String(d / 2, relleno) + s + plataforma::String(d - d / 2, relleno);
+          default:
+            return s;
         }
       },
       [] { MostrarFalloEn("basLista.strAjustar"); });

@@ -28,8 +28,6 @@ std::string App::PathDe(const void* direccion) {
 }
 
 // Not inlined, so that the return address is in the library that asks.
-__attribute__((noinline)) std::string App::Path() {
-  return PathDe(__builtin_return_address(0));
-}
+__attribute__((noinline)) std::string App::Path() { return PathDe(__builtin_return_address(0)); }
 
 }  // namespace plataforma

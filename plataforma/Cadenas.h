@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "plataforma/Variant.h"
 #include "plataforma/Exporta.h"
+#include "plataforma/Variant.h"
 
 namespace PLATAFORMA_API plataforma {
 

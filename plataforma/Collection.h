@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "plataforma/Exporta.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
-#include "plataforma/Exporta.h"
 
 namespace PLATAFORMA_API plataforma {
 
@@ -22,8 +22,8 @@ class Collection : public Objeto {
  public:
   // Adds an item at the end, or before or after the item named by `antes` or
   // `despues` (a position or a key; give at most one).
-  void Add(const Variant& item, const Variant& clave = Variant(),
-           const Variant& antes = Variant(), const Variant& despues = Variant());
+  void Add(const Variant& item, const Variant& clave = Variant(), const Variant& antes = Variant(),
+           const Variant& despues = Variant());
   // The item at a position or under a key.
   const Variant& Item(const Variant& indice) const;
   Variant& Item(const Variant& indice);

@@ -125,7 +125,9 @@ Currency CurrencyDesdeDouble(double x) {
 
 double DoubleDesdeCurrency(Currency c) { return static_cast<double>(c.valor) / Currency::kEscala; }
 
-std::string TextoSinNulo(const Variant& v) { return v.IsNull() || v.IsEmpty() ? std::string() : CStr(v); }
+std::string TextoSinNulo(const Variant& v) {
+  return v.IsNull() || v.IsEmpty() ? std::string() : CStr(v);
+}
 
 std::string CStr(const Variant& v) {
   ExigirValor(v);

@@ -19,9 +19,7 @@ Despachable& Destino(const Variant& objeto) {
 
 }  // namespace
 
-void RaiseMiembroNoAdmitido(std::string_view miembro) {
-  Raise(vbErrMiembro, std::string(miembro));
-}
+void RaiseMiembroNoAdmitido(std::string_view miembro) { Raise(vbErrMiembro, std::string(miembro)); }
 
 Variant LeerMiembro(const Variant& objeto, std::string_view miembro, Argumentos args) {
   return Destino(objeto).Invocar(miembro, Invocacion::Get, args, Variant());

@@ -104,8 +104,7 @@ std::string TablaMiembros<T>::Clave(std::string_view nombre) {
 
 template <class T>
 bool TablaMiembros<T>::Invocar(T& objeto, std::string_view nombre, Invocacion tipo,
-                               Argumentos& args, const Variant& valor,
-                               Variant& resultado) const {
+                               Argumentos& args, const Variant& valor, Variant& resultado) const {
   auto it = miembros_.find(Clave(nombre));
   if (it == miembros_.end()) return false;
   const Miembro& m = it->second;

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "plataforma/Cadenas.h"
-#include "plataforma/Objeto.h"
 #include "plataforma/Exporta.h"
+#include "plataforma/Objeto.h"
 
 namespace PLATAFORMA_API plataforma {
 

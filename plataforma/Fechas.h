@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "plataforma/Variant.h"
 #include "plataforma/Exporta.h"
+#include "plataforma/Variant.h"
 
 namespace PLATAFORMA_API plataforma {
 
@@ -33,7 +33,13 @@ int32_t Second(Fecha f);
 
 // Day of the week, 1 to 7, counted from `primerDia` (1 Sunday ... 7 Saturday).
 enum VbDayOfWeek : int32_t {
-  vbSunday = 1, vbMonday, vbTuesday, vbWednesday, vbThursday, vbFriday, vbSaturday
+  vbSunday = 1,
+  vbMonday,
+  vbTuesday,
+  vbWednesday,
+  vbThursday,
+  vbFriday,
+  vbSaturday
 };
 int32_t Weekday(Fecha f, int32_t primerDia = vbSunday);
 

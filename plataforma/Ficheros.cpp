@@ -42,7 +42,7 @@ bool EsCarpetaLocal(const std::string& local) {
 }
 
 struct flock CerrojoCompleto(short tipo) {
-  struct flock fl{};
+  struct flock fl {};
   fl.l_type = tipo;
   fl.l_whence = SEEK_SET;
   fl.l_start = 0;
@@ -184,7 +184,9 @@ void RenombrarSinReemplazar(const std::string& origen, const std::string& destin
   if (interno::RenombrarSistema(origen, destino) != 0) FallaErrno(errno, destino);
 }
 
-bool EsBlanco(std::string_view ruta) { return ruta.find_first_not_of(' ') == std::string_view::npos; }
+bool EsBlanco(std::string_view ruta) {
+  return ruta.find_first_not_of(' ') == std::string_view::npos;
+}
 
 }  // namespace
 
@@ -243,7 +245,8 @@ void SetAttr(std::string_view ruta, int32_t atributos) {
   struct stat st;
   if (::stat(local.c_str(), &st) != 0) FallaErrno(errno, local);
   mode_t modo = st.st_mode & 07777;
-  modo = (atributos & vbReadOnly) != 0 ? (modo & ~mode_t{S_IWUSR | S_IWGRP | S_IWOTH}) : (modo | S_IWUSR);
+  modo = (atributos & vbReadOnly) != 0 ? (modo & ~mode_t{S_IWUSR | S_IWGRP | S_IWOTH})
+                                       : (modo | S_IWUSR);
   if (::chmod(local.c_str(), modo) != 0) FallaErrno(errno, local);
 }
 
@@ -274,8 +277,7 @@ bool EsCarpeta(std::string_view ruta, bool rutaLocal) {
 
 bool EsFichero(std::string_view ruta, bool rutaLocal) {
   struct stat st;
-  return !EsBlanco(ruta) && ::stat(Local(ruta, rutaLocal).c_str(), &st) == 0 &&
-         S_ISREG(st.st_mode);
+  return !EsBlanco(ruta) && ::stat(Local(ruta, rutaLocal).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 TipoRuta TipoDeRuta(std::string_view ruta, bool rutaLocal) {
@@ -478,7 +480,6 @@ std::string Archivo::LeerTodo() {
   }
 }
 
-
 namespace {
 
 struct stat EstadoDe(int fd) {
@@ -544,7 +545,8 @@ mode_t Mascara() {
   std::ifstream estado("/proc/self/status");
   std::string linea;
   while (std::getline(estado, linea)) {
-    if (linea.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::stoul(linea.substr(6), nullptr, 8));
+    if (linea.rfind("Umask:", 0) == 0)
+      return static_cast<mode_t>(std::stoul(linea.substr(6), nullptr, 8));
   }
   return 022;
 }

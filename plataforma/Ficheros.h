@@ -15,7 +15,6 @@ class EscrituraAtomica;
 
 namespace PLATAFORMA_API plataforma {
 
-
 // The runtime's file statements over paths written either way (Rutas.h).
 // Failures raise ErrorVB with the runtime's numbers: 53 file not found,
 // 70 permission denied (also a file held exclusively by another opener),

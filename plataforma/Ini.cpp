@@ -97,13 +97,12 @@ std::string DefectoSinBlancos(const std::string& defecto) {
 
 uint32_t GetPrivateProfileString(const std::optional<std::string>& seccion,
                                  const std::optional<std::string>& clave,
-                                 const std::string& defecto, std::string& destino,
-                                 uint32_t tamano, const std::string& fichero) {
+                                 const std::string& defecto, std::string& destino, uint32_t tamano,
+                                 const std::string& fichero) {
   return Atrapar(
       "Ini", "GetPrivateProfileString", uint32_t{0},
       [&] {
-        interno::DocumentoIni documento(fichero.empty() ? ""
-                                                        : LeerParaConsultar(RutaIni(fichero)));
+        interno::DocumentoIni documento(fichero.empty() ? "" : LeerParaConsultar(RutaIni(fichero)));
         if (!seccion) return CopiarLista(documento.Secciones(), destino, tamano);
         if (!clave) return CopiarLista(documento.Claves(*seccion), destino, tamano);
         std::optional<std::string> valor = documento.Valor(*seccion, *clave);

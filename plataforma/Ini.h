@@ -21,8 +21,8 @@ namespace PLATAFORMA_API plataforma {
 // with the section names.
 uint32_t GetPrivateProfileString(const std::optional<std::string>& seccion,
                                  const std::optional<std::string>& clave,
-                                 const std::string& defecto, std::string& destino,
-                                 uint32_t tamano, const std::string& fichero);
+                                 const std::string& defecto, std::string& destino, uint32_t tamano,
+                                 const std::string& fichero);
 
 // Writes clave=valor in the section, creating file, section and key as
 // needed and keeping every other line byte for byte. An absent value removes

@@ -18,13 +18,20 @@ std::shared_ptr<PresentadorMensajes>& PresentadorActual() {
 
 const char* NombreBoton(int32_t boton) {
   switch (boton) {
-    case vbOK: return "Aceptar";
-    case vbCancel: return "Cancelar";
-    case vbAbort: return "Anular";
-    case vbRetry: return "Reintentar";
-    case vbIgnore: return "Omitir";
-    case vbYes: return "Sí";
-    case vbNo: return "No";
+    case vbOK:
+      return "Aceptar";
+    case vbCancel:
+      return "Cancelar";
+    case vbAbort:
+      return "Anular";
+    case vbRetry:
+      return "Reintentar";
+    case vbIgnore:
+      return "Omitir";
+    case vbYes:
+      return "Sí";
+    case vbNo:
+      return "No";
   }
   return "?";
 }
@@ -33,12 +40,18 @@ const char* NombreBoton(int32_t boton) {
 
 std::vector<int32_t> BotonesDe(int32_t botones) {
   switch (botones & 0xF) {
-    case vbOKOnly: return {vbOK};
-    case vbOKCancel: return {vbOK, vbCancel};
-    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
-    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
-    case vbYesNo: return {vbYes, vbNo};
-    case vbRetryCancel: return {vbRetry, vbCancel};
+    case vbOKOnly:
+      return {vbOK};
+    case vbOKCancel:
+      return {vbOK, vbCancel};
+    case vbAbortRetryIgnore:
+      return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel:
+      return {vbYes, vbNo, vbCancel};
+    case vbYesNo:
+      return {vbYes, vbNo};
+    case vbRetryCancel:
+      return {vbRetry, vbCancel};
   }
   // The runtime shows a single OK button for a button set it does not know.
   return {vbOK};

@@ -44,8 +44,7 @@ enum VbMsgBoxResult : int32_t {
 class PresentadorMensajes {
  public:
   virtual ~PresentadorMensajes() = default;
-  virtual int32_t Mostrar(const std::string& texto, int32_t botones,
-                          const std::string& titulo) = 0;
+  virtual int32_t Mostrar(const std::string& texto, int32_t botones, const std::string& titulo) = 0;
 };
 
 // The buttons that a buttons value shows, in order (vbOK, vbCancel, ...).

@@ -12,12 +12,16 @@ namespace plataforma {
 
 namespace {
 
-bool SoloDigitos(const std::string& texto) { return texto.find_first_not_of("0123456789") == std::string::npos; }
+bool SoloDigitos(const std::string& texto) {
+  return texto.find_first_not_of("0123456789") == std::string::npos;
+}
 
 size_t Apariciones(const std::string& texto, const std::string& marca) {
   if (marca.empty()) return 0;
   size_t n = 0;
-  for (size_t p = texto.find(marca); p != std::string::npos; p = texto.find(marca, p + marca.size())) ++n;
+  for (size_t p = texto.find(marca); p != std::string::npos;
+       p = texto.find(marca, p + marca.size()))
+    ++n;
   return n;
 }
 
@@ -33,7 +37,8 @@ std::optional<std::string> Desagrupar(const std::string& texto, const std::strin
   bool primero = true;
   while (true) {
     const size_t fin = texto.find(miles, inicio);
-    const std::string grupo = texto.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
+    const std::string grupo =
+        texto.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
     if (!SoloDigitos(grupo)) return std::nullopt;
     if (primero ? (grupo.empty() || grupo.size() > 3) : grupo.size() != 3) return std::nullopt;
     digitos += grupo;
@@ -122,7 +127,8 @@ std::optional<NumeroTecleado> LeerNumeroTecleado(const std::string& texto) {
     if (!SoloDigitos(numero.strDecimal)) return std::nullopt;
   }
   // A full stop read as the decimal point groups nothing.
-  const std::string miles = separador == Regional().separadorMiles ? std::string() : Regional().separadorMiles;
+  const std::string miles =
+      separador == Regional().separadorMiles ? std::string() : Regional().separadorMiles;
   const auto digitos = Desagrupar(entero, miles);
   if (!digitos) return std::nullopt;
   numero.strEntero = *digitos;
@@ -170,7 +176,8 @@ Currency RedondearImporte(Currency importe, int decimales, Mitad mitad) {
   const int64_t paso = Potencia10(4 - Acotar(decimales));
   if (paso == 1) return importe;
   Currency redondeado;
-  if (__builtin_mul_overflow(CocienteRedondeado<int64_t>(importe.valor, paso, mitad), paso, &redondeado.valor)) {
+  if (__builtin_mul_overflow(CocienteRedondeado<int64_t>(importe.valor, paso, mitad), paso,
+                             &redondeado.valor)) {
     Raise(vbErrDesbordamiento);
   }
   return redondeado;
@@ -186,7 +193,8 @@ std::string EscribirImporte(Currency importe, int decimales, bool conMiles) {
   decimales = Acotar(decimales);
   const int64_t unidades = RedondearImporte(importe, decimales).valor / Potencia10(4 - decimales);
   const bool negativo = unidades < 0;
-  const uint64_t absoluto = negativo ? static_cast<uint64_t>(-(unidades + 1)) + 1 : static_cast<uint64_t>(unidades);
+  const uint64_t absoluto =
+      negativo ? static_cast<uint64_t>(-(unidades + 1)) + 1 : static_cast<uint64_t>(unidades);
   const uint64_t escala = static_cast<uint64_t>(Potencia10(decimales));
   const std::string enteros = std::to_string(absoluto / escala);
   const auto& regional = Regional();

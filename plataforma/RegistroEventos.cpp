@@ -19,9 +19,12 @@ GanchoEventos& GanchoActual() {
 
 int PrioridadDe(int32_t tipo) {
   switch (tipo) {
-    case vbLogEventTypeError: return LOG_ERR;
-    case vbLogEventTypeWarning: return LOG_WARNING;
-    case vbLogEventTypeInformation: return LOG_INFO;
+    case vbLogEventTypeError:
+      return LOG_ERR;
+    case vbLogEventTypeWarning:
+      return LOG_WARNING;
+    case vbLogEventTypeInformation:
+      return LOG_INFO;
   }
   return LOG_NOTICE;
 }

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "plataforma/Variant.h"
 #include "plataforma/Exporta.h"
+#include "plataforma/Variant.h"
 
 namespace PLATAFORMA_API plataforma {
 

@@ -48,7 +48,7 @@ std::string CarpetaConfiguracion() {
 }
 
 bool CrearCarpetas(const std::string& local) {
-  for (size_t barra = local.find('/', 1); ; barra = local.find('/', barra + 1)) {
+  for (size_t barra = local.find('/', 1);; barra = local.find('/', barra + 1)) {
     std::string parte = local.substr(0, barra);
     if (!parte.empty() && ::mkdir(parte.c_str(), 0777) != 0 && errno != EEXIST) return false;
     if (barra == std::string::npos) break;

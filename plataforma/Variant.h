@@ -6,8 +6,8 @@
 #include <string>
 #include <variant>
 
-#include "plataforma/Objeto.h"
 #include "plataforma/Exporta.h"
+#include "plataforma/Objeto.h"
 
 namespace PLATAFORMA_API plataforma {
 
@@ -52,7 +52,8 @@ class Variant {
   Variant() = default;  // Empty
   Variant(const char* texto) : valor_(std::string(texto)) {}
   Variant(std::string texto) : valor_(std::move(texto)) {}
-  Variant(std::string_view texto) : valor_(std::in_place_type<std::string>, texto.data(), texto.size()) {}
+  Variant(std::string_view texto)
+      : valor_(std::in_place_type<std::string>, texto.data(), texto.size()) {}
   Variant(int16_t n) : valor_(n) {}
   Variant(int32_t n) : valor_(n) {}
   Variant(uint8_t n) : valor_(n) {}
@@ -101,8 +102,8 @@ class Variant {
   struct Ausente {
     friend bool operator==(Ausente, Ausente) = default;
   };
-  std::variant<std::monostate, Nulo, Ausente, std::string, int16_t, int32_t, uint8_t,
-               Currency, double, Fecha, bool, std::shared_ptr<Objeto>>
+  std::variant<std::monostate, Nulo, Ausente, std::string, int16_t, int32_t, uint8_t, Currency,
+               double, Fecha, bool, std::shared_ptr<Objeto>>
       valor_;
 };
 
@@ -115,7 +116,7 @@ enum class VbCompareMethod { vbBinaryCompare = 0, vbTextCompare = 1 };
 // gives no answer (std::nullopt), as the runtime's Null result; an object
 // raises 13.
 std::optional<int> Comparar(const Variant& a, const Variant& b,
-             VbCompareMethod modo = VbCompareMethod::vbBinaryCompare);
+                            VbCompareMethod modo = VbCompareMethod::vbBinaryCompare);
 
 // Equality by the runtime's variant comparison; a null on either side is
 // never equal.

@@ -2,8 +2,8 @@
 
 #include "plataforma/Fabrica.h"
 #include "tramites/nucleo/clsValidaciones.h"
-#include "tramites/tramite/clsRecurso.h"
 #include "tramites/tramite/clsRectificacion.h"
+#include "tramites/tramite/clsRecurso.h"
 #include "tramites/tramite/clsRequerimiento.h"
 
 namespace {

@@ -16,7 +16,8 @@ using plataforma::Crear;
 const ClaseCreable kClases[] = {
     {"clsMD5", QZUtiles::clsMD5::CLSID, Crear<QZUtiles::clsMD5>},
     {"clsQrtMD5", QZUtiles::clsQrtMD5::CLSID, Crear<QZUtiles::clsQrtMD5>},
-    {"clsCompresorPkware", QZUtiles::clsCompresorPkware::CLSID, Crear<QZUtiles::clsCompresorPkware>},
+    {"clsCompresorPkware", QZUtiles::clsCompresorPkware::CLSID,
+     Crear<QZUtiles::clsCompresorPkware>},
     {"clsFicTemporal", QZUtiles::clsFicTemporal::CLSID, Crear<QZUtiles::clsFicTemporal>},
     {"clsPDF", QZUtiles::clsPDF::CLSID, Crear<QZUtiles::clsPDF>},
     {"clsCompresorZip", QZUtiles::clsCompresorZip::CLSID, Crear<QZUtiles::clsCompresorZip>},

@@ -9,4 +9,4 @@
 // by its class identifier ("{6F78FCAC-...}"), without regard to case; false
 // and `resultado` untouched for a name it does not know.
 extern "C" QZUTILES_API bool QZUtiles_CrearObjeto(const char* nombre,
-                                     std::shared_ptr<plataforma::Objeto>* resultado);
+                                                  std::shared_ptr<plataforma::Objeto>* resultado);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "utiles/compartido/CompresorPkware.h"
 #include "utiles/Exporta.h"
+#include "utiles/compartido/CompresorPkware.h"
 
 namespace QZUTILES_API QZUtiles {
 
@@ -13,7 +13,8 @@ struct IdentidadCompresorPkware {
 }  // namespace QZUtiles
 
 // Exported before its first use below, so that its members are exported too.
-extern template class QZUTILES_API_PLANTILLA QZCompartido::CompresorPkware<QZUtiles::IdentidadCompresorPkware>;
+extern template class QZUTILES_API_PLANTILLA
+    QZCompartido::CompresorPkware<QZUtiles::IdentidadCompresorPkware>;
 
 namespace QZUTILES_API QZUtiles {
 

@@ -39,8 +39,8 @@ bool clsCompresorZip::booComprimir(const std::string& p_strFile) {
     });
     ventana.strPassword = strPassword_;
     ventana.strArchivoZip = p_strFile;
-    ventana.cifrado = booCifradoAES_ ? interno::CifradoZip::Aes256
-                                     : interno::CifradoZip::PkwareTradicional;
+    ventana.cifrado =
+        booCifradoAES_ ? interno::CifradoZip::Aes256 : interno::CifradoZip::PkwareTradicional;
     return ventana.booComprimir();
   });
 }

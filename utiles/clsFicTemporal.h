@@ -1,7 +1,7 @@
 #pragma once
 
-#include "utiles/compartido/FicTemporal.h"
 #include "utiles/Exporta.h"
+#include "utiles/compartido/FicTemporal.h"
 
 namespace QZUTILES_API QZUtiles {
 
@@ -13,7 +13,8 @@ struct IdentidadFicTemporal {
 }  // namespace QZUtiles
 
 // Exported before its first use below, so that its members are exported too.
-extern template class QZUTILES_API_PLANTILLA QZCompartido::FicTemporal<QZUtiles::IdentidadFicTemporal>;
+extern template class QZUTILES_API_PLANTILLA
+    QZCompartido::FicTemporal<QZUtiles::IdentidadFicTemporal>;
 
 namespace QZUTILES_API QZUtiles {
 

@@ -164,9 +164,12 @@ std::string clsMD5::DigestFileToHexStr(const std::string& FileName, int32_t p_ln
   const auto guardarError = [&] {
     intError_ = static_cast<int16_t>(plataforma::ErrorEnCurso().Number());
   };
-  plataforma::PasoConInforme([&] { f = plataforma::Archivo::Abrir(FileName, plataforma::ModoArchivo::Input); }, guardarError);
+  plataforma::PasoConInforme(
+      [&] { f = plataforma::Archivo::Abrir(FileName, plataforma::ModoArchivo::Input); },
+      guardarError);
   MD5Init();
-  if (!p_strClave.IsEmpty()) plataforma::PasoConInforme([&] { LeerClave(p_strClave); }, guardarError);
+  if (!p_strClave.IsEmpty())
+    plataforma::PasoConInforme([&] { LeerClave(p_strClave); }, guardarError);
 
   int64_t longitud = 0;
   plataforma::PasoConInforme([&] { longitud = Abierto(f).Longitud(); }, guardarError);
@@ -191,17 +194,22 @@ std::string clsMD5::DigestFileToHexStr(const std::string& FileName, int32_t p_ln
     bool copiar = true;
     if (i < trozos) {
       copiar = false;
-      plataforma::PasoConInforme([&] {
-        enSitio = lector.Siguiente64(bloque_);
-        copiar = enSitio == nullptr;
-      }, guardarError);
+      plataforma::PasoConInforme(
+          [&] {
+            enSitio = lector.Siguiente64(bloque_);
+            copiar = enSitio == nullptr;
+          },
+          guardarError);
     }
     if (copiar) plataforma::PasoConInforme([&] { lector.Leer64(bloque_); }, guardarError);
     const int32_t tam = (i == trozos && resto > 0) ? static_cast<int32_t>(resto) : 64;
-    plataforma::PasoConInforme([&] {
-      if (int64_t{contador_} + tam > INT32_MAX) plataforma::Raise(plataforma::vbErrDesbordamiento);
-      contador_ += tam;
-    }, guardarError);
+    plataforma::PasoConInforme(
+        [&] {
+          if (int64_t{contador_} + tam > INT32_MAX)
+            plataforma::Raise(plataforma::vbErrDesbordamiento);
+          contador_ += tam;
+        },
+        guardarError);
     if (i == trozos) {
       plataforma::PasoConInforme([&] { MD5Final(); }, guardarError);
     } else {
@@ -212,27 +220,35 @@ std::string clsMD5::DigestFileToHexStr(const std::string& FileName, int32_t p_ln
 
   if (p_lngLongitudMarca > 0) {
     std::string marca;
-    plataforma::PasoConInforme([&] {
-      if (datos < 0) plataforma::Raise(63);
-      Abierto(f).Posicionar(datos);
-      const std::string leidos = f->Leer(64);
-      std::memcpy(bloque_, leidos.data(), leidos.size());
-    }, guardarError);
-    plataforma::PasoConInforme([&] {
-      for (int32_t k = 0; k < p_lngLongitudMarca; ++k) {
-        if (k >= 64) plataforma::Raise(plataforma::vbErrSubindice);
-        marca += plataforma::DeWindows1252(std::string(1, static_cast<char>(bloque_[k])));
-      }
-    }, guardarError);
-    plataforma::PasoConInforme([&] {
-      const int32_t n = plataforma::Len(marca) - 3;
-      if (n < 0) plataforma::Raise(plataforma::vbErrLlamadaNoValida);
-      strMarcaFichero_ = plataforma::Mid(marca, 2, n);
-    }, guardarError);
+    plataforma::PasoConInforme(
+        [&] {
+          if (datos < 0) plataforma::Raise(63);
+          Abierto(f).Posicionar(datos);
+          const std::string leidos = f->Leer(64);
+          std::memcpy(bloque_, leidos.data(), leidos.size());
+        },
+        guardarError);
+    plataforma::PasoConInforme(
+        [&] {
+          for (int32_t k = 0; k < p_lngLongitudMarca; ++k) {
+            if (k >= 64) plataforma::Raise(plataforma::vbErrSubindice);
+            marca += plataforma::DeWindows1252(std::string(1, static_cast<char>(bloque_[k])));
+          }
+        },
+        guardarError);
+    plataforma::PasoConInforme(
+        [&] {
+          const int32_t n = plataforma::Len(marca) - 3;
+          if (n < 0) plataforma::Raise(plataforma::vbErrLlamadaNoValida);
+          strMarcaFichero_ = plataforma::Mid(marca, 2, n);
+        },
+        guardarError);
   }
-  plataforma::PasoConInforme([&] {
-    if (f) f->Cerrar();
-  }, guardarError);
+  plataforma::PasoConInforme(
+      [&] {
+        if (f) f->Cerrar();
+      },
+      guardarError);
   return GetValues();
 }
 
@@ -289,7 +305,8 @@ void clsMD5::Actualizar(const uint8_t* datos, int32_t n) {
   const int32_t indice = contador_ % 64;
   const int32_t libre = 64 - indice;
   const int64_t nuevo = int64_t{contador_} + n;
-  if (nuevo > INT32_MAX || nuevo < INT32_MIN) plataforma::Raise(plataforma::vbErrDesbordamiento, "clsMD5");
+  if (nuevo > INT32_MAX || nuevo < INT32_MIN)
+    plataforma::Raise(plataforma::vbErrDesbordamiento, "clsMD5");
   contador_ = static_cast<int32_t>(nuevo);
   if (n >= libre) {
     std::memcpy(bloque_ + indice, datos, static_cast<size_t>(libre));

@@ -32,8 +32,7 @@ void BorrarSinErrores(const std::string& ruta) {
 
 }  // namespace
 
-clsPDF::clsPDF()
-    : bloques_(1), codificador_(std::make_unique<interno::CodificadorPdf417>()) {}
+clsPDF::clsPDF() : bloques_(1), codificador_(std::make_unique<interno::CodificadorPdf417>()) {}
 
 clsPDF::~clsPDF() {
   if (booGenerado_) Borrar();
@@ -121,30 +120,33 @@ bool clsPDF::booCodificarBloques() {
   bool resultado = false;
   interno::RegistroObjeto origen;
   interno::RegistroObjeto destino;
-  plataforma::Ejecutar(kClase, "booCodificarBloques", [&] {
-    codificador_->MPDFEnable();
-    codificador_->MPDFBlockCount(-1);
-    if (strNF_Comprimido_.empty()) {
-      intError_ = kErrorSinComprimido;
-    } else {
-      codificador_->MakeFilenameObject(origen, 1, strNF_Comprimido_);
-      codificador_->PDFEncode(origen, 0);
-      // The count goes into a 16-bit number: one that does not fit is an
-      // overflow (a run-time failure), never a count cut to its low bits.
-      const int16_t bloques =
-          plataforma::CInt(plataforma::Variant(codificador_->MPDFQueryBlockCount()));
-      codificador_->PDFAbort(origen);
-      if (bloques > intNum_Maximo_Bloques_) {
-        intError_ = kErrorDemasiadosBloques;
-      } else {
-        int16_t ultimo = codificador_->MakeFilenameObject(origen, 1, strNF_Comprimido_);
-        if (codificador_->PDFOutputAsDIBFile(kSalidaDib, 0) == 1) {
-          resultado = booCodificarCadaBloque(origen, destino, bloques, ultimo);
+  plataforma::Ejecutar(
+      kClase, "booCodificarBloques",
+      [&] {
+        codificador_->MPDFEnable();
+        codificador_->MPDFBlockCount(-1);
+        if (strNF_Comprimido_.empty()) {
+          intError_ = kErrorSinComprimido;
+        } else {
+          codificador_->MakeFilenameObject(origen, 1, strNF_Comprimido_);
+          codificador_->PDFEncode(origen, 0);
+          // The count goes into a 16-bit number: one that does not fit is an
+          // overflow (a run-time failure), never a count cut to its low bits.
+          const int16_t bloques =
+              plataforma::CInt(plataforma::Variant(codificador_->MPDFQueryBlockCount()));
+          codificador_->PDFAbort(origen);
+          if (bloques > intNum_Maximo_Bloques_) {
+            intError_ = kErrorDemasiadosBloques;
+          } else {
+            int16_t ultimo = codificador_->MakeFilenameObject(origen, 1, strNF_Comprimido_);
+            if (codificador_->PDFOutputAsDIBFile(kSalidaDib, 0) == 1) {
+              resultado = booCodificarCadaBloque(origen, destino, bloques, ultimo);
+            }
+            if (ultimo < 0) intError_ = kErrorFilasColumnas;
+          }
         }
-        if (ultimo < 0) intError_ = kErrorFilasColumnas;
-      }
-    }
-  }, [&] { intError_ = kErrorEjecucion; });
+      },
+      [&] { intError_ = kErrorEjecucion; });
   codificador_->PDFAbort(destino);
   codificador_->PDFAbort(origen);
   return resultado;

@@ -16,7 +16,6 @@ struct RegistroObjeto;
 
 namespace QZUTILES_API QZUtiles {
 
-
 class clsCompresorPkware;
 
 // Turns one file into barcode images: the file is compressed (PKWARE implode)

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "plataforma/Objeto.h"
-#include "utiles/clsMD5.h"
 #include "utiles/Exporta.h"
+#include "utiles/clsMD5.h"
 
 namespace QZUTILES_API QZUtiles {
 

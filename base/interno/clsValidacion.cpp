@@ -10,7 +10,7 @@ constexpr const char* kClase = "clsValidacion";
 template <class R, class Cuerpo>
 R clsValidacion::Atrapar(const char* p_strTitulo, R p_vacio, Cuerpo&& p_cuerpo) const noexcept {
   return plataforma::Atrapar(kClase, p_strTitulo, std::move(p_vacio), p_cuerpo,
-                          [&] { Tratar_Error(p_strTitulo); });
+                             [&] { Tratar_Error(p_strTitulo); });
 }
 
 template <class Cuerpo>

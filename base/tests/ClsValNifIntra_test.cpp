@@ -5,13 +5,13 @@
 #include <functional>
 #include <string>
 
-#include "pruebas/FallosRutinas.h"
 #include "plataforma/MsgBox.h"
+#include "pruebas/FallosRutinas.h"
 
 namespace {
 
-using QZBase::ClsValNifIntra;
 using plataforma::pruebas::FalloProvocado;
+using QZBase::ClsValNifIntra;
 
 TEST(ClsValNifIntra, StartsWithDenmark) {
   ClsValNifIntra v;

@@ -18,8 +18,10 @@ using plataforma::pruebas::CarpetaPrueba;
 
 TEST(General, BlankTest) {
   General g;
-  struct { const char* texto; bool vacio; } casos[] = {
-      {"", true}, {"   ", true}, {" a ", false}, {"\t", false}, {"\r\n", false}};
+  struct {
+    const char* texto;
+    bool vacio;
+  } casos[] = {{"", true}, {"   ", true}, {" a ", false}, {"\t", false}, {"\r\n", false}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
     EXPECT_EQ(c.vacio, g.booStrVacio(c.texto));
@@ -36,12 +38,18 @@ TEST(General, AddsBackslashUpperCased) {
 
 TEST(General, AlignsNumbers) {
   General g;
-  struct { const char* t; int16_t n; const char* f; bool der; const char* r; } casos[] = {
-      {"-12", 5, "0", true, "-0012"},  {"123456", 4, "0", true, "3456"},
-      {"12", 4, "0", false, "1200"},   {"", 3, "0", true, "000"},
-      {"+7", 3, "0", true, "+07"},     {"7", 3, "x", true, "xx7"},
+  struct {
+    const char* t;
+    int16_t n;
+    const char* f;
+    bool der;
+    const char* r;
+  } casos[] = {
+      {"-12", 5, "0", true, "-0012"},    {"123456", 4, "0", true, "3456"},
+      {"12", 4, "0", false, "1200"},     {"", 3, "0", true, "000"},
+      {"+7", 3, "0", true, "+07"},       {"7", 3, "x", true, "xx7"},
       {"123456", 4, "0", false, "1234"}, {"7", 3, "", true, "7"},
-      {"-7", 3, "", true, "-7"},       {"12", -1, "0", true, "12"},
+      {"-7", 3, "", true, "-7"},         {"12", -1, "0", true, "12"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.t);
@@ -66,8 +74,12 @@ TEST(General, AlignsTexts) {
 
 TEST(General, RoundsHalfUpAndTruncatesDown) {
   General g;
-  struct { double x; int16_t d; double r; } redondeos[] = {
-      {7, 2, 7},       {-2.5, 0, -2},  {2.5, 0, 3},       {0.125, 2, 0.13},
+  struct {
+    double x;
+    int16_t d;
+    double r;
+  } redondeos[] = {
+      {7, 2, 7},          {-2.5, 0, -2},    {2.5, 0, 3},           {0.125, 2, 0.13},
       {-0.125, 2, -0.12}, {1250, -2, 1300}, {1234.5678, -2, 1200}, {1.26, 1, 1.3},
   };
   for (const auto& c : redondeos) {
@@ -88,7 +100,11 @@ TEST(General, RoundsHalfUpAndTruncatesDown) {
 
 TEST(General, SplitsTexts) {
   General g;
-  struct { const char* s; const char* p; std::vector<std::string> partes; } casos[] = {
+  struct {
+    const char* s;
+    const char* p;
+    std::vector<std::string> partes;
+  } casos[] = {
       {"a,,b", ",", {"a", "", "b"}}, {"a,b,", ",", {"a", "b"}}, {",a", ",", {"", "a"}},
       {"a--b", "--", {"a", "b"}},    {"abc", ",", {"abc"}},     {"ñ;á", ";", {"ñ", "á"}},
       {"abc", "", {"abc"}},

@@ -74,7 +74,8 @@ TEST(clsColPropiedades, MissingNamesAndNoRowGiveDefaults) {
     EXPECT_DOUBLE_EQ(0.0, p.dblPropiedad("FALTA"));
     EXPECT_FALSE(p.booExiste("FALTA"));
     EXPECT_FALSE(p.booTieneValor("FALTA"));
-    EXPECT_EQ(vuelta == 0 ? 91 : 5, plataforma::pruebas::NumeroDeError([&] { p.Propiedad("FALTA"); }))
+    EXPECT_EQ(vuelta == 0 ? 91 : 5,
+              plataforma::pruebas::NumeroDeError([&] { p.Propiedad("FALTA"); }))
         << "Propiedad raises for a missing name";
     p.colPropiedades(Fila());
   }

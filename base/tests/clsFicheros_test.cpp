@@ -73,7 +73,12 @@ TEST(clsFicheroUnico, LeftoverFileNobodyHoldsIsTakenOverAndEmptied) {
 
 TEST(clsFicheroUnico, RefusesSearchesWithoutDigitsOrFolder) {
   Carpeta c;
-  struct { Variant carpeta; Variant prefijo; Variant longitud; Variant ext; } casos[] = {
+  struct {
+    Variant carpeta;
+    Variant prefijo;
+    Variant longitud;
+    Variant ext;
+  } casos[] = {
       {Variant(c()), Variant("CONEX"), Variant(int16_t{5}), Variant("usr")},
       {Variant(c()), Variant("CONEX"), Variant(int16_t{0}), Variant("usr")},
       {Variant(c() + "/no_existe"), Variant("CONEX"), Variant(int16_t{9}), Variant("usr")},
@@ -91,9 +96,12 @@ TEST(clsFicheroUnico, RefusesSearchesWithoutDigitsOrFolder) {
 }
 
 TEST(clsFicheroUnico, ExtensionAndFolderSetters) {
-  struct { const char* valor; const char* resultado; } casos[] = {
-      {"usr", ".usr"}, {".usr", ".usr"}, {".", ".usr"}, {"", ".usr"}, {".a.b", ".usr"},
-      {"a.b", ".a.b"},
+  struct {
+    const char* valor;
+    const char* resultado;
+  } casos[] = {
+      {"usr", ".usr"}, {".usr", ".usr"}, {".", ".usr"},
+      {"", ".usr"},    {".a.b", ".usr"}, {"a.b", ".a.b"},
   };
   clsFicheroUnico f;
   for (const auto& caso : casos) {
@@ -165,8 +173,8 @@ TEST(clsFicheroUnico, NoTwoLiveProcessesEverHoldTheSameCode) {
     std::atomic<int> titulares[10];
     std::atomic<int> repetidos;
   };
-  void* memoria = ::mmap(nullptr, sizeof(Tabla), PROT_READ | PROT_WRITE,
-                         MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  void* memoria =
+      ::mmap(nullptr, sizeof(Tabla), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   ASSERT_NE(MAP_FAILED, memoria);
   auto* tabla = new (memoria) Tabla{};
   const auto ciclos = [&](const std::string&) {
@@ -252,7 +260,8 @@ TEST(clsFicheroTemporal, GivenNumberOnlyBuildsTheName) {
 TEST(clsFicheroTemporal, PrefixLeavingTheFolderGivesNoName) {
   Carpeta c;
   plataforma::MkDir(c("dentro"));
-  for (const std::string& prefijo : {std::string("../"), std::string("a\\b"), std::string("x\0y", 3)}) {
+  for (const std::string& prefijo :
+       {std::string("../"), std::string("a\\b"), std::string("x\0y", 3)}) {
     SCOPED_TRACE(prefijo);
     clsFicheroTemporal t;
     EXPECT_EQ("", t.strCrear(c("dentro") + "/", Variant(prefijo)));

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "pruebas/FallosRutinas.h"
 #include "plataforma/MsgBox.h"
+#include "pruebas/FallosRutinas.h"
 
 namespace {
 
-using QZBase::clsValBanco;
 using plataforma::pruebas::FalloProvocado;
+using QZBase::clsValBanco;
 
 clsValBanco Cuenta(const std::string& entidad, const std::string& sucursal, const std::string& dc,
                    const std::string& cuenta) {
@@ -63,7 +63,12 @@ TEST(clsValBanco, StoresNumbersWithZerosInFront) {
 // Regression: parts such as "1,5" or "&H10" were read as numbers, rounded
 // and validated. Only decimal digits make a part.
 TEST(clsValBanco, PartsThatAreNotDigitsAreKeptAndNeverValidate) {
-  struct { const char* entidad; const char* sucursal; const char* dc; const char* cuenta; } casos[] = {
+  struct {
+    const char* entidad;
+    const char* sucursal;
+    const char* dc;
+    const char* cuenta;
+  } casos[] = {
       {"1234,4", "5678", "06", "1234567890"}, {"1234", "5678,2", "06", "1234567890"},
       {"1234", "5678", "5,9", "1234567890"},  {"1234", "5678", "06", "1234567890,4"},
       {"&H4D2", "5678", "06", "1234567890"},  {"1234", "5678", "6e0", "1234567890"},

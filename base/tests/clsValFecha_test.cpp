@@ -6,19 +6,19 @@
 #include <optional>
 #include <string>
 
-#include "pruebas/FallosRutinas.h"
 #include "plataforma/Configuracion.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/Fechas.h"
 #include "plataforma/MsgBox.h"
 #include "plataforma/Reloj.h"
+#include "pruebas/FallosRutinas.h"
 
 namespace {
 
-using QZBase::clsValFecha;
-using QZBase::tipFormatoFecha;
 using plataforma::pruebas::FalloProvocado;
 using plataforma::pruebas::TextoCaja;
+using QZBase::clsValFecha;
+using QZBase::tipFormatoFecha;
 
 // Fixes today's date for the life of the guard.
 class RelojFijo {
@@ -227,7 +227,8 @@ TEST(clsValFecha, ReadsTwoDigitYearsAsTheRuntimeDoes) {
       SCOPED_TRACE(texto);
       clsValFecha v;
       v.strValor(texto);
-      EXPECT_EQ(plataforma::Year(plataforma::CDate(plataforma::Variant(texto))), v.intAno_con_siglo());
+      EXPECT_EQ(plataforma::Year(plataforma::CDate(plataforma::Variant(texto))),
+                v.intAno_con_siglo());
     }
     clsValFecha v;
     v.strValor("15/03/30");

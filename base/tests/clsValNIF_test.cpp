@@ -6,14 +6,14 @@
 #include <set>
 #include <string>
 
-#include "pruebas/FallosRutinas.h"
 #include "plataforma/MsgBox.h"
+#include "pruebas/FallosRutinas.h"
 
 namespace {
 
-using QZBase::clsValNIF;
 using plataforma::pruebas::FalloProvocado;
 using plataforma::pruebas::TextoCaja;
+using QZBase::clsValNIF;
 
 struct Tipo {
   const char* nombre;

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "pruebas/FallosRutinas.h"
 #include "plataforma/MsgBox.h"
+#include "pruebas/FallosRutinas.h"
 
 namespace {
 
-using QZBase::clsValNumFijo;
 using plataforma::pruebas::FalloProvocado;
+using QZBase::clsValNumFijo;
 
 TEST(clsValNumFijo, StartsEmpty) {
   clsValNumFijo v;

@@ -5,14 +5,14 @@
 #include <functional>
 #include <string>
 
-#include "pruebas/FallosRutinas.h"
 #include "plataforma/MsgBox.h"
+#include "pruebas/FallosRutinas.h"
 
 namespace {
 
-using QZBase::interno::clsValidacion;
 using plataforma::pruebas::FalloProvocado;
 using plataforma::pruebas::TextoCaja;
+using QZBase::interno::clsValidacion;
 
 TEST(clsValidacion, KeepsTheFlagsConsistent) {
   clsValidacion e;

@@ -40,8 +40,7 @@ plataforma::FuentePkware Fuente(Archivo& archivo, int64_t& resto, uint32_t* crc)
 uint32_t Crc32(uint32_t crc, std::string_view bytes) {
   while (!bytes.empty()) {
     const size_t n = std::min<size_t>(bytes.size(), 1u << 30);
-    crc = static_cast<uint32_t>(
-        ::crc32_z(crc, reinterpret_cast<const Bytef*>(bytes.data()), n));
+    crc = static_cast<uint32_t>(::crc32_z(crc, reinterpret_cast<const Bytef*>(bytes.data()), n));
     bytes.remove_prefix(n);
   }
   return crc;
@@ -72,7 +71,8 @@ std::optional<CuerpoEscrito> ComprimirCuerpo(const std::string& origen, Archivo&
           return 0;
         }
       },
-      plataforma::LiteralesPkware::Codificados, kDiccionario, [&](std::string_view pieza) {
+      plataforma::LiteralesPkware::Codificados, kDiccionario,
+      [&](std::string_view pieza) {
         salida.Escribir(pieza);
         cuerpo.tamComp += static_cast<int64_t>(pieza.size());
       });

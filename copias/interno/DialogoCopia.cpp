@@ -11,13 +11,14 @@ using namespace plataforma::formas;
 using plataforma::Ignorar;
 using plataforma::PasoConAviso;
 
-DialogoCopia::DialogoCopia(const std::string& nombre, int32_t ancho, int32_t alto)
-    : Form(nombre) {
+DialogoCopia::DialogoCopia(const std::string& nombre, int32_t ancho, int32_t alto) : Form(nombre) {
+  // clang-format off
   Disenar(*this,
           {0, 0, ancho, alto, nullptr,
            {{"BorderStyle", vbFixedDialog}, {"MinButton", false}, {"MaxButton", false},
             {"StartUpPosition", vbStartUpOwner}}},
           {});
+  // clang-format on
   Unidad.Change = [this] { Ignorar([this] { Carpeta->Path(Unidad->Drive()); }); };
 }
 

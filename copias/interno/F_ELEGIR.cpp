@@ -12,6 +12,7 @@ using plataforma::Ignorar;
 using plataforma::PasoConAviso;
 
 F_ELEGIR::F_ELEGIR() : DialogoCopia("F_ELEGIR", 6705, 3795) {
+  // clang-format off
   Disenar(*this, {
       {"DriveListBox", "Unidad", -1, 240, 150, 3000, 315, nullptr, nullptr, {{"TabIndex", 0}}},
       {"DirListBox", "Carpeta", -1, 210, 600, 3000, 2565, nullptr, nullptr, {{"TabIndex", 1}}},
@@ -21,6 +22,7 @@ F_ELEGIR::F_ELEGIR() : DialogoCopia("F_ELEGIR", 6705, 3795) {
       {"CommandButton", "cmd", 0, 3540, 3270, 1335, 435, nullptr, nullptr, {{"TabIndex", 4}}},
       {"CommandButton", "cmd", 1, 5130, 3270, 1335, 435, nullptr, nullptr, {{"TabIndex", 5}}},
   });
+  // clang-format on
   cboExtension.Click = [this] { Ignorar([this] { ElegirFiltro(); }); };
   Carpeta.Change = [this] { Ignorar([this] { Archivo->Path(Carpeta->Path()); }); };
   Archivo.Click = [this] { cmd(0).Enabled(true); };
@@ -38,8 +40,9 @@ F_ELEGIR::F_ELEGIR() : DialogoCopia("F_ELEGIR", 6705, 3795) {
 
 void F_ELEGIR::AddExtension(const std::string& p_strWildCard, const std::string& p_strDes_Cas,
                             const std::string& p_StrDes_Eus) {
-  PasoConAviso("AddExtension",
-               [&] { filtros_.push_back({p_strWildCard, p_strDes_Cas, p_StrDes_Eus}); });
+  PasoConAviso("AddExtension", [&] {
+    filtros_.push_back({p_strWildCard, p_strDes_Cas, p_StrDes_Eus});
+  });
 }
 
 void F_ELEGIR::Form_Load() {

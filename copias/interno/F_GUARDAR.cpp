@@ -11,6 +11,7 @@ using namespace plataforma::formas;
 using plataforma::PasoConAviso;
 
 F_GUARDAR::F_GUARDAR() : DialogoCopia("F_GUARDAR", 5565, 3720) {
+  // clang-format off
   Disenar(*this, {
       {"DriveListBox", "Unidad", -1, 240, 150, 3645, 315, nullptr, nullptr, {{"TabIndex", 0}}},
       {"DirListBox", "Carpeta", -1, 210, 600, 3645, 2565, nullptr, nullptr, {{"TabIndex", 1}}},
@@ -18,9 +19,8 @@ F_GUARDAR::F_GUARDAR() : DialogoCopia("F_GUARDAR", 5565, 3720) {
       {"CommandButton", "cmd", 0, 4080, 150, 1335, 435, nullptr, nullptr, {{"TabIndex", 3}}},
       {"CommandButton", "cmd", 1, 4080, 630, 1335, 435, nullptr, nullptr, {{"TabIndex", 4}}},
   });
-  txtArchivo.Change = [this] {
-    cmd(0).Enabled(!plataforma::Trim(txtArchivo->Text()).empty());
-  };
+  // clang-format on
+  txtArchivo.Change = [this] { cmd(0).Enabled(!plataforma::Trim(txtArchivo->Text()).empty()); };
   cmd.Click = [this](int16_t indice) {
     PasoConAviso("cmd_click", [this, indice] {
       if (indice == 0) {

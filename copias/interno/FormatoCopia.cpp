@@ -126,8 +126,7 @@ Cabecera LeerEntrada(const std::string& linea) {
 
 // Reads the entry lines that follow line 1 and checks that every body lies
 // within the file.
-ListaCabeceras LeerEntradas(Archivo& copia, int32_t n, int64_t tamanoCabecera,
-                            uint32_t& crc) {
+ListaCabeceras LeerEntradas(Archivo& copia, int32_t n, int64_t tamanoCabecera, uint32_t& crc) {
   const std::string bytes = copia.Leer(static_cast<size_t>(kLongitudEntrada * n));
   if (static_cast<int64_t>(bytes.size()) != kLongitudEntrada * n) Danada();
   crc = Crc32(0, bytes);
@@ -209,8 +208,7 @@ void ComprobarRutaEntrada(const std::string& subruta, const std::string& nombre)
   }
 }
 
-bool CrearFichero(Archivo& copia, const DatosCabecera& cabecera,
-                  const ListaCabeceras& cabeceras) {
+bool CrearFichero(Archivo& copia, const DatosCabecera& cabecera, const ListaCabeceras& cabeceras) {
   return plataforma::Atrapar(
       kClase, "CrearFichero", false,
       [&] {

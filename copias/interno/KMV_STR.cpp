@@ -1,7 +1,7 @@
 #include "copias/interno/KMV_STR.h"
 
-#include "plataforma/Cadenas.h"
 #include "plataforma/Atrapar.h"
+#include "plataforma/Cadenas.h"
 
 namespace QZCopias::KMV_STR {
 

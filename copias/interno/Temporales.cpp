@@ -82,7 +82,9 @@ void Temporales::Soltar(const std::string& ruta) {
 void BorrarRestos(const std::string& carpeta) {
   for (const std::string& nombre : plataforma::NombresDeCarpeta(carpeta, true)) {
     const int32_t proceso = ProcesoDe(nombre);
-    if (proceso == 0 || proceso == plataforma::ProcesoActual() || plataforma::ExisteProceso(proceso)) continue;
+    if (proceso == 0 || proceso == plataforma::ProcesoActual() ||
+        plataforma::ExisteProceso(proceso))
+      continue;
     const std::string ruta = (fs::path(carpeta) / nombre).string();
     if (plataforma::TipoDeRuta(ruta, true) == plataforma::TipoRuta::Fichero) {
       KMV_FIC::booBorrarFichero(ruta);

@@ -50,7 +50,9 @@ class EntornoDialogos : public ::testing::Test {
     std::filesystem::remove(ruta);
     EXPECT_TRUE(form.GuardarImagen(ruta));
     EXPECT_GT(std::filesystem::file_size(ruta), 500u) << ruta;
-    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(form)) << ruta;
+    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{},
+              plataforma::formas::TextosCortados(form))
+        << ruta;
   }
 
   plataforma::pruebas::CarpetaPrueba carpeta_;

@@ -49,13 +49,13 @@ TEST_F(F_ELEGIRTest, OpensInTheFolderWithTheFiltersInItsLanguage) {
   struct Caso {
     std::string idioma, titulo, aceptar, cancelar, filtro, todos;
   };
-  for (const Caso& c : std::vector<Caso>{
-           {"C", kTituloCas, "&Aceptar", "&Cancelar", "Copia de seguridad (*.QRT)",
-            "Todos los archivos (*.*)"},
-           {"E", kTituloEus, "&Onartu", "&Ezeztatu", "Segurtasun  kopia (*.QRT)",
-            "Artxivo Guztiak (*.*)"},
-           {"e", kTituloCas, "&Aceptar", "&Cancelar", "Copia de seguridad (*.QRT)",
-            "Todos los archivos (*.*)"}}) {
+  for (const Caso& c :
+       std::vector<Caso>{{"C", kTituloCas, "&Aceptar", "&Cancelar", "Copia de seguridad (*.QRT)",
+                          "Todos los archivos (*.*)"},
+                         {"E", kTituloEus, "&Onartu", "&Ezeztatu", "Segurtasun  kopia (*.QRT)",
+                          "Artxivo Guztiak (*.*)"},
+                         {"e", kTituloCas, "&Aceptar", "&Cancelar", "Copia de seguridad (*.QRT)",
+                          "Todos los archivos (*.*)"}}) {
     SCOPED_TRACE(c.idioma);
     Mostrar<F_ELEGIR>(Preparar(c.idioma), [&](F_ELEGIR& f) {
       EXPECT_EQ(c.titulo, f.Caption());
@@ -86,11 +86,12 @@ TEST_F(F_ELEGIRTest, FilterBoxChangesTheFileList) {
     EXPECT_EQ((std::vector<std::string>{"A.QRT", "b.qrt"}), Ficheros(f));
   });
   // Without any filter from the caller the all-files filter is listed and chosen.
-  Mostrar<F_ELEGIR>([](F_ELEGIR& f) { f.strPathDefecto("C:\\DATOS"); }, [&](F_ELEGIR& f) {
-    ASSERT_EQ(1, f.cboExtension->ListCount());
-    EXPECT_EQ("Todos los archivos (*.*)", f.cboExtension->Text());
-    EXPECT_EQ(3u, Ficheros(f).size());
-  });
+  Mostrar<F_ELEGIR>([](F_ELEGIR& f) { f.strPathDefecto("C:\\DATOS"); },
+                    [&](F_ELEGIR& f) {
+                      ASSERT_EQ(1, f.cboExtension->ListCount());
+                      EXPECT_EQ("Todos los archivos (*.*)", f.cboExtension->Text());
+                      EXPECT_EQ(3u, Ficheros(f).size());
+                    });
 }
 
 TEST_F(F_ELEGIRTest, ChoosingAFolderAndAFileAndAnsweringYesAccepts) {
@@ -118,11 +119,25 @@ TEST_F(F_ELEGIRTest, NoCancelAndCloseBoxChooseNothing) {
     size_t preguntas;
   };
   auto elegirA = [](F_ELEGIR& f) { ClicFichero(f, "A.QRT"); };
-  for (const Caso& c : std::vector<Caso>{
-           {"No", [&](F_ELEGIR& f) { elegirA(f); f.cmd(0).Clic(); }, 1},
-           {"Cancel", [&](F_ELEGIR& f) { elegirA(f); f.cmd(1).Clic(); }, 0},
-           {"close box", [&](F_ELEGIR& f) { elegirA(f); f.CerrarConAspa(); }, 0},
-           {"left open", elegirA, 0}}) {
+  for (const Caso& c : std::vector<Caso>{{"No",
+                                          [&](F_ELEGIR& f) {
+                                            elegirA(f);
+                                            f.cmd(0).Clic();
+                                          },
+                                          1},
+                                         {"Cancel",
+                                          [&](F_ELEGIR& f) {
+                                            elegirA(f);
+                                            f.cmd(1).Clic();
+                                          },
+                                          0},
+                                         {"close box",
+                                          [&](F_ELEGIR& f) {
+                                            elegirA(f);
+                                            f.CerrarConAspa();
+                                          },
+                                          0},
+                                         {"left open", elegirA, 0}}) {
     SCOPED_TRACE(c.nombre);
     cajas->cajas.clear();
     cajas->respuestas.assign({plataforma::vbNo});
@@ -151,8 +166,8 @@ TEST_F(F_ELEGIRTest, OkStaysEnabledAfterAFolderChangeAndGivesTheFolderAlone) {
   struct Caso {
     std::string destino, esperado;
   };
-  for (const Caso& c : std::vector<Caso>{{"C:\\DATOS\\VACIA", "C:\\DATOS\\VACIA\\"},
-                                         {"C:\\", "C:\\"}}) {
+  for (const Caso& c :
+       std::vector<Caso>{{"C:\\DATOS\\VACIA", "C:\\DATOS\\VACIA\\"}, {"C:\\", "C:\\"}}) {
     SCOPED_TRACE(c.destino);
     cajas->respuestas.assign({plataforma::vbYes});
     auto f = Mostrar<F_ELEGIR>(Preparar(), [&](F_ELEGIR& f) {

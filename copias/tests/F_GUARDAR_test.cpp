@@ -10,7 +10,8 @@ namespace {
 
 using interno::F_GUARDAR;
 
-constexpr const char* kTituloCas = "Indicar el nombre del fichero donde crear la copia de seguridad";
+constexpr const char* kTituloCas =
+    "Indicar el nombre del fichero donde crear la copia de seguridad";
 constexpr const char* kTituloEus = "Adierazi segurtasun kopia gordeko den fitxategiaren izena";
 
 class F_GUARDARTest : public EntornoDialogos {

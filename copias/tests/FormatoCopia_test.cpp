@@ -58,7 +58,8 @@ TEST(FormatoCopia, HeaderHoldsItsOwnSizeAndFixedColumns) {
   // With a checksum the comment columns hold it after the word.
   DatosCabecera conSuma = datos;
   conSuma.suma = 0xBEEF;
-  EXPECT_EQ(Campo("Comentario CRC-32 0000BEEF", 40), TextoCabecera(conSuma, entradas).substr(72, 40));
+  EXPECT_EQ(Campo("Comentario CRC-32 0000BEEF", 40),
+            TextoCabecera(conSuma, entradas).substr(72, 40));
 }
 
 class LecturaCabeceras : public ::testing::Test {

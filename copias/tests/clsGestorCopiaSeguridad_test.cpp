@@ -154,9 +154,8 @@ TEST_F(clsGestorCopiaSeguridadTest, HourglassWhileWorkingAndPointerPutBack) {
   using plataforma::formas::Screen;
   VariosFicheros();
   std::vector<int16_t> punteros;
-  auto observar = Observar([&](OperacionFichero, const std::string&) {
-    punteros.push_back(Screen::MousePointer());
-  });
+  auto observar = Observar(
+      [&](OperacionFichero, const std::string&) { punteros.push_back(Screen::MousePointer()); });
   struct {
     const char* caso;
     std::function<bool()> operacion;

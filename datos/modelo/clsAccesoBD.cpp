@@ -1,10 +1,10 @@
 #include "datos/modelo/clsAccesoBD.h"
 
+#include "base/FuncionesBasicas.h"
 #include "datos/modelo/clsDefAccesoBD.h"
 #include "datos/modelo/clsDefAccesoBDItem.h"
 #include "datos/modelo/clsDefRegistro.h"
 #include "datos/modelo/clsRegistro.h"
-#include "base/FuncionesBasicas.h"
 #include "plataforma/Atrapar.h"
 #include "plataforma/ErrorVB.h"
 
@@ -20,13 +20,20 @@ const char kClaveNoActiva[] = "El campo clave no esta activo";
 
 const char* TextoOperador(sqlWhereOperador operador) {
   switch (operador) {
-    case SQLWhereDistinto: return " <> ";
-    case SQLWhereMayor: return " > ";
-    case SQLWhereMenor: return " < ";
-    case SQLWhereMayorOIgual: return " >= ";
-    case SQLWhereMenorOIgual: return " <= ";
-    case SQLWhereLike: return " LIKE ";
-    default: return " = ";
+    case SQLWhereDistinto:
+      return " <> ";
+    case SQLWhereMayor:
+      return " > ";
+    case SQLWhereMenor:
+      return " < ";
+    case SQLWhereMayorOIgual:
+      return " >= ";
+    case SQLWhereMenorOIgual:
+      return " <= ";
+    case SQLWhereLike:
+      return " LIKE ";
+    default:
+      return " = ";
   }
 }
 
@@ -66,7 +73,9 @@ void clsAccesoBD::ClearValorClaves() {
 
 void clsAccesoBD::ClearOrderBy() { orden_.Clear(); }
 
-void clsAccesoBD::ClearOperadores() { operadores_.assign(static_cast<size_t>(numClave_), std::string()); }
+void clsAccesoBD::ClearOperadores() {
+  operadores_.assign(static_cast<size_t>(numClave_), std::string());
+}
 
 const clsDefAccesoBDItem& clsAccesoBD::Item(const Variant& p_varKeyIndex) const {
   if (!objDefinicion_) plataforma::Raise(plataforma::vbErrObjeto);
@@ -78,7 +87,8 @@ const clsDefAccesoBDItem& clsAccesoBD::Item(const Variant& p_varKeyIndex) const 
 // The place of a key field among the key fields is its position in the
 // key-record definition.
 size_t clsAccesoBD::LugarClave(const clsDefAccesoBDItem& item) const {
-  const clsDefRegistroItem* campo = objDefinicion_->objDefRegistroClave()->Buscar(Variant(item.strNombre()));
+  const clsDefRegistroItem* campo =
+      objDefinicion_->objDefRegistroClave()->Buscar(Variant(item.strNombre()));
   if (!campo || campo->intIndice() < 1 || static_cast<size_t>(campo->intIndice()) > activos_.size())
     plataforma::Raise(plataforma::vbErrSubindice);
   return static_cast<size_t>(campo->intIndice() - 1);
@@ -120,7 +130,8 @@ std::string clsAccesoBD::strSQLPreWhere(const std::string& p_strMarcaClave) cons
     if (EnClaveActiva(*item)) {
       if (alguno) texto += " AND ";
       alguno = true;
-      texto += item->strSQLField() + Operador(*item) + p_strMarcaClave + item->strNombre() + p_strMarcaClave;
+      texto += item->strSQLField() + Operador(*item) + p_strMarcaClave + item->strNombre() +
+               p_strMarcaClave;
     }
     if (item->intIndice() >= numClave_) break;
   }
@@ -154,8 +165,10 @@ std::string clsAccesoBD::Columnas() const {
   return texto;
 }
 
-std::string clsAccesoBD::strSQLPreSelect(const std::string& p_strMarcaClave, bool p_booIncluirOrderBy) const {
-  std::string texto = "SELECT " + Columnas() + " FROM " + strSQLTabla() + strSQLPreWhere(p_strMarcaClave);
+std::string clsAccesoBD::strSQLPreSelect(const std::string& p_strMarcaClave,
+                                         bool p_booIncluirOrderBy) const {
+  std::string texto =
+      "SELECT " + Columnas() + " FROM " + strSQLTabla() + strSQLPreWhere(p_strMarcaClave);
   if (p_booIncluirOrderBy) texto += strSQLOrderBy();
   return texto;
 }
@@ -167,7 +180,8 @@ std::string clsAccesoBD::strSQLPreInsert(const std::string& p_strMarcaValor) con
 
 std::string clsAccesoBD::strSQLPreUpdate(const std::string& p_strMarcaValor,
                                          const std::string& p_strMarcaClave) const {
-  return "UPDATE " + strSQLTabla() + " SET " + objDefinicion_->strSQLSet(intClaveActiva_, p_strMarcaValor) +
+  return "UPDATE " + strSQLTabla() + " SET " +
+         objDefinicion_->strSQLSet(intClaveActiva_, p_strMarcaValor) +
          strSQLPreWhere(p_strMarcaClave);
 }
 
@@ -189,7 +203,8 @@ clsRegistro& clsAccesoBD::RegistroClave() const {
 }
 
 void clsAccesoBD::ComprobarClaveActiva(const Variant& p_varKeyIndex) const {
-  if (!booItemEnClaveActiva(p_varKeyIndex)) plataforma::Raise(plataforma::vbErrTipos, kOrigen, kFueraDeClave);
+  if (!booItemEnClaveActiva(p_varKeyIndex))
+    plataforma::Raise(plataforma::vbErrTipos, kOrigen, kFueraDeClave);
 }
 
 std::string clsAccesoBD::strXValorClave(const Variant& p_varKeyIndex) const {
@@ -211,7 +226,9 @@ void clsAccesoBD::strValorClave(const Variant& k, const std::string& valor) {
   ComprobarClaveActiva(k);
   RegistroClave().strValor(k, valor);
 }
-std::string clsAccesoBD::strValorClave(const Variant& k) const { return RegistroClave().strValor(k); }
+std::string clsAccesoBD::strValorClave(const Variant& k) const {
+  return RegistroClave().strValor(k);
+}
 
 void clsAccesoBD::lngValorClave(const Variant& k, int32_t valor) {
   ComprobarClaveActiva(k);
@@ -223,7 +240,9 @@ void clsAccesoBD::curValorClave(const Variant& k, plataforma::Currency valor) {
   ComprobarClaveActiva(k);
   RegistroClave().curValor(k, valor);
 }
-plataforma::Currency clsAccesoBD::curValorClave(const Variant& k) const { return RegistroClave().curValor(k); }
+plataforma::Currency clsAccesoBD::curValorClave(const Variant& k) const {
+  return RegistroClave().curValor(k);
+}
 
 void clsAccesoBD::booValorClave(const Variant& k, bool valor) {
   ComprobarClaveActiva(k);
@@ -235,12 +254,13 @@ void clsAccesoBD::datValorClave(const Variant& k, plataforma::Fecha valor) {
   ComprobarClaveActiva(k);
   RegistroClave().datValor(k, valor);
 }
-plataforma::Fecha clsAccesoBD::datValorClave(const Variant& k) const { return RegistroClave().datValor(k); }
+plataforma::Fecha clsAccesoBD::datValorClave(const Variant& k) const {
+  return RegistroClave().datValor(k);
+}
 
 void clsAccesoBD::booOrderBy(const std::string& p_strNombre, bool valor) {
-  plataforma::Ejecutar("clsAccesoBD", "booOrderBy", [&] {
-    orden_.booOrderBy(Item(Variant(p_strNombre)).intIndice(), valor);
-  });
+  plataforma::Ejecutar("clsAccesoBD", "booOrderBy",
+                       [&] { orden_.booOrderBy(Item(Variant(p_strNombre)).intIndice(), valor); });
 }
 
 void clsAccesoBD::booOrderDesc(const std::string& p_strNombre, bool valor) {
@@ -250,7 +270,8 @@ void clsAccesoBD::booOrderDesc(const std::string& p_strNombre, bool valor) {
 void clsAccesoBD::booItemClaveActivo(const std::string& p_strNombre, bool valor) {
   if (intClaveActiva_ <= 0) return;
   const clsDefAccesoBDItem& item = Item(Variant(p_strNombre));
-  if (!item.booEsClave(intClaveActiva_)) plataforma::Raise(plataforma::vbErrTipos, kOrigen, kFueraDeClave);
+  if (!item.booEsClave(intClaveActiva_))
+    plataforma::Raise(plataforma::vbErrTipos, kOrigen, kFueraDeClave);
   activos_[LugarClave(item)] = valor;
 }
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "datos/Exporta.h"
 #include "datos/modelo/clsAccesoBDOrderBy.h"
 #include "datos/modelo/sqlWhereOperador.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
-#include "datos/Exporta.h"
 
 namespace QZDATOS_API QZDatos {
 
@@ -81,7 +81,8 @@ class clsAccesoBD : public plataforma::Objeto {
   std::string strSQLOrderBy() const;
   std::string strSQLPreDelete(const std::string& p_strMarcaClave) const;
   std::string strSQLPreInsert(const std::string& p_strMarcaValor) const;
-  std::string strSQLPreUpdate(const std::string& p_strMarcaValor, const std::string& p_strMarcaClave) const;
+  std::string strSQLPreUpdate(const std::string& p_strMarcaValor,
+                              const std::string& p_strMarcaClave) const;
 
  private:
   const clsDefAccesoBDItem& Item(const plataforma::Variant& p_varKeyIndex) const;

@@ -39,7 +39,9 @@ void clsAccesoBDOrderBy::booOrderBy(int16_t posicion, bool valor) {
 
 bool clsAccesoBDOrderBy::booOrderBy(int16_t posicion) const { return orderBy_[Indice(posicion)]; }
 
-void clsAccesoBDOrderBy::booOrderDesc(int16_t posicion, bool valor) { desc_[Indice(posicion)] = valor; }
+void clsAccesoBDOrderBy::booOrderDesc(int16_t posicion, bool valor) {
+  desc_[Indice(posicion)] = valor;
+}
 
 bool clsAccesoBDOrderBy::booOrderDesc(int16_t posicion) const { return desc_[Indice(posicion)]; }
 

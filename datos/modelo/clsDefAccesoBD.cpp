@@ -33,22 +33,23 @@ const clsDefAccesoBDItem* clsDefAccesoBD::Buscar(const plataforma::Variant& p_va
   return posicion ? items_[static_cast<size_t>(posicion - 1)].get() : nullptr;
 }
 
-std::shared_ptr<clsDefAccesoBDItem> clsDefAccesoBD::objDefItem(const plataforma::Variant& p_varKeyIndex) const {
+std::shared_ptr<clsDefAccesoBDItem> clsDefAccesoBD::objDefItem(
+    const plataforma::Variant& p_varKeyIndex) const {
   const int32_t posicion = Posicion(p_varKeyIndex);
   return posicion ? items_[static_cast<size_t>(posicion - 1)] : nullptr;
 }
 
 void clsDefAccesoBD::AddDefItem(const std::shared_ptr<clsDefAccesoBDItem>& p_objDefItem) {
-  plataforma::Ejecutar("clsDefAccesoBD", "AddDefItem", [&] {
-    AgregarItem(p_objDefItem);
-  });
+  plataforma::Ejecutar("clsDefAccesoBD", "AddDefItem", [&] { AgregarItem(p_objDefItem); });
 }
 
 void clsDefAccesoBD::AgregarItem(const std::shared_ptr<clsDefAccesoBDItem>& item) {
   if (!item) plataforma::Raise(plataforma::vbErrObjeto);
-  if (items_.size() >= static_cast<size_t>(INT16_MAX)) plataforma::Raise(plataforma::vbErrDesbordamiento);
+  if (items_.size() >= static_cast<size_t>(INT16_MAX))
+    plataforma::Raise(plataforma::vbErrDesbordamiento);
   const auto posicion = static_cast<int32_t>(items_.size() + 1);
-  if (!indice_->Agregar(item->strNombre(), posicion)) plataforma::Raise(plataforma::vbErrClaveRepetida);
+  if (!indice_->Agregar(item->strNombre(), posicion))
+    plataforma::Raise(plataforma::vbErrClaveRepetida);
   items_.push_back(item);
   const interno::LlaveDefiniciones llave;
   item->intIndice(static_cast<int16_t>(posicion), llave);

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "datos/Exporta.h"
 #include "datos/modelo/clsDefAccesoBDItem.h"
 #include "datos/modelo/iDefinicion.h"
 #include "plataforma/Variant.h"
-#include "datos/Exporta.h"
 
 namespace QZDatos::interno {
 class IndiceNombres;
@@ -64,7 +64,9 @@ class clsDefAccesoBD : public iDefinicion, public std::enable_shared_from_this<c
   // The SET list of UPDATE: "[column]=" marker + name + marker for every
   // item that is not a member of key p_intClave (every item for 0).
   std::string strSQLSet(int16_t p_intClave, const std::string& p_strMarca) const;
-  const std::shared_ptr<clsDefRegistro>& objDefRegistroClave() const { return objDefRegistroClave_; }
+  const std::shared_ptr<clsDefRegistro>& objDefRegistroClave() const {
+    return objDefRegistroClave_;
+  }
   // The item named by the key, without taking a reference; null when none.
   const clsDefAccesoBDItem* Buscar(const plataforma::Variant& p_varKeyIndex) const;
 

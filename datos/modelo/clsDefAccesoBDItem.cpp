@@ -17,7 +17,9 @@ bool clsDefAccesoBDItem::booEsClave(int16_t p_intClave) const {
 
 std::string clsDefAccesoBDItem::strSQLField() const { return interno::NombreSQL(strField_); }
 
-bool clsDefAccesoBDItem::booTieneValorFijo() const { return !QZBase::FuncionesBasicas::booStrVacio(strValorFijo_); }
+bool clsDefAccesoBDItem::booTieneValorFijo() const {
+  return !QZBase::FuncionesBasicas::booStrVacio(strValorFijo_);
+}
 
 void clsDefAccesoBDItem::AgregarClaves(const std::string& claves) {
   for (char c : claves) {

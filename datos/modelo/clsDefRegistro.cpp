@@ -29,14 +29,16 @@ const clsDefRegistroItem* clsDefRegistro::Buscar(const plataforma::Variant& p_va
   return posicion ? items_[static_cast<size_t>(posicion - 1)].get() : nullptr;
 }
 
-std::shared_ptr<clsDefRegistroItem> clsDefRegistro::objDefItem(const plataforma::Variant& p_varClave) const {
+std::shared_ptr<clsDefRegistroItem> clsDefRegistro::objDefItem(
+    const plataforma::Variant& p_varClave) const {
   const int32_t posicion = Posicion(p_varClave);
   return posicion ? items_[static_cast<size_t>(posicion - 1)] : nullptr;
 }
 
 void clsDefRegistro::AddDefItem(const std::shared_ptr<clsDefRegistroItem>& p_objDefItem) {
   if (!p_objDefItem) plataforma::Raise(plataforma::vbErrObjeto);
-  if (items_.size() >= static_cast<size_t>(INT16_MAX)) plataforma::Raise(plataforma::vbErrDesbordamiento);
+  if (items_.size() >= static_cast<size_t>(INT16_MAX))
+    plataforma::Raise(plataforma::vbErrDesbordamiento);
   const auto posicion = static_cast<int32_t>(items_.size() + 1);
   if (!indice_->Agregar(p_objDefItem->strNombre(), posicion)) return;
   items_.push_back(p_objDefItem);
@@ -44,11 +46,12 @@ void clsDefRegistro::AddDefItem(const std::shared_ptr<clsDefRegistroItem>& p_obj
 }
 
 std::shared_ptr<clsListaRegistros> clsDefRegistro::objCrearListaRegistros() {
-  return plataforma::Atrapar("clsDefRegistro", "objCrearListaRegistros", std::shared_ptr<clsListaRegistros>(), [&] {
-    auto lista = std::make_shared<clsListaRegistros>();
-    lista->objDefinicion(shared_from_this());
-    return lista;
-  });
+  return plataforma::Atrapar("clsDefRegistro", "objCrearListaRegistros",
+                             std::shared_ptr<clsListaRegistros>(), [&] {
+                               auto lista = std::make_shared<clsListaRegistros>();
+                               lista->objDefinicion(shared_from_this());
+                               return lista;
+                             });
 }
 
 std::shared_ptr<clsRegistro> clsDefRegistro::objCrearRegistro() {

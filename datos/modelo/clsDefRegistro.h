@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "datos/Exporta.h"
 #include "datos/modelo/clsDefRegistroItem.h"
 #include "datos/modelo/iDefinicion.h"
 #include "plataforma/Variant.h"
-#include "datos/Exporta.h"
 
 namespace QZDatos::interno {
 class IndiceNombres;
@@ -53,7 +53,9 @@ class clsDefRegistro : public iDefinicion, public std::enable_shared_from_this<c
   void lngDependenciasActivas(int32_t valor) override { dependencias_ = valor < 0 ? 0 : valor; }
 
   // Inside QZDatos only:
-  bool booExisteDefItem(const plataforma::Variant& p_varClave) const { return Buscar(p_varClave) != nullptr; }
+  bool booExisteDefItem(const plataforma::Variant& p_varClave) const {
+    return Buscar(p_varClave) != nullptr;
+  }
   // The field named by the key, without taking a reference; null when none.
   const clsDefRegistroItem* Buscar(const plataforma::Variant& p_varClave) const;
 

@@ -3,9 +3,9 @@
 #include "datos/modelo/clsDefRegistro.h"
 #include "datos/modelo/clsRegistro.h"
 #include "datos/modelo/clsTipoPrivado.h"
-#include "plataforma/Atrapar.h"
 #include "datos/modelo/interno/Dependencias.h"
 #include "datos/modelo/interno/ValorIni.h"
+#include "plataforma/Atrapar.h"
 #include "plataforma/ErrorVB.h"
 
 namespace QZDatos {
@@ -34,41 +34,80 @@ clsRegistro& clsListaRegistros::Registro(int16_t p_intRegistro) const {
   return *registros_[static_cast<size_t>(p_intRegistro - 1)];
 }
 
-void clsListaRegistros::strXValor(int16_t r, const Variant& c, const std::string& valor) { Registro(r).strXValor(c, valor); }
-std::string clsListaRegistros::strXValor(int16_t r, const Variant& c) const { return Registro(r).strXValor(c); }
-std::shared_ptr<clsListaRegistros> clsListaRegistros::objSubLista(int16_t r, const Variant& c) const {
+void clsListaRegistros::strXValor(int16_t r, const Variant& c, const std::string& valor) {
+  Registro(r).strXValor(c, valor);
+}
+std::string clsListaRegistros::strXValor(int16_t r, const Variant& c) const {
+  return Registro(r).strXValor(c);
+}
+std::shared_ptr<clsListaRegistros> clsListaRegistros::objSubLista(int16_t r,
+                                                                  const Variant& c) const {
   return Registro(r).objSubLista(c);
 }
-void clsListaRegistros::objSubLista(int16_t r, const Variant& c, std::shared_ptr<clsListaRegistros> valor) {
+void clsListaRegistros::objSubLista(int16_t r, const Variant& c,
+                                    std::shared_ptr<clsListaRegistros> valor) {
   Registro(r).objSubLista(c, std::move(valor));
 }
 std::shared_ptr<clsRegistro> clsListaRegistros::objSubRegistro(int16_t r, const Variant& c) const {
   return Registro(r).objSubRegistro(c);
 }
-void clsListaRegistros::objSubRegistro(int16_t r, const Variant& c, std::shared_ptr<clsRegistro> valor) {
+void clsListaRegistros::objSubRegistro(int16_t r, const Variant& c,
+                                       std::shared_ptr<clsRegistro> valor) {
   Registro(r).objSubRegistro(c, std::move(valor));
 }
-void clsListaRegistros::strValor(int16_t r, const Variant& c, const std::string& valor) { Registro(r).strValor(c, valor); }
-std::string clsListaRegistros::strValor(int16_t r, const Variant& c) const { return Registro(r).strValor(c); }
-void clsListaRegistros::lngValor(int16_t r, const Variant& c, int32_t valor) { Registro(r).lngValor(c, valor); }
-int32_t clsListaRegistros::lngValor(int16_t r, const Variant& c) const { return Registro(r).lngValor(c); }
-std::shared_ptr<plataforma::Objeto> clsListaRegistros::objObjeto(int16_t r, const Variant& c) const {
+void clsListaRegistros::strValor(int16_t r, const Variant& c, const std::string& valor) {
+  Registro(r).strValor(c, valor);
+}
+std::string clsListaRegistros::strValor(int16_t r, const Variant& c) const {
+  return Registro(r).strValor(c);
+}
+void clsListaRegistros::lngValor(int16_t r, const Variant& c, int32_t valor) {
+  Registro(r).lngValor(c, valor);
+}
+int32_t clsListaRegistros::lngValor(int16_t r, const Variant& c) const {
+  return Registro(r).lngValor(c);
+}
+std::shared_ptr<plataforma::Objeto> clsListaRegistros::objObjeto(int16_t r,
+                                                                 const Variant& c) const {
   return Registro(r).objValor(c);
 }
-void clsListaRegistros::objObjeto(int16_t r, const Variant& c, std::shared_ptr<plataforma::Objeto> valor) {
+void clsListaRegistros::objObjeto(int16_t r, const Variant& c,
+                                  std::shared_ptr<plataforma::Objeto> valor) {
   Registro(r).objValor(c, std::move(valor));
 }
-void clsListaRegistros::curValor(int16_t r, const Variant& c, plataforma::Currency valor) { Registro(r).curValor(c, valor); }
-plataforma::Currency clsListaRegistros::curValor(int16_t r, const Variant& c) const { return Registro(r).curValor(c); }
-void clsListaRegistros::dblValor(int16_t r, const Variant& c, double valor) { Registro(r).dblValor(c, valor); }
-double clsListaRegistros::dblValor(int16_t r, const Variant& c) const { return Registro(r).dblValor(c); }
-void clsListaRegistros::impValor(int16_t r, const Variant& c, plataforma::Currency valor) { Registro(r).impValor(c, valor); }
-plataforma::Currency clsListaRegistros::impValor(int16_t r, const Variant& c) const { return Registro(r).impValor(c); }
-void clsListaRegistros::datValor(int16_t r, const Variant& c, plataforma::Fecha valor) { Registro(r).datValor(c, valor); }
-plataforma::Fecha clsListaRegistros::datValor(int16_t r, const Variant& c) const { return Registro(r).datValor(c); }
-void clsListaRegistros::booValor(int16_t r, const Variant& c, bool valor) { Registro(r).booValor(c, valor); }
-bool clsListaRegistros::booValor(int16_t r, const Variant& c) const { return Registro(r).booValor(c); }
-bool clsListaRegistros::booVacio(int16_t r, const Variant& c) const { return Registro(r).booVacio(c); }
+void clsListaRegistros::curValor(int16_t r, const Variant& c, plataforma::Currency valor) {
+  Registro(r).curValor(c, valor);
+}
+plataforma::Currency clsListaRegistros::curValor(int16_t r, const Variant& c) const {
+  return Registro(r).curValor(c);
+}
+void clsListaRegistros::dblValor(int16_t r, const Variant& c, double valor) {
+  Registro(r).dblValor(c, valor);
+}
+double clsListaRegistros::dblValor(int16_t r, const Variant& c) const {
+  return Registro(r).dblValor(c);
+}
+void clsListaRegistros::impValor(int16_t r, const Variant& c, plataforma::Currency valor) {
+  Registro(r).impValor(c, valor);
+}
+plataforma::Currency clsListaRegistros::impValor(int16_t r, const Variant& c) const {
+  return Registro(r).impValor(c);
+}
+void clsListaRegistros::datValor(int16_t r, const Variant& c, plataforma::Fecha valor) {
+  Registro(r).datValor(c, valor);
+}
+plataforma::Fecha clsListaRegistros::datValor(int16_t r, const Variant& c) const {
+  return Registro(r).datValor(c);
+}
+void clsListaRegistros::booValor(int16_t r, const Variant& c, bool valor) {
+  Registro(r).booValor(c, valor);
+}
+bool clsListaRegistros::booValor(int16_t r, const Variant& c) const {
+  return Registro(r).booValor(c);
+}
+bool clsListaRegistros::booVacio(int16_t r, const Variant& c) const {
+  return Registro(r).booVacio(c);
+}
 
 const std::shared_ptr<clsTipoPrivado>& clsListaRegistros::objTipo(const Variant& p_varClave) const {
   if (!objDefinicion_) plataforma::Raise(plataforma::vbErrObjeto);
@@ -85,16 +124,21 @@ int16_t clsListaRegistros::intDefIndice(const Variant& p_varClave) const {
 }
 
 std::shared_ptr<clsListaRegistros> clsListaRegistros::objCopia(bool p_booRecursivo) const {
-  return plataforma::Atrapar("clsListaRegistros", "objCopia", std::shared_ptr<clsListaRegistros>(), [&] {
-    auto copia = std::make_shared<clsListaRegistros>();
-    copia->objDefinicion(objDefinicion_);
-    for (const auto& registro : registros_) copia->intAddRegistro(0, registro->objCopia(p_booRecursivo));
-    copia->booChanged(false);
-    return copia;
-  }, [&] { plataforma::MostrarErrorEnCurso("[ListaRegistros]objCopia"); });
+  return plataforma::Atrapar(
+      "clsListaRegistros", "objCopia", std::shared_ptr<clsListaRegistros>(),
+      [&] {
+        auto copia = std::make_shared<clsListaRegistros>();
+        copia->objDefinicion(objDefinicion_);
+        for (const auto& registro : registros_)
+          copia->intAddRegistro(0, registro->objCopia(p_booRecursivo));
+        copia->booChanged(false);
+        return copia;
+      },
+      [&] { plataforma::MostrarErrorEnCurso("[ListaRegistros]objCopia"); });
 }
 
-int16_t clsListaRegistros::intAddRegistro(int16_t p_intIndice, const std::shared_ptr<clsRegistro>& p_objRegistro) {
+int16_t clsListaRegistros::intAddRegistro(int16_t p_intIndice,
+                                          const std::shared_ptr<clsRegistro>& p_objRegistro) {
   if (!objDefinicion_) plataforma::Raise(plataforma::vbErrObjeto);
   std::shared_ptr<clsRegistro> registro = p_objRegistro;
   if (!registro) {
@@ -179,7 +223,9 @@ void clsListaRegistros::SaveToFile(const std::string& p_strFile, regSaveModo p_M
   interno::EscribirIni(entradas, p_strFile);
 }
 
-void clsListaRegistros::Reservar(int32_t p_lngRegistros) { registros_.reserve(static_cast<size_t>(p_lngRegistros)); }
+void clsListaRegistros::Reservar(int32_t p_lngRegistros) {
+  registros_.reserve(static_cast<size_t>(p_lngRegistros));
+}
 
 clsRegistro& clsListaRegistros::AnadirRegistro() {
   return *registros_[static_cast<size_t>(intAddRegistro(0, nullptr) - 1)];

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "datos/Exporta.h"
 #include "datos/modelo/regSaveModo.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
-#include "datos/Exporta.h"
 
 namespace QZDATOS_API QZDatos {
 
@@ -41,28 +41,36 @@ class clsListaRegistros : public plataforma::Objeto {
   void Clear();
 
   // Field access of the record at p_intRegistro, as the record's members.
-  void strXValor(int16_t p_intRegistro, const plataforma::Variant& p_varClave, const std::string& valor);
+  void strXValor(int16_t p_intRegistro, const plataforma::Variant& p_varClave,
+                 const std::string& valor);
   std::string strXValor(int16_t p_intRegistro, const plataforma::Variant& p_varClave) const;
-  std::shared_ptr<clsListaRegistros> objSubLista(int16_t p_intRegistro, const plataforma::Variant& p_varClave) const;
+  std::shared_ptr<clsListaRegistros> objSubLista(int16_t p_intRegistro,
+                                                 const plataforma::Variant& p_varClave) const;
   void objSubLista(int16_t p_intRegistro, const plataforma::Variant& p_varClave,
                    std::shared_ptr<clsListaRegistros> valor);
-  std::shared_ptr<clsRegistro> objSubRegistro(int16_t p_intRegistro, const plataforma::Variant& p_varClave) const;
+  std::shared_ptr<clsRegistro> objSubRegistro(int16_t p_intRegistro,
+                                              const plataforma::Variant& p_varClave) const;
   void objSubRegistro(int16_t p_intRegistro, const plataforma::Variant& p_varClave,
                       std::shared_ptr<clsRegistro> valor);
-  void strValor(int16_t p_intRegistro, const plataforma::Variant& p_varClave, const std::string& valor);
+  void strValor(int16_t p_intRegistro, const plataforma::Variant& p_varClave,
+                const std::string& valor);
   std::string strValor(int16_t p_intRegistro, const plataforma::Variant& p_varClave) const;
   void lngValor(int16_t p_intRegistro, const plataforma::Variant& p_varClave, int32_t valor);
   int32_t lngValor(int16_t p_intRegistro, const plataforma::Variant& p_varClave) const;
-  std::shared_ptr<plataforma::Objeto> objObjeto(int16_t p_intRegistro, const plataforma::Variant& p_varClave) const;
+  std::shared_ptr<plataforma::Objeto> objObjeto(int16_t p_intRegistro,
+                                                const plataforma::Variant& p_varClave) const;
   void objObjeto(int16_t p_intRegistro, const plataforma::Variant& p_varClave,
                  std::shared_ptr<plataforma::Objeto> valor);
-  void curValor(int16_t p_intRegistro, const plataforma::Variant& p_varClave, plataforma::Currency valor);
+  void curValor(int16_t p_intRegistro, const plataforma::Variant& p_varClave,
+                plataforma::Currency valor);
   plataforma::Currency curValor(int16_t p_intRegistro, const plataforma::Variant& p_varClave) const;
   void dblValor(int16_t p_intRegistro, const plataforma::Variant& p_varClave, double valor);
   double dblValor(int16_t p_intRegistro, const plataforma::Variant& p_varClave) const;
-  void impValor(int16_t p_intRegistro, const plataforma::Variant& p_varClave, plataforma::Currency valor);
+  void impValor(int16_t p_intRegistro, const plataforma::Variant& p_varClave,
+                plataforma::Currency valor);
   plataforma::Currency impValor(int16_t p_intRegistro, const plataforma::Variant& p_varClave) const;
-  void datValor(int16_t p_intRegistro, const plataforma::Variant& p_varClave, plataforma::Fecha valor);
+  void datValor(int16_t p_intRegistro, const plataforma::Variant& p_varClave,
+                plataforma::Fecha valor);
   plataforma::Fecha datValor(int16_t p_intRegistro, const plataforma::Variant& p_varClave) const;
   void booValor(int16_t p_intRegistro, const plataforma::Variant& p_varClave, bool valor);
   bool booValor(int16_t p_intRegistro, const plataforma::Variant& p_varClave) const;
@@ -88,7 +96,8 @@ class clsListaRegistros : public plataforma::Objeto {
   Registros::const_iterator end() const { return registros_.end(); }
   // Returns the position of the first record whose field equals the value
   // (variant equality; texts exactly), or 0.
-  int16_t intBuscar(const plataforma::Variant& p_varClave, const plataforma::Variant& p_varValor) const;
+  int16_t intBuscar(const plataforma::Variant& p_varClave,
+                    const plataforma::Variant& p_varValor) const;
   // Sorts the list on a field, stably; OBJ, LREG and REG fields are not
   // sorted. Raises 91 for a field the definition lacks.
   void Ordenar(const plataforma::Variant& p_strClave, bool p_booDescendente);

@@ -16,21 +16,24 @@ using plataforma::Variant;
 clsListaValores::clsListaValores() = default;
 
 int16_t clsListaValores::intCount() const {
-  return plataforma::Atrapar("clsListaValores", "intCount", int16_t{0}, [&] {
-    return plataforma::CInt(Variant(colItems_.Count()));
-  });
+  return plataforma::Atrapar("clsListaValores", "intCount", int16_t{0},
+                             [&] { return plataforma::CInt(Variant(colItems_.Count())); });
 }
 
 void clsListaValores::AddItem(const std::shared_ptr<clsListaValoresItem>& p_objItem) {
-  plataforma::Ejecutar("clsListaValores", "AddItem", [&] {
-    if (!p_objItem) plataforma::Raise(plataforma::vbErrObjeto);
-    colItems_.Add(Variant(p_objItem), Variant(p_objItem->strValorExt()));
-    // The entry stays even when its index key is refused: it can still be
-    // reached by its external value.
-    const std::string& clave =
-        fb::booStrVacio(p_objItem->strValorInt()) ? p_objItem->strValorExt() : p_objItem->strValorInt();
-    colIndice_.Add(Variant(colItems_.Count()), Variant(clave));
-  }, [&] { RegistrarError(":AddRegistro"); });
+  plataforma::Ejecutar(
+      "clsListaValores", "AddItem",
+      [&] {
+        if (!p_objItem) plataforma::Raise(plataforma::vbErrObjeto);
+        colItems_.Add(Variant(p_objItem), Variant(p_objItem->strValorExt()));
+        // The entry stays even when its index key is refused: it can still be
+        // reached by its external value.
+        const std::string& clave = fb::booStrVacio(p_objItem->strValorInt())
+                                       ? p_objItem->strValorExt()
+                                       : p_objItem->strValorInt();
+        colIndice_.Add(Variant(colItems_.Count()), Variant(clave));
+      },
+      [&] { RegistrarError(":AddRegistro"); });
 }
 
 void clsListaValores::Add(const std::string& p_strTexto, const std::string& p_strValorExt,
@@ -66,23 +69,25 @@ bool clsListaValores::booExisteValorExt(const std::string& p_strValorExt) const 
 }
 
 std::string clsListaValores::strValorExtToInt(const std::string& p_strValorExt) const {
-  return plataforma::Atrapar("clsListaValores", "strValorExtToInt", std::string(), [&]() -> std::string {
-    if (!colItems_.Contiene(p_strValorExt)) return std::string();
-    const auto item = Item(Variant(p_strValorExt));
-    // An entry without internal value stores its external value, and that
-    // one is given back whether the entry is active or not.
-    if (fb::booStrVacio(item->strValorInt())) return p_strValorExt;
-    return item->booActivo() ? item->strValorInt() : std::string();
-  });
+  return plataforma::Atrapar("clsListaValores", "strValorExtToInt", std::string(),
+                             [&]() -> std::string {
+                               if (!colItems_.Contiene(p_strValorExt)) return std::string();
+                               const auto item = Item(Variant(p_strValorExt));
+                               // An entry without internal value stores its external value, and
+                               // that one is given back whether the entry is active or not.
+                               if (fb::booStrVacio(item->strValorInt())) return p_strValorExt;
+                               return item->booActivo() ? item->strValorInt() : std::string();
+                             });
 }
 
 std::string clsListaValores::strValorIntToExt(const std::string& p_strValorInt) const {
-  return plataforma::Atrapar("clsListaValores", "strValorIntToExt", std::string(), [&]() -> std::string {
-    if (!booExisteValorInt(p_strValorInt)) return std::string();
-    const Variant& posicion = colIndice_.Item(Variant(p_strValorInt));
-    const std::string externo = Item(posicion)->strValorExt();
-    return Item(Variant(externo))->booActivo() ? externo : std::string();
-  });
+  return plataforma::Atrapar("clsListaValores", "strValorIntToExt", std::string(),
+                             [&]() -> std::string {
+                               if (!booExisteValorInt(p_strValorInt)) return std::string();
+                               const Variant& posicion = colIndice_.Item(Variant(p_strValorInt));
+                               const std::string externo = Item(posicion)->strValorExt();
+                               return Item(Variant(externo))->booActivo() ? externo : std::string();
+                             });
 }
 
 std::string clsListaValores::strValorInt(const Variant& p_varClave) const {

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "datos/Exporta.h"
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
-#include "datos/Exporta.h"
 
 namespace QZDATOS_API QZDatos {
 
@@ -33,7 +33,8 @@ class clsListaValores : public plataforma::Objeto {
   // a repeated internal value leaves the entry unindexed.
   void AddItem(const std::shared_ptr<clsListaValoresItem>& p_objItem);
   // Creates an active entry with these values and adds it with AddItem.
-  void Add(const std::string& p_strTexto, const std::string& p_strValorExt, const std::string& p_strValorInt);
+  void Add(const std::string& p_strTexto, const std::string& p_strValorExt,
+           const std::string& p_strValorInt);
   // Returns the entry at a position (number) or under an external value (text).
   std::shared_ptr<clsListaValoresItem> Item(const plataforma::Variant& p_varIndexKay) const;
   // Returns the position of the entry with that internal value; 0 when none.
@@ -52,7 +53,8 @@ class clsListaValores : public plataforma::Objeto {
   std::string strTexto(const plataforma::Variant& p_varClave) const;
   // Returns the text of the entry with that internal value, "" when none;
   // the list holds one language, so p_strIdioma changes nothing.
-  std::string strValorIntToTexto(const std::string& p_strValorInt, const std::string& p_strIdioma = "") const;
+  std::string strValorIntToTexto(const std::string& p_strValorInt,
+                                 const std::string& p_strIdioma = "") const;
   void booActivo(const plataforma::Variant& p_varIndexKey, bool p_booActivo);
   bool booActivo(const plataforma::Variant& p_varIndexKey) const;
 

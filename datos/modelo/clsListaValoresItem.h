@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "plataforma/Objeto.h"
 #include "datos/Exporta.h"
+#include "plataforma/Objeto.h"
 
 namespace QZDATOS_API QZDatos {
 

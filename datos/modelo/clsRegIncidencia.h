@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "plataforma/Objeto.h"
 #include "datos/Exporta.h"
+#include "plataforma/Objeto.h"
 
 namespace QZDATOS_API QZDatos {
 

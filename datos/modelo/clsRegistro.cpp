@@ -1,5 +1,6 @@
 #include "datos/modelo/clsRegistro.h"
 
+#include "base/FuncionesBasicas.h"
 #include "datos/modelo/clsDefRegistro.h"
 #include "datos/modelo/clsDefRegistroItem.h"
 #include "datos/modelo/clsListaRegistros.h"
@@ -7,7 +8,6 @@
 #include "datos/modelo/interno/Dependencias.h"
 #include "datos/modelo/interno/FormaX.h"
 #include "datos/modelo/interno/ValorIni.h"
-#include "base/FuncionesBasicas.h"
 #include "plataforma/Atrapar.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
@@ -85,7 +85,9 @@ void clsRegistro::Copiar(const clsDefRegistroItem& item, const Variant& valor) {
   booChanged_ = true;
 }
 
-int16_t clsRegistro::intDefIndice(const Variant& p_varClave) const { return Item(p_varClave).intIndice(); }
+int16_t clsRegistro::intDefIndice(const Variant& p_varClave) const {
+  return Item(p_varClave).intIndice();
+}
 
 void clsRegistro::strValor(const Variant& p_varClave, const std::string& valor) {
   Guardar(ItemDeClase(p_varClave, Bit(Clase::TX)), Variant(valor));
@@ -221,16 +223,25 @@ bool clsRegistro::booVacio(const Variant& p_varClave) const {
   const clsDefRegistroItem& item = Item(p_varClave);
   const Variant& valor = Valor(item);
   switch (Tipo(item).clase()) {
-    case Clase::TX: return QZBase::FuncionesBasicas::booStrVacio(plataforma::CStr(valor));
-    case Clase::NE: return plataforma::CLng(valor) == 0;
+    case Clase::TX:
+      return QZBase::FuncionesBasicas::booStrVacio(plataforma::CStr(valor));
+    case Clase::NE:
+      return plataforma::CLng(valor) == 0;
     case Clase::ND:
-    case Clase::IM: return plataforma::CCur(valor).valor == 0;
-    case Clase::NB: return plataforma::CDbl(valor) == 0;
-    case Clase::FE: return plataforma::CDate(valor).serial == 0;
-    case Clase::BO: return !plataforma::CBool(valor);
-    case Clase::LREG: return valor.Objeto_<clsListaRegistros>()->intCount() == 0;
-    case Clase::REG: return false;
-    default: plataforma::Raise(plataforma::vbErrTipos);
+    case Clase::IM:
+      return plataforma::CCur(valor).valor == 0;
+    case Clase::NB:
+      return plataforma::CDbl(valor) == 0;
+    case Clase::FE:
+      return plataforma::CDate(valor).serial == 0;
+    case Clase::BO:
+      return !plataforma::CBool(valor);
+    case Clase::LREG:
+      return valor.Objeto_<clsListaRegistros>()->intCount() == 0;
+    case Clase::REG:
+      return false;
+    default:
+      plataforma::Raise(plataforma::vbErrTipos);
   }
 }
 
@@ -310,11 +321,15 @@ void clsRegistro::CargarValorBD(const clsDefRegistroItem& p_objItem, const Varia
       break;
     case Clase::FE: {
       const std::string texto = plataforma::CStr(valor);
-      if (!QZBase::FuncionesBasicas::booStrVacio(texto)) Guardar(p_objItem, Variant(interno::FechaDePartes(texto)));
+      if (!QZBase::FuncionesBasicas::booStrVacio(texto))
+        Guardar(p_objItem, Variant(interno::FechaDePartes(texto)));
       break;
     }
-    case Clase::BO: Guardar(p_objItem, Variant(plataforma::CStr(valor) == "1")); break;
-    default: break;
+    case Clase::BO:
+      Guardar(p_objItem, Variant(plataforma::CStr(valor) == "1"));
+      break;
+    default:
+      break;
   }
 }
 

@@ -95,19 +95,23 @@ class clsRegistro : public plataforma::Objeto {
 
   // Inside QZDatos only:
   // Adds the INI entries of every field, in section p_strSeccion.
-  void EntradasIni(const std::string& p_strSeccion, std::vector<plataforma::EntradaIni>& p_entradas) const;
+  void EntradasIni(const std::string& p_strSeccion,
+                   std::vector<plataforma::EntradaIni>& p_entradas) const;
   // Binds the record to a definition (null unbinds it), sizing its values.
   // Hidden, like the loads below, so that nothing outside the library can
   // call them.
   QZDATOS_INTERNO void objDefinicion(std::shared_ptr<clsDefRegistro> definicion);
   // Stores a value read from a database column; empty and null leave the
   // field unchanged.
-  QZDATOS_INTERNO void CargarValorBD(const plataforma::Variant& p_varClave, const plataforma::Variant& valor);
+  QZDATOS_INTERNO void CargarValorBD(const plataforma::Variant& p_varClave,
+                                     const plataforma::Variant& valor);
   // The same for the field of an item of this record's definition, found
   // beforehand.
-  QZDATOS_INTERNO void CargarValorBD(const clsDefRegistroItem& p_objItem, const plataforma::Variant& valor);
+  QZDATOS_INTERNO void CargarValorBD(const clsDefRegistroItem& p_objItem,
+                                     const plataforma::Variant& valor);
   // The same, taking the value over when it is stored as it is.
-  QZDATOS_INTERNO void CargarValorBD(const clsDefRegistroItem& p_objItem, plataforma::Variant&& valor);
+  QZDATOS_INTERNO void CargarValorBD(const clsDefRegistroItem& p_objItem,
+                                     plataforma::Variant&& valor);
   // The value as held, without type check; empty when the key names no field.
   const plataforma::Variant& varValor(const plataforma::Variant& p_varClave) const;
 

@@ -1,8 +1,8 @@
 #include "datos/modelo/clsTipoBD.h"
 
+#include "base/FuncionesBasicas.h"
 #include "datos/modelo/interno/FormaX.h"
 #include "datos/modelo/interno/LiteralSQL.h"
-#include "base/FuncionesBasicas.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/ErrorVB.h"
 

@@ -1,9 +1,9 @@
 #include "datos/modelo/clsTipoPrivado.h"
 
+#include "base/FuncionesBasicas.h"
 #include "datos/modelo/clsTipoBD.h"
 #include "datos/modelo/iDigitosImporte.h"
 #include "datos/modelo/interno/FormaX.h"
-#include "base/FuncionesBasicas.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
@@ -19,9 +19,8 @@ clsTipoPrivado::Clase ClaseDeClave(const std::string& clave) {
   static const struct {
     const char* clave;
     C clase;
-  } kClases[] = {{"TX", C::TX}, {"NE", C::NE}, {"ND", C::ND}, {"NB", C::NB},
-                 {"IM", C::IM}, {"FE", C::FE}, {"BO", C::BO}, {"OBJ", C::OBJ},
-                 {"LREG", C::LREG}, {"REG", C::REG}};
+  } kClases[] = {{"TX", C::TX}, {"NE", C::NE}, {"ND", C::ND},   {"NB", C::NB},     {"IM", C::IM},
+                 {"FE", C::FE}, {"BO", C::BO}, {"OBJ", C::OBJ}, {"LREG", C::LREG}, {"REG", C::REG}};
   for (const auto& k : kClases)
     if (clave == k.clave) return k.clase;
   return C::Otra;
@@ -130,6 +129,8 @@ std::string clsTipoPrivado::strXtoSQLValor(const std::string& p_strXValor) const
 
 void clsTipoPrivado::objTipoBD(std::shared_ptr<clsTipoBD> tipo) { objTipoBD_ = std::move(tipo); }
 
-void clsTipoPrivado::objTiposLista(std::shared_ptr<iDigitosImporte> catalogo) { catalogo_ = std::move(catalogo); }
+void clsTipoPrivado::objTiposLista(std::shared_ptr<iDigitosImporte> catalogo) {
+  catalogo_ = std::move(catalogo);
+}
 
 }  // namespace QZDatos

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "datos/Exporta.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
-#include "datos/Exporta.h"
 
 namespace QZDATOS_API QZDatos {
 

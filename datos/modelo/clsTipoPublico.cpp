@@ -52,7 +52,9 @@ std::string clsTipoPublico::strTextoSinFallos(const char* p_strNombre) const {
                              [&] { return Propiedades().strPropiedad(Variant(p_strNombre)); });
 }
 
-int16_t clsTipoPublico::intMaxLong() const { return Propiedades().intPropiedad(Variant("LONGITUD")); }
+int16_t clsTipoPublico::intMaxLong() const {
+  return Propiedades().intPropiedad(Variant("LONGITUD"));
+}
 
 std::string clsTipoPublico::strListaValores() const {
   return Propiedades().strPropiedad(Variant("LISTAVALORES"));
@@ -109,7 +111,9 @@ int16_t clsTipoPublico::intEnteros() const {
   });
 }
 
-std::string clsTipoPublico::strSeparadorDecimal() const { return strTextoSinFallos("SEPARADORDECIMAL"); }
+std::string clsTipoPublico::strSeparadorDecimal() const {
+  return strTextoSinFallos("SEPARADORDECIMAL");
+}
 std::string clsTipoPublico::strSeparadorFecha() const { return strTextoSinFallos("SEPARADOR"); }
 std::string clsTipoPublico::strMascara() const { return strTextoSinFallos("MASCARA"); }
 std::string clsTipoPublico::strCaracteres() const { return strTextoSinFallos("CARACTERES"); }
@@ -124,9 +128,11 @@ bool clsTipoPublico::booConSigno() const {
   return booBandera("SIGNO");
 }
 
-std::string clsTipoPublico::strXtoPValor(const std::string& p_strXValor, bool p_booMostrarCero) const {
-  return plataforma::Atrapar("clsTipoPublico", "strXtoPValor", std::string(),
-                             [&] { return formatos::strXtoP(*this, p_strXValor, p_booMostrarCero); });
+std::string clsTipoPublico::strXtoPValor(const std::string& p_strXValor,
+                                         bool p_booMostrarCero) const {
+  return plataforma::Atrapar("clsTipoPublico", "strXtoPValor", std::string(), [&] {
+    return formatos::strXtoP(*this, p_strXValor, p_booMostrarCero);
+  });
 }
 
 std::string clsTipoPublico::strPtoXValor(const std::string& p_strPValor) const {
@@ -134,20 +140,24 @@ std::string clsTipoPublico::strPtoXValor(const std::string& p_strPValor) const {
                              [&] { return formatos::strPtoX(*this, p_strPValor); });
 }
 
-std::string clsTipoPublico::strPtoEValor(const std::string& p_strPValor, int16_t /*p_intMaxLong*/) const {
+std::string clsTipoPublico::strPtoEValor(const std::string& p_strPValor,
+                                         int16_t /*p_intMaxLong*/) const {
   return plataforma::Atrapar("clsTipoPublico", "strPtoEValor", std::string(),
                              [&] { return formatos::strPtoE(*this, p_strPValor); });
 }
 
 std::string clsTipoPublico::strEtoPValor(const std::string& p_strEValor, int16_t p_intMaxLong,
                                          bool p_booMostrarCero) const {
-  return plataforma::Atrapar("clsTipoPublico", "strEtoPValor", std::string(),
-                             [&] { return formatos::strEtoP(*this, p_strEValor, p_intMaxLong, p_booMostrarCero); });
+  return plataforma::Atrapar("clsTipoPublico", "strEtoPValor", std::string(), [&] {
+    return formatos::strEtoP(*this, p_strEValor, p_intMaxLong, p_booMostrarCero);
+  });
 }
 
 void clsTipoPublico::strClave(const std::string& p_strClave) { strClave_ = p_strClave; }
 
-void clsTipoPublico::objTipoPrivado(std::shared_ptr<clsTipoPrivado> p_objTipo) { objTipoPrivado_ = std::move(p_objTipo); }
+void clsTipoPublico::objTipoPrivado(std::shared_ptr<clsTipoPrivado> p_objTipo) {
+  objTipoPrivado_ = std::move(p_objTipo);
+}
 
 void clsTipoPublico::objTiposLista(std::shared_ptr<iDigitosImporte> p_objTiposLista) {
   objTiposLista_ = std::move(p_objTiposLista);

@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "datos/Exporta.h"
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
-#include "datos/Exporta.h"
 
 namespace QZBase {
 class clsColPropiedades;
@@ -83,7 +83,9 @@ class clsTipoPublico : public plataforma::Objeto {
   // Gives the row to the type's row reader, creating the reader first.
   QZDATOS_INTERNO void objPropiedades(std::shared_ptr<plataforma::Collection> p_colFila);
   // The row reader; null until a row is given.
-  const std::shared_ptr<QZBase::clsColPropiedades>& objPropiedades() const { return objPropiedades_; }
+  const std::shared_ptr<QZBase::clsColPropiedades>& objPropiedades() const {
+    return objPropiedades_;
+  }
   QZDATOS_INTERNO void objTiposLista(std::shared_ptr<iDigitosImporte> p_objTiposLista);
   // Returns the property row reader; raises 91 when no row was given.
   const QZBase::clsColPropiedades& Propiedades() const;

@@ -48,19 +48,22 @@ clsTiposLista::clsTiposLista()
 std::shared_ptr<clsTipoPublico> clsTiposLista::objTipo(const std::string& p_strClave) const {
   return plataforma::Atrapar(
       "clsTiposLista", "objTipo", std::shared_ptr<clsTipoPublico>(),
-      [&] { return Buscar<clsTipoPublico>(colTiposPublicos_, p_strClave); }, [&] { RegistrarError("objTipo"); });
+      [&] { return Buscar<clsTipoPublico>(colTiposPublicos_, p_strClave); },
+      [&] { RegistrarError("objTipo"); });
 }
 
 std::shared_ptr<clsTipoBD> clsTiposLista::objTipoBD(const std::string& p_strClave) const {
   return plataforma::Atrapar(
       "clsTiposLista", "objTipoBD", std::shared_ptr<clsTipoBD>(),
-      [&] { return Buscar<clsTipoBD>(colTiposBD_, p_strClave); }, [&] { RegistrarError("objTipoBD"); });
+      [&] { return Buscar<clsTipoBD>(colTiposBD_, p_strClave); },
+      [&] { RegistrarError("objTipoBD"); });
 }
 
 std::shared_ptr<clsTipoPrivado> clsTiposLista::objTipoPrivado(const std::string& p_strClave) const {
   return plataforma::Atrapar(
       "clsTiposLista", "objTipoPrivado", std::shared_ptr<clsTipoPrivado>(),
-      [&] { return Buscar<clsTipoPrivado>(colTiposPrivados_, p_strClave); }, [&] { RegistrarError("objTipoPrivado"); });
+      [&] { return Buscar<clsTipoPrivado>(colTiposPrivados_, p_strClave); },
+      [&] { RegistrarError("objTipoPrivado"); });
 }
 
 bool clsTiposLista::booCargarTiposBD(std::shared_ptr<Collection>& p_colFilas) {
@@ -69,7 +72,8 @@ bool clsTiposLista::booCargarTiposBD(std::shared_ptr<Collection>& p_colFilas) {
       [&] {
         for (const auto& elemento : Coleccion(p_colFilas)) {
           // CLAVE is read from the row itself, so a null key fails the load.
-          const std::string clave = plataforma::Trim(plataforma::CStr(FilaDe(elemento)->Item(Variant("CLAVE"))));
+          const std::string clave =
+              plataforma::Trim(plataforma::CStr(FilaDe(elemento)->Item(Variant("CLAVE"))));
           auto tipo = std::make_shared<clsTipoBD>();
           tipo->strClave(clave);
           AddTipoBD(tipo, clave);
@@ -133,7 +137,8 @@ void clsTiposLista::Cerrar() {
   }
 }
 
-void clsTiposLista::AddTipoBD(const std::shared_ptr<clsTipoBD>& p_objTipo, const std::string& p_strClave) {
+void clsTiposLista::AddTipoBD(const std::shared_ptr<clsTipoBD>& p_objTipo,
+                              const std::string& p_strClave) {
   plataforma::Ejecutar(
       "clsTiposLista", "AddTipoBD",
       [&] { Coleccion(colTiposBD_).Add(Variant(p_objTipo), Variant(p_strClave)); },

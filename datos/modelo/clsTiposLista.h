@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "datos/Exporta.h"
 #include "datos/modelo/iDigitosImporte.h"
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
-#include "datos/Exporta.h"
 
 namespace QZDATOS_API QZDatos {
 
@@ -50,8 +50,10 @@ class clsTiposLista : public plataforma::Objeto,
 
  private:
   void AddTipoBD(const std::shared_ptr<clsTipoBD>& p_objTipo, const std::string& p_strClave);
-  void AddTipoPrivado(const std::shared_ptr<clsTipoPrivado>& p_objTipo, const std::string& p_strClave);
-  void AddTipoPublico(const std::shared_ptr<clsTipoPublico>& p_objTipo, const std::string& p_strClave);
+  void AddTipoPrivado(const std::shared_ptr<clsTipoPrivado>& p_objTipo,
+                      const std::string& p_strClave);
+  void AddTipoPublico(const std::shared_ptr<clsTipoPublico>& p_objTipo,
+                      const std::string& p_strClave);
   static void RegistrarError(const std::string& p_strOperacion);
 
   std::shared_ptr<plataforma::Collection> colTiposBD_;

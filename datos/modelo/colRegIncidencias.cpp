@@ -17,7 +17,8 @@ void colRegIncidencias::Add(const std::shared_ptr<clsRegIncidencia>& p_objIncide
 }
 
 void colRegIncidencias::AddIncidencia(const std::string& p_strEntidad, int16_t p_intRegistro,
-                                      const std::string& p_strCampo, const std::string& p_strCodigo) {
+                                      const std::string& p_strCampo,
+                                      const std::string& p_strCodigo) {
   auto incidencia = std::make_shared<clsRegIncidencia>();
   incidencia->strEntidad(p_strEntidad);
   incidencia->intRegistro(p_intRegistro);
@@ -30,9 +31,13 @@ std::shared_ptr<clsRegIncidencia> colRegIncidencias::Item(const Variant& p_varIn
   return colIncidencias_.Item(p_varIndexKey).Objeto_<clsRegIncidencia>();
 }
 
-int16_t colRegIncidencias::intCount() const { return plataforma::CInt(Variant(colIncidencias_.Count())); }
+int16_t colRegIncidencias::intCount() const {
+  return plataforma::CInt(Variant(colIncidencias_.Count()));
+}
 
-void colRegIncidencias::Remove(const Variant& p_varIndexKey) { colIncidencias_.Remove(p_varIndexKey); }
+void colRegIncidencias::Remove(const Variant& p_varIndexKey) {
+  colIncidencias_.Remove(p_varIndexKey);
+}
 
 std::vector<std::shared_ptr<clsRegIncidencia>> colRegIncidencias::NewEnum() const {
   std::vector<std::shared_ptr<clsRegIncidencia>> incidencias;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "datos/Exporta.h"
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
-#include "datos/Exporta.h"
 
 namespace QZDATOS_API QZDatos {
 
@@ -23,8 +23,8 @@ class colRegIncidencias : public plataforma::Objeto {
   // Adds the incident under the key, or without a key when it is empty.
   void Add(const std::shared_ptr<clsRegIncidencia>& p_objIncidencia, const std::string& p_strKey);
   // Creates an incident with these values and adds it without a key.
-  void AddIncidencia(const std::string& p_strEntidad, int16_t p_intRegistro, const std::string& p_strCampo,
-                     const std::string& p_strCodigo);
+  void AddIncidencia(const std::string& p_strEntidad, int16_t p_intRegistro,
+                     const std::string& p_strCampo, const std::string& p_strCodigo);
   // Returns the incident at a 1-based position (number) or under a key (text).
   std::shared_ptr<clsRegIncidencia> Item(const plataforma::Variant& p_varIndexKey) const;
   int16_t intCount() const;

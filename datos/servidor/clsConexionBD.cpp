@@ -17,9 +17,9 @@
 #include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/ErrorVB.h"
-#include "plataforma/dao/ErroresDAO.h"
 #include "plataforma/Reloj.h"
 #include "plataforma/dao/Database.h"
+#include "plataforma/dao/ErroresDAO.h"
 #include "plataforma/dao/Field.h"
 #include "plataforma/dao/NombreSQL.h"
 #include "plataforma/dao/Recordset.h"
@@ -51,7 +51,8 @@ const clsDefAccesoBD& Definicion(const clsAccesoBD& q) {
 // The value that INSERT and UPDATE write for an item: its fixed value, else
 // for an active key item its key value (the record's field when the key
 // value is empty), else the record's field.
-std::string ValorAGuardar(const clsAccesoBD& q, const clsRegistro& r, const clsDefAccesoBDItem& item) {
+std::string ValorAGuardar(const clsAccesoBD& q, const clsRegistro& r,
+                          const clsDefAccesoBDItem& item) {
   if (item.booTieneValorFijo()) return item.strValorFijo();
   const Variant nombre(item.strNombre());
   if (q.booItemEnClaveActiva(nombre)) {
@@ -63,7 +64,8 @@ std::string ValorAGuardar(const clsAccesoBD& q, const clsRegistro& r, const clsD
 // Fills the key places of the active key, from the key values or, when one
 // is blank and a record is given, from the record; the walk ends after the
 // last key item.
-std::string RellenarClave(const clsAccesoBD& q, const clsRegistro* r, const std::string& plantilla) {
+std::string RellenarClave(const clsAccesoBD& q, const clsRegistro* r,
+                          const std::string& plantilla) {
   interno::RellenoSQL relleno(plantilla);
   for (const auto& item : Definicion(q)) {
     const Variant nombre(item->strNombre());
@@ -81,7 +83,9 @@ bool TieneCondicion(const clsAccesoBD& q) {
   return q.intClaveActiva() > 0 && !booStrVacio(q.strSQLPreWhere(kMarcaClave));
 }
 
-[[noreturn]] void RaiseSinCondicion() { pf::Raise(pf::vbErrLlamadaNoValida, kOrigen, kSinCondicion); }
+[[noreturn]] void RaiseSinCondicion() {
+  pf::Raise(pf::vbErrLlamadaNoValida, kOrigen, kSinCondicion);
+}
 
 // True when the statement has a WHERE keyword, outside texts, bracketed
 // names and comments as the engine reads them, followed by a condition.
@@ -152,8 +156,9 @@ plataforma::Variant clsConexionBD::booAbrir() {
   // A connection opened again lets go of the locks and the user code of its
   // former opening first, so that none of them outlives it.
   CerrarBloqueador();
-  booAbierta_ = objBaseDatos().booAbrirBD(strNombre_, strOrigenDatos_, booEnExclusivo_, booSoloLectura_,
-                                          strIDUsuario_, strPassWord_, strDAOSystemDB_, true);
+  booAbierta_ =
+      objBaseDatos().booAbrirBD(strNombre_, strOrigenDatos_, booEnExclusivo_, booSoloLectura_,
+                                strIDUsuario_, strPassWord_, strDAOSystemDB_, true);
   if (booAbierta_ && !booSoloLectura_) {
     auto bloqueador = std::make_shared<interno::clsBloqueadorBD>();
     bloqueador->objBD(shared_from_this());
@@ -193,7 +198,8 @@ bool clsConexionBD::booBloquear(const std::string& p_strEntidad, const std::stri
   }
 }
 
-int16_t clsConexionBD::intDesBloquear(const std::string& p_strEntidad, const std::string& p_strClave) {
+int16_t clsConexionBD::intDesBloquear(const std::string& p_strEntidad,
+                                      const std::string& p_strClave) {
   if (!objBloqueador_ || booStrVacio(p_strEntidad) || booStrVacio(p_strClave)) return 0;
   return objBloqueador_->intCerrarBloqueo(p_strEntidad, p_strClave);
 }
@@ -219,20 +225,20 @@ std::shared_ptr<pf::dao::Recordset> clsConexionBD::rstSQLRecordSet(const std::st
 }
 
 int16_t clsConexionBD::intSQLEjecutar(const std::string& p_strSQL) {
-  return plataforma::Atrapar("clsConexionBD", "intSQLEjecutar", int16_t{0}, [&] {
-    return objBaseDatos().intSQLExecute(p_strSQL);
-  });
+  return plataforma::Atrapar("clsConexionBD", "intSQLEjecutar", int16_t{0},
+                             [&] { return objBaseDatos().intSQLExecute(p_strSQL); });
 }
 
-std::shared_ptr<clsRegistroSet> clsConexionBD::objCrearRegistroSet(const std::shared_ptr<clsRegistro>& p_objRegistro,
-                                                                   const std::shared_ptr<clsAccesoBD>& p_objAccesoBD,
-                                                                   const std::shared_ptr<clsAccesoBD>& p_objAccesoWhere,
-                                                                   bdRstTipoLectura p_Tipo) {
+std::shared_ptr<clsRegistroSet> clsConexionBD::objCrearRegistroSet(
+    const std::shared_ptr<clsRegistro>& p_objRegistro,
+    const std::shared_ptr<clsAccesoBD>& p_objAccesoBD,
+    const std::shared_ptr<clsAccesoBD>& p_objAccesoWhere, bdRstTipoLectura p_Tipo) {
   auto cursor = std::make_shared<clsRegistroSet>();
   cursor->objConexionBD(shared_from_this());
   if (p_objAccesoWhere) {
     if (!p_objAccesoBD) pf::Raise(pf::vbErrObjeto);
-    cursor->AbrirCursor(p_objRegistro, p_objAccesoBD, strSQLSelectExt(*p_objAccesoBD, *p_objAccesoWhere), p_Tipo);
+    cursor->AbrirCursor(p_objRegistro, p_objAccesoBD,
+                        strSQLSelectExt(*p_objAccesoBD, *p_objAccesoWhere), p_Tipo);
   } else {
     cursor->AbrirCursor(p_objRegistro, p_objAccesoBD, "", bdRstUniDireccional);
   }
@@ -300,88 +306,116 @@ bool clsConexionBD::booCompactarRepararBaseDatos(const std::string& p_strBDMaest
 
 void clsConexionBD::strRutaBackup(const std::string& valor) { objBaseDatos().strRutaBackup(valor); }
 
-std::string clsConexionBD::strSQLSelect(const clsAccesoBD& p_objAccesoBD, const clsRegistro* p_objRegistro,
+std::string clsConexionBD::strSQLSelect(const clsAccesoBD& p_objAccesoBD,
+                                        const clsRegistro* p_objRegistro,
                                         const std::string& p_strPlantilla) {
-  return plataforma::Atrapar("clsConexionBD", "strSQLSelect", std::string(), [&]() -> std::string {
-    const std::string plantilla = booStrVacio(p_strPlantilla)
-                                      ? p_objAccesoBD.strSQLPreSelect(kMarcaClave, true)
-                                      : p_strPlantilla;
-    if (p_objAccesoBD.intClaveActiva() <= 0) return plantilla;
-    return RellenarClave(p_objAccesoBD, p_objRegistro, plantilla);
-  }, [&] { MostrarError("strSQLSelect"); });
+  return plataforma::Atrapar(
+      "clsConexionBD", "strSQLSelect", std::string(),
+      [&]() -> std::string {
+        const std::string plantilla = booStrVacio(p_strPlantilla)
+                                          ? p_objAccesoBD.strSQLPreSelect(kMarcaClave, true)
+                                          : p_strPlantilla;
+        if (p_objAccesoBD.intClaveActiva() <= 0) return plantilla;
+        return RellenarClave(p_objAccesoBD, p_objRegistro, plantilla);
+      },
+      [&] { MostrarError("strSQLSelect"); });
 }
 
 std::string clsConexionBD::strSQLDelete(const std::shared_ptr<clsAccesoBD>& p_objAccesoBD,
                                         const std::string& p_strSQLPreDelete) {
-  return plataforma::Atrapar("clsConexionBD", "strSQLDelete", std::string(), [&]() -> std::string {
-    if (!p_objAccesoBD) pf::Raise(pf::vbErrObjeto);
-    const clsAccesoBD& q = *p_objAccesoBD;
-    const std::string plantilla =
-        booStrVacio(p_strSQLPreDelete) ? q.strSQLPreDelete(kMarcaClave) : p_strSQLPreDelete;
-    // A DELETE without a condition would empty the table: none is handed
-    // out, also from a caller's template that has lost its WHERE.
-    if (!TieneCondicion(q)) return "";
-    if (!TieneWhere(plantilla)) RaiseSinCondicion();
-    return RellenarClave(q, nullptr, plantilla);
-  }, [&] { MostrarError("strSQLDelete"); });
+  return plataforma::Atrapar(
+      "clsConexionBD", "strSQLDelete", std::string(),
+      [&]() -> std::string {
+        if (!p_objAccesoBD) pf::Raise(pf::vbErrObjeto);
+        const clsAccesoBD& q = *p_objAccesoBD;
+        const std::string plantilla =
+            booStrVacio(p_strSQLPreDelete) ? q.strSQLPreDelete(kMarcaClave) : p_strSQLPreDelete;
+        // A DELETE without a condition would empty the table: none is handed
+        // out, also from a caller's template that has lost its WHERE.
+        if (!TieneCondicion(q)) return "";
+        if (!TieneWhere(plantilla)) RaiseSinCondicion();
+        return RellenarClave(q, nullptr, plantilla);
+      },
+      [&] { MostrarError("strSQLDelete"); });
 }
 
-std::string clsConexionBD::strSQLInsert(const clsAccesoBD& p_objAccesoBD, const clsRegistro& p_objRegistro,
+std::string clsConexionBD::strSQLInsert(const clsAccesoBD& p_objAccesoBD,
+                                        const clsRegistro& p_objRegistro,
                                         const std::string& p_strPlantilla) {
-  return plataforma::Atrapar("clsConexionBD", "strSQLInsert", std::string(), [&] {
-    interno::RellenoSQL relleno(booStrVacio(p_strPlantilla) ? p_objAccesoBD.strSQLPreInsert(kMarcaValor)
-                                                                     : p_strPlantilla);
-    for (const auto& item : Definicion(p_objAccesoBD)) {
-      relleno.Poner(kMarcaValor, item->strNombre(),
-                    Literal(*item, ValorAGuardar(p_objAccesoBD, p_objRegistro, *item)));
-    }
-    return relleno.Resultado();
-  }, [&] { MostrarError("strSQLInsert"); });
+  return plataforma::Atrapar(
+      "clsConexionBD", "strSQLInsert", std::string(),
+      [&] {
+        interno::RellenoSQL relleno(booStrVacio(p_strPlantilla)
+                                        ? p_objAccesoBD.strSQLPreInsert(kMarcaValor)
+                                        : p_strPlantilla);
+        for (const auto& item : Definicion(p_objAccesoBD)) {
+          relleno.Poner(kMarcaValor, item->strNombre(),
+                        Literal(*item, ValorAGuardar(p_objAccesoBD, p_objRegistro, *item)));
+        }
+        return relleno.Resultado();
+      },
+      [&] { MostrarError("strSQLInsert"); });
 }
 
-std::string clsConexionBD::strSQLUpdate(const clsAccesoBD& p_objAccesoBD, const clsRegistro& p_objRegistro,
+std::string clsConexionBD::strSQLUpdate(const clsAccesoBD& p_objAccesoBD,
+                                        const clsRegistro& p_objRegistro,
                                         const std::string& p_strPlantilla) {
-  return plataforma::Atrapar("clsConexionBD", "strSQLUpdate", std::string(), [&] {
-    interno::RellenoSQL relleno(booStrVacio(p_strPlantilla)
-                                    ? p_objAccesoBD.strSQLPreUpdate(kMarcaValor, kMarcaClave)
-                                    : p_strPlantilla);
-    for (const auto& item : Definicion(p_objAccesoBD)) {
-      const bool enClave = p_objAccesoBD.booItemEnClaveActiva(Variant(item->strNombre()));
-      relleno.Poner(enClave ? kMarcaClave : kMarcaValor, item->strNombre(),
-                    Literal(*item, ValorAGuardar(p_objAccesoBD, p_objRegistro, *item)));
-    }
-    return relleno.Resultado();
-  }, [&] { MostrarError("strSQLUpdate"); });
+  return plataforma::Atrapar(
+      "clsConexionBD", "strSQLUpdate", std::string(),
+      [&] {
+        interno::RellenoSQL relleno(booStrVacio(p_strPlantilla)
+                                        ? p_objAccesoBD.strSQLPreUpdate(kMarcaValor, kMarcaClave)
+                                        : p_strPlantilla);
+        for (const auto& item : Definicion(p_objAccesoBD)) {
+          const bool enClave = p_objAccesoBD.booItemEnClaveActiva(Variant(item->strNombre()));
+          relleno.Poner(enClave ? kMarcaClave : kMarcaValor, item->strNombre(),
+                        Literal(*item, ValorAGuardar(p_objAccesoBD, p_objRegistro, *item)));
+        }
+        return relleno.Resultado();
+      },
+      [&] { MostrarError("strSQLUpdate"); });
 }
 
-std::string clsConexionBD::strSQLSelectExt(clsAccesoBD& p_objAccesoBD, const clsAccesoBD& p_objAccesoWhere) {
-  return plataforma::Atrapar("clsConexionBD", "strSQLSelectExt", std::string(), [&] {
-    p_objAccesoBD.intClaveActiva(0);
-    const std::string plantilla = p_objAccesoBD.strSQLPreSelect(kMarcaClave, false) +
-                                  p_objAccesoWhere.strSQLPreWhere(kMarcaClave) + p_objAccesoBD.strSQLOrderBy();
-    return strSQLSelect(p_objAccesoWhere, nullptr, plantilla);
-  }, [&] { MostrarError("strSQLSelectExt"); });
+std::string clsConexionBD::strSQLSelectExt(clsAccesoBD& p_objAccesoBD,
+                                           const clsAccesoBD& p_objAccesoWhere) {
+  return plataforma::Atrapar(
+      "clsConexionBD", "strSQLSelectExt", std::string(),
+      [&] {
+        p_objAccesoBD.intClaveActiva(0);
+        const std::string plantilla = p_objAccesoBD.strSQLPreSelect(kMarcaClave, false) +
+                                      p_objAccesoWhere.strSQLPreWhere(kMarcaClave) +
+                                      p_objAccesoBD.strSQLOrderBy();
+        return strSQLSelect(p_objAccesoWhere, nullptr, plantilla);
+      },
+      [&] { MostrarError("strSQLSelectExt"); });
 }
 
 void clsConexionBD::LLenarRegistro(clsRegistro& p_objRegistro, const clsAccesoBD& p_objAccesoBD,
                                    const pf::dao::Recordset& p_rcsRecordSet) {
-  plataforma::Ejecutar("clsConexionBD", "LLenarRegistro", [&] {
-    interno::CopiaDeFila(p_objRegistro.objDefinicion().get(), p_objAccesoBD, p_rcsRecordSet).Copiar(p_objRegistro);
-  }, [&] { MostrarError("LLenarRegistro"); });
+  plataforma::Ejecutar(
+      "clsConexionBD", "LLenarRegistro",
+      [&] {
+        interno::CopiaDeFila(p_objRegistro.objDefinicion().get(), p_objAccesoBD, p_rcsRecordSet)
+            .Copiar(p_objRegistro);
+      },
+      [&] { MostrarError("LLenarRegistro"); });
 }
 
 int16_t clsConexionBD::intLoadRegistro(const std::shared_ptr<clsRegistro>& p_objRegistro,
                                        const std::shared_ptr<clsAccesoBD>& p_objAccesoBD) {
-  return plataforma::Atrapar("clsConexionBD", "intLoadRegistro", int16_t{0}, [&]() -> int16_t {
-    if (!p_objRegistro || !p_objAccesoBD) pf::Raise(pf::vbErrObjeto);
-    const std::string sql = strSQLSelect(*p_objAccesoBD, p_objRegistro.get(), "");
-    auto filas = rstSQLRecordSet(sql, bdRstUniDireccional);
-    if (!filas || filas->Eof()) return 0;
-    p_objRegistro->Clear();
-    LLenarRegistro(*p_objRegistro, *p_objAccesoBD, *filas);
-    filas->Close();
-    return 1;
-  }, [&] { MostrarError("intLoadRegistro"); });
+  return plataforma::Atrapar(
+      "clsConexionBD", "intLoadRegistro", int16_t{0},
+      [&]() -> int16_t {
+        if (!p_objRegistro || !p_objAccesoBD) pf::Raise(pf::vbErrObjeto);
+        const std::string sql = strSQLSelect(*p_objAccesoBD, p_objRegistro.get(), "");
+        auto filas = rstSQLRecordSet(sql, bdRstUniDireccional);
+        if (!filas || filas->Eof()) return 0;
+        p_objRegistro->Clear();
+        LLenarRegistro(*p_objRegistro, *p_objAccesoBD, *filas);
+        filas->Close();
+        return 1;
+      },
+      [&] { MostrarError("intLoadRegistro"); });
 }
 
 int16_t clsConexionBD::intLoadListaRegistros(const std::shared_ptr<clsListaRegistros>& p_objLista,
@@ -400,8 +434,9 @@ int16_t clsConexionBD::intLoadListaRegistros(const std::shared_ptr<clsListaRegis
     // The count is 16-bit: the row after the 32767th is an overflow.
     if (cuenta == INT16_MAX) pf::Raise(pf::vbErrDesbordamiento);
     clsRegistro& registro = p_objLista->AnadirRegistro();
-    plataforma::Ejecutar("clsConexionBD", "LLenarRegistro", [&] { copia.Trasladar(registro); },
-                         [&] { MostrarError("LLenarRegistro"); });
+    plataforma::Ejecutar(
+        "clsConexionBD", "LLenarRegistro", [&] { copia.Trasladar(registro); },
+        [&] { MostrarError("LLenarRegistro"); });
     ++cuenta;
   }
   filas->Close();
@@ -437,53 +472,63 @@ bool clsConexionBD::booGuardar(const clsAccesoBD& p_objAccesoBD, const clsRegist
 }
 
 int16_t clsConexionBD::intSaveRegistro(const std::shared_ptr<clsRegistro>& p_objRegistro,
-                                       const std::shared_ptr<clsAccesoBD>& p_objAccesoBD, accbdModoSave p_Modo) {
-  return plataforma::Atrapar("clsConexionBD", "intSaveRegistro", int16_t{0}, [&]() -> int16_t {
-    if (!p_objRegistro || !p_objAccesoBD) pf::Raise(pf::vbErrObjeto);
-    if (p_Modo != accbdDeleteInsert) return booGuardar(*p_objAccesoBD, *p_objRegistro, p_Modo, "", "") ? 1 : 0;
-    // Delete and insert stand or fall together: a failed insert leaves the
-    // old row in place.
-    const std::string borrado = strSQLDelete(p_objAccesoBD);
-    if (booStrVacio(borrado)) RaiseSinCondicion();
-    Transaccion transaccion(objBaseDatos());
-    const int32_t mostrados = lngErroresMostrados();
-    intSQLEjecutar(borrado);
-    if (lngErroresMostrados() != mostrados) return 0;
-    if (!booGuardar(*p_objAccesoBD, *p_objRegistro, p_Modo, "", "")) return 0;
-    transaccion.Confirmar();
-    return 1;
-  }, [&] { MostrarError("intSaveRegistro"); });
+                                       const std::shared_ptr<clsAccesoBD>& p_objAccesoBD,
+                                       accbdModoSave p_Modo) {
+  return plataforma::Atrapar(
+      "clsConexionBD", "intSaveRegistro", int16_t{0},
+      [&]() -> int16_t {
+        if (!p_objRegistro || !p_objAccesoBD) pf::Raise(pf::vbErrObjeto);
+        if (p_Modo != accbdDeleteInsert)
+          return booGuardar(*p_objAccesoBD, *p_objRegistro, p_Modo, "", "") ? 1 : 0;
+        // Delete and insert stand or fall together: a failed insert leaves the
+        // old row in place.
+        const std::string borrado = strSQLDelete(p_objAccesoBD);
+        if (booStrVacio(borrado)) RaiseSinCondicion();
+        Transaccion transaccion(objBaseDatos());
+        const int32_t mostrados = lngErroresMostrados();
+        intSQLEjecutar(borrado);
+        if (lngErroresMostrados() != mostrados) return 0;
+        if (!booGuardar(*p_objAccesoBD, *p_objRegistro, p_Modo, "", "")) return 0;
+        transaccion.Confirmar();
+        return 1;
+      },
+      [&] { MostrarError("intSaveRegistro"); });
 }
 
 int16_t clsConexionBD::intSaveListaRegistros(const std::shared_ptr<clsListaRegistros>& p_objLista,
                                              const std::shared_ptr<clsAccesoBD>& p_objAccesoBD,
                                              accbdModoSave p_Modo) {
-  return plataforma::Atrapar("clsConexionBD", "intSaveListaRegistros", int16_t{0}, [&]() -> int16_t {
-    if (!p_objLista || !p_objAccesoBD) pf::Raise(pf::vbErrObjeto);
-    const clsAccesoBD& q = *p_objAccesoBD;
-    Transaccion transaccion(objBaseDatos());
-    if (p_Modo == accbdDeleteInsert) {
-      const std::string borrado = strSQLDelete(p_objAccesoBD);
-      if (booStrVacio(borrado)) RaiseSinCondicion();
-      const int32_t mostrados = lngErroresMostrados();
-      intSQLEjecutar(borrado);
-      if (lngErroresMostrados() != mostrados) return 0;
-    }
-    std::string insercion, actualizacion;
-    if (p_Modo == accbdInsert || p_Modo == accbdInsertSinoUpdate || p_Modo == accbdDeleteInsert)
-      insercion = q.strSQLPreInsert(kMarcaValor);
-    if (p_Modo == accbdUpdate || p_Modo == accbdInsertSinoUpdate)
-      actualizacion = q.strSQLPreUpdate(kMarcaValor, kMarcaClave);
-    for (const auto& registro : *p_objLista) {
-      if (!booGuardar(q, *registro, p_Modo, insercion, actualizacion)) return 0;
-    }
-    transaccion.Confirmar();
-    // The count is 16-bit: a longer list is written but answers 0.
-    return p_objLista->intCount() > INT16_MAX ? 0 : static_cast<int16_t>(p_objLista->intCount());
-  }, [&] { MostrarError("intSaveListaRegistros"); });
+  return plataforma::Atrapar(
+      "clsConexionBD", "intSaveListaRegistros", int16_t{0},
+      [&]() -> int16_t {
+        if (!p_objLista || !p_objAccesoBD) pf::Raise(pf::vbErrObjeto);
+        const clsAccesoBD& q = *p_objAccesoBD;
+        Transaccion transaccion(objBaseDatos());
+        if (p_Modo == accbdDeleteInsert) {
+          const std::string borrado = strSQLDelete(p_objAccesoBD);
+          if (booStrVacio(borrado)) RaiseSinCondicion();
+          const int32_t mostrados = lngErroresMostrados();
+          intSQLEjecutar(borrado);
+          if (lngErroresMostrados() != mostrados) return 0;
+        }
+        std::string insercion, actualizacion;
+        if (p_Modo == accbdInsert || p_Modo == accbdInsertSinoUpdate || p_Modo == accbdDeleteInsert)
+          insercion = q.strSQLPreInsert(kMarcaValor);
+        if (p_Modo == accbdUpdate || p_Modo == accbdInsertSinoUpdate)
+          actualizacion = q.strSQLPreUpdate(kMarcaValor, kMarcaClave);
+        for (const auto& registro : *p_objLista) {
+          if (!booGuardar(q, *registro, p_Modo, insercion, actualizacion)) return 0;
+        }
+        transaccion.Confirmar();
+        // The count is 16-bit: a longer list is written but answers 0.
+        return p_objLista->intCount() > INT16_MAX ? 0
+                                                  : static_cast<int16_t>(p_objLista->intCount());
+      },
+      [&] { MostrarError("intSaveListaRegistros"); });
 }
 
-plataforma::Variant clsConexionBD::intDeleteRegistros(const std::shared_ptr<clsAccesoBD>& p_objAccesoBD) {
+plataforma::Variant clsConexionBD::intDeleteRegistros(
+    const std::shared_ptr<clsAccesoBD>& p_objAccesoBD) {
   bool sinCondicion = false;
   const Variant borrados = plataforma::Atrapar(
       "clsConexionBD", "intDeleteRegistros", Variant(),

@@ -33,7 +33,8 @@ class clsRegistroSet;
 // Use from one thread. Statement errors are shown, not raised; the record
 // members show their failures in a box titled "[ConexionBD]" and the
 // operation.
-class clsConexionBD : public plataforma::Objeto, public std::enable_shared_from_this<clsConexionBD> {
+class clsConexionBD : public plataforma::Objeto,
+                      public std::enable_shared_from_this<clsConexionBD> {
  public:
   clsConexionBD();
   ~clsConexionBD() override;
@@ -82,16 +83,17 @@ class clsConexionBD : public plataforma::Objeto, public std::enable_shared_from_
   std::string strBloqueoCodigoError() const;
   // Opens a read-only record set (snapshot for 1, else forward-only); null
   // after an error, which the wrapper has shown.
-  std::shared_ptr<plataforma::dao::Recordset> rstSQLRecordSet(const std::string& p_strSQL,
-                                                              bdRstTipoLectura p_Tipo = bdRstUniDireccional);
+  std::shared_ptr<plataforma::dao::Recordset> rstSQLRecordSet(
+      const std::string& p_strSQL, bdRstTipoLectura p_Tipo = bdRstUniDireccional);
   // Runs an action statement; returns the rows changed, 0 after an error.
   int16_t intSQLEjecutar(const std::string& p_strSQL);
   // Returns a cursor that loads each row of the query object's SELECT into
   // the record; with p_objAccesoWhere its key gives the conditions.
-  std::shared_ptr<clsRegistroSet> objCrearRegistroSet(const std::shared_ptr<clsRegistro>& p_objRegistro,
-                                                      const std::shared_ptr<clsAccesoBD>& p_objAccesoBD,
-                                                      const std::shared_ptr<clsAccesoBD>& p_objAccesoWhere = nullptr,
-                                                      bdRstTipoLectura p_Tipo = bdRstUniDireccional);
+  std::shared_ptr<clsRegistroSet> objCrearRegistroSet(
+      const std::shared_ptr<clsRegistro>& p_objRegistro,
+      const std::shared_ptr<clsAccesoBD>& p_objAccesoBD,
+      const std::shared_ptr<clsAccesoBD>& p_objAccesoWhere = nullptr,
+      bdRstTipoLectura p_Tipo = bdRstUniDireccional);
   // Returns the rows of a statement, each a collection of its column values
   // keyed by column name; raises 91 when the record set did not open.
   std::shared_ptr<plataforma::Collection> colSQLCrearVista(const std::string& p_strSQL);
@@ -120,7 +122,8 @@ class clsConexionBD : public plataforma::Objeto, public std::enable_shared_from_
   int16_t intSaveRegistro(const std::shared_ptr<clsRegistro>& p_objRegistro,
                           const std::shared_ptr<clsAccesoBD>& p_objAccesoBD, accbdModoSave p_Modo);
   int16_t intSaveListaRegistros(const std::shared_ptr<clsListaRegistros>& p_objLista,
-                                const std::shared_ptr<clsAccesoBD>& p_objAccesoBD, accbdModoSave p_Modo);
+                                const std::shared_ptr<clsAccesoBD>& p_objAccesoBD,
+                                accbdModoSave p_Modo);
   // Deletes the rows of the active key; the count as a 16-bit integer, 0
   // when the key makes no condition, empty after an error.
   plataforma::Variant intDeleteRegistros(const std::shared_ptr<clsAccesoBD>& p_objAccesoBD);
@@ -150,14 +153,15 @@ class clsConexionBD : public plataforma::Objeto, public std::enable_shared_from_
                            const std::string& p_strPlantilla);
   std::string strSQLSelectExt(clsAccesoBD& p_objAccesoBD, const clsAccesoBD& p_objAccesoWhere);
   QZDATOS_INTERNO void LLenarRegistro(clsRegistro& p_objRegistro, const clsAccesoBD& p_objAccesoBD,
-                      const plataforma::dao::Recordset& p_rcsRecordSet);
+                                      const plataforma::dao::Recordset& p_rcsRecordSet);
 
  private:
   QZDATOS_INTERNO interno::clsBaseDatos& objBaseDatos();
   void MostrarError(const std::string& p_strOperacion) const;
   void CerrarBloqueador();
-  bool booGuardar(const clsAccesoBD& p_objAccesoBD, const clsRegistro& p_objRegistro, accbdModoSave p_Modo,
-                  const std::string& p_strInsert, const std::string& p_strUpdate);
+  bool booGuardar(const clsAccesoBD& p_objAccesoBD, const clsRegistro& p_objRegistro,
+                  accbdModoSave p_Modo, const std::string& p_strInsert,
+                  const std::string& p_strUpdate);
 
   std::string strNombre_;
   std::string strOrigenDatos_;

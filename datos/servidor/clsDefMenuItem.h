@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "plataforma/Objeto.h"
 #include "datos/Exporta.h"
+#include "plataforma/Objeto.h"
 
 namespace QZDATOS_API QZDatos {
 

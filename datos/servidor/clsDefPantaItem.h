@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "plataforma/Objeto.h"
 #include "datos/Exporta.h"
+#include "plataforma/Objeto.h"
 
 namespace QZDatos::interno {
 class LlaveDefiniciones;

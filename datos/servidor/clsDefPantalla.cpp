@@ -37,11 +37,13 @@ void clsDefPantalla::AddDefListView(std::shared_ptr<plataforma::Collection> p_ob
   Adjuntar(colDefListViews_, std::move(p_objDefListView), p_strClave);
 }
 
-std::shared_ptr<plataforma::Collection> clsDefPantalla::objDefGrid(const std::string& p_strClave) const {
+std::shared_ptr<plataforma::Collection> clsDefPantalla::objDefGrid(
+    const std::string& p_strClave) const {
   return Adjunta(colDefGrids_, p_strClave);
 }
 
-std::shared_ptr<plataforma::Collection> clsDefPantalla::objDefListView(const std::string& p_strClave) const {
+std::shared_ptr<plataforma::Collection> clsDefPantalla::objDefListView(
+    const std::string& p_strClave) const {
   return Adjunta(colDefListViews_, p_strClave);
 }
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "datos/Exporta.h"
 #include "datos/servidor/clsDefPantaItem.h"
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
-#include "datos/Exporta.h"
 
 namespace QZDatos::interno {
 class LlaveDefiniciones;
@@ -33,7 +33,8 @@ class clsDefPantalla : public plataforma::Objeto {
   const std::string& strTitulo() const { return strTitulo_; }
   // Attaches a column definition under a key; a key already used keeps the
   // first one.
-  void AddDefGrid(std::shared_ptr<plataforma::Collection> p_objDefGrid, const std::string& p_strClave);
+  void AddDefGrid(std::shared_ptr<plataforma::Collection> p_objDefGrid,
+                  const std::string& p_strClave);
   void AddDefListView(std::shared_ptr<plataforma::Collection> p_objDefListView,
                       const std::string& p_strClave);
   std::shared_ptr<plataforma::Collection> objDefGrid(const std::string& p_strClave) const;
@@ -49,12 +50,14 @@ class clsDefPantalla : public plataforma::Objeto {
   Items::const_iterator begin() const { return items_.begin(); }
   Items::const_iterator end() const { return items_.end(); }
   int32_t intCount() const { return static_cast<int32_t>(items_.size()); }
-  std::shared_ptr<clsDefPantaItem> objDefItem(const std::string& p_strControl, int16_t p_intIndex) const;
+  std::shared_ptr<clsDefPantaItem> objDefItem(const std::string& p_strControl,
+                                              int16_t p_intIndex) const;
   // The item named by the strAsociado of the control's item.
   std::shared_ptr<clsDefPantaItem> objDefItemAsociado(const std::string& p_strControl,
                                                       int16_t p_intIndex) const;
   // The first item bound to that record field; null when none.
-  std::shared_ptr<clsDefPantaItem> objDefItemByOrigenDato(const plataforma::Variant& p_strOrigenDato) const;
+  std::shared_ptr<clsDefPantaItem> objDefItemByOrigenDato(
+      const plataforma::Variant& p_strOrigenDato) const;
 
   // Inside QZDatos only (the screen loader):
   // Each setter asks for the key that only QZDatos' own code can make.
@@ -70,7 +73,8 @@ class clsDefPantalla : public plataforma::Objeto {
 
  private:
   static void Adjuntar(std::shared_ptr<plataforma::Collection>& destino,
-                       std::shared_ptr<plataforma::Collection> definicion, const std::string& clave);
+                       std::shared_ptr<plataforma::Collection> definicion,
+                       const std::string& clave);
   static std::shared_ptr<plataforma::Collection> Adjunta(
       const std::shared_ptr<plataforma::Collection>& origen, const std::string& clave);
   std::shared_ptr<clsDefPantaItem> ItemPorClave(const std::string& clave) const;

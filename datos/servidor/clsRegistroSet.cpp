@@ -21,7 +21,8 @@ constexpr int kMaximoReintentos = 5;
 
 clsRegistroSet::~clsRegistroSet() { Cerrar(); }
 
-void clsRegistroSet::AbrirCursor(std::shared_ptr<clsRegistro> p_objRegistro, std::shared_ptr<clsAccesoBD> p_objAccesoBD,
+void clsRegistroSet::AbrirCursor(std::shared_ptr<clsRegistro> p_objRegistro,
+                                 std::shared_ptr<clsAccesoBD> p_objAccesoBD,
                                  const std::string& p_strSQL, bdRstTipoLectura p_Tipo) {
   plataforma::Ejecutar("clsRegistroSet", "AbrirCursor", [&] {
     objAccesoBD_ = std::move(p_objAccesoBD);
@@ -116,6 +117,8 @@ void clsRegistroSet::Cerrar() {
   objRegistro_.reset();
 }
 
-void clsRegistroSet::objConexionBD(std::shared_ptr<clsConexionBD> conexion) { objConexionBD_ = std::move(conexion); }
+void clsRegistroSet::objConexionBD(std::shared_ptr<clsConexionBD> conexion) {
+  objConexionBD_ = std::move(conexion);
+}
 
 }  // namespace QZDatos

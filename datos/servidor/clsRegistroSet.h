@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "datos/Exporta.h"
 #include "datos/servidor/bdRstTipoLectura.h"
 #include "plataforma/Objeto.h"
-#include "datos/Exporta.h"
 
 namespace plataforma::dao {
 class Recordset;
@@ -52,8 +52,9 @@ class clsRegistroSet : public plataforma::Objeto {
   QZDATOS_INTERNO void objConexionBD(std::shared_ptr<clsConexionBD> conexion);
   // Opens the record set of the statement (the query object's SELECT when
   // blank) and loads its first row; any failure leaves the cursor empty.
-  QZDATOS_INTERNO void AbrirCursor(std::shared_ptr<clsRegistro> p_objRegistro, std::shared_ptr<clsAccesoBD> p_objAccesoBD,
-                   const std::string& p_strSQL, bdRstTipoLectura p_Tipo);
+  QZDATOS_INTERNO void AbrirCursor(std::shared_ptr<clsRegistro> p_objRegistro,
+                                   std::shared_ptr<clsAccesoBD> p_objAccesoBD,
+                                   const std::string& p_strSQL, bdRstTipoLectura p_Tipo);
 
  private:
   void CargarActual();

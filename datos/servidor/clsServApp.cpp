@@ -8,11 +8,11 @@
 #include "datos/modelo/clsDefRegistro.h"
 #include "datos/modelo/clsListaValores.h"
 #include "datos/modelo/clsTiposLista.h"
+#include "datos/modelo/interno/LiteralSQL.h"
 #include "datos/servidor/clsConexionBD.h"
 #include "datos/servidor/clsDefPantalla.h"
 #include "datos/servidor/clstablaValores.h"
 #include "datos/servidor/interno/CargaDefiniciones.h"
-#include "datos/modelo/interno/LiteralSQL.h"
 #include "datos/servidor/interno/SentenciasServidor.h"
 #include "datos/servidor/interno/clsCacheObjetos.h"
 #include "plataforma/Atrapar.h"
@@ -69,7 +69,8 @@ uint8_t Digitos(const QZBase::clsColPropiedades& fila, const char* columna) {
 }  // namespace
 
 clsServApp::clsServApp()
-    : objAppBD_(std::make_shared<clsConexionBD>()), objCache_(std::make_unique<interno::clsCacheObjetos>()) {}
+    : objAppBD_(std::make_shared<clsConexionBD>()),
+      objCache_(std::make_unique<interno::clsCacheObjetos>()) {}
 
 clsServApp::~clsServApp() {
   plataforma::Ignorar([&] {
@@ -87,7 +88,9 @@ clsServApp::~clsServApp() {
 
 int32_t clsServApp::lngMaxNumObjetosCache() const { return objCache_->lngMaxNumObjetosCache(); }
 
-void clsServApp::lngMaxNumObjetosCache(const int32_t& p_lngMax) { objCache_->lngMaxNumObjetosCache(p_lngMax); }
+void clsServApp::lngMaxNumObjetosCache(const int32_t& p_lngMax) {
+  objCache_->lngMaxNumObjetosCache(p_lngMax);
+}
 
 template <class T>
 std::shared_ptr<T> clsServApp::objObjetoCache(const std::string& p_strClave) const {
@@ -99,18 +102,22 @@ std::shared_ptr<T> clsServApp::objObjetoCache(const std::string& p_strClave) con
 // `p_completar`. A failure shows its box under the origin made of `p_origen`
 // and answers null.
 template <class T, class Leer, class Completar>
-std::shared_ptr<T> clsServApp::objDefinicion(std::initializer_list<std::string_view> p_clave, int32_t p_lngTipo,
+std::shared_ptr<T> clsServApp::objDefinicion(std::initializer_list<std::string_view> p_clave,
+                                             int32_t p_lngTipo,
                                              std::initializer_list<std::string_view> p_origen,
                                              const Leer& p_leer, const Completar& p_completar) {
-  return plataforma::Atrapar("clsServApp", "objDefinicion", std::shared_ptr<T>(), [&]() -> std::shared_ptr<T> {
-    const std::string clave = Unir(p_clave);
-    if (auto cacheada = objObjetoCache<T>(clave)) return cacheada;
-    std::shared_ptr<T> definicion = p_leer();
-    if (!definicion) return nullptr;
-    objCache_->Add(definicion, clave, p_lngTipo);
-    p_completar(*definicion);
-    return definicion;
-  }, [&] { TratarError(Unir(p_origen)); });
+  return plataforma::Atrapar(
+      "clsServApp", "objDefinicion", std::shared_ptr<T>(),
+      [&]() -> std::shared_ptr<T> {
+        const std::string clave = Unir(p_clave);
+        if (auto cacheada = objObjetoCache<T>(clave)) return cacheada;
+        std::shared_ptr<T> definicion = p_leer();
+        if (!definicion) return nullptr;
+        objCache_->Add(definicion, clave, p_lngTipo);
+        p_completar(*definicion);
+        return definicion;
+      },
+      [&] { TratarError(Unir(p_origen)); });
 }
 
 std::shared_ptr<Collection> clsServApp::Vista(const std::string& p_strSQL) const {
@@ -147,7 +154,8 @@ void clsServApp::CargarTipos() {
   }
 }
 
-std::shared_ptr<Collection> clsServApp::Cargar(const Collection& p_colFilas, const char* p_strColumnaClave) {
+std::shared_ptr<Collection> clsServApp::Cargar(const Collection& p_colFilas,
+                                               const char* p_strColumnaClave) {
   auto coleccion = std::make_shared<Collection>();
   QZBase::clsColPropiedades fila;
   for (const auto& elemento : p_colFilas) {
@@ -158,40 +166,48 @@ std::shared_ptr<Collection> clsServApp::Cargar(const Collection& p_colFilas, con
 }
 
 void clsServApp::Abrir() {
-  plataforma::Ejecutar("clsServApp", "Abrir", [&] {
-    // Definitions built on the former catalogue would keep its types (an
-    // amount column keeping the decimals of the former currency).
-    objCache_->Clear();
-    CargarTipos();
-    colIdiomas_ = Cargar(*Vista(Sql::strIdiomas()), "idClave");
-    if (!objIdioma_) objIdioma_ = std::make_shared<QZBase::clsColPropiedades>();
-    auto primera = colIdiomas_->Item(Variant(int32_t{1})).Objeto_<Collection>();
-    // The code becomes part of column names, at start-up as on a change.
-    QZBase::clsColPropiedades lector;
-    lector.colPropiedades(primera);
-    if (!Sql::booCodigoIdioma(lector.strPropiedad(Variant("idClave")))) {
-      plataforma::Raise(plataforma::vbErrLlamadaNoValida, "ServApp");
-    }
-    filaIdioma_ = primera;
-    objIdioma_->colPropiedades(filaIdioma_);
-    strIdioma(objIdioma_->strPropiedad(Variant("idClave")));
-    colMonedas_ = Cargar(*Vista(Sql::strMonedas()), "moClave");
-    if (!objMoneda_) objMoneda_ = std::make_shared<QZBase::clsColPropiedades>();
-    filaMoneda_ = colMonedas_->Item(Variant(int32_t{1})).Objeto_<Collection>();
-    objMoneda_->colPropiedades(filaMoneda_);
-    strMoneda(objMoneda_->strPropiedad(Variant("moClave")));
-  }, [&] { TratarError("[ServApp]: Iniciar"); });
+  plataforma::Ejecutar(
+      "clsServApp", "Abrir",
+      [&] {
+        // Definitions built on the former catalogue would keep its types (an
+        // amount column keeping the decimals of the former currency).
+        objCache_->Clear();
+        CargarTipos();
+        colIdiomas_ = Cargar(*Vista(Sql::strIdiomas()), "idClave");
+        if (!objIdioma_) objIdioma_ = std::make_shared<QZBase::clsColPropiedades>();
+        auto primera = colIdiomas_->Item(Variant(int32_t{1})).Objeto_<Collection>();
+        // The code becomes part of column names, at start-up as on a change.
+        QZBase::clsColPropiedades lector;
+        lector.colPropiedades(primera);
+        if (!Sql::booCodigoIdioma(lector.strPropiedad(Variant("idClave")))) {
+          plataforma::Raise(plataforma::vbErrLlamadaNoValida, "ServApp");
+        }
+        filaIdioma_ = primera;
+        objIdioma_->colPropiedades(filaIdioma_);
+        strIdioma(objIdioma_->strPropiedad(Variant("idClave")));
+        colMonedas_ = Cargar(*Vista(Sql::strMonedas()), "moClave");
+        if (!objMoneda_) objMoneda_ = std::make_shared<QZBase::clsColPropiedades>();
+        filaMoneda_ = colMonedas_->Item(Variant(int32_t{1})).Objeto_<Collection>();
+        objMoneda_->colPropiedades(filaMoneda_);
+        strMoneda(objMoneda_->strPropiedad(Variant("moClave")));
+      },
+      [&] { TratarError("[ServApp]: Iniciar"); });
 }
 
 std::shared_ptr<clsDefRegistro> clsServApp::objGetDefRegistro(const std::string& p_strNombre,
                                                               bool p_booCargaRecursiva,
                                                               const std::string& p_strDefRegTabla) {
-  return plataforma::Atrapar("clsServApp", "objGetDefRegistro", std::shared_ptr<clsDefRegistro>(), [&]() -> std::shared_ptr<clsDefRegistro> {
-    if (auto cacheada = objObjetoCache<clsDefRegistro>("DefReg$" + p_strNombre)) return cacheada;
-    auto definicion = LeerDefRegistro(p_strNombre, p_strDefRegTabla);
-    if (definicion && p_booCargaRecursiva) CargarSubDefiniciones(*definicion, p_strNombre, p_strDefRegTabla);
-    return definicion;
-  }, [&] { TratarError("[ServApp]: objGetDefRegistro, " + p_strNombre); });
+  return plataforma::Atrapar(
+      "clsServApp", "objGetDefRegistro", std::shared_ptr<clsDefRegistro>(),
+      [&]() -> std::shared_ptr<clsDefRegistro> {
+        if (auto cacheada = objObjetoCache<clsDefRegistro>("DefReg$" + p_strNombre))
+          return cacheada;
+        auto definicion = LeerDefRegistro(p_strNombre, p_strDefRegTabla);
+        if (definicion && p_booCargaRecursiva)
+          CargarSubDefiniciones(*definicion, p_strNombre, p_strDefRegTabla);
+        return definicion;
+      },
+      [&] { TratarError("[ServApp]: objGetDefRegistro, " + p_strNombre); });
 }
 
 std::shared_ptr<clsDefRegistro> clsServApp::LeerDefRegistro(const std::string& p_strNombre,
@@ -207,7 +223,8 @@ std::shared_ptr<clsDefRegistro> clsServApp::LeerDefRegistro(const std::string& p
 // definitions must not exhaust the machine's stack. Each definition is
 // visited once, so definitions that name each other end the walk even when
 // the cache could not keep them.
-void clsServApp::CargarSubDefiniciones(const clsDefRegistro& p_objDefRegistro, const std::string& p_strNombre,
+void clsServApp::CargarSubDefiniciones(const clsDefRegistro& p_objDefRegistro,
+                                       const std::string& p_strNombre,
                                        const std::string& p_strDefRegTabla) {
   struct Nivel {
     std::vector<Carga::SubDefinicion> subs;
@@ -232,29 +249,35 @@ void clsServApp::CargarSubDefiniciones(const clsDefRegistro& p_objDefRegistro, c
 // Loads one sub-definition and gives the ones it names in turn. A cached one
 // gives none, as its own load took care of them; a failure shows the box
 // under its name and the walk goes on with the next.
-std::vector<Carga::SubDefinicion> clsServApp::SubDefinicionesNuevas(const Carga::SubDefinicion& p_sub) {
-  return plataforma::Atrapar("clsServApp", "SubDefinicionesNuevas", std::vector<Carga::SubDefinicion>(), [&]() -> std::vector<Carga::SubDefinicion> {
-    if (objObjetoCache<clsDefRegistro>("DefReg$" + p_sub.nombre)) return {};
-    auto definicion = LeerDefRegistro(p_sub.nombre, p_sub.tabla);
-    if (!definicion) return {};
-    return Carga::SubDefiniciones(*definicion, p_sub.tabla);
-  }, [&] { TratarError("[ServApp]: objGetDefRegistro, " + p_sub.nombre); });
+std::vector<Carga::SubDefinicion> clsServApp::SubDefinicionesNuevas(
+    const Carga::SubDefinicion& p_sub) {
+  return plataforma::Atrapar(
+      "clsServApp", "SubDefinicionesNuevas", std::vector<Carga::SubDefinicion>(),
+      [&]() -> std::vector<Carga::SubDefinicion> {
+        if (objObjetoCache<clsDefRegistro>("DefReg$" + p_sub.nombre)) return {};
+        auto definicion = LeerDefRegistro(p_sub.nombre, p_sub.tabla);
+        if (!definicion) return {};
+        return Carga::SubDefiniciones(*definicion, p_sub.tabla);
+      },
+      [&] { TratarError("[ServApp]: objGetDefRegistro, " + p_sub.nombre); });
 }
 
 std::shared_ptr<clsDefAccesoBD> clsServApp::objGetDefAccesoBD(const std::string& p_strNombre,
                                                               const std::string& p_strDefBDTabla) {
   return objDefinicion<clsDefAccesoBD>(
-      {"DefAccBD$", p_strDefBDTabla, p_strNombre}, kTipoOtros, {"[ServApp]: objGetDefAccesoBD, ", p_strNombre},
+      {"DefAccBD$", p_strDefBDTabla, p_strNombre}, kTipoOtros,
+      {"[ServApp]: objGetDefAccesoBD, ", p_strNombre},
       [&] {
-        auto filas = Vista(Sql::strDefinicion(p_strDefBDTabla, "daNombre", p_strNombre, "daPosicion"));
+        auto filas =
+            Vista(Sql::strDefinicion(p_strDefBDTabla, "daNombre", p_strNombre, "daPosicion"));
         return Carga::DefAccesoBD(*filas, objTiposLista_);
       },
       kSinCompletar);
 }
 
-std::shared_ptr<clsListaValores> clsServApp::objGetListaValores(const std::string& p_strNombre,
-                                                                const std::string& p_strListasValoresTabla,
-                                                                const bool& p_booCache) {
+std::shared_ptr<clsListaValores> clsServApp::objGetListaValores(
+    const std::string& p_strNombre, const std::string& p_strListasValoresTabla,
+    const bool& p_booCache) {
   const std::string clave = "LisVal$" + p_strNombre;
   if (p_booCache) {
     if (auto cacheada = objObjetoCache<clsListaValores>(clave)) return cacheada;
@@ -277,7 +300,8 @@ std::shared_ptr<clsDefPantalla> clsServApp::objGetDefPantalla(const std::string&
   return objDefinicion<clsDefPantalla>(
       {"DefPan$", p_strNombre}, kTipoPantallas, {"[ServApp]: objGetDefPantalla"},
       [&] {
-        auto filas = Vista(Sql::strDefinicion(p_strDefPanTabla, "dpNombre", p_strNombre, "dpPosicion"));
+        auto filas =
+            Vista(Sql::strDefinicion(p_strDefPanTabla, "dpNombre", p_strNombre, "dpPosicion"));
         return Carga::DefPantalla(*filas, objTiposLista_, strIdioma(),
                                   [this](const std::string& lista) { return ListaDeTipo(lista); });
       },
@@ -303,7 +327,8 @@ std::shared_ptr<Collection> clsServApp::objGetDefGrid(const std::string& p_strNo
   return objDefinicion<Collection>(
       {"DefGrd$", p_strNombre}, kTipoOtros, {"[ServApp]: objGetDefGrid"},
       [&] {
-        auto filas = Vista(Sql::strDefinicion(p_strDefGridTabla, "dgNombre", p_strNombre, "dgPosicion"));
+        auto filas =
+            Vista(Sql::strDefinicion(p_strDefGridTabla, "dgNombre", p_strNombre, "dgPosicion"));
         return Carga::DefGrid(Carga::TipoGrid::Grid, *filas, objTiposLista_, strIdioma(), nullptr);
       },
       kSinCompletar);
@@ -314,7 +339,8 @@ std::shared_ptr<Collection> clsServApp::objGetDefEGrid(const std::string& p_strN
   return objDefinicion<Collection>(
       {"DefEGrd$", p_strNombre}, kTipoPantallas, {"[ServApp]: objGetDefEGrid"},
       [&] {
-        auto filas = Vista(Sql::strDefinicion(p_strDefEGridTabla, "dgNombre", p_strNombre, "dgPosicion"));
+        auto filas =
+            Vista(Sql::strDefinicion(p_strDefEGridTabla, "dgNombre", p_strNombre, "dgPosicion"));
         return Carga::DefGrid(Carga::TipoGrid::EGrid, *filas, objTiposLista_, strIdioma(),
                               [this](const std::string& lista) { return ListaDeTipo(lista); });
       },
@@ -326,8 +352,10 @@ std::shared_ptr<Collection> clsServApp::objGetDefListView(const std::string& p_s
   return objDefinicion<Collection>(
       {"DefLsv$", p_strNombre}, kTipoPantallas, {"[ServApp]: objGetDefListView"},
       [&] {
-        auto filas = Vista(Sql::strDefinicion(p_strDefGridTabla, "dgNombre", p_strNombre, "dgPosicion"));
-        return Carga::DefGrid(Carga::TipoGrid::ListView, *filas, objTiposLista_, strIdioma(), nullptr);
+        auto filas =
+            Vista(Sql::strDefinicion(p_strDefGridTabla, "dgNombre", p_strNombre, "dgPosicion"));
+        return Carga::DefGrid(Carga::TipoGrid::ListView, *filas, objTiposLista_, strIdioma(),
+                              nullptr);
       },
       kSinCompletar);
 }
@@ -345,17 +373,20 @@ std::shared_ptr<Collection> clsServApp::objGetDefMenu(const std::string& p_strNo
 
 // Never fails: a server that no shared pointer owns gives a table without
 // server, whose look-ups then raise 91 to their caller.
-std::shared_ptr<clstablaValores> clsServApp::objTablaValores(const std::string& p_strNombre) noexcept {
-  return plataforma::Atrapar("clsServApp", "objTablaValores", std::shared_ptr<clstablaValores>(), [&] {
-    auto tabla = std::make_shared<clstablaValores>();
-    tabla->strNombre(p_strNombre);
-    tabla->objServApp(weak_from_this().lock());
-    return tabla;
-  });
+std::shared_ptr<clstablaValores> clsServApp::objTablaValores(
+    const std::string& p_strNombre) noexcept {
+  return plataforma::Atrapar("clsServApp", "objTablaValores", std::shared_ptr<clstablaValores>(),
+                             [&] {
+                               auto tabla = std::make_shared<clstablaValores>();
+                               tabla->strNombre(p_strNombre);
+                               tabla->objServApp(weak_from_this().lock());
+                               return tabla;
+                             });
 }
 
 std::string clsServApp::strMensaje(const std::string& p_strBloque, const std::string& p_strCodigo,
-                                   const std::string& p_strIdioma, const std::string& p_strMensajeTabla) {
+                                   const std::string& p_strIdioma,
+                                   const std::string& p_strMensajeTabla) {
   return plataforma::Atrapar("clsServApp", "strMensaje", std::string(), [&]() -> std::string {
     const std::string idioma = p_strIdioma.empty() ? strIdioma() : p_strIdioma;
     const std::string sql = Sql::strMensaje(p_strMensajeTabla, p_strBloque, p_strCodigo, idioma);
@@ -368,20 +399,23 @@ std::string clsServApp::strMensaje(const std::string& p_strBloque, const std::st
 }
 
 std::shared_ptr<Collection> clsServApp::colMensajes(const std::string& p_strBloque) {
-  return plataforma::Atrapar("clsServApp", "colMensajes", std::shared_ptr<Collection>(), [&]() -> std::shared_ptr<Collection> {
-    const std::string columna = Sql::strColumnaIdioma("meTexto", strIdioma());
-    if (!objAppBD_) return nullptr;
-    auto rs = objAppBD_->rstSQLRecordSet(Sql::strMensajes(p_strBloque, strIdioma()), bdRstUniDireccional);
-    CierreRecordset cierre(rs);
-    if (!rs) return nullptr;
-    auto mensajes = std::make_shared<Collection>();
-    for (; !rs->Eof(); rs->MoveNext()) {
-      mensajes->Add(Variant(plataforma::CStr(rs->Fields(columna)->Value())),
-                    Variant(plataforma::CStr(rs->Fields("meCodigo")->Value())));
-    }
-    if (mensajes->Count() == 0) return nullptr;
-    return mensajes;
-  });
+  return plataforma::Atrapar(
+      "clsServApp", "colMensajes", std::shared_ptr<Collection>(),
+      [&]() -> std::shared_ptr<Collection> {
+        const std::string columna = Sql::strColumnaIdioma("meTexto", strIdioma());
+        if (!objAppBD_) return nullptr;
+        auto rs = objAppBD_->rstSQLRecordSet(Sql::strMensajes(p_strBloque, strIdioma()),
+                                             bdRstUniDireccional);
+        CierreRecordset cierre(rs);
+        if (!rs) return nullptr;
+        auto mensajes = std::make_shared<Collection>();
+        for (; !rs->Eof(); rs->MoveNext()) {
+          mensajes->Add(Variant(plataforma::CStr(rs->Fields(columna)->Value())),
+                        Variant(plataforma::CStr(rs->Fields("meCodigo")->Value())));
+        }
+        if (mensajes->Count() == 0) return nullptr;
+        return mensajes;
+      });
 }
 
 std::string clsServApp::strMoneda() const {

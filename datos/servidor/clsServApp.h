@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "datos/Exporta.h"
 #include "plataforma/Collection.h"
 #include "plataforma/Objeto.h"
-#include "datos/Exporta.h"
 
 namespace QZBase {
 class clsColPropiedades;
@@ -60,34 +60,34 @@ class clsServApp : public plataforma::Objeto, public std::enable_shared_from_thi
   // The record definition of that name, from the cache or the table; null
   // when the table has no rows for it. With p_booCargaRecursiva the record
   // definitions of its REG and LREG fields are cached too.
-  std::shared_ptr<clsDefRegistro> objGetDefRegistro(const std::string& p_strNombre,
-                                                    bool p_booCargaRecursiva = false,
-                                                    const std::string& p_strDefRegTabla = "DefRegistros");
+  std::shared_ptr<clsDefRegistro> objGetDefRegistro(
+      const std::string& p_strNombre, bool p_booCargaRecursiva = false,
+      const std::string& p_strDefRegTabla = "DefRegistros");
   // The access definition of that name; empty (and cached) when the table
   // has no rows for it.
-  std::shared_ptr<clsDefAccesoBD> objGetDefAccesoBD(const std::string& p_strNombre,
-                                                    const std::string& p_strDefBDTabla = "DefAccesoBD");
+  std::shared_ptr<clsDefAccesoBD> objGetDefAccesoBD(
+      const std::string& p_strNombre, const std::string& p_strDefBDTabla = "DefAccesoBD");
   // The screen of that name with the column definitions of its grids, edit
   // grids and list views attached; empty when the table has no rows for it.
-  std::shared_ptr<clsDefPantalla> objGetDefPantalla(const std::string& p_strNombre,
-                                                    const std::string& p_strDefPanTabla = "DefPantallas");
+  std::shared_ptr<clsDefPantalla> objGetDefPantalla(
+      const std::string& p_strNombre, const std::string& p_strDefPanTabla = "DefPantallas");
   // Column definitions: keyed collections of clsDefGridItem in row order;
   // empty when the table has no rows for the name.
-  std::shared_ptr<plataforma::Collection> objGetDefGrid(const std::string& p_strNombre,
-                                                        const std::string& p_strDefGridTabla = "DefGrids");
-  std::shared_ptr<plataforma::Collection> objGetDefEGrid(const std::string& p_strNombre,
-                                                         const std::string& p_strDefEGridTabla = "DefEGrids");
-  std::shared_ptr<plataforma::Collection> objGetDefListView(const std::string& p_strNombre,
-                                                            const std::string& p_strDefGridTabla = "DefGrids");
+  std::shared_ptr<plataforma::Collection> objGetDefGrid(
+      const std::string& p_strNombre, const std::string& p_strDefGridTabla = "DefGrids");
+  std::shared_ptr<plataforma::Collection> objGetDefEGrid(
+      const std::string& p_strNombre, const std::string& p_strDefEGridTabla = "DefEGrids");
+  std::shared_ptr<plataforma::Collection> objGetDefListView(
+      const std::string& p_strNombre, const std::string& p_strDefGridTabla = "DefGrids");
   // The menus of that name (a keyed collection of keyed collections of
   // clsDefMenuItem); null when the table has no rows for it.
-  std::shared_ptr<plataforma::Collection> objGetDefMenu(const std::string& p_strNombre,
-                                                        const std::string& p_strDefMenuTabla = "DefMenus");
+  std::shared_ptr<plataforma::Collection> objGetDefMenu(
+      const std::string& p_strNombre, const std::string& p_strDefMenuTabla = "DefMenus");
   // The value list of that name in the current language; null when it has
   // no rows. Raises its failures to the caller.
-  std::shared_ptr<clsListaValores> objGetListaValores(const std::string& p_strNombre,
-                                                      const std::string& p_strListasValoresTabla = "ListasValores",
-                                                      const bool& p_booCache = true);
+  std::shared_ptr<clsListaValores> objGetListaValores(
+      const std::string& p_strNombre, const std::string& p_strListasValoresTabla = "ListasValores",
+      const bool& p_booCache = true);
   // A new code table of that name, bound to this server. Never fails.
   std::shared_ptr<clstablaValores> objTablaValores(const std::string& p_strNombre) noexcept;
   // The text of a message in the given language (the current one when
@@ -123,9 +123,10 @@ class clsServApp : public plataforma::Objeto, public std::enable_shared_from_thi
   template <class T>
   std::shared_ptr<T> objObjetoCache(const std::string& p_strClave) const;
   template <class T, class Leer, class Completar>
-  std::shared_ptr<T> objDefinicion(std::initializer_list<std::string_view> p_clave, int32_t p_lngTipo,
-                                   std::initializer_list<std::string_view> p_origen, const Leer& p_leer,
-                                   const Completar& p_completar);
+  std::shared_ptr<T> objDefinicion(std::initializer_list<std::string_view> p_clave,
+                                   int32_t p_lngTipo,
+                                   std::initializer_list<std::string_view> p_origen,
+                                   const Leer& p_leer, const Completar& p_completar);
   std::shared_ptr<plataforma::Collection> Vista(const std::string& p_strSQL) const;
   void TratarError(const std::string& p_strOrigen);
   void CargarTipos();

@@ -44,6 +44,8 @@ pf::Variant clstablaValores::strDescripcion(const std::string& p_strCodigo,
 
 void clstablaValores::strNombre(const std::string& valor) { strNombre_ = valor; }
 
-void clstablaValores::objServApp(std::shared_ptr<clsServApp> servidor) { objServApp_ = std::move(servidor); }
+void clstablaValores::objServApp(std::shared_ptr<clsServApp> servidor) {
+  objServApp_ = std::move(servidor);
+}
 
 }  // namespace QZDatos

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "datos/Exporta.h"
 #include "plataforma/Objeto.h"
 #include "plataforma/Variant.h"
-#include "datos/Exporta.h"
 
 namespace QZDATOS_API QZDatos {
 

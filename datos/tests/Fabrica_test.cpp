@@ -29,11 +29,16 @@ TEST(QZDatos_CrearObjeto, CreatesTheModelClassesCallersMayCreate) {
     const char* nombre;
     bool (*esSuClase)(const std::shared_ptr<plataforma::Objeto>&);
   } casos[] = {
-      {"colRegIncidencias", [](const auto& o) { return !!std::dynamic_pointer_cast<QZDatos::colRegIncidencias>(o); }},
-      {"clsRegIncidencia", [](const auto& o) { return !!std::dynamic_pointer_cast<QZDatos::clsRegIncidencia>(o); }},
-      {"clsDefRegistro", [](const auto& o) { return !!std::dynamic_pointer_cast<QZDatos::clsDefRegistro>(o); }},
-      {"clsDefRegistroItem", [](const auto& o) { return !!std::dynamic_pointer_cast<QZDatos::clsDefRegistroItem>(o); }},
-      {"iDefinicion", [](const auto& o) { return !!std::dynamic_pointer_cast<QZDatos::iDefinicion>(o); }},
+      {"colRegIncidencias",
+       [](const auto& o) { return !!std::dynamic_pointer_cast<QZDatos::colRegIncidencias>(o); }},
+      {"clsRegIncidencia",
+       [](const auto& o) { return !!std::dynamic_pointer_cast<QZDatos::clsRegIncidencia>(o); }},
+      {"clsDefRegistro",
+       [](const auto& o) { return !!std::dynamic_pointer_cast<QZDatos::clsDefRegistro>(o); }},
+      {"clsDefRegistroItem",
+       [](const auto& o) { return !!std::dynamic_pointer_cast<QZDatos::clsDefRegistroItem>(o); }},
+      {"iDefinicion",
+       [](const auto& o) { return !!std::dynamic_pointer_cast<QZDatos::iDefinicion>(o); }},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -43,7 +48,8 @@ TEST(QZDatos_CrearObjeto, CreatesTheModelClassesCallersMayCreate) {
   }
   std::shared_ptr<plataforma::Objeto> objeto;
   ASSERT_TRUE(QZDatos_CrearObjeto("clsDefRegistro", &objeto));
-  EXPECT_NE(nullptr, std::dynamic_pointer_cast<QZDatos::clsDefRegistro>(objeto)->objCrearRegistro());
+  EXPECT_NE(nullptr,
+            std::dynamic_pointer_cast<QZDatos::clsDefRegistro>(objeto)->objCrearRegistro());
 }
 
 }  // namespace

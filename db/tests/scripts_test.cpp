@@ -70,7 +70,8 @@ class BaseDesdeScript {
 
   std::vector<std::string> Tablas() {
     std::vector<std::string> nombres;
-    for (const auto& f : Consultar("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name")) {
+    for (const auto& f :
+         Consultar("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name")) {
       nombres.push_back(f[0]);
     }
     return nombres;
@@ -79,7 +80,8 @@ class BaseDesdeScript {
   // Column name to declared type, in table order.
   std::vector<std::pair<std::string, std::string>> Columnas(const std::string& tabla) {
     std::vector<std::pair<std::string, std::string>> columnas;
-    for (const auto& f : Consultar("PRAGMA table_info([" + tabla + "])")) columnas.emplace_back(f[1], f[2]);
+    for (const auto& f : Consultar("PRAGMA table_info([" + tabla + "])"))
+      columnas.emplace_back(f[1], f[2]);
     return columnas;
   }
 
@@ -96,8 +98,8 @@ class BaseDesdeScript {
 
   std::string Colacion(const std::string& tabla, const std::string& columna) {
     const char* colacion = nullptr;
-    sqlite3_table_column_metadata(db_, nullptr, tabla.c_str(), columna.c_str(), nullptr, &colacion, nullptr,
-                                  nullptr, nullptr);
+    sqlite3_table_column_metadata(db_, nullptr, tabla.c_str(), columna.c_str(), nullptr, &colacion,
+                                  nullptr, nullptr, nullptr);
     return colacion != nullptr ? colacion : "";
   }
 
@@ -178,29 +180,37 @@ TEST(ScriptsBD, ApplicationDatabaseHoldsEveryMetadataTableAndColumn) {
       {"Idiomas", {"idINDICE", "idClave", "idNombre"}},
       {"Monedas", {"moINDICE", "moClave", "moEnteros", "moDecimales", "moNombre", "moAbreviatura"}},
       {"Mensajes", {"meBloque", "meCodigo", "meTextoCAS", "meTextoEUS"}},
-      {"DefRegistros", {"drNombre", "drPosicion", "drCampo", "drObligatorio", "drTipo", "drContador", "drDefinicion"}},
-      {"DefAccesoBD", {"daNombre", "daPosicion", "daField", "daCampo", "daTipo", "daValor", "daOperador", "daClave"}},
-      {"ListasValores", {"lvClave", "lvIndice", "lvValorInt", "lvValorExt", "lvTextoCAS", "lvTextoEUS"}},
+      {"DefRegistros",
+       {"drNombre", "drPosicion", "drCampo", "drObligatorio", "drTipo", "drContador",
+        "drDefinicion"}},
+      {"DefAccesoBD",
+       {"daNombre", "daPosicion", "daField", "daCampo", "daTipo", "daValor", "daOperador",
+        "daClave"}},
+      {"ListasValores",
+       {"lvClave", "lvIndice", "lvValorInt", "lvValorExt", "lvTextoCAS", "lvTextoEUS"}},
       {"DefPantallas",
-       {"dpNombre", "dpPosicion", "dpControl", "dpTextoCAS", "dpTextoEUS", "dpIndex", "dpTipoControl", "dpMaxLong",
-        "dpAsociado", "dpOrigenDato", "dpTipoDato", "dpDeSalida", "dpControlEtiqueta", "dpIndexEtiqueta",
-        "dpCarRellenoEtiq"}},
+       {"dpNombre", "dpPosicion", "dpControl", "dpTextoCAS", "dpTextoEUS", "dpIndex",
+        "dpTipoControl", "dpMaxLong", "dpAsociado", "dpOrigenDato", "dpTipoDato", "dpDeSalida",
+        "dpControlEtiqueta", "dpIndexEtiqueta", "dpCarRellenoEtiq"}},
       {"DefMenus",
-       {"dmNombre", "dmNivel", "dmMenu", "dmIndex", "dmAccion", "dmBoton", "dmVista", "dmCheck", "dmTextoCAS",
-        "dmTextoEUS"}},
+       {"dmNombre", "dmNivel", "dmMenu", "dmIndex", "dmAccion", "dmBoton", "dmVista", "dmCheck",
+        "dmTextoCAS", "dmTextoEUS"}},
       {"Bloqueos", {"bqEntidad", "bqClave", "bqProceso", "bqIDUsuario", "bqDesUsuario"}},
   };
-  const std::vector<std::string> tipo = {"INDICE", "CLAVE", "CLAVETIPOPRIVADO", "LONGITUD", "DECIMALES",
-                                         "ENTEROS", "SEPARADORDECIMAL", "SEPARADORMILES", "SEPARADOR",
-                                         "MASCARA", "MAYUSCULAS", "CARACTERES", "SIGNO", "LISTAVALORES",
-                                         "TABLAVALORES", "LISTAFIJA", "CONSIGLO", "FORMATO", "RellenoIzq",
-                                         "Maximo", "MostrarCero"};
-  const std::vector<std::string> grid = {"dgNombre", "dgPosicion", "dgMaxLong", "dgAncho", "dgFijo",
-                                         "dgIndice", "dgDeSalida", "dgOrigenDato", "dgTipoDato", "dgTextoCAS",
-                                         "dgTextoEUS"};
+  const std::vector<std::string> tipo = {
+      "INDICE",     "CLAVE",        "CLAVETIPOPRIVADO", "LONGITUD",
+      "DECIMALES",  "ENTEROS",      "SEPARADORDECIMAL", "SEPARADORMILES",
+      "SEPARADOR",  "MASCARA",      "MAYUSCULAS",       "CARACTERES",
+      "SIGNO",      "LISTAVALORES", "TABLAVALORES",     "LISTAFIJA",
+      "CONSIGLO",   "FORMATO",      "RellenoIzq",       "Maximo",
+      "MostrarCero"};
+  const std::vector<std::string> grid = {"dgNombre",   "dgPosicion", "dgMaxLong",  "dgAncho",
+                                         "dgFijo",     "dgIndice",   "dgDeSalida", "dgOrigenDato",
+                                         "dgTipoDato", "dgTextoCAS", "dgTextoEUS"};
   std::vector<std::pair<std::string, std::vector<std::string>>> tablas;
   for (const auto& c : casos) tablas.emplace_back(c.tabla, c.columnas);
-  for (const char* t : {"TiposTexto", "TiposNumericos", "TiposFecha", "TiposObjeto"}) tablas.emplace_back(t, tipo);
+  for (const char* t : {"TiposTexto", "TiposNumericos", "TiposFecha", "TiposObjeto"})
+    tablas.emplace_back(t, tipo);
   for (const char* t : {"DefGrids", "DefEGrids", "DefListas"}) tablas.emplace_back(t, grid);
 
   BaseDesdeScript base("aplicacion.sql");
@@ -223,23 +233,55 @@ TEST(ScriptsBD, KeysRefuseSecondRowsWithoutRegardToCase) {
       {"aplicacion.sql", "TiposBD", {"CLAVE"}, "(9, 'XX')", "(10, 'xx')"},
       {"aplicacion.sql", "TiposPrivados", {"CLAVE"}, "(11, 'XX', NULL)", "(12, 'xx', NULL)"},
       {"aplicacion.sql", "Idiomas", {"idClave"}, "(3, 'FRA', 'x')", "(4, 'fra', 'y')"},
-      {"aplicacion.sql", "Monedas", {"moClave"}, "(3, 'USD', 13, 2, 'x', 'y')", "(4, 'usd', 13, 2, 'x', 'y')"},
-      {"aplicacion.sql", "Mensajes", {"meBloque", "meCodigo"}, "('B', '00001', 'a', 'b')", "('b', '00001', 'c', 'd')"},
-      {"aplicacion.sql", "DefRegistros", {"drNombre", "drPosicion"}, "('R', 0, '', '', '', 0, '')",
+      {"aplicacion.sql",
+       "Monedas",
+       {"moClave"},
+       "(3, 'USD', 13, 2, 'x', 'y')",
+       "(4, 'usd', 13, 2, 'x', 'y')"},
+      {"aplicacion.sql",
+       "Mensajes",
+       {"meBloque", "meCodigo"},
+       "('B', '00001', 'a', 'b')",
+       "('b', '00001', 'c', 'd')"},
+      {"aplicacion.sql",
+       "DefRegistros",
+       {"drNombre", "drPosicion"},
+       "('R', 0, '', '', '', 0, '')",
        "('r', 0, '', '', '', 0, '')"},
-      {"aplicacion.sql", "DefAccesoBD", {"daNombre", "daPosicion"}, "('R', 0, 'T', '', '', '', '', '')",
+      {"aplicacion.sql",
+       "DefAccesoBD",
+       {"daNombre", "daPosicion"},
+       "('R', 0, 'T', '', '', '', '', '')",
        "('r', 0, 'T', '', '', '', '', '')"},
-      {"aplicacion.sql", "ListasValores", {"lvClave", "lvIndice"}, "('L', 1, '1', 'S', 'Sí', 'Bai')",
+      {"aplicacion.sql",
+       "ListasValores",
+       {"lvClave", "lvIndice"},
+       "('L', 1, '1', 'S', 'Sí', 'Bai')",
        "('l', 1, '0', 'N', 'No', 'Ez')"},
-      {"aplicacion.sql", "DefGrids", {"dgNombre", "dgPosicion"},
-       "('G', 1, 0, 0, '', '', '', '', '', '', '')", "('g', 1, 0, 0, '', '', '', '', '', '', '')"},
-      {"aplicacion.sql", "DefMenus", {"dmNombre", "dmMenu", "dmIndex"}, "('M', 1, 'mnu', 0, 'A', '', '*', '', '', '')",
+      {"aplicacion.sql",
+       "DefGrids",
+       {"dgNombre", "dgPosicion"},
+       "('G', 1, 0, 0, '', '', '', '', '', '', '')",
+       "('g', 1, 0, 0, '', '', '', '', '', '', '')"},
+      {"aplicacion.sql",
+       "DefMenus",
+       {"dmNombre", "dmMenu", "dmIndex"},
+       "('M', 1, 'mnu', 0, 'A', '', '*', '', '', '')",
        "('m', 2, 'MNU', 0, 'B', '', '*', '', '', '')"},
-      {"aplicacion.sql", "Bloqueos", {"bqEntidad", "bqClave"}, "('CONTROL', 'CODEXP', '', '0001', 'PC')",
+      {"aplicacion.sql",
+       "Bloqueos",
+       {"bqEntidad", "bqClave"},
+       "('CONTROL', 'CODEXP', '', '0001', 'PC')",
        "('control', 'codexp', '', '0002', 'PC2')"},
-      {"trabajo.sql", "Bloqueos", {"bqEntidad", "bqClave"}, "('CONTROL', 'CODEXP', '', '0001', 'PC')",
+      {"trabajo.sql",
+       "Bloqueos",
+       {"bqEntidad", "bqClave"},
+       "('CONTROL', 'CODEXP', '', '0001', 'PC')",
        "('Control', 'CodExp', '', '0002', 'PC2')"},
-      {"envios.sql", "Bloqueos", {"bqEntidad", "bqClave"}, "('BLOQUEOS', 'O''Brien', 'GRABAR', '0001', 'PC')",
+      {"envios.sql",
+       "Bloqueos",
+       {"bqEntidad", "bqClave"},
+       "('BLOQUEOS', 'O''Brien', 'GRABAR', '0001', 'PC')",
        "('bloqueos', 'o''brien', '', '0002', 'PC2')"},
   };
   for (const auto& c : casos) {
@@ -248,7 +290,8 @@ TEST(ScriptsBD, KeysRefuseSecondRowsWithoutRegardToCase) {
     EXPECT_EQ(c.clave, base.ClavePrimaria(c.tabla));
     EXPECT_EQ("", base.Ejecutar(std::string("INSERT INTO ") + c.tabla + " VALUES " + c.fila));
     EXPECT_NE(std::string::npos,
-              base.Ejecutar(std::string("INSERT INTO ") + c.tabla + " VALUES " + c.repetida).find("UNIQUE"));
+              base.Ejecutar(std::string("INSERT INTO ") + c.tabla + " VALUES " + c.repetida)
+                  .find("UNIQUE"));
   }
 }
 
@@ -269,8 +312,10 @@ TEST(ScriptsBD, StartsWithSpanishAndTheEuro) {
   BaseDesdeScript base("aplicacion.sql");
   EXPECT_EQ((std::vector<Fila>{{"CAS", "Castellano"}, {"EUS", "Euskera"}}),
             base.Consultar("SELECT idClave, idNombre FROM [Idiomas] ORDER BY [idINDICE]"));
-  EXPECT_EQ((std::vector<Fila>{{"text:EUR", "integer:13", "integer:2"}, {"text:PTA", "integer:15", "integer:0"}}),
-            base.Consultar("SELECT moClave, moEnteros, moDecimales FROM [Monedas] ORDER BY [moINDICE]", true));
+  EXPECT_EQ((std::vector<Fila>{{"text:EUR", "integer:13", "integer:2"},
+                               {"text:PTA", "integer:15", "integer:0"}}),
+            base.Consultar(
+                "SELECT moClave, moEnteros, moDecimales FROM [Monedas] ORDER BY [moINDICE]", true));
 }
 
 TEST(ScriptsBD, HoldsTheFourColumnTypesAndTheTenStorageTypes) {
@@ -294,7 +339,8 @@ TEST(ScriptsBD, PresentationTypesNameLoadedStorageTypes) {
   BaseDesdeScript base("aplicacion.sql");
   for (const char* tabla : {"TiposTexto", "TiposNumericos", "TiposFecha", "TiposObjeto"}) {
     SCOPED_TRACE(tabla);
-    EXPECT_FALSE(base.Consultar(std::string("SELECT * FROM [") + tabla + "] ORDER BY [INDICE]").empty());
+    EXPECT_FALSE(
+        base.Consultar(std::string("SELECT * FROM [") + tabla + "] ORDER BY [INDICE]").empty());
     EXPECT_TRUE(base.Consultar(std::string("SELECT CLAVE FROM ") + tabla +
                                " WHERE CLAVETIPOPRIVADO NOT IN (SELECT CLAVE FROM TiposPrivados)")
                     .empty());
@@ -303,15 +349,21 @@ TEST(ScriptsBD, PresentationTypesNameLoadedStorageTypes) {
     const char* clave;
     const char* tabla;
     const char* privado;
-  } casos[] = {{"TEXTO", "TiposTexto", "TX"},          {"ENTERO", "TiposNumericos", "NE"},
-               {"DECIMAL", "TiposNumericos", "ND"},    {"DOBLE", "TiposNumericos", "NB"},
-               {"IMPORTE", "TiposNumericos", "IM"},    {"FECHA", "TiposFecha", "FE"},
-               {"BOOLEANO", "TiposObjeto", "BO"},      {"OBJETO", "TiposObjeto", "OBJ"},
-               {"LISTAREGISTROS", "TiposObjeto", "LREG"}, {"REGISTRO", "TiposObjeto", "REG"}};
+  } casos[] = {{"TEXTO", "TiposTexto", "TX"},
+               {"ENTERO", "TiposNumericos", "NE"},
+               {"DECIMAL", "TiposNumericos", "ND"},
+               {"DOBLE", "TiposNumericos", "NB"},
+               {"IMPORTE", "TiposNumericos", "IM"},
+               {"FECHA", "TiposFecha", "FE"},
+               {"BOOLEANO", "TiposObjeto", "BO"},
+               {"OBJETO", "TiposObjeto", "OBJ"},
+               {"LISTAREGISTROS", "TiposObjeto", "LREG"},
+               {"REGISTRO", "TiposObjeto", "REG"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.clave);
     EXPECT_EQ((std::vector<Fila>{{c.privado}}),
-              base.Consultar(std::string("SELECT CLAVETIPOPRIVADO FROM ") + c.tabla + " WHERE CLAVE='" + c.clave + "'"));
+              base.Consultar(std::string("SELECT CLAVETIPOPRIVADO FROM ") + c.tabla +
+                             " WHERE CLAVE='" + c.clave + "'"));
   }
 }
 
@@ -319,9 +371,11 @@ TEST(ScriptsBD, NumberTypesCarryTheirSeparators) {
   BaseDesdeScript base("aplicacion.sql");
   // The amount type leaves its digits to the current currency.
   EXPECT_EQ((std::vector<Fila>{{",", ".", "NULL", "NULL"}}),
-            base.Consultar("SELECT SEPARADORDECIMAL, SEPARADORMILES, DECIMALES, ENTEROS FROM TiposNumericos "
-                           "WHERE CLAVE='IMPORTE'"));
-  EXPECT_TRUE(base.Consultar("SELECT CLAVE FROM TiposNumericos WHERE SEPARADORDECIMAL IS NULL").empty());
+            base.Consultar(
+                "SELECT SEPARADORDECIMAL, SEPARADORMILES, DECIMALES, ENTEROS FROM TiposNumericos "
+                "WHERE CLAVE='IMPORTE'"));
+  EXPECT_TRUE(
+      base.Consultar("SELECT CLAVE FROM TiposNumericos WHERE SEPARADORDECIMAL IS NULL").empty());
   EXPECT_EQ((std::vector<Fila>{{"/", "##/##/####"}}),
             base.Consultar("SELECT SEPARADOR, MASCARA FROM TiposFecha WHERE CLAVE='FECHA'"));
 }
@@ -338,16 +392,18 @@ TEST(ScriptsBD, GeneralMessagesHaveBothLanguages) {
                {"00050", "El NIF no es correcto.", "IFZ ez da zuzena."}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.codigo);
-    for (const auto& [idioma, texto] : {std::pair{"CAS", c.castellano}, std::pair{"EUS", c.euskera}}) {
-      std::string sql = std::string("SELECT [meTexto") + idioma + "] FROM [Mensajes] WHERE [meBloque] ='0GENERAL'" +
-                        " AND [meCodigo] ='" + c.codigo + "'";
+    for (const auto& [idioma, texto] :
+         {std::pair{"CAS", c.castellano}, std::pair{"EUS", c.euskera}}) {
+      std::string sql = std::string("SELECT [meTexto") + idioma +
+                        "] FROM [Mensajes] WHERE [meBloque] ='0GENERAL'" + " AND [meCodigo] ='" +
+                        c.codigo + "'";
       EXPECT_EQ((std::vector<Fila>{{texto}}), base.Consultar(sql));
     }
   }
   EXPECT_EQ((std::vector<std::string>{"text:00020", "text:00040", "text:00050"}),
-            PrimeraColumna(base.Consultar(
-                "SELECT [meCodigo],[meTextoCAS] FROM [Mensajes] WHERE [meBloque] ='0general' ORDER BY [meCodigo]",
-                true)));
+            PrimeraColumna(base.Consultar("SELECT [meCodigo],[meTextoCAS] FROM [Mensajes] WHERE "
+                                          "[meBloque] ='0general' ORDER BY [meCodigo]",
+                                          true)));
 }
 
 TEST(ScriptsBD, ValueTableGridsShowCodeThenDescription) {
@@ -356,18 +412,25 @@ TEST(ScriptsBD, ValueTableGridsShowCodeThenDescription) {
     const char* nombre;
     const char* codigo;
     const char* descripcion;
-  } casos[] = {{"TABLAVALORES", "Código", "Descripción"}, {"TABLAVALORESEUS", "Kodea", "Deskribapena"}};
+  } casos[] = {{"TABLAVALORES", "Código", "Descripción"},
+               {"TABLAVALORESEUS", "Kodea", "Deskribapena"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    std::string sql = std::string("SELECT dgPosicion, dgOrigenDato, dgTipoDato, dgFijo, dgIndice, dgTextoCAS, "
-                                  "dgTextoEUS FROM DefGrids WHERE dgNombre='") +
-                      c.nombre + "' ORDER BY dgPosicion";
-    EXPECT_EQ((std::vector<Fila>{{"1", "CODIGO", "TEXTO", "N", "N", c.codigo, c.codigo},
-                                 {"2", "DESCRIPCION", "TEXTO", "N", "N", c.descripcion, c.descripcion}}),
-              base.Consultar(sql));
+    std::string sql =
+        std::string(
+            "SELECT dgPosicion, dgOrigenDato, dgTipoDato, dgFijo, dgIndice, dgTextoCAS, "
+            "dgTextoEUS FROM DefGrids WHERE dgNombre='") +
+        c.nombre + "' ORDER BY dgPosicion";
+    EXPECT_EQ(
+        (std::vector<Fila>{{"1", "CODIGO", "TEXTO", "N", "N", c.codigo, c.codigo},
+                           {"2", "DESCRIPCION", "TEXTO", "N", "N", c.descripcion, c.descripcion}}),
+        base.Consultar(sql));
   }
-  EXPECT_EQ(2u, base.Consultar("SELECT * FROM DefGrids WHERE dgNombre='tablavalores' ORDER BY dgPosicion").size());
-  EXPECT_EQ((std::vector<Fila>{{"TX"}}), base.Consultar("SELECT CLAVETIPOPRIVADO FROM TiposTexto WHERE CLAVE='TEXTO'"));
+  EXPECT_EQ(
+      2u, base.Consultar("SELECT * FROM DefGrids WHERE dgNombre='tablavalores' ORDER BY dgPosicion")
+              .size());
+  EXPECT_EQ((std::vector<Fila>{{"TX"}}),
+            base.Consultar("SELECT CLAVETIPOPRIVADO FROM TiposTexto WHERE CLAVE='TEXTO'"));
 }
 
 TEST(ScriptsBD, WorkingAndSubmissionsDatabasesHoldTheirTables) {
@@ -375,8 +438,8 @@ TEST(ScriptsBD, WorkingAndSubmissionsDatabasesHoldTheirTables) {
     const char* script;
     std::vector<std::string> tablas;
   } casos[] = {{"trabajo.sql",
-                {"Bloqueos", "CONTROL", "DECLARACIONES", "ENVIOSGES", "EXPEDIENTES", "NOTARIAS", "PRESENTA",
-                 "RUSTICAS", "TRANSMITENTES", "URBANAS"}},
+                {"Bloqueos", "CONTROL", "DECLARACIONES", "ENVIOSGES", "EXPEDIENTES", "NOTARIAS",
+                 "PRESENTA", "RUSTICAS", "TRANSMITENTES", "URBANAS"}},
                {"envios.sql", {"BLOQUEOSENVIO", "Bloqueos", "ENVIOS", "PRESENTACIONES"}}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.script);
@@ -389,26 +452,40 @@ TEST(ScriptsBD, NotaryOfficeDefinitionsNameTheWorkingTable) {
   BaseDesdeScript aplicacion("aplicacion.sql");
   BaseDesdeScript trabajo("trabajo.sql");
   EXPECT_EQ((std::vector<Fila>{{"NOTARIAS"}}),
-            aplicacion.Consultar("SELECT daField FROM DefAccesoBD WHERE daNombre='NOTARIA' AND daPosicion=0"));
-  for (const auto& fila :
-       aplicacion.Consultar("SELECT daField FROM DefAccesoBD WHERE daNombre='NOTARIA' AND daPosicion>0")) {
+            aplicacion.Consultar(
+                "SELECT daField FROM DefAccesoBD WHERE daNombre='NOTARIA' AND daPosicion=0"));
+  for (const auto& fila : aplicacion.Consultar(
+           "SELECT daField FROM DefAccesoBD WHERE daNombre='NOTARIA' AND daPosicion>0")) {
     SCOPED_TRACE(fila[0]);
     EXPECT_EQ("", trabajo.Ejecutar("SELECT [" + fila[0] + "] FROM NOTARIAS"));
   }
-  EXPECT_EQ((std::vector<Fila>{{"CODIGO"}, {"NOMBRE"}, {"NIF"}, {"NOTARIO"}, {"SIGLAS"}, {"NOMBREVIA"}, {"NUMEROVIA"},
-                               {"PISO"}, {"CODPOSTAL"}, {"MUNICIPIO"}, {"PROVINCIA"}, {"TELEFONO"}}),
-            aplicacion.Consultar("SELECT drCampo FROM DefRegistros WHERE drNombre='NOTARIA' AND drPosicion>0 "
-                                 "ORDER BY drPosicion"));
+  EXPECT_EQ((std::vector<Fila>{{"CODIGO"},
+                               {"NOMBRE"},
+                               {"NIF"},
+                               {"NOTARIO"},
+                               {"SIGLAS"},
+                               {"NOMBREVIA"},
+                               {"NUMEROVIA"},
+                               {"PISO"},
+                               {"CODPOSTAL"},
+                               {"MUNICIPIO"},
+                               {"PROVINCIA"},
+                               {"TELEFONO"}}),
+            aplicacion.Consultar(
+                "SELECT drCampo FROM DefRegistros WHERE drNombre='NOTARIA' AND drPosicion>0 "
+                "ORDER BY drPosicion"));
 }
 
 TEST(ScriptsBD, LockKeysComeBackExactly) {
   BaseDesdeScript base("trabajo.sql");
-  ASSERT_EQ("", base.Ejecutar("INSERT INTO [Bloqueos] ([bqEntidad],[bqClave],[bqProceso],[bqIDUsuario],"
-                              "[bqDesUsuario]) VALUES ('CONTROL','O''Brien 007','','0001','PC')"));
-  EXPECT_EQ((std::vector<Fila>{{"text:O'Brien 007", "text:0001"}}),
-            base.Consultar("SELECT bqClave, bqIDUsuario FROM Bloqueos WHERE bqEntidad='CONTROL' AND "
-                           "bqClave='o''brien 007'",
-                           true));
+  ASSERT_EQ("",
+            base.Ejecutar("INSERT INTO [Bloqueos] ([bqEntidad],[bqClave],[bqProceso],[bqIDUsuario],"
+                          "[bqDesUsuario]) VALUES ('CONTROL','O''Brien 007','','0001','PC')"));
+  EXPECT_EQ(
+      (std::vector<Fila>{{"text:O'Brien 007", "text:0001"}}),
+      base.Consultar("SELECT bqClave, bqIDUsuario FROM Bloqueos WHERE bqEntidad='CONTROL' AND "
+                     "bqClave='o''brien 007'",
+                     true));
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include "datos/modelo/clsAccesoBD.h"
 #include "datos/modelo/clsDefAccesoBD.h"
 #include "datos/modelo/clsDefRegistro.h"
+#include "datos/modelo/clsDefRegistroItem.h"
 #include "datos/modelo/clsListaRegistros.h"
 #include "datos/modelo/clsRegistro.h"
-#include "datos/modelo/clsDefRegistroItem.h"
 #include "datos/modelo/clsTipoPrivado.h"
 #include "datos/servidor/clsConexionBD.h"
 #include "datos/servidor/clsServApp.h"
@@ -27,7 +27,8 @@ const char kSinGuardar[] = "No se ha guardado el registro.";
 const char kSinBorrar[] = "No se han borrado los registros.";
 const char kClaveVacia[] = "El registro no tiene clave.";
 
-std::shared_ptr<QZDatos::clsDefRegistro> DefRegistro(QZDatos::clsServApp& servidor, const std::string& nombre) {
+std::shared_ptr<QZDatos::clsDefRegistro> DefRegistro(QZDatos::clsServApp& servidor,
+                                                     const std::string& nombre) {
   auto definicion = servidor.objGetDefRegistro(nombre, false, "DefRegistros");
   if (!definicion) pf::Raise(pf::vbErrObjeto);
   return definicion;
@@ -46,7 +47,8 @@ std::shared_ptr<QZDatos::clsListaRegistros> objNuevaLista(QZDatos::clsServApp& p
 }
 
 std::shared_ptr<QZDatos::clsAccesoBD> objNuevoAcceso(QZDatos::clsServApp& p_objServApp,
-                                                     const std::string& p_strNombre, int16_t p_intClave) {
+                                                     const std::string& p_strNombre,
+                                                     int16_t p_intClave) {
   auto definicion = p_objServApp.objGetDefAccesoBD(p_strNombre, "DefAccesoBD");
   // A name without rows gives an empty definition, which names no table.
   if (!definicion || booStrVacio(definicion->strTabla())) pf::Raise(pf::vbErrObjeto);
@@ -59,8 +61,10 @@ namespace {
 
 // Raises the failure of an operation of the connection that did not happen:
 // as FalloMostrado when the connection has shown a box since `mostrados`.
-[[noreturn]] void RaiseNoHecho(const QZDatos::clsConexionBD& conexion, int32_t mostrados, const char* texto) {
-  if (conexion.lngErroresMostrados() != mostrados) throw FalloMostrado(pf::vbErrLlamadaNoValida, texto, kOrigen);
+[[noreturn]] void RaiseNoHecho(const QZDatos::clsConexionBD& conexion, int32_t mostrados,
+                               const char* texto) {
+  if (conexion.lngErroresMostrados() != mostrados)
+    throw FalloMostrado(pf::vbErrLlamadaNoValida, texto, kOrigen);
   pf::Raise(pf::vbErrLlamadaNoValida, kOrigen, texto);
 }
 
@@ -70,21 +74,25 @@ void RaiseNoGuardado(const QZDatos::clsConexionBD& p_objConexion, int32_t p_lngM
   RaiseNoHecho(p_objConexion, p_lngMostrados, kSinGuardar);
 }
 
-void Guardar(QZDatos::clsConexionBD& p_objConexion, const std::shared_ptr<QZDatos::clsRegistro>& p_objRegistro,
-             const std::shared_ptr<QZDatos::clsAccesoBD>& p_objAcceso, QZDatos::accbdModoSave p_Modo) {
+void Guardar(QZDatos::clsConexionBD& p_objConexion,
+             const std::shared_ptr<QZDatos::clsRegistro>& p_objRegistro,
+             const std::shared_ptr<QZDatos::clsAccesoBD>& p_objAcceso,
+             QZDatos::accbdModoSave p_Modo) {
   const int32_t mostrados = p_objConexion.lngErroresMostrados();
   if (p_objConexion.intSaveRegistro(p_objRegistro, p_objAcceso, p_Modo) == 0)
     RaiseNoGuardado(p_objConexion, mostrados);
 }
 
 bool booHayFilas(QZDatos::clsConexionBD& p_objConexion, QZDatos::clsServApp& p_objServApp,
-                 const std::string& p_strRegistro, const std::shared_ptr<QZDatos::clsAccesoBD>& p_objAcceso) {
+                 const std::string& p_strRegistro,
+                 const std::shared_ptr<QZDatos::clsAccesoBD>& p_objAcceso) {
   auto lista = objNuevaLista(p_objServApp, p_strRegistro);
   return p_objConexion.intLoadListaRegistros(lista, p_objAcceso, nullptr) > 0;
 }
 
 int16_t Borrar(QZDatos::clsConexionBD& p_objConexion, QZDatos::clsServApp& p_objServApp,
-               const std::string& p_strRegistro, const std::shared_ptr<QZDatos::clsAccesoBD>& p_objAcceso) {
+               const std::string& p_strRegistro,
+               const std::shared_ptr<QZDatos::clsAccesoBD>& p_objAcceso) {
   const int32_t mostrados = p_objConexion.lngErroresMostrados();
   const Variant borradas = p_objConexion.intDeleteRegistros(p_objAcceso);
   // A statement that fails shows its box and reports 0 rows, like a delete
@@ -97,11 +105,13 @@ int16_t Borrar(QZDatos::clsConexionBD& p_objConexion, QZDatos::clsServApp& p_obj
 
 void RaiseClaveVacia() { pf::Raise(pf::vbErrLlamadaNoValida, kOrigen, kClaveVacia); }
 
-void ComprobarClave(const QZDatos::clsRegistro& p_objRegistro, std::initializer_list<const char*> p_Campos) {
+void ComprobarClave(const QZDatos::clsRegistro& p_objRegistro,
+                    std::initializer_list<const char*> p_Campos) {
   for (const char* campo : p_Campos) {
     const Variant nombre(campo);
     const bool texto = p_objRegistro.objDefinicion()->objDefItem(nombre)->objTipo()->booTexto();
-    const bool vacia = texto ? booStrVacio(p_objRegistro.strValor(nombre)) : p_objRegistro.booNulo(nombre);
+    const bool vacia =
+        texto ? booStrVacio(p_objRegistro.strValor(nombre)) : p_objRegistro.booNulo(nombre);
     if (vacia) RaiseClaveVacia();
   }
 }
@@ -123,14 +133,16 @@ std::string strLiteralLike(const std::string& p_strTexto) {
 
 void QuitarVacios(QZDatos::clsListaRegistros& p_objLista, const std::string& p_strCampo) {
   for (int32_t i = p_objLista.intCount(); i >= 1; --i) {
-    if (p_objLista.booVacio(static_cast<int16_t>(i), Variant(p_strCampo))) p_objLista.intRemove(static_cast<int16_t>(i));
+    if (p_objLista.booVacio(static_cast<int16_t>(i), Variant(p_strCampo)))
+      p_objLista.intRemove(static_cast<int16_t>(i));
   }
 }
 
 void QuitarMarcados(QZDatos::clsListaRegistros& p_objLista, const std::string& p_strCampo) {
   for (int32_t i = p_objLista.intCount(); i >= 1; --i) {
     // A flag never set reads as empty, like False.
-    if (!p_objLista.booVacio(static_cast<int16_t>(i), Variant(p_strCampo))) p_objLista.intRemove(static_cast<int16_t>(i));
+    if (!p_objLista.booVacio(static_cast<int16_t>(i), Variant(p_strCampo)))
+      p_objLista.intRemove(static_cast<int16_t>(i));
   }
 }
 

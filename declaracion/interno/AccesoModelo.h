@@ -31,7 +31,8 @@ std::shared_ptr<QZDatos::clsListaRegistros> objNuevaLista(QZDatos::clsServApp& p
 // A new query object of the access definition of that name with the key
 // chosen; raises 91 when the metadata lacks it.
 std::shared_ptr<QZDatos::clsAccesoBD> objNuevoAcceso(QZDatos::clsServApp& p_objServApp,
-                                                     const std::string& p_strNombre, int16_t p_intClave);
+                                                     const std::string& p_strNombre,
+                                                     int16_t p_intClave);
 
 // A failure that the connection has shown in a box of its own: the
 // operation that meets it ends there, and the domain's error box
@@ -44,24 +45,30 @@ class FalloMostrado : public plataforma::ErrorVB {
 // Raises the failure of a save that wrote nothing: FalloMostrado when the
 // connection has shown a box since its count stood at `p_lngMostrados`
 // (lngErroresMostrados), else the plain failure.
-[[noreturn]] void RaiseNoGuardado(const QZDatos::clsConexionBD& p_objConexion, int32_t p_lngMostrados);
+[[noreturn]] void RaiseNoGuardado(const QZDatos::clsConexionBD& p_objConexion,
+                                  int32_t p_lngMostrados);
 
 // Writes the record; raises when the connection wrote no row (FalloMostrado
 // when the connection has shown why).
-void Guardar(QZDatos::clsConexionBD& p_objConexion, const std::shared_ptr<QZDatos::clsRegistro>& p_objRegistro,
-             const std::shared_ptr<QZDatos::clsAccesoBD>& p_objAcceso, QZDatos::accbdModoSave p_Modo);
+void Guardar(QZDatos::clsConexionBD& p_objConexion,
+             const std::shared_ptr<QZDatos::clsRegistro>& p_objRegistro,
+             const std::shared_ptr<QZDatos::clsAccesoBD>& p_objAcceso,
+             QZDatos::accbdModoSave p_Modo);
 // Deletes the rows of the query's key and returns how many went; raises
 // when the delete failed, which is when rows of that key are still stored.
 int16_t Borrar(QZDatos::clsConexionBD& p_objConexion, QZDatos::clsServApp& p_objServApp,
-               const std::string& p_strRegistro, const std::shared_ptr<QZDatos::clsAccesoBD>& p_objAcceso);
+               const std::string& p_strRegistro,
+               const std::shared_ptr<QZDatos::clsAccesoBD>& p_objAcceso);
 // True when the query's key selects at least one stored row.
 bool booHayFilas(QZDatos::clsConexionBD& p_objConexion, QZDatos::clsServApp& p_objServApp,
-                 const std::string& p_strRegistro, const std::shared_ptr<QZDatos::clsAccesoBD>& p_objAcceso);
+                 const std::string& p_strRegistro,
+                 const std::shared_ptr<QZDatos::clsAccesoBD>& p_objAcceso);
 
 // Raises when any of the record's key fields is blank (a text of blanks, a
 // number never set).
 [[noreturn]] void RaiseClaveVacia();
-void ComprobarClave(const QZDatos::clsRegistro& p_objRegistro, std::initializer_list<const char*> p_Campos);
+void ComprobarClave(const QZDatos::clsRegistro& p_objRegistro,
+                    std::initializer_list<const char*> p_Campos);
 
 // The text with every wildcard character of a LIKE pattern enclosed in
 // brackets, so that it matches itself.

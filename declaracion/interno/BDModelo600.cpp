@@ -56,8 +56,9 @@ std::string Numero(const std::string& codigo) { return pf::Mid(codigo, 4); }
 
 // The key of a child list: the dossier's office and number, and the number
 // of the declaration.
-std::shared_ptr<clsAccesoBD> AccesoHijos(QZDatos::clsServApp& servidor, const std::string& registro, int16_t clave,
-                                         const std::string& notaria, const std::string& numero, int32_t numDec) {
+std::shared_ptr<clsAccesoBD> AccesoHijos(QZDatos::clsServApp& servidor, const std::string& registro,
+                                         int16_t clave, const std::string& notaria,
+                                         const std::string& numero, int32_t numDec) {
   auto acceso = objNuevoAcceso(servidor, registro, clave);
   acceso->strValorClave(Variant("CODNOTARIA"), notaria);
   acceso->strValorClave(Variant("CODEXP"), numero);
@@ -66,7 +67,8 @@ std::shared_ptr<clsAccesoBD> AccesoHijos(QZDatos::clsServApp& servidor, const st
 }
 
 // The key of one dossier: its office code and its number.
-std::shared_ptr<clsAccesoBD> AccesoExpediente(QZDatos::clsServApp& servidor, const std::string& codigo) {
+std::shared_ptr<clsAccesoBD> AccesoExpediente(QZDatos::clsServApp& servidor,
+                                              const std::string& codigo) {
   auto acceso = objNuevoAcceso(servidor, "EXPEDIENTE", 1);
   acceso->strValorClave(Variant("CODIGONOTARIA"), Notaria(codigo));
   acceso->strValorClave(Variant("CODIGO"), Numero(codigo));
@@ -82,7 +84,8 @@ std::shared_ptr<clsListaRegistros> CopiaONada(const std::shared_ptr<clsListaRegi
 // empty text" condition would compare with NULL and select nothing.
 std::shared_ptr<clsListaRegistros> LeerConValor(QZDatos::clsConexionBD& conexion,
                                                 const std::shared_ptr<clsListaRegistros>& lista,
-                                                const std::shared_ptr<clsAccesoBD>& acceso, const std::string& campo,
+                                                const std::shared_ptr<clsAccesoBD>& acceso,
+                                                const std::string& campo,
                                                 const std::string& orden) {
   acceso->intClaveActiva(0);
   if (!orden.empty()) acceso->booOrderBy(orden, true);
@@ -95,8 +98,8 @@ std::string Hoy() { return pf::CStr(Variant(pf::Date())); }
 
 // The row of a record kind whose text key item holds the value; null when
 // none. Raises.
-std::shared_ptr<clsRegistro> LeerPorClave(const char* conexion, const char* registro, const char* campo,
-                                          const std::string& valor) {
+std::shared_ptr<clsRegistro> LeerPorClave(const char* conexion, const char* registro,
+                                          const char* campo, const std::string& valor) {
   auto servidor = Modelo600::objServApp();
   auto bd = Modelo600::objConexion(conexion);
   auto leido = objNuevoRegistro(*servidor, registro);
@@ -121,7 +124,8 @@ bool booBorrarPorClave(const char* rutina, const char* conexion, const char* reg
 
 }  // namespace
 
-std::shared_ptr<clsRegistro> BDModelo600::regLeerExpediente(const std::string& p_strCodigo, bool p_booRecursivo) {
+std::shared_ptr<clsRegistro> BDModelo600::regLeerExpediente(const std::string& p_strCodigo,
+                                                            bool p_booRecursivo) {
   return Atrapado("regLeerExpediente", ":regLeerExpediente", [&]() -> std::shared_ptr<clsRegistro> {
     auto servidor = Modelo600::objServApp();
     auto conexion = Modelo600::objConexion(kTrabajo);
@@ -136,17 +140,20 @@ std::shared_ptr<clsRegistro> BDModelo600::regLeerExpediente(const std::string& p
 
 // The cursor keeps a read that failed apart from a dossier that is not
 // stored: its Eof raises when the rows could not be read.
-std::shared_ptr<clsRegistro> BDModelo600::regCargarExpediente(const std::string& p_strCodigo, bool p_booRecursivo) {
+std::shared_ptr<clsRegistro> BDModelo600::regCargarExpediente(const std::string& p_strCodigo,
+                                                              bool p_booRecursivo) {
   auto servidor = Modelo600::objServApp();
   auto conexion = Modelo600::objConexion(kTrabajo);
   auto expediente = objNuevoRegistro(*servidor, "EXPEDIENTE");
   auto cursor = conexion->objCrearRegistroSet(expediente, AccesoExpediente(*servidor, p_strCodigo));
   if (cursor->Eof()) return nullptr;
-  if (p_booRecursivo) expediente->objSubLista(Variant("DECLARACIONES"), lregLeerDeclaraciones(p_strCodigo));
+  if (p_booRecursivo)
+    expediente->objSubLista(Variant("DECLARACIONES"), lregLeerDeclaraciones(p_strCodigo));
   return expediente;
 }
 
-std::shared_ptr<clsListaRegistros> BDModelo600::lregLeerDeclaraciones(const std::string& p_strCodigo) {
+std::shared_ptr<clsListaRegistros> BDModelo600::lregLeerDeclaraciones(
+    const std::string& p_strCodigo) {
   auto servidor = Modelo600::objServApp();
   auto conexion = Modelo600::objConexion(kTrabajo);
   auto lista = objNuevaLista(*servidor, "DECLARACION");
@@ -167,35 +174,40 @@ std::shared_ptr<clsListaRegistros> BDModelo600::lregLeerDeclaraciones(const std:
 }
 
 std::shared_ptr<clsListaRegistros> BDModelo600::lregLeerHijos(const std::string& p_strRegistro,
-                                                              const std::string& p_strCodigo, int32_t p_lngNumDec) {
+                                                              const std::string& p_strCodigo,
+                                                              int32_t p_lngNumDec) {
   auto servidor = Modelo600::objServApp();
   auto conexion = Modelo600::objConexion(kTrabajo);
   auto lista = objNuevaLista(*servidor, p_strRegistro);
-  auto acceso = AccesoHijos(*servidor, p_strRegistro, 2, Notaria(p_strCodigo), Numero(p_strCodigo), p_lngNumDec);
+  auto acceso = AccesoHijos(*servidor, p_strRegistro, 2, Notaria(p_strCodigo), Numero(p_strCodigo),
+                            p_lngNumDec);
   acceso->booOrderBy("NUMERO", true);
   conexion->intLoadListaRegistros(lista, acceso, nullptr);
   return lista;
 }
 
-std::shared_ptr<clsListaRegistros> BDModelo600::lregLeerTransmitentes(const std::string& p_strCodigo,
-                                                                      int32_t p_lngNumDec) {
+std::shared_ptr<clsListaRegistros> BDModelo600::lregLeerTransmitentes(
+    const std::string& p_strCodigo, int32_t p_lngNumDec) {
   return lregLeerHijos("TRANSMITENTE", p_strCodigo, p_lngNumDec);
 }
 
-std::shared_ptr<clsListaRegistros> BDModelo600::lregLeerUrbanas(const std::string& p_strCodigo, int32_t p_lngNumDec) {
+std::shared_ptr<clsListaRegistros> BDModelo600::lregLeerUrbanas(const std::string& p_strCodigo,
+                                                                int32_t p_lngNumDec) {
   return lregLeerHijos("URBANA", p_strCodigo, p_lngNumDec);
 }
 
-std::shared_ptr<clsListaRegistros> BDModelo600::lregLeerRusticas(const std::string& p_strCodigo, int32_t p_lngNumDec) {
+std::shared_ptr<clsListaRegistros> BDModelo600::lregLeerRusticas(const std::string& p_strCodigo,
+                                                                 int32_t p_lngNumDec) {
   return lregLeerHijos("RUSTICA", p_strCodigo, p_lngNumDec);
 }
 
 // The key values set on the query take the place of the records' own key
 // fields when a row is written, so the renumbering never touches the records
 // in memory.
-void BDModelo600::GuardarHijos(const std::shared_ptr<clsRegistro>& p_regDeclaracion, const std::string& p_strRegistro,
-                               const std::string& p_strLista, const std::string& p_strNotaria,
-                               const std::string& p_strNumero, int32_t p_lngNumDec) {
+void BDModelo600::GuardarHijos(const std::shared_ptr<clsRegistro>& p_regDeclaracion,
+                               const std::string& p_strRegistro, const std::string& p_strLista,
+                               const std::string& p_strNotaria, const std::string& p_strNumero,
+                               int32_t p_lngNumDec) {
   auto servidor = Modelo600::objServApp();
   auto conexion = Modelo600::objConexion(kTrabajo);
   auto acceso = AccesoHijos(*servidor, p_strRegistro, 1, p_strNotaria, p_strNumero, p_lngNumDec);
@@ -211,7 +223,8 @@ void BDModelo600::GuardarHijos(const std::shared_ptr<clsRegistro>& p_regDeclarac
   Borrar(*conexion, *servidor, p_strRegistro, acceso);
 }
 
-bool BDModelo600::booGuardarExpediente(const std::shared_ptr<clsRegistro>& p_regDatos, bool p_booRecursivo) {
+bool BDModelo600::booGuardarExpediente(const std::shared_ptr<clsRegistro>& p_regDatos,
+                                       bool p_booRecursivo) {
   return Atrapado("booGuardarExpediente", ":booGuardarExpediente", [&] {
     auto servidor = Modelo600::objServApp();
     auto conexion = Modelo600::objConexion(kTrabajo);
@@ -249,11 +262,14 @@ bool BDModelo600::booGuardarExpediente(const std::shared_ptr<clsRegistro>& p_reg
   });
 }
 
-int16_t BDModelo600::intBorrarSobrantes(const std::string& p_strRegistro, const std::string& p_strNotaria,
-                                        const std::string& p_strNumero, int32_t p_lngDeclaraciones) {
+int16_t BDModelo600::intBorrarSobrantes(const std::string& p_strRegistro,
+                                        const std::string& p_strNotaria,
+                                        const std::string& p_strNumero,
+                                        int32_t p_lngDeclaraciones) {
   auto servidor = Modelo600::objServApp();
   auto conexion = Modelo600::objConexion(kTrabajo);
-  auto acceso = AccesoHijos(*servidor, p_strRegistro, 1, p_strNotaria, p_strNumero, p_lngDeclaraciones);
+  auto acceso =
+      AccesoHijos(*servidor, p_strRegistro, 1, p_strNotaria, p_strNumero, p_lngDeclaraciones);
   acceso->SQLOperador("NUMDEC", QZDatos::SQLWhereMayor);
   acceso->lngValorClave(Variant("NUMERO"), 0);
   acceso->SQLOperador("NUMERO", QZDatos::SQLWhereMayor);
@@ -293,7 +309,8 @@ std::shared_ptr<clsRegistro> BDModelo600::regLeerNotaria(const std::string& p_st
                   [&] { return LeerPorClave(kTrabajo, "NOTARIA", "CODIGO", p_strCodigo); });
 }
 
-std::shared_ptr<clsRegistro> BDModelo600::regLeerListaNotaria(const std::string& p_strClave, bool p_booRecursivo) {
+std::shared_ptr<clsRegistro> BDModelo600::regLeerListaNotaria(const std::string& p_strClave,
+                                                              bool p_booRecursivo) {
   return Atrapado("regLeerListaNotaria", ":regLeerListaNotaria", [&] {
     auto presenta = LeerPorClave(kTrabajo, "PRESENTA", "CLAVE", p_strClave);
     if (presenta && p_booRecursivo) presenta->objSubLista(Variant("NOTARIAS"), lregLeerNotarias());
@@ -310,13 +327,13 @@ std::shared_ptr<clsListaRegistros> BDModelo600::lregLeerNotarias() {
   return lista->objCopia();
 }
 
-
 std::shared_ptr<clsRegistro> BDModelo600::regLeerPresenta(const std::string& p_strClave, bool) {
   return Atrapado("regLeerPresenta", ":regLeerPresenta",
                   [&] { return LeerPorClave(kTrabajo, "PRESENTA", "CLAVE", p_strClave); });
 }
 
-void BDModelo600::GuardarNotaria(const std::shared_ptr<clsRegistro>& p_regNotaria, QZDatos::accbdModoSave p_Modo) {
+void BDModelo600::GuardarNotaria(const std::shared_ptr<clsRegistro>& p_regNotaria,
+                                 QZDatos::accbdModoSave p_Modo) {
   auto servidor = Modelo600::objServApp();
   auto conexion = Modelo600::objConexion(kTrabajo);
   if (!p_regNotaria) pf::Raise(pf::vbErrObjeto);
@@ -343,7 +360,8 @@ void BDModelo600::GuardarPresenta(const std::shared_ptr<clsRegistro>& p_regPrese
   Guardar(*conexion, p_regPresenta, acceso, QZDatos::accbdInsertSinoUpdate);
 }
 
-bool BDModelo600::booGuardarListaNotaria(const std::shared_ptr<clsRegistro>& p_regDatos, bool p_booRecursivo) {
+bool BDModelo600::booGuardarListaNotaria(const std::shared_ptr<clsRegistro>& p_regDatos,
+                                         bool p_booRecursivo) {
   return Atrapado("booGuardarListaNotaria", "booGuardarListaNotaria", [&] {
     auto conexion = Modelo600::objConexion(kTrabajo);
     TransaccionBD transaccion(*conexion);
@@ -368,7 +386,8 @@ bool BDModelo600::booBorrarPresenNotaria(const std::string& p_strCodigo) {
   return booBorrarPorClave("booBorrarPresenNotaria", kTrabajo, "NOTARIA", 1, "CODIGO", p_strCodigo);
 }
 
-std::shared_ptr<clsListaRegistros> BDModelo600::regLeerListaEnvio(const std::string& p_strCodigo, bool) {
+std::shared_ptr<clsListaRegistros> BDModelo600::regLeerListaEnvio(const std::string& p_strCodigo,
+                                                                  bool) {
   return Atrapado("regLeerListaEnvio", ":regLeerEnvio", [&] {
     auto servidor = Modelo600::objServApp();
     auto conexion = Modelo600::objConexion(kEnvios);
@@ -384,7 +403,8 @@ std::shared_ptr<clsListaRegistros> BDModelo600::regLeerListaEnvio(const std::str
   });
 }
 
-std::shared_ptr<clsListaRegistros> BDModelo600::lregExisteEnv(const std::string& p_strCodigo, bool) {
+std::shared_ptr<clsListaRegistros> BDModelo600::lregExisteEnv(const std::string& p_strCodigo,
+                                                              bool) {
   return Atrapado("lregExisteEnv", ":lregExisteEnv", [&] {
     auto servidor = Modelo600::objServApp();
     auto conexion = Modelo600::objConexion(kEnvios);
@@ -406,7 +426,10 @@ std::shared_ptr<clsListaRegistros> BDModelo600::regLeerListaEnvioFiltro(int16_t 
     auto acceso = objNuevoAcceso(*servidor, "ENVIO", 5);
     if (p_intCodigo == 0)
       return CopiaONada(LeerConValor(*conexion, lista, acceso, "ESTADO", "CODIGOENVIO"));
-    const char* estado = p_intCodigo == 1 ? "TRANSMITIDA" : p_intCodigo == 2 ? "PENDIENTE" : p_intCodigo == 3 ? "ERRONEA" : "";
+    const char* estado = p_intCodigo == 1   ? "TRANSMITIDA"
+                         : p_intCodigo == 2 ? "PENDIENTE"
+                         : p_intCodigo == 3 ? "ERRONEA"
+                                            : "";
     acceso->strValorClave(Variant("ESTADO"), estado);
     acceso->SQLOperador("ESTADO", QZDatos::SQLWhereIgual);
     acceso->booOrderBy("CODIGOENVIO", true);
@@ -469,7 +492,8 @@ bool BDModelo600::booGuardarEnvioGestoria(const std::shared_ptr<clsRegistro>& p_
     // after the insert, is a failure.
     const int32_t mostrados = conexion->lngErroresMostrados();
     if (conexion->intSaveRegistro(p_regDatos, acceso, QZDatos::accbdInsert) == 0 &&
-        (conexion->lngErroresMostrados() != mostrados || !booHayFilas(*conexion, *servidor, "ENVIOGES", acceso)))
+        (conexion->lngErroresMostrados() != mostrados ||
+         !booHayFilas(*conexion, *servidor, "ENVIOGES", acceso)))
       RaiseNoGuardado(*conexion, mostrados);
     return true;
   });
@@ -494,7 +518,8 @@ bool BDModelo600::booGuardarBloqueo(const std::shared_ptr<clsRegistro>& p_regDat
       auto guardado = objNuevoRegistro(*servidor, "BLOQUEO");
       if (conexion->intLoadRegistro(guardado, acceso) == 0) pf::Raise(pf::vbErrLlamadaNoValida);
       const std::string usuario = p_regDatos->strValor(Variant("IDUSUARIO"));
-      if (!pf::IgualesSinCaso(pf::Trim(guardado->strValor(Variant("IDUSUARIO"))), pf::Trim(usuario)))
+      if (!pf::IgualesSinCaso(pf::Trim(guardado->strValor(Variant("IDUSUARIO"))),
+                              pf::Trim(usuario)))
         return false;
       Guardar(*conexion, p_regDatos, acceso, QZDatos::accbdUpdate);
     }
@@ -503,7 +528,8 @@ bool BDModelo600::booGuardarBloqueo(const std::shared_ptr<clsRegistro>& p_regDat
   });
 }
 
-std::shared_ptr<clsListaRegistros> BDModelo600::lregExisteBloqueo(const std::string& p_strClave, bool) {
+std::shared_ptr<clsListaRegistros> BDModelo600::lregExisteBloqueo(const std::string& p_strClave,
+                                                                  bool) {
   return Atrapado("lregExisteBloqueo", ":lregExisteBloqueo", [&] {
     auto servidor = Modelo600::objServApp();
     auto conexion = Modelo600::objConexion(kEnvios);
@@ -521,7 +547,8 @@ bool BDModelo600::booBorrarBloqueo(const std::string& p_strIDUsuario) {
   return booBorrarPorClave("booBorrarBloqueo", kEnvios, "BLOQUEO", 3, "IDUSUARIO", p_strIDUsuario);
 }
 
-std::shared_ptr<clsListaRegistros> BDModelo600::lrgListaExpedientes(const std::shared_ptr<clsRegistro>& p_regSeleccion) {
+std::shared_ptr<clsListaRegistros> BDModelo600::lrgListaExpedientes(
+    const std::shared_ptr<clsRegistro>& p_regSeleccion) {
   return Atrapado("lrgListaExpedientes", "rgsListaExpedientes",
                   [&] { return lrgSeleccion("EXPSELECCION", p_regSeleccion); });
 }
@@ -535,8 +562,8 @@ std::shared_ptr<clsListaRegistros> BDModelo600::lrgListaGPExpedientes(
 // An unticked CERRADO or ENVIADO selects the dossiers whose flag is not set,
 // those never set included; a comparison in SQL would leave out the NULLs, so
 // the item is switched off and the flagged dossiers are dropped afterwards.
-std::shared_ptr<clsListaRegistros> BDModelo600::lrgSeleccion(const std::string& p_strDefinicion,
-                                                             const std::shared_ptr<clsRegistro>& p_regSeleccion) {
+std::shared_ptr<clsListaRegistros> BDModelo600::lrgSeleccion(
+    const std::string& p_strDefinicion, const std::shared_ptr<clsRegistro>& p_regSeleccion) {
   auto servidor = Modelo600::objServApp();
   auto conexion = Modelo600::objConexion(kTrabajo);
   if (!p_regSeleccion) pf::Raise(pf::vbErrObjeto);

@@ -13,7 +13,8 @@ using pf::Currency;
 Currency curAplicarPorcentaje(Currency p_curImporte, Currency p_curPorcentaje) {
   // Both operands carry four decimals, and the rate is a percentage: the
   // product is scaled by 10^8 × 100 and must come back to 10^4.
-  return pf::MultiplicarImporte(p_curImporte, p_curPorcentaje.valor, Currency::kEscala * 100, pf::Mitad::AlPar);
+  return pf::MultiplicarImporte(p_curImporte, p_curPorcentaje.valor, Currency::kEscala * 100,
+                                pf::Mitad::AlPar);
 }
 
 Currency curSumar(Currency a, Currency b) {

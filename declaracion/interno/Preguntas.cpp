@@ -13,11 +13,12 @@ bool booRespuestaSi(const std::string& p_strTexto, const std::string& p_strTitul
       estilo = QZDialogos::itfmesino;
       break;
   }
-  const int32_t defecto = p_Defecto == BotonPregunta::No ? QZDialogos::itfmbNo : QZDialogos::itfmbSi;
+  const int32_t defecto =
+      p_Defecto == BotonPregunta::No ? QZDialogos::itfmbNo : QZDialogos::itfmbSi;
   // An empty language: the window speaks the library's default message language.
   return QZDialogos::iDorvan::Global()->ItfMensaje(p_strTexto, p_strTitulo, estilo,
-                                                   QZDialogos::itfmiPregunta, defecto, "") ==
-         QZDialogos::itfmbSi;
+                                                   QZDialogos::itfmiPregunta, defecto,
+                                                   "") == QZDialogos::itfmbSi;
 }
 
 }  // namespace QZDeclaracion::interno

@@ -13,7 +13,8 @@ const char kSinReservar[] = "No se ha podido reservar la base de datos para escr
 }  // namespace
 
 TransaccionBD::TransaccionBD(QZDatos::clsConexionBD& p_objConexion) : conexion_(p_objConexion) {
-  if (!conexion_.booBeginTrans()) plataforma::Raise(plataforma::vbErrLlamadaNoValida, kOrigen, kSinTransaccion);
+  if (!conexion_.booBeginTrans())
+    plataforma::Raise(plataforma::vbErrLlamadaNoValida, kOrigen, kSinTransaccion);
   abierta_ = true;
 }
 
@@ -22,12 +23,14 @@ TransaccionBD::~TransaccionBD() {
 }
 
 void TransaccionBD::ReservarEscritura() {
-  if (!conexion_.booReservarEscritura()) plataforma::Raise(plataforma::vbErrLlamadaNoValida, kOrigen, kSinReservar);
+  if (!conexion_.booReservarEscritura())
+    plataforma::Raise(plataforma::vbErrLlamadaNoValida, kOrigen, kSinReservar);
 }
 
 void TransaccionBD::Confirmar() {
   abierta_ = false;
-  if (!conexion_.booCommitTrans()) plataforma::Raise(plataforma::vbErrLlamadaNoValida, kOrigen, kSinConfirmar);
+  if (!conexion_.booCommitTrans())
+    plataforma::Raise(plataforma::vbErrLlamadaNoValida, kOrigen, kSinConfirmar);
 }
 
 }  // namespace QZDeclaracion::interno

@@ -20,7 +20,8 @@ class BDModelo600Arbol : public EntornoModelo600 {
   // A declaration whose own NUMERO is `numero`, with the children named by
   // their NOMBRE, MUNICIPIO and PARAJE texts.
   std::shared_ptr<clsRegistro> Declaracion(int32_t numero, const std::string& operacion,
-                                           std::vector<std::string> transmitentes, std::vector<std::string> urbanas,
+                                           std::vector<std::string> transmitentes,
+                                           std::vector<std::string> urbanas,
                                            std::vector<std::string> rusticas) {
     auto d = Registro("DECLARACION");
     d->lngValor(Variant("NUMERO"), numero);
@@ -63,12 +64,15 @@ class BDModelo600Arbol : public EntornoModelo600 {
   std::vector<std::string> Arbol(const std::string& notaria, const std::string& numero) {
     const std::string donde = " WHERE CODNOTARIA='" + notaria + "' AND CODEXP='" + numero + "'";
     std::vector<std::string> filas;
-    for (const auto& f : Filas("trabajo", "SELECT NUMERO, CODOPER FROM DECLARACIONES" + donde + " ORDER BY NUMERO"))
+    for (const auto& f :
+         Filas("trabajo", "SELECT NUMERO, CODOPER FROM DECLARACIONES" + donde + " ORDER BY NUMERO"))
       filas.push_back("D" + f);
-    for (const auto& [tabla, campo] : {std::pair{"TRANSMITENTES", "NOMBRE"}, std::pair{"URBANAS", "MUNICIPIO"},
-                                       std::pair{"RUSTICAS", "PARAJE"}}) {
-      for (const auto& f : Filas("trabajo", std::string("SELECT NUMDEC || '.' || NUMERO, ") + campo + " FROM " +
-                                                tabla + donde + " ORDER BY NUMDEC, NUMERO"))
+    for (const auto& [tabla, campo] :
+         {std::pair{"TRANSMITENTES", "NOMBRE"}, std::pair{"URBANAS", "MUNICIPIO"},
+          std::pair{"RUSTICAS", "PARAJE"}}) {
+      for (const auto& f :
+           Filas("trabajo", std::string("SELECT NUMDEC || '.' || NUMERO, ") + campo + " FROM " +
+                                tabla + donde + " ORDER BY NUMDEC, NUMERO"))
         filas.push_back(std::string(tabla).substr(0, 1) + f);
     }
     return filas;
@@ -82,8 +86,8 @@ TEST_F(BDModelo600Arbol, SavesTheTreeAndLoadsItBack) {
                       {Declaracion(0, "T01", {"Ana", "Luis"}, {"Bilbao"}, {"Zubieta"}),
                        Declaracion(0, "N01", {"Eva"}, {}, {"Ugao", "Orozko"})});
   ASSERT_TRUE(bd_.booGuardarExpediente(e, true));
-  EXPECT_EQ((std::vector<std::string>{"D1|T01", "D2|N01", "T1.1|Ana", "T1.2|Luis", "T2.1|Eva", "U1.1|Bilbao",
-                                      "R1.1|Zubieta", "R2.1|Ugao", "R2.2|Orozko"}),
+  EXPECT_EQ((std::vector<std::string>{"D1|T01", "D2|N01", "T1.1|Ana", "T1.2|Luis", "T2.1|Eva",
+                                      "U1.1|Bilbao", "R1.1|Zubieta", "R2.1|Ugao", "R2.2|Orozko"}),
             Arbol("001", "000000042"));
 
   auto leido = bd_.regLeerExpediente("001000000042", true);
@@ -99,22 +103,30 @@ TEST_F(BDModelo600Arbol, SavesTheTreeAndLoadsItBack) {
   EXPECT_EQ("20260314", segunda->strXValor(Variant("FECHADEVENGO")));
   EXPECT_EQ("Orozko", segunda->objSubLista(Variant("RUSTICAS"))->strValor(2, Variant("PARAJE")));
   EXPECT_EQ(0, segunda->objSubLista(Variant("URBANAS"))->intCount());
-  EXPECT_EQ("Luis", declaraciones->objRegistro(1)->objSubLista(Variant("TRANSMITENTES"))->strValor(2, Variant("NOMBRE")));
+  EXPECT_EQ("Luis", declaraciones->objRegistro(1)
+                        ->objSubLista(Variant("TRANSMITENTES"))
+                        ->strValor(2, Variant("NOMBRE")));
   EXPECT_TRUE(Cajas().empty());
 }
 
 TEST_F(BDModelo600Arbol, RenumbersInListOrderAndRemovesLeftoverRows) {
   ASSERT_TRUE(bd_.booGuardarExpediente(
-      Expediente("001", "7", {Declaracion(0, "T01", {"A1"}, {"U1"}, {}), Declaracion(0, "T02", {"A2"}, {}, {}),
-                              Declaracion(0, "T03", {"A3"}, {}, {"R3"}), Declaracion(0, "T04", {"A4", "B4"}, {"U4"}, {"R4"})}),
+      Expediente("001", "7",
+                 {Declaracion(0, "T01", {"A1"}, {"U1"}, {}), Declaracion(0, "T02", {"A2"}, {}, {}),
+                  Declaracion(0, "T03", {"A3"}, {}, {"R3"}),
+                  Declaracion(0, "T04", {"A4", "B4"}, {"U4"}, {"R4"})}),
       true));
   // Another office's dossier of the same number is never touched.
-  ASSERT_TRUE(bd_.booGuardarExpediente(Expediente("002", "7", {Declaracion(0, "S01", {"X"}, {"Y"}, {"Z"})}), true));
+  ASSERT_TRUE(bd_.booGuardarExpediente(
+      Expediente("002", "7", {Declaracion(0, "S01", {"X"}, {"Y"}, {"Z"})}), true));
 
-  auto e = Expediente("001", "7", {Declaracion(1, "T01", {"A1"}, {}, {}), Declaracion(3, "T03", {}, {"U3"}, {}),
-                                   Declaracion(7, "J01", {"C7"}, {}, {})});
+  auto e = Expediente("001", "7",
+                      {Declaracion(1, "T01", {"A1"}, {}, {}), Declaracion(3, "T03", {}, {"U3"}, {}),
+                       Declaracion(7, "J01", {"C7"}, {}, {})});
   ASSERT_TRUE(bd_.booGuardarExpediente(e, true));
-  EXPECT_EQ((std::vector<std::string>{"D1|T01", "D2|T03", "D3|J01", "T1.1|A1", "T3.1|C7", "U2.1|U3"}), Arbol("001", "7"));
+  EXPECT_EQ(
+      (std::vector<std::string>{"D1|T01", "D2|T03", "D3|J01", "T1.1|A1", "T3.1|C7", "U2.1|U3"}),
+      Arbol("001", "7"));
   EXPECT_EQ((std::vector<std::string>{"D1|S01", "T1.1|X", "U1.1|Y", "R1.1|Z"}), Arbol("002", "7"));
   // The records in memory keep their own numbers.
   auto lista = e->objSubLista(Variant("DECLARACIONES"));
@@ -123,7 +135,8 @@ TEST_F(BDModelo600Arbol, RenumbersInListOrderAndRemovesLeftoverRows) {
 }
 
 TEST_F(BDModelo600Arbol, SavingWithoutDeclarationsOrWithoutTheFlag) {
-  ASSERT_TRUE(bd_.booGuardarExpediente(Expediente("001", "9", {Declaracion(0, "T01", {"A"}, {"U"}, {"R"})}), true));
+  ASSERT_TRUE(bd_.booGuardarExpediente(
+      Expediente("001", "9", {Declaracion(0, "T01", {"A"}, {"U"}, {"R"})}), true));
   auto e = Expediente("001", "9", {});
   e->strValor(Variant("DESCRIPCION"), "Sin declaraciones");
   ASSERT_TRUE(bd_.booGuardarExpediente(e, false));
@@ -138,10 +151,13 @@ TEST_F(BDModelo600Arbol, SavingWithoutDeclarationsOrWithoutTheFlag) {
 TEST_F(BDModelo600Arbol, ChildrenFollowTheStoredNumberOfTheirDeclaration) {
   Ejecutar("trabajo",
            "INSERT INTO EXPEDIENTES (CODIGONOTARIA, CODIGO) VALUES ('001', '5');"
-           "INSERT INTO DECLARACIONES (CODNOTARIA, CODEXP, NUMERO, CODOPER) VALUES ('001', '5', 1, 'T01'), "
+           "INSERT INTO DECLARACIONES (CODNOTARIA, CODEXP, NUMERO, CODOPER) VALUES ('001', '5', 1, "
+           "'T01'), "
            "('001', '5', 3, 'T03');"
-           "INSERT INTO TRANSMITENTES (CODNOTARIA, CODEXP, NUMDEC, NUMERO, NOMBRE) VALUES ('001', '5', 1, 1, 'Uno'), "
-           "('001', '5', 2, 1, 'Huerfano'), ('001', '5', 3, 1, 'Tres'), ('001', '5', 3, 2, 'Tres bis');");
+           "INSERT INTO TRANSMITENTES (CODNOTARIA, CODEXP, NUMDEC, NUMERO, NOMBRE) VALUES ('001', "
+           "'5', 1, 1, 'Uno'), "
+           "('001', '5', 2, 1, 'Huerfano'), ('001', '5', 3, 1, 'Tres'), ('001', '5', 3, 2, 'Tres "
+           "bis');");
   auto e = bd_.regLeerExpediente("0015", true);
   ASSERT_NE(nullptr, e);
   auto lista = e->objSubLista(Variant("DECLARACIONES"));
@@ -169,9 +185,10 @@ TEST_F(BDModelo600Arbol, LoadsWhatIsThereAndNothingElse) {
 }
 
 TEST_F(BDModelo600Arbol, AFailureHalfwayLeavesTheStoredDossierAsItWas) {
-  ASSERT_TRUE(bd_.booGuardarExpediente(
-      Expediente("001", "8", {Declaracion(0, "T01", {"A", "B"}, {"Getxo"}, {}), Declaracion(0, "T02", {"C"}, {}, {"P"})}),
-      true));
+  ASSERT_TRUE(bd_.booGuardarExpediente(Expediente("001", "8",
+                                                  {Declaracion(0, "T01", {"A", "B"}, {"Getxo"}, {}),
+                                                   Declaracion(0, "T02", {"C"}, {}, {"P"})}),
+                                       true));
   struct {
     const char* nombre;
     const char* disparador;
@@ -191,7 +208,9 @@ TEST_F(BDModelo600Arbol, AFailureHalfwayLeavesTheStoredDossierAsItWas) {
     const auto antes = Volcado("trabajo");
     const auto bytes = Bytes("trabajo");
     Cajas().clear();
-    auto e = Expediente("001", "8", {Declaracion(0, "J02", {"Z"}, {"Leioa", "FALLO"}, {}), Declaracion(0, "S01", {}, {}, {})});
+    auto e = Expediente(
+        "001", "8",
+        {Declaracion(0, "J02", {"Z"}, {"Leioa", "FALLO"}, {}), Declaracion(0, "S01", {}, {}, {})});
     e->strValor(Variant("DESCRIPCION"), "cambiado");
     EXPECT_FALSE(bd_.booGuardarExpediente(e, true));
     EXPECT_EQ(antes, Volcado("trabajo"));
@@ -212,12 +231,14 @@ TEST_F(BDModelo600Arbol, AFailureHalfwayLeavesTheStoredDossierAsItWas) {
 // got through once the other instance let go, and the save answered True.
 // It fails as a whole now: False, that one box, the stored tree as it was.
 TEST_F(BDModelo600Arbol, ASaveThatMeetsABusyFileFailsAsAWhole) {
-  ASSERT_TRUE(bd_.booGuardarExpediente(Expediente("001", "8", {Declaracion(0, "T01", {"A"}, {}, {})}), true));
+  ASSERT_TRUE(bd_.booGuardarExpediente(
+      Expediente("001", "8", {Declaracion(0, "T01", {"A"}, {}, {})}), true));
   // The wait is the connections' own from their opening on.
   auto motor = plataforma::dao::DBEngine::Instancia();
   motor->EsperaOcupado(200);
   auto otra = Instancia([this](const std::string& orden) -> std::string {
-    if (orden == "tomar") return trabajo_->booBeginTrans() && trabajo_->booReservarEscritura() ? "ok" : "no";
+    if (orden == "tomar")
+      return trabajo_->booBeginTrans() && trabajo_->booReservarEscritura() ? "ok" : "no";
     return trabajo_->booRollBack() ? "ok" : "no";
   });
   ASSERT_EQ("ok", otra->Ordenar("tomar"));
@@ -236,7 +257,8 @@ TEST_F(BDModelo600Arbol, ASaveThatMeetsABusyFileFailsAsAWhole) {
   EXPECT_EQ(antes, Volcado("trabajo"));
   ASSERT_EQ(1u, Cajas().size());
   EXPECT_EQ("[DAOBaseDatos]: intSQLExecute", Cajas()[0].titulo);
-  EXPECT_NE(std::string::npos, Cajas()[0].texto.find("el archivo ya está en uso.")) << Cajas()[0].texto;
+  EXPECT_NE(std::string::npos, Cajas()[0].texto.find("el archivo ya está en uso."))
+      << Cajas()[0].texto;
   // Once the other instance has let go, the same save goes through.
   Cajas().clear();
   ASSERT_TRUE(bd_.booGuardarExpediente(e, true));
@@ -247,7 +269,8 @@ TEST_F(BDModelo600Arbol, ASaveThatMeetsABusyFileFailsAsAWhole) {
 
 TEST_F(BDModelo600Arbol, ASaveInsideTheHostsTransactionIsUndoneWithIt) {
   ASSERT_TRUE(trabajo_->booBeginTrans());
-  ASSERT_TRUE(bd_.booGuardarExpediente(Expediente("001", "6", {Declaracion(0, "T01", {"A"}, {}, {})}), true));
+  ASSERT_TRUE(bd_.booGuardarExpediente(
+      Expediente("001", "6", {Declaracion(0, "T01", {"A"}, {}, {})}), true));
   ASSERT_TRUE(trabajo_->booRollBack());
   EXPECT_TRUE(Filas("trabajo", "SELECT * FROM EXPEDIENTES").empty());
   EXPECT_TRUE(Arbol("001", "6").empty());
@@ -261,7 +284,8 @@ TEST_F(BDModelo600Arbol, RefusesADossierWithoutKey) {
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.notaria) + "/" + c.numero);
     Cajas().clear();
-    EXPECT_FALSE(bd_.booGuardarExpediente(Expediente(c.notaria, c.numero, {Declaracion(0, "T01", {"A"}, {}, {})}), true));
+    EXPECT_FALSE(bd_.booGuardarExpediente(
+        Expediente(c.notaria, c.numero, {Declaracion(0, "T01", {"A"}, {}, {})}), true));
     ASSERT_EQ(1u, Cajas().size());
     EXPECT_EQ("[5]:El registro no tiene clave.", Cajas()[0].texto);
     EXPECT_EQ("[BDModelo600]::booGuardarExpediente", Cajas()[0].titulo);
@@ -271,19 +295,26 @@ TEST_F(BDModelo600Arbol, RefusesADossierWithoutKey) {
 }
 
 TEST_F(BDModelo600Arbol, DeletingADossierTakesItsTreeWithIt) {
-  ASSERT_TRUE(bd_.booGuardarExpediente(Expediente("001", "4", {Declaracion(0, "T01", {"A"}, {"U"}, {"R"})}), true));
-  ASSERT_TRUE(bd_.booGuardarExpediente(Expediente("002", "4", {Declaracion(0, "T01", {"B"}, {}, {})}), true));
+  ASSERT_TRUE(bd_.booGuardarExpediente(
+      Expediente("001", "4", {Declaracion(0, "T01", {"A"}, {"U"}, {"R"})}), true));
+  ASSERT_TRUE(bd_.booGuardarExpediente(
+      Expediente("002", "4", {Declaracion(0, "T01", {"B"}, {}, {})}), true));
   EXPECT_TRUE(bd_.booBorrarExpediente("0014"));
   EXPECT_TRUE(Arbol("001", "4").empty());
   EXPECT_EQ(2u, Arbol("002", "4").size());
-  EXPECT_EQ((std::vector<std::string>{"002|4"}), Filas("trabajo", "SELECT CODIGONOTARIA, CODIGO FROM EXPEDIENTES"));
+  EXPECT_EQ((std::vector<std::string>{"002|4"}),
+            Filas("trabajo", "SELECT CODIGONOTARIA, CODIGO FROM EXPEDIENTES"));
   // A new dossier of the same number starts without the old declarations.
   ASSERT_TRUE(bd_.booGuardarExpediente(Expediente("001", "4", {}), false));
-  EXPECT_EQ(0, bd_.regLeerExpediente("0014", true)->objSubLista(Variant("DECLARACIONES"))->intCount());
+  EXPECT_EQ(0,
+            bd_.regLeerExpediente("0014", true)->objSubLista(Variant("DECLARACIONES"))->intCount());
   // Nothing to delete is no failure; a delete the database refuses is.
   EXPECT_TRUE(bd_.booBorrarExpediente("009"));
-  Ejecutar("trabajo", "CREATE TRIGGER fallo BEFORE DELETE ON EXPEDIENTES BEGIN SELECT RAISE(ABORT, 'fallo'); END;");
-  ASSERT_TRUE(bd_.booGuardarExpediente(Expediente("001", "4", {Declaracion(0, "T01", {"A"}, {}, {})}), true));
+  Ejecutar(
+      "trabajo",
+      "CREATE TRIGGER fallo BEFORE DELETE ON EXPEDIENTES BEGIN SELECT RAISE(ABORT, 'fallo'); END;");
+  ASSERT_TRUE(bd_.booGuardarExpediente(
+      Expediente("001", "4", {Declaracion(0, "T01", {"A"}, {}, {})}), true));
   const auto antes = Volcado("trabajo");
   EXPECT_FALSE(bd_.booBorrarExpediente("0014"));
   EXPECT_EQ(antes, Volcado("trabajo"));

@@ -23,7 +23,8 @@ class BDModelo600Entidades : public EntornoModelo600 {
     r->strValor(Variant("NOMBRE"), nombre);
     return r;
   }
-  std::shared_ptr<clsRegistro> Bloqueo(const std::string& clave, const std::string& usuario, const std::string& des) {
+  std::shared_ptr<clsRegistro> Bloqueo(const std::string& clave, const std::string& usuario,
+                                       const std::string& des) {
     auto r = Registro("BLOQUEO");
     r->strValor(Variant("ENTIDAD"), "BLOQUEOS");
     r->strValor(Variant("CLAVE"), clave);
@@ -31,7 +32,8 @@ class BDModelo600Entidades : public EntornoModelo600 {
     r->strValor(Variant("DESUSUARIO"), des);
     return r;
   }
-  static std::vector<std::string> Valores(const std::shared_ptr<clsListaRegistros>& lista, const char* campo) {
+  static std::vector<std::string> Valores(const std::shared_ptr<clsListaRegistros>& lista,
+                                          const char* campo) {
     std::vector<std::string> valores;
     if (!lista) return valores;
     for (const auto& r : *lista) valores.push_back(r->strXValor(Variant(campo)));
@@ -61,7 +63,8 @@ TEST_F(BDModelo600Entidades, NotaryOfficesAreSavedReadAndDeleted) {
 
 TEST_F(BDModelo600Entidades, ThePresenterCarriesEveryOfficeWithACode) {
   Ejecutar("trabajo",
-           "INSERT INTO NOTARIAS (CODIGO, NOMBRE) VALUES ('003', 'Tercera'), ('001', 'Primera'), ('  ', 'Vacia');"
+           "INSERT INTO NOTARIAS (CODIGO, NOMBRE) VALUES ('003', 'Tercera'), ('001', 'Primera'), "
+           "('  ', 'Vacia');"
            "INSERT INTO PRESENTA (CLAVE, NOMBRE) VALUES ('00001', 'Gestor');");
   auto solo = bd_.regLeerListaNotaria("00001", false);
   ASSERT_NE(nullptr, solo);
@@ -69,7 +72,8 @@ TEST_F(BDModelo600Entidades, ThePresenterCarriesEveryOfficeWithACode) {
   // The offices come whatever the presenter key, by code.
   auto presenta = bd_.regLeerListaNotaria("00001", true);
   ASSERT_NE(nullptr, presenta);
-  EXPECT_EQ((std::vector<std::string>{"001", "003"}), Valores(presenta->objSubLista(Variant("NOTARIAS")), "CODIGO"));
+  EXPECT_EQ((std::vector<std::string>{"001", "003"}),
+            Valores(presenta->objSubLista(Variant("NOTARIAS")), "CODIGO"));
   EXPECT_EQ(nullptr, bd_.regLeerListaNotaria("00002", true));
   EXPECT_EQ("Gestor", bd_.regLeerPresenta("00001", true)->strValor(Variant("NOMBRE")));
   EXPECT_EQ(nullptr, bd_.regLeerPresenta("00009", true));
@@ -77,12 +81,14 @@ TEST_F(BDModelo600Entidades, ThePresenterCarriesEveryOfficeWithACode) {
 }
 
 TEST_F(BDModelo600Entidades, SavingThePresenterRewritesItsOfficesAsOne) {
-  Ejecutar("trabajo", "INSERT INTO NOTARIAS (CODIGO, NOMBRE) VALUES ('001', 'Vieja'), ('009', 'Otra');");
+  Ejecutar("trabajo",
+           "INSERT INTO NOTARIAS (CODIGO, NOMBRE) VALUES ('001', 'Vieja'), ('009', 'Otra');");
   auto presenta = Registro("PRESENTA");
   presenta->strValor(Variant("CLAVE"), "99999");
   presenta->strValor(Variant("NOMBRE"), "Gestor");
   ASSERT_TRUE(bd_.booGuardarListaNotaria(presenta, true));
-  EXPECT_EQ((std::vector<std::string>{"00001|Gestor"}), Filas("trabajo", "SELECT CLAVE, NOMBRE FROM PRESENTA"));
+  EXPECT_EQ((std::vector<std::string>{"00001|Gestor"}),
+            Filas("trabajo", "SELECT CLAVE, NOMBRE FROM PRESENTA"));
 
   auto lista = Lista("LISTANOTARIA");
   lista->intAddRegistro(0, EntradaLista("001", "Nueva"));
@@ -113,11 +119,15 @@ TEST_F(BDModelo600Entidades, SavingThePresenterRewritesItsOfficesAsOne) {
 TEST_F(BDModelo600Entidades, SubmissionsAreListedByCodeStateAndDay) {
   Ejecutar("envios",
            "INSERT INTO ENVIOS (CODIGOENVIO, FECHAENVIO, ESTADO) VALUES "
-           "('E3', '26/12/2026', 'PENDIENTE'), ('E1', '25/12/2026', 'TRANSMITIDA'), ('E2', '26/12/2026', 'ERRONEA'),"
+           "('E3', '26/12/2026', 'PENDIENTE'), ('E1', '25/12/2026', 'TRANSMITIDA'), ('E2', "
+           "'26/12/2026', 'ERRONEA'),"
            "('E4', '26/12/2026', '');");
-  EXPECT_EQ((std::vector<std::string>{"E1", "E2", "E3", "E4"}), Valores(bd_.regLeerListaEnvio("", false), "CODIGOENVIO"));
-  EXPECT_EQ((std::vector<std::string>{"E1", "E3", "E4"}), Valores(bd_.regLeerListaEnvio("e2", false), "CODIGOENVIO"));
-  EXPECT_EQ((std::vector<std::string>{"E2"}), Valores(bd_.lregExisteEnv("E2", false), "CODIGOENVIO"));
+  EXPECT_EQ((std::vector<std::string>{"E1", "E2", "E3", "E4"}),
+            Valores(bd_.regLeerListaEnvio("", false), "CODIGOENVIO"));
+  EXPECT_EQ((std::vector<std::string>{"E1", "E3", "E4"}),
+            Valores(bd_.regLeerListaEnvio("e2", false), "CODIGOENVIO"));
+  EXPECT_EQ((std::vector<std::string>{"E2"}),
+            Valores(bd_.lregExisteEnv("E2", false), "CODIGOENVIO"));
   EXPECT_EQ(nullptr, bd_.lregExisteEnv("E9", false));
   struct {
     int16_t estado;
@@ -142,7 +152,8 @@ TEST_F(BDModelo600Entidades, SubmissionsAreSaved) {
   ASSERT_TRUE(bd_.booGuardarEnvio(envio, false));
   envio->strValor(Variant("ESTADO"), "TRANSMITIDA");
   ASSERT_TRUE(bd_.booGuardarEnvio(envio, false));
-  EXPECT_EQ((std::vector<std::string>{"E7|TRANSMITIDA"}), Filas("envios", "SELECT CODIGOENVIO, ESTADO FROM ENVIOS"));
+  EXPECT_EQ((std::vector<std::string>{"E7|TRANSMITIDA"}),
+            Filas("envios", "SELECT CODIGOENVIO, ESTADO FROM ENVIOS"));
   envio->strValor(Variant("CODIGOENVIO"), "");
   EXPECT_FALSE(bd_.booGuardarEnvio(envio, false));
   EXPECT_EQ("[BDModelo600]:booGuardarEnvio", Cajas().at(0).titulo);
@@ -161,7 +172,9 @@ TEST_F(BDModelo600Entidades, AGestoriaSubmissionIsInsertedOnce) {
   EXPECT_EQ(1, bd_.regLeerEnviosGestoria()->intCount());
   EXPECT_TRUE(Cajas().empty());
   // An insert the database refuses is no duplicate: it fails.
-  Ejecutar("trabajo", "CREATE TRIGGER fallo BEFORE INSERT ON ENVIOSGES BEGIN SELECT RAISE(ABORT, 'fallo'); END;");
+  Ejecutar(
+      "trabajo",
+      "CREATE TRIGGER fallo BEFORE INSERT ON ENVIOSGES BEGIN SELECT RAISE(ABORT, 'fallo'); END;");
   envio->lngValor(Variant("NUMEROENVIO"), 2);
   EXPECT_FALSE(bd_.booGuardarEnvioGestoria(envio, false));
   ASSERT_EQ(1u, Cajas().size());
@@ -179,7 +192,8 @@ TEST_F(BDModelo600Entidades, ALockRecordStaysWithItsHolder) {
   auto otra = Bloqueo("0011", "0002", "PC2");
   otra->strValor(Variant("ENTIDAD"), "OTRA");
   ASSERT_TRUE(bd_.booGuardarBloqueo(otra, false));
-  EXPECT_EQ((std::vector<std::string>{"0001"}), Valores(bd_.lregExisteBloqueo("0011", false), "IDUSUARIO"));
+  EXPECT_EQ((std::vector<std::string>{"0001"}),
+            Valores(bd_.lregExisteBloqueo("0011", false), "IDUSUARIO"));
   EXPECT_EQ(nullptr, bd_.lregExisteBloqueo("0012", false));
   EXPECT_TRUE(bd_.booBorrarBloqueo("0001"));
   EXPECT_EQ(nullptr, bd_.lregExisteBloqueo("0011", false));
@@ -196,7 +210,8 @@ class ListaExpedientes : public BDModelo600Entidades {
   void SetUp() override {
     BDModelo600Entidades::SetUp();
     Ejecutar("trabajo",
-             "INSERT INTO EXPEDIENTES (CODIGONOTARIA, CODIGO, DESCRIPCION, CERRADO, ENVIADO, FECHA) VALUES "
+             "INSERT INTO EXPEDIENTES (CODIGONOTARIA, CODIGO, DESCRIPCION, CERRADO, ENVIADO, "
+             "FECHA) VALUES "
              "('001', '5', 'Venta 50% piso', 0, 0, '20260110'),"
              "('001', '3', 'Venta 50 por ciento', NULL, NULL, '20260301'),"
              "('001', '4', 'Herencia', 1, 0, '20260205'),"
@@ -212,13 +227,15 @@ class ListaExpedientes : public BDModelo600Entidades {
   std::vector<std::string> Codigos(const std::shared_ptr<clsListaRegistros>& lista) {
     std::vector<std::string> codigos;
     if (!lista) return codigos;
-    for (const auto& r : *lista) codigos.push_back(r->strValor(Variant("CODIGONOTARIA")) + r->strValor(Variant("CODIGO")));
+    for (const auto& r : *lista)
+      codigos.push_back(r->strValor(Variant("CODIGONOTARIA")) + r->strValor(Variant("CODIGO")));
     return codigos;
   }
 };
 
 TEST_F(ListaExpedientes, UntickedFlagsChooseTheDossiersNotClosedNorSent) {
-  EXPECT_EQ((std::vector<std::string>{"0022", "0013", "0015"}), Codigos(bd_.lrgListaExpedientes(Seleccion())));
+  EXPECT_EQ((std::vector<std::string>{"0022", "0013", "0015"}),
+            Codigos(bd_.lrgListaExpedientes(Seleccion())));
   auto cerrados = Seleccion();
   cerrados->booValor(Variant("CERRADO"), true);
   EXPECT_EQ((std::vector<std::string>{"0014"}), Codigos(bd_.lrgListaExpedientes(cerrados)));

@@ -24,7 +24,8 @@ class Definiciones : public EntornoModelo600 {
 
   // The connection whose database holds the table.
   std::shared_ptr<QZDatos::clsConexionBD> ConexionDe(const std::string& tabla) {
-    const std::string sql = "SELECT name FROM sqlite_master WHERE type='table' AND name='" + tabla + "'";
+    const std::string sql =
+        "SELECT name FROM sqlite_master WHERE type='table' AND name='" + tabla + "'";
     if (!Filas("trabajo", sql).empty()) return trabajo_;
     if (!Filas("envios", sql).empty()) return envios_;
     if (!Filas("aplicacion", sql).empty()) return servidor_->objAppBD();
@@ -55,9 +56,10 @@ class Definiciones : public EntornoModelo600 {
 
 TEST_F(Definiciones, EveryRecordDefinitionLoadsWithItsSubDefinitions) {
   const auto nombres = Nombres("SELECT DISTINCT drNombre FROM DefRegistros");
-  for (const char* n : {"EXPEDIENTE", "DECLARACION", "TRANSMITENTE", "URBANA", "RUSTICA", "NOTARIA", "LISTANOTARIA",
-                        "PRESENTA", "PRESENTADOR", "PRESENTACION", "ENVIO", "ENVIOGES", "BLOQUEO", "CONTROL",
-                        "OPERACIONSEL", "EXPSELECCION", "GPSELEXP", "OPERACION", "SIGLASCALLE"}) {
+  for (const char* n :
+       {"EXPEDIENTE", "DECLARACION", "TRANSMITENTE", "URBANA", "RUSTICA", "NOTARIA", "LISTANOTARIA",
+        "PRESENTA", "PRESENTADOR", "PRESENTACION", "ENVIO", "ENVIOGES", "BLOQUEO", "CONTROL",
+        "OPERACIONSEL", "EXPSELECCION", "GPSELEXP", "OPERACION", "SIGLASCALLE"}) {
     EXPECT_NE(nombres.end(), std::find(nombres.begin(), nombres.end(), n)) << n;
   }
   for (const auto& n : nombres) {
@@ -121,7 +123,8 @@ TEST_F(Definiciones, EveryKeyOfEveryAccessDefinitionRunsOnTheScriptsTables) {
       EXPECT_NO_THROW(conexion->intLoadListaRegistros(lista, acceso, nullptr)) << "key " << clave;
     }
   }
-  EXPECT_TRUE(Cajas().empty()) << (Cajas().empty() ? "" : Cajas()[0].titulo + " " + Cajas()[0].texto);
+  EXPECT_TRUE(Cajas().empty()) << (Cajas().empty() ? ""
+                                                   : Cajas()[0].titulo + " " + Cajas()[0].texto);
 }
 
 TEST_F(Definiciones, EveryStoredFieldIsWrittenAndReadBack) {
@@ -137,7 +140,8 @@ TEST_F(Definiciones, EveryStoredFieldIsWrittenAndReadBack) {
     auto acceso = definicion->objCrearAccesoBD();
     acceso->intClaveActiva(1);
     for (const auto& item : *definicion) {
-      if (item->booEsClave(1) && !item->booTieneValorFijo()) acceso->strXValorClave(Variant(item->strNombre()), Muestra(item->objTipo()->strClave()));
+      if (item->booEsClave(1) && !item->booTieneValorFijo())
+        acceso->strXValorClave(Variant(item->strNombre()), Muestra(item->objTipo()->strClave()));
     }
     EXPECT_EQ(1, conexion->intSaveRegistro(registro, acceso, QZDatos::accbdInsertSinoUpdate));
     auto leido = Registro(n);
@@ -148,7 +152,8 @@ TEST_F(Definiciones, EveryStoredFieldIsWrittenAndReadBack) {
       EXPECT_EQ(registro->strXValor(campo), leido->strXValor(campo)) << item->strNombre();
     }
   }
-  EXPECT_TRUE(Cajas().empty()) << (Cajas().empty() ? "" : Cajas()[0].titulo + " " + Cajas()[0].texto);
+  EXPECT_TRUE(Cajas().empty()) << (Cajas().empty() ? ""
+                                                   : Cajas()[0].titulo + " " + Cajas()[0].texto);
 }
 
 TEST_F(Definiciones, CodeTablesAnswerInBothLanguages) {
@@ -163,7 +168,8 @@ TEST_F(Definiciones, CodeTablesAnswerInBothLanguages) {
                {"OPERACION", "X99", ""}};
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.tabla) + " " + c.codigo);
-    EXPECT_EQ(c.descripcion, plataforma::CStr(servidor_->objTablaValores(c.tabla)->strDescripcion(c.codigo, nullptr)));
+    EXPECT_EQ(c.descripcion, plataforma::CStr(servidor_->objTablaValores(c.tabla)->strDescripcion(
+                                 c.codigo, nullptr)));
   }
   // The operation filter of the controller: codes from T (included) to U.
   auto operaciones = servidor_->objGetDefAccesoBD("OPERACION")->objCrearAccesoBD();
@@ -186,8 +192,9 @@ TEST_F(Definiciones, ValueListsAndMessagesHaveBothLanguages) {
   } listas[] = {{"EXENCION", "02", "Familia numerosa", "Familia ugaria"},
                 {"TIPOEXP", "1", "Documento notarial", "Notario-agiria"},
                 {"DESTINO", "01", "Hacienda Foral de Bizkaia", "Bizkaiko Foru Ogasuna"}};
-  const auto mensajes = Filas("aplicacion",
-                              "SELECT meBloque, meCodigo FROM Mensajes WHERE meBloque <> '0GENERAL' ORDER BY 1, 2");
+  const auto mensajes =
+      Filas("aplicacion",
+            "SELECT meBloque, meCodigo FROM Mensajes WHERE meBloque <> '0GENERAL' ORDER BY 1, 2");
   EXPECT_EQ(18u, mensajes.size());
   for (const char* idioma : {"CAS", "EUS"}) {
     servidor_->strIdioma(idioma);
@@ -195,7 +202,8 @@ TEST_F(Definiciones, ValueListsAndMessagesHaveBothLanguages) {
       SCOPED_TRACE(std::string(idioma) + " " + l.lista);
       auto lista = servidor_->objGetListaValores(l.lista, "ListasValores", true);
       ASSERT_NE(nullptr, lista);
-      EXPECT_EQ(std::string(idioma) == "CAS" ? l.castellano : l.euskera, lista->strValorIntToTexto(l.valor));
+      EXPECT_EQ(std::string(idioma) == "CAS" ? l.castellano : l.euskera,
+                lista->strValorIntToTexto(l.valor));
     }
     for (const auto& m : mensajes) {
       SCOPED_TRACE(std::string(idioma) + " " + m);
@@ -203,13 +211,14 @@ TEST_F(Definiciones, ValueListsAndMessagesHaveBothLanguages) {
       EXPECT_NE("", servidor_->strMensaje(m.substr(0, barra), m.substr(barra + 1)));
     }
   }
-  EXPECT_NE(std::string::npos,
-            servidor_->strMensaje("DECLARACION", "00003", "CAS").find("¿Desea revisarla antes de continuar?"));
+  EXPECT_NE(std::string::npos, servidor_->strMensaje("DECLARACION", "00003", "CAS")
+                                   .find("¿Desea revisarla antes de continuar?"));
   EXPECT_EQ("600 eredua", servidor_->strMensaje("MODELO600", "00002", "EUS"));
 }
 
 TEST_F(Definiciones, TheCounterRowIsSeeded) {
-  EXPECT_EQ((std::vector<std::string>{"00001|0"}), Filas("trabajo", "SELECT CLAVE, CODEXP FROM CONTROL"));
+  EXPECT_EQ((std::vector<std::string>{"00001|0"}),
+            Filas("trabajo", "SELECT CLAVE, CODEXP FROM CONTROL"));
 }
 
 }  // namespace

@@ -128,7 +128,8 @@ class EntornoModelo600 : public ::testing::Test {
   std::vector<std::string> Volcado(const std::string& base) const {
     std::vector<std::string> todo;
     for (const auto& tabla : Filas(base, "SELECT name FROM sqlite_master WHERE type='table'")) {
-      for (const auto& fila : Filas(base, "SELECT * FROM [" + tabla + "]")) todo.push_back(tabla + ":" + fila);
+      for (const auto& fila : Filas(base, "SELECT * FROM [" + tabla + "]"))
+        todo.push_back(tabla + ":" + fila);
     }
     std::sort(todo.begin(), todo.end());
     return todo;
@@ -154,10 +155,11 @@ class EntornoModelo600 : public ::testing::Test {
   std::unique_ptr<plataforma::pruebas::ProcesoOrdenes> Instancia(
       const plataforma::pruebas::ProcesoOrdenes::Atender& atender) {
     CerrarContexto();
-    auto hijo = std::make_unique<plataforma::pruebas::ProcesoOrdenes>([this, atender](const std::string& orden) {
-      if (!servidor_) AbrirContexto();
-      return atender(orden);
-    });
+    auto hijo = std::make_unique<plataforma::pruebas::ProcesoOrdenes>(
+        [this, atender](const std::string& orden) {
+          if (!servidor_) AbrirContexto();
+          return atender(orden);
+        });
     AbrirContexto();
     return hijo;
   }
@@ -169,7 +171,8 @@ class EntornoModelo600 : public ::testing::Test {
   std::shared_ptr<QZDatos::clsConexionBD> envios_;
 
  private:
-  std::shared_ptr<QZDatos::clsConexionBD> Conexion(const std::string& nombre, const std::string& base) {
+  std::shared_ptr<QZDatos::clsConexionBD> Conexion(const std::string& nombre,
+                                                   const std::string& base) {
     auto conexion = std::make_shared<QZDatos::clsConexionBD>();
     conexion->strNombre(nombre);
     conexion->strOrigenDatos(Ruta(base));

@@ -18,8 +18,8 @@ namespace QZDeclaracion::pruebas {
 namespace {
 
 namespace pf = plataforma;
-using pf::pruebas::ProcesoOrdenes;
 using pf::Variant;
+using pf::pruebas::ProcesoOrdenes;
 
 // Running instances of the host on one work folder, each a child process.
 class Instancias : public EntornoModelo600 {
@@ -29,12 +29,17 @@ class Instancias : public EntornoModelo600 {
     pf::EstablecerEspera(nullptr);
   }
 
-  std::vector<std::string> Contador() { return Filas("trabajo", "SELECT CLAVE, CODEXP FROM CONTROL"); }
-  size_t Cuenta(const std::string& tabla) { return Filas("trabajo", "SELECT * FROM " + tabla).size(); }
+  std::vector<std::string> Contador() {
+    return Filas("trabajo", "SELECT CLAVE, CODEXP FROM CONTROL");
+  }
+  size_t Cuenta(const std::string& tabla) {
+    return Filas("trabajo", "SELECT * FROM " + tabla).size();
+  }
 
   // The numbers of the answers (after their first word, the boxes shown),
   // each answer holding `porInstancia` of them.
-  std::set<std::string> Numeros(const std::vector<std::string>& respuestas, size_t porInstancia, size_t& cuenta) {
+  std::set<std::string> Numeros(const std::vector<std::string>& respuestas, size_t porInstancia,
+                                size_t& cuenta) {
     std::set<std::string> todos;
     cuenta = 0;
     for (std::string r : respuestas) {
@@ -131,7 +136,8 @@ TEST_F(Instancias, FourInstancesDrawingAndSavingKeepEverySave) {
       ++guardados;
     }
     // What a box said, for the failure's report.
-    for (const auto& caja : Cajas()) std::cerr << "box " << caja.titulo << ": " << caja.texto << "\n";
+    for (const auto& caja : Cajas())
+      std::cerr << "box " << caja.titulo << ": " << caja.texto << "\n";
     return std::to_string(Cajas().size()) + " " + numeros.str();
   };
   std::vector<std::unique_ptr<ProcesoOrdenes>> hijos;
@@ -148,7 +154,8 @@ TEST_F(Instancias, FourInstancesDrawingAndSavingKeepEverySave) {
   EXPECT_EQ(static_cast<size_t>(2 * kInstancias * kPorInstancia), Cuenta("DECLARACIONES"));
   EXPECT_EQ(static_cast<size_t>(2 * kInstancias * kPorInstancia), Cuenta("TRANSMITENTES"));
   EXPECT_EQ(static_cast<size_t>(2 * kInstancias * kPorInstancia), Cuenta("URBANAS"));
-  EXPECT_EQ(std::vector<std::string>{"00001|" + std::to_string(kInstancias * kPorInstancia)}, Contador());
+  EXPECT_EQ(std::vector<std::string>{"00001|" + std::to_string(kInstancias * kPorInstancia)},
+            Contador());
 }
 
 }  // namespace

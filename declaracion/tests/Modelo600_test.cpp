@@ -60,9 +60,10 @@ TEST_F(Modelo600Test, ErrorBoxShowsTheFullNumberAndDescription) {
     int32_t numero;
     const char* descripcion;
     const char* texto;
-  } casos[] = {{91, "", "[91]:Variable de tipo Object o la variable de bloque With no está establecida"},
-               {-2147217900, "Sin conexión", "[-2147217900]:Sin conexión"},
-               {3022, "Clave duplicada", "[3022]:Clave duplicada"}};
+  } casos[] = {
+      {91, "", "[91]:Variable de tipo Object o la variable de bloque With no está establecida"},
+      {-2147217900, "Sin conexión", "[-2147217900]:Sin conexión"},
+      {3022, "Clave duplicada", "[3022]:Clave duplicada"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.numero);
     cajas_->cajas.clear();
@@ -84,7 +85,8 @@ TEST_F(Modelo600Test, DetailBoxNamesTheRoutine) {
     Modelo600::MostrarDetalleError("cls600Notaria.booExisteCodNotaria");
   }
   ASSERT_EQ(1u, cajas_->cajas.size());
-  EXPECT_EQ("Argumento no válido\r\nen cls600Notaria.booExisteCodNotaria.\r\n", cajas_->cajas[0].texto);
+  EXPECT_EQ("Argumento no válido\r\nen cls600Notaria.booExisteCodNotaria.\r\n",
+            cajas_->cajas[0].texto);
   EXPECT_EQ(plataforma::vbInformation, cajas_->cajas[0].botones);
   EXPECT_EQ("Error", cajas_->cajas[0].titulo);
 }

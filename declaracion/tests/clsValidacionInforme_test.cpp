@@ -71,7 +71,8 @@ TEST(clsValidacionInforme, RemoveMovesLaterNotesForwardAndBadIndexesFail) {
   ASSERT_EQ(2, informe.intCount());
   EXPECT_EQ("B", informe.Item(Variant(int32_t{1}))->strEntidad());
   EXPECT_EQ(plataforma::vbErrSubindice, NumeroDeError([&] { informe.Item(Variant(int32_t{3})); }));
-  EXPECT_EQ(plataforma::vbErrSubindice, NumeroDeError([&] { informe.Remove(Variant(int32_t{0})); }));
+  EXPECT_EQ(plataforma::vbErrSubindice,
+            NumeroDeError([&] { informe.Remove(Variant(int32_t{0})); }));
   EXPECT_EQ(plataforma::vbErrLlamadaNoValida, NumeroDeError([&] { informe.Item(Variant("X")); }));
   EXPECT_EQ(2, informe.intCount());
 }

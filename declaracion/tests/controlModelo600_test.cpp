@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-
 #include "datos/modelo/clsAccesoBD.h"
 #include "datos/modelo/clsDefAccesoBD.h"
 #include "datos/modelo/clsDefRegistro.h"
@@ -23,8 +22,8 @@ namespace QZDeclaracion::pruebas {
 namespace {
 
 namespace pf = plataforma;
-using pf::pruebas::ProcesoOrdenes;
 using pf::Variant;
+using pf::pruebas::ProcesoOrdenes;
 
 const char kTitulo[] = "[clsModelo600]:strNuevoCodigo";
 
@@ -42,10 +41,12 @@ class controlModelo600Test : public EntornoModelo600 {
   void Contador(const std::string& valor) {
     Ejecutar("trabajo", "UPDATE CONTROL SET CODEXP = " + valor + ";");
   }
-  std::vector<std::string> Contador() { return Filas("trabajo", "SELECT CLAVE, CODEXP FROM CONTROL"); }
+  std::vector<std::string> Contador() {
+    return Filas("trabajo", "SELECT CLAVE, CODEXP FROM CONTROL");
+  }
   void Expediente(const std::string& notaria, const std::string& codigo) {
-    Ejecutar("trabajo", "INSERT INTO EXPEDIENTES (CODIGONOTARIA, CODIGO) VALUES ('" + notaria + "', '" +
-                            codigo + "');");
+    Ejecutar("trabajo", "INSERT INTO EXPEDIENTES (CODIGONOTARIA, CODIGO) VALUES ('" + notaria +
+                            "', '" + codigo + "');");
   }
   std::string Caja(size_t i) {
     if (i >= Cajas().size()) return "<none>";
@@ -106,8 +107,9 @@ TEST_F(controlModelo600Test, EndsWithoutANumberWhenTheDrawCannotBeKept) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    Ejecutar("trabajo", "DELETE FROM EXPEDIENTES; DELETE FROM CONTROL; "
-                        "INSERT INTO CONTROL VALUES ('00001', 41);");
+    Ejecutar("trabajo",
+             "DELETE FROM EXPEDIENTES; DELETE FROM CONTROL; "
+             "INSERT INTO CONTROL VALUES ('00001', 41);");
     Ejecutar("trabajo", c.preparar);
     const auto antes = Contador();
     Cajas().clear();
@@ -129,7 +131,8 @@ TEST_F(controlModelo600Test, EndsWithoutANumberWhenTheDrawCannotBeKept) {
 TEST_F(controlModelo600Test, SearchesPastAnyRunOfStoredDossiers) {
   Ejecutar("trabajo",
            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
-           "INSERT INTO EXPEDIENTES (CODIGONOTARIA, CODIGO) SELECT '000', substr('00000' || i, -6) FROM n;");
+           "INSERT INTO EXPEDIENTES (CODIGONOTARIA, CODIGO) SELECT '000', substr('00000' || i, -6) "
+           "FROM n;");
   struct {
     const char* contador;
     const char* codigo;
@@ -188,7 +191,8 @@ TEST_F(controlModelo600Test, NewRecordsComeInitialisedWithTheirEmptyLists) {
   EXPECT_FALSE(expediente->booValor(Variant("ENVIADO")));
   EXPECT_FALSE(expediente->booVacio(Variant("TIPO")));
   EXPECT_EQ(0, expediente->objSubLista(Variant("DECLARACIONES"))->intCount());
-  EXPECT_EQ("DECLARACION", expediente->objSubLista(Variant("DECLARACIONES"))->objDefinicion()->strNombre());
+  EXPECT_EQ("DECLARACION",
+            expediente->objSubLista(Variant("DECLARACIONES"))->objDefinicion()->strNombre());
 
   struct {
     std::shared_ptr<QZDatos::clsRegistro> dossier;
@@ -206,10 +210,11 @@ TEST_F(controlModelo600Test, NewRecordsComeInitialisedWithTheirEmptyLists) {
   struct {
     std::shared_ptr<QZDatos::clsRegistro> registro;
     const char* definicion;
-  } nuevos[] = {{control_.regNewTransmitente(), "TRANSMITENTE"}, {control_.regNewUrbana(), "URBANA"},
-                {control_.regNewRustica(), "RUSTICA"},           {control_.regNewNotaria(), "NOTARIA"},
-                {control_.regNewPresenta(), "PRESENTA"},         {control_.regNewEnvio(), "ENVIO"},
-                {control_.regNewEnvioGestoria(), "ENVIOGES"},    {control_.regNewBloqueo(), "BLOQUEO"}};
+  } nuevos[] = {
+      {control_.regNewTransmitente(), "TRANSMITENTE"}, {control_.regNewUrbana(), "URBANA"},
+      {control_.regNewRustica(), "RUSTICA"},           {control_.regNewNotaria(), "NOTARIA"},
+      {control_.regNewPresenta(), "PRESENTA"},         {control_.regNewEnvio(), "ENVIO"},
+      {control_.regNewEnvioGestoria(), "ENVIOGES"},    {control_.regNewBloqueo(), "BLOQUEO"}};
   for (const auto& n : nuevos) EXPECT_EQ(n.definicion, n.registro->objDefinicion()->strNombre());
   EXPECT_TRUE(control_.regNewPresenta()->booVacio(Variant("NOTARIAS")));
   EXPECT_TRUE(Cajas().empty());
@@ -220,7 +225,9 @@ TEST_F(controlModelo600Test, SavesReloadsAndTellsWhatExists) {
   expediente->strValor(Variant("CODIGONOTARIA"), "001");
   expediente->strValor(Variant("CODIGO"), "000007");
   auto declaracion = control_.regNewDeclaracion(expediente);
-  declaracion->objSubLista(Variant("TRANSMITENTES"))->objAddRegistro(0)->strValor(Variant("NOMBRE"), "Ane");
+  declaracion->objSubLista(Variant("TRANSMITENTES"))
+      ->objAddRegistro(0)
+      ->strValor(Variant("NOMBRE"), "Ane");
   expediente->objSubLista(Variant("DECLARACIONES"))->intAddRegistro(0, declaracion);
   EXPECT_EQ(nullptr, control_.regExpediente("001000007", true));
   EXPECT_FALSE(control_.booExisteExpediente("001000007"));
@@ -229,14 +236,17 @@ TEST_F(controlModelo600Test, SavesReloadsAndTellsWhatExists) {
   ASSERT_NE(nullptr, leido);
   auto declaraciones = leido->objSubLista(Variant("DECLARACIONES"));
   ASSERT_EQ(1, declaraciones->intCount());
-  EXPECT_EQ("Ane", declaraciones->objRegistro(1)->objSubLista(Variant("TRANSMITENTES"))->strValor(1, Variant("NOMBRE")));
+  EXPECT_EQ("Ane", declaraciones->objRegistro(1)
+                       ->objSubLista(Variant("TRANSMITENTES"))
+                       ->strValor(1, Variant("NOMBRE")));
   EXPECT_TRUE(control_.booExisteExpediente("001000007"));
   EXPECT_FALSE(control_.booExisteExpediente("000000007"));
   EXPECT_EQ(Variant(true), control_.booBorrarExpediente("001000007"));
   EXPECT_FALSE(control_.booExisteExpediente("001000007"));
 
-  Ejecutar("trabajo", "INSERT INTO NOTARIAS (CODIGO, NOMBRE) VALUES ('001', 'Notaría de ejemplo');"
-                      "INSERT INTO PRESENTA (CLAVE, NOMBRE) VALUES ('00001', 'Gestoría');");
+  Ejecutar("trabajo",
+           "INSERT INTO NOTARIAS (CODIGO, NOMBRE) VALUES ('001', 'Notaría de ejemplo');"
+           "INSERT INTO PRESENTA (CLAVE, NOMBRE) VALUES ('00001', 'Gestoría');");
   EXPECT_TRUE(control_.booExisteNotaria("001"));
   EXPECT_FALSE(control_.booExisteNotaria("002"));
   EXPECT_TRUE(control_.booExistePresenta("X"));

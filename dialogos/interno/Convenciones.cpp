@@ -24,6 +24,7 @@ constexpr int32_t kBlanco = 0xFFFFFF;
 void VentanaConCabecera(Form& form, int32_t ancho, int32_t alto) {
   FuenteDelDiseno(form);
   const auto icono = Recursos::LoadResPicture(iDor::kBiblioteca, iDor::kIconoVentana);
+  // clang-format off
   Disenar(form, {0, 0, ancho, alto, "", {{"BorderStyle", vbBSNone}, {"ControlBox", false}}},
           {
               {"Label", "Label1", 1, 0, 0, kAltoCabecera, kAltoCabecera, nullptr, "",
@@ -35,6 +36,7 @@ void VentanaConCabecera(Form& form, int32_t ancho, int32_t alto) {
                {{"BackStyle", 1}, {"BackColor", kAzulOscuro}, {"ForeColor", kBlanco},
                 {"FontBold", true}}},
           });
+  // clang-format on
 }
 
 void CargarComun(Form& form, const std::shared_ptr<plataforma::Collection>& mensajes) {

@@ -14,7 +14,8 @@ namespace QZDialogos::pruebas {
 
 // A host collection with the texts "K_1" to "K_n", each "Texto " + i (or
 // the given prefix).
-inline std::shared_ptr<plataforma::Collection> Mensajes(int n, const std::string& prefijo = "Texto ") {
+inline std::shared_ptr<plataforma::Collection> Mensajes(int n,
+                                                        const std::string& prefijo = "Texto ") {
   auto col = std::make_shared<plataforma::Collection>();
   for (int i = 1; i <= n; ++i) {
     col->Add(plataforma::Variant(prefijo + std::to_string(i)),

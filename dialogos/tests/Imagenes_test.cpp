@@ -9,21 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "dialogos/FormAcercade.h"
+#include "dialogos/FormAtencion.h"
 #include "dialogos/FormAvisoEuro.h"
 #include "dialogos/FormIdentificativos.h"
 #include "dialogos/FormInformativo.h"
 #include "dialogos/FormJustificantes.h"
 #include "dialogos/FormOpciones.h"
+#include "dialogos/FormPresentacion.h"
+#include "dialogos/FormProgreso.h"
 #include "dialogos/FormTributacion.h"
 #include "dialogos/clsFormAcercade.h"
 #include "dialogos/clsFormAtencion.h"
 #include "dialogos/clsFormCarga.h"
 #include "dialogos/clsFormPresentacion.h"
 #include "dialogos/clsFormProgreso.h"
-#include "dialogos/FormAcercade.h"
-#include "dialogos/FormAtencion.h"
-#include "dialogos/FormPresentacion.h"
-#include "dialogos/FormProgreso.h"
 #include "dialogos/tests/Ayudas.h"
 #include "plataforma/formas/TextosCortados.h"
 #include "plataforma/impresora/GrabadorImpresora.h"
@@ -46,7 +46,9 @@ void Guardar(plataforma::formas::Form& form, const std::string& nombre) {
   std::filesystem::remove(ruta);
   EXPECT_TRUE(form.GuardarImagen(ruta));
   EXPECT_GT(std::filesystem::file_size(ruta), 1000u) << ruta;
-  EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(form)) << ruta;
+  EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{},
+            plataforma::formas::TextosCortados(form))
+      << ruta;
   form.Unload();
 }
 
@@ -117,12 +119,12 @@ TEST(Imagenes, FormAvisoEuro) {
                           "imprimir. ¿Desea continuar?",
                           "&Continuar", "&Cancelar"},
                          "FormAvisoEuro_CAS");
-  Guardar<FormAvisoEuro>({"Oharra",
-                          "Aitorpeneko zenbateko guztiak eurotan bakarrik adierazi behar dira.",
-                          "Zenbatekoren bat pezetatan sartu baduzu, zuzendu inprimatu aurretik. "
-                          "Jarraitu nahi duzu?",
-                          "&Jarraitu", "&Utzi"},
-                         "FormAvisoEuro_EUS");
+  Guardar<FormAvisoEuro>(
+      {"Oharra", "Aitorpeneko zenbateko guztiak eurotan bakarrik adierazi behar dira.",
+       "Zenbatekoren bat pezetatan sartu baduzu, zuzendu inprimatu aurretik. "
+       "Jarraitu nahi duzu?",
+       "&Jarraitu", "&Utzi"},
+      "FormAvisoEuro_EUS");
   // A host text of four lines shows every line.
   Guardar<FormAvisoEuro>({"Aviso",
                           "Todos los importes de la declaración, incluidos los de las reducciones, "
@@ -138,20 +140,46 @@ TEST(Imagenes, FormJustificantes) {
       {"Justificantes",
        "RECUERDE que debe FIRMAR la declaración y aportar los justificantes correspondientes a "
        "los siguientes apartados:",
-       "- Escritura pública", "- Documento privado", "- Reducciones", "- Exenciones",
-       "- Bonificaciones", "- Valor declarado", "- Cargas", "- Representación",
-       "- Otros documentos", "- Vivienda habitual", "- Familia numerosa", "- Minusvalía",
-       "- Explotación agraria", "- Empresa familiar", "- Entidad sin fines lucrativos",
-       "- Protección oficial", "- Cooperativas", "&Aceptar"},
+       "- Escritura pública",
+       "- Documento privado",
+       "- Reducciones",
+       "- Exenciones",
+       "- Bonificaciones",
+       "- Valor declarado",
+       "- Cargas",
+       "- Representación",
+       "- Otros documentos",
+       "- Vivienda habitual",
+       "- Familia numerosa",
+       "- Minusvalía",
+       "- Explotación agraria",
+       "- Empresa familiar",
+       "- Entidad sin fines lucrativos",
+       "- Protección oficial",
+       "- Cooperativas",
+       "&Aceptar"},
       "FormJustificantes_CAS");
   Guardar<FormJustificantes>(
       {"Egiaztagiriak",
        "GOGORATU aitorpena SINATU eta ondoko ataletako egiaztagiriak aurkeztu behar dituzula:",
-       "- Eskritura publikoa", "- Agiri pribatua", "- Murrizketak", "- Salbuespenak",
-       "- Hobariak", "- Aitortutako balioa", "- Kargak", "- Ordezkaritza",
-       "- Beste agiri batzuk", "- Ohiko etxebizitza", "- Familia ugaria", "- Urritasuna",
-       "- Nekazaritza ustiategia", "- Familia enpresa", "- Irabazi asmorik gabeko erakundea",
-       "- Babes ofiziala", "- Kooperatibak", "&Onartu"},
+       "- Eskritura publikoa",
+       "- Agiri pribatua",
+       "- Murrizketak",
+       "- Salbuespenak",
+       "- Hobariak",
+       "- Aitortutako balioa",
+       "- Kargak",
+       "- Ordezkaritza",
+       "- Beste agiri batzuk",
+       "- Ohiko etxebizitza",
+       "- Familia ugaria",
+       "- Urritasuna",
+       "- Nekazaritza ustiategia",
+       "- Familia enpresa",
+       "- Irabazi asmorik gabeko erakundea",
+       "- Babes ofiziala",
+       "- Kooperatibak",
+       "&Onartu"},
       "FormJustificantes_EUS");
 }
 
@@ -208,12 +236,14 @@ TEST(Imagenes, FormInformativo) {
 TEST(Imagenes, FormPresentacion) {
   clsFormPresentacion p;
   p.strTituloEus("Ondare Eskualdaketen gaineko Zerga");
-  p.strMsgEus1("Programa honek 600 ereduko autolikidazioa prestatzen, kalkulatzen eta "
-               "aurkezten laguntzen dizu.");
+  p.strMsgEus1(
+      "Programa honek 600 ereduko autolikidazioa prestatzen, kalkulatzen eta "
+      "aurkezten laguntzen dizu.");
   p.strMsgEus2("Aitorpenak euskaraz edo gaztelaniaz inprima daitezke.");
   p.strTituloCas("Impuesto sobre Transmisiones Patrimoniales");
-  p.strMsgCas1("Este programa le ayuda a preparar, calcular y presentar la autoliquidación del "
-               "modelo 600.");
+  p.strMsgCas1(
+      "Este programa le ayuda a preparar, calcular y presentar la autoliquidación del "
+      "modelo 600.");
   p.strMsgCas2("Las declaraciones pueden imprimirse en castellano o en euskera.");
   Guardar(p.Ventana(), "FormPresentacion");
 }
@@ -258,7 +288,8 @@ TEST(Imagenes, FormAtencion) {
                       : "Si tiene alguna duda, diríjase a los servicios siguientes. Las "
                         "consultas sobre el impuesto y sobre el funcionamiento del programa se "
                         "atienden por separado.");
-    a.strVigencia(eus ? "2024ko urtarrilaren 1etik aurrera" : "Vigente desde el 1 de enero de 2024");
+    a.strVigencia(eus ? "2024ko urtarrilaren 1etik aurrera"
+                      : "Vigente desde el 1 de enero de 2024");
     a.strImpuesto(eus ? "Zergari buruzko galderak" : "Consultas sobre el impuesto");
     a.strIMPHorario(eus ? "Astelehenetik ostiralera, 8:30etik 14:00etara\r\nUztailean eta "
                           "abuztuan, 8:00etatik 13:30era"

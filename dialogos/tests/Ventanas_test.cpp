@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <cerrno>
+#include "dialogos/Fabrica.h"
 #include "dialogos/FormAcercade.h"
 #include "dialogos/FormAtencion.h"
 #include "dialogos/FormInformativo.h"
@@ -18,10 +20,8 @@
 #include "dialogos/clsFormProgreso.h"
 #include "dialogos/clsFormSaveAs.h"
 #include "dialogos/iDor.h"
-#include "dialogos/Fabrica.h"
 #include "dialogos/iDorvan.h"
 #include "dialogos/tests/Ayudas.h"
-#include <cerrno>
 
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Ficheros.h"
@@ -201,9 +201,9 @@ TEST(clsFormProgreso, ObserverMovesTheBar) {
   struct {
     plataforma::Variant valor;
     double posicion;
-  } casos[] = {{plataforma::Variant(), 0},  {plataforma::Variant(50), 50},
-               {plataforma::Variant(42.5), 42}, {plataforma::Variant(43.5), 44},
-               {plataforma::Variant(), 44},  {plataforma::Variant("42.5"), 42},
+  } casos[] = {{plataforma::Variant(), 0},        {plataforma::Variant(50), 50},
+               {plataforma::Variant(42.5), 42},   {plataforma::Variant(43.5), 44},
+               {plataforma::Variant(), 44},       {plataforma::Variant("42.5"), 42},
                {plataforma::Variant("43,5"), 44}, {plataforma::Variant("7"), 7}};
   for (auto& c : casos) {
     SCOPED_TRACE(c.posicion);
@@ -396,8 +396,9 @@ TEST_F(clsFormSaveAsPrueba, AsksBeforeReplacingAndNeverCopiesOverTheSource) {
   EXPECT_EQ("nuevo", carpeta.Leer("origen.txt"));
   // Copying onto the source was refused without a word.
   ASSERT_EQ(3u, cajas->cajas.size());
-  EXPECT_EQ("No se puede copiar " + carpeta("origen.txt") + " sobre sí mismo.\r\nElija otro nombre.",
-            cajas->cajas[2].texto);
+  EXPECT_EQ(
+      "No se puede copiar " + carpeta("origen.txt") + " sobre sí mismo.\r\nElija otro nombre.",
+      cajas->cajas[2].texto);
   EXPECT_EQ(plataforma::vbOKOnly + plataforma::vbExclamation, cajas->cajas[2].botones);
   EXPECT_EQ("Guardar como", cajas->cajas[2].titulo);
 }
@@ -439,15 +440,16 @@ TEST_F(clsFormSaveAsPrueba, SaysWhyAFolderIsRefusedAndWritesOnlyTheNameChosen) {
   EXPECT_EQ("otro", carpeta.Leer("otro.txt"));
   EXPECT_EQ("nuevo", carpeta.Leer("OTRO.txt"));
   EXPECT_EQ("nuevo", carpeta.Leer("origen.txt"));
-  EXPECT_EQ((std::vector<std::string>{"OTRO.txt", "dentro", "origen.txt", "otro.txt"}), carpeta.Nombres());
+  EXPECT_EQ((std::vector<std::string>{"OTRO.txt", "dentro", "origen.txt", "otro.txt"}),
+            carpeta.Nombres());
 }
 
 TEST_F(clsFormSaveAsPrueba, FailedCopyLeavesTheOldFile) {
   carpeta.Crear("viejo.txt", "viejo");
   cajas->respuestas = {plataforma::vbYes};
   escritorio->respuestas = {carpeta("viejo.txt"), carpeta("falta/copia.txt")};
-  auto anterior = plataforma::EstablecerFallosFicheros(
-      [](plataforma::OperacionFichero op, const std::string&) {
+  auto anterior =
+      plataforma::EstablecerFallosFicheros([](plataforma::OperacionFichero op, const std::string&) {
         return op == plataforma::OperacionFichero::Renombrado ? EIO : 0;
       });
   s.Show(0);
@@ -510,9 +512,15 @@ namespace QZDialogos {
 namespace {
 
 TEST(Fabrica, CreatesEveryPublicClassByName) {
-  const char* nombres[] = {"iDorvan",          "clsFormMensajes", "CLSFORMPREIMPRESION",
-                           "clsFormInformativo", "clsFormPresentacion", "clsFormAcercade",
-                           "clsFormCarga",     "clsFormProgreso", "clsFormAtencion",
+  const char* nombres[] = {"iDorvan",
+                           "clsFormMensajes",
+                           "CLSFORMPREIMPRESION",
+                           "clsFormInformativo",
+                           "clsFormPresentacion",
+                           "clsFormAcercade",
+                           "clsFormCarga",
+                           "clsFormProgreso",
+                           "clsFormAtencion",
                            "clsFormSaveAs"};
   for (const char* nombre : nombres) {
     SCOPED_TRACE(nombre);

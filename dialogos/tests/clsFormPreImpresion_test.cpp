@@ -36,8 +36,8 @@ class PreImpresion : public ::testing::Test {
   void SetUp() override { pre.ColMensajes(Mensajes(20)); }
 
   // Creates the options window with the given inputs and shows it.
-  void Opciones(const std::function<void(FormOpciones&)>& accion,
-                const std::string& idioma = "", bool intervalo = true) {
+  void Opciones(const std::function<void(FormOpciones&)>& accion, const std::string& idioma = "",
+                bool intervalo = true) {
     ASSERT_TRUE(pre.booInicializar("FORMOPCIONES"));
     pre.strIdiomaPorDefecto(idioma);
     pre.booIntervaloPaginas(intervalo);
@@ -76,12 +76,11 @@ TEST_F(PreImpresion, ShowingAWindowNeverCreatedFailsStepByStep) {
 TEST_F(PreImpresion, PrintButtonReportsTheChoices) {
   std::vector<std::string> captions;
   Opciones([&](FormOpciones& f) {
-    captions = {f.Label1(0).Caption(),      f.lbl(0).Caption(),         f.Opt(0).Caption(),
-                f.Opt(1).Caption(),         f.lbl(1).Caption(),         f.lbl(2).Caption(),
-                f.CmdCancelar->Caption(),   f.chkOpciones(0).Caption(), f.Frame2->Caption(),
-                f.optIntervalo(0).Caption(), f.optIntervalo(1).Caption(),
-                f.lblIntervalo->Caption(),  f.lbl(3).Caption(),         f.lblLocalidad->Caption(),
-                f.lblFecha->Caption()};
+    captions = {f.Label1(0).Caption(),       f.lbl(0).Caption(),          f.Opt(0).Caption(),
+                f.Opt(1).Caption(),          f.lbl(1).Caption(),          f.lbl(2).Caption(),
+                f.CmdCancelar->Caption(),    f.chkOpciones(0).Caption(),  f.Frame2->Caption(),
+                f.optIntervalo(0).Caption(), f.optIntervalo(1).Caption(), f.lblIntervalo->Caption(),
+                f.lbl(3).Caption(),          f.lblLocalidad->Caption(),   f.lblFecha->Caption()};
     EXPECT_FALSE(f.Cmd(1).Visible());
     EXPECT_FALSE(f.chkOpciones(0).Visible());
     EXPECT_EQ("Impresora de pruebas", f.cboImpresoras->Text());
@@ -90,8 +89,8 @@ TEST_F(PreImpresion, PrintButtonReportsTheChoices) {
     f.Cmd(0).Clic();
   });
   const std::vector<std::string> esperados = {
-      "Texto 1", "Texto 2",  "Texto 3",  "Texto 4",  "Texto 5", "Texto 6",   "Texto 7",
-      "Texto 8", "Texto 9",  "Texto 10", "Texto 11", "Texto 12", "Texto 13", "Localidad", "Fecha"};
+      "Texto 1", "Texto 2",  "Texto 3",  "Texto 4",  "Texto 5",  "Texto 6",   "Texto 7", "Texto 8",
+      "Texto 9", "Texto 10", "Texto 11", "Texto 12", "Texto 13", "Localidad", "Fecha"};
   EXPECT_EQ(esperados, captions);
   EXPECT_TRUE(pre.booImprimir());
   EXPECT_FALSE(pre.booGenerarFichero());

@@ -32,8 +32,8 @@ struct Vista {
 // Shows a message; the driver notes what the window shows and then does
 // `accion` (nothing: the runtime closes it as by its close box).
 itfMensajeBoton Mostrar(Vista& vista, const std::function<void(FormMensajes&)>& accion,
-                        const std::string& mensaje, int32_t estilo, int32_t icono,
-                        int32_t defecto, const std::string& idioma) {
+                        const std::string& mensaje, int32_t estilo, int32_t icono, int32_t defecto,
+                        const std::string& idioma) {
   ConductorPrueba conductor([&](Form& form) {
     auto& f = dynamic_cast<FormMensajes&>(form);
     for (int16_t i = 0; i < 3; ++i) {
@@ -172,8 +172,11 @@ TEST_F(iDorvanPrueba, AccessKeysAnswerTheBoxWithOrWithoutAlt) {
     int16_t mayusculas;
     itfMensajeBoton respuesta;
   } casos[] = {
-      {"", 'N', 0, itfmbNo},         {"", 'S', 0, itfmbSi},       {"", 'C', vbAltMask, itfmbCancelar},
-      {"EUS", 'E', 0, itfmbNo},      {"EUS", 'B', vbAltMask, itfmbSi},
+      {"", 'N', 0, itfmbNo},
+      {"", 'S', 0, itfmbSi},
+      {"", 'C', vbAltMask, itfmbCancelar},
+      {"EUS", 'E', 0, itfmbNo},
+      {"EUS", 'B', vbAltMask, itfmbSi},
       {"", 'X', 0, itfmbNone},  // no access key: the box stays until its close box
   };
   for (const auto& c : casos) {
@@ -203,8 +206,8 @@ TEST_F(iDorvanPrueba, ShortcutsShowOneOkButton) {
 
 TEST_F(iDorvanPrueba, CanBeReplacedByADouble) {
   struct Doble : iDorvan {
-    itfMensajeBoton ItfMensaje(const std::string& m, const std::string&, int32_t, int32_t,
-                               int32_t, const std::string&) override {
+    itfMensajeBoton ItfMensaje(const std::string& m, const std::string&, int32_t, int32_t, int32_t,
+                               const std::string&) override {
       ultimo = m;
       return itfmbSi;
     }
@@ -220,10 +223,10 @@ TEST_F(iDorvanPrueba, CanBeReplacedByADouble) {
 
 TEST_F(iDorvanPrueba, SavesAPictureOfEveryStyle) {
   std::filesystem::create_directories("imagenes");
-  const char* nombres[] = {"Aceptar",   "AceptarCancelar", "ReintentarCancelar",
-                           "SiNo",      "SiNoCancelar",    "SiNoSiaTodo"};
-  const int32_t iconos[] = {itfmiInforma, itfmiPregunta, itfmiAviso,
-                            itfmiPregunta, itfmiError,   itfmiNone};
+  const char* nombres[] = {"Aceptar", "AceptarCancelar", "ReintentarCancelar",
+                           "SiNo",    "SiNoCancelar",    "SiNoSiaTodo"};
+  const int32_t iconos[] = {itfmiInforma,  itfmiPregunta, itfmiAviso,
+                            itfmiPregunta, itfmiError,    itfmiNone};
   for (int32_t estilo = 0; estilo <= 5; ++estilo) {
     const std::string ruta = std::string("imagenes/FormMensajes_") + nombres[estilo] + ".png";
     std::filesystem::remove(ruta);

@@ -14,7 +14,8 @@ using plataforma::Argumentos;
 using plataforma::Variant;
 
 // The definition's items that make columns, in order.
-std::vector<std::shared_ptr<QZDatos::clsDefGridItem>> Columnas(const plataforma::Collection& definicion) {
+std::vector<std::shared_ptr<QZDatos::clsDefGridItem>> Columnas(
+    const plataforma::Collection& definicion) {
   std::vector<std::shared_ptr<QZDatos::clsDefGridItem>> columnas;
   for (const auto& e : definicion) {
     auto item = e.valor.Objeto_<QZDatos::clsDefGridItem>();
@@ -50,7 +51,8 @@ void ctlEdGrid::RellenarEtiquetas() {
 bool ctlEdGrid::ColumnaEditable(int32_t col) const {
   if (!definicion_) return false;
   const auto columnas = Columnas(*definicion_);
-  return col >= 0 && col < static_cast<int32_t>(columnas.size()) && !columnas[static_cast<size_t>(col)]->booDeSalida();
+  return col >= 0 && col < static_cast<int32_t>(columnas.size()) &&
+         !columnas[static_cast<size_t>(col)]->booDeSalida();
 }
 
 // Typing writes into the current data cell: a character is appended,
@@ -77,32 +79,41 @@ Variant ctlEdGrid::Invocar(std::string_view miembro, plataforma::Invocacion tipo
   using T = ctlEdGrid;
   static const plataforma::TablaMiembros<T> tabla = [] {
     plataforma::TablaMiembros<T> t;
-    t.Propiedad("TipoGrid", [](T& c, Argumentos&) { return Variant(c.TipoGrid); },
-                [](T& c, Argumentos&, const Variant& v) { c.TipoGrid = plataforma::CInt(v); })
-        .Propiedad("ColWidth",
-                   [](T& c, Argumentos& a) { return Variant(c.grd->ColWidth(plataforma::ArgumentoLong(a, 0))); },
-                   [](T& c, Argumentos& a, const Variant& v) {
-                     const int32_t col = plataforma::ArgumentoLong(a, 0);
-                     if (col >= c.grd->Cols()) c.grd->Cols(col + 1);
-                     c.grd->ColWidth(col, plataforma::CLng(v));
-                   })
-        .Propiedad("Definicion", [](T& c, Argumentos&) { return Variant(c.Definicion()); },
-                   [](T& c, Argumentos&, const Variant& v) {
-                     auto definicion = v.Objeto_<plataforma::Collection>();
-                     if (!v.IsObject() || (v.Object() && !definicion)) plataforma::Raise(plataforma::vbErrTipos, c.Name());
-                     c.Definicion(std::move(definicion));
-                   })
-        .Propiedad("Rows", [](T& c, Argumentos&) { return Variant(c.grd->Rows()); },
-                   [](T& c, Argumentos&, const Variant& v) { c.grd->Rows(plataforma::CLng(v)); })
+    t.Propiedad(
+         "TipoGrid", [](T& c, Argumentos&) { return Variant(c.TipoGrid); },
+         [](T& c, Argumentos&, const Variant& v) { c.TipoGrid = plataforma::CInt(v); })
+        .Propiedad(
+            "ColWidth",
+            [](T& c, Argumentos& a) {
+              return Variant(c.grd->ColWidth(plataforma::ArgumentoLong(a, 0)));
+            },
+            [](T& c, Argumentos& a, const Variant& v) {
+              const int32_t col = plataforma::ArgumentoLong(a, 0);
+              if (col >= c.grd->Cols()) c.grd->Cols(col + 1);
+              c.grd->ColWidth(col, plataforma::CLng(v));
+            })
+        .Propiedad(
+            "Definicion", [](T& c, Argumentos&) { return Variant(c.Definicion()); },
+            [](T& c, Argumentos&, const Variant& v) {
+              auto definicion = v.Objeto_<plataforma::Collection>();
+              if (!v.IsObject() || (v.Object() && !definicion))
+                plataforma::Raise(plataforma::vbErrTipos, c.Name());
+              c.Definicion(std::move(definicion));
+            })
+        .Propiedad(
+            "Rows", [](T& c, Argumentos&) { return Variant(c.grd->Rows()); },
+            [](T& c, Argumentos&, const Variant& v) { c.grd->Rows(plataforma::CLng(v)); })
         .Propiedad("Cols", [](T& c, Argumentos&) { return Variant(c.grd->Cols()); })
-        .Propiedad("TextMatrix",
-                   [](T& c, Argumentos& a) {
-                     return Variant(c.grd->TextMatrix(plataforma::ArgumentoLong(a, 0), plataforma::ArgumentoLong(a, 1)));
-                   },
-                   [](T& c, Argumentos& a, const Variant& v) {
-                     c.grd->TextMatrix(plataforma::ArgumentoLong(a, 0), plataforma::ArgumentoLong(a, 1),
-                                       plataforma::CStr(v));
-                   })
+        .Propiedad(
+            "TextMatrix",
+            [](T& c, Argumentos& a) {
+              return Variant(c.grd->TextMatrix(plataforma::ArgumentoLong(a, 0),
+                                               plataforma::ArgumentoLong(a, 1)));
+            },
+            [](T& c, Argumentos& a, const Variant& v) {
+              c.grd->TextMatrix(plataforma::ArgumentoLong(a, 0), plataforma::ArgumentoLong(a, 1),
+                                plataforma::CStr(v));
+            })
         .Metodo("RellenarEtiquetas", [](T& c, Argumentos&) {
           c.RellenarEtiquetas();
           return Variant();

@@ -21,12 +21,15 @@ class ctlEdGrid : public plataforma::formas::UserControl {
 
   int16_t TipoGrid = 0;
   const std::shared_ptr<plataforma::Collection>& Definicion() const { return definicion_; }
-  void Definicion(std::shared_ptr<plataforma::Collection> definicion) { definicion_ = std::move(definicion); }
+  void Definicion(std::shared_ptr<plataforma::Collection> definicion) {
+    definicion_ = std::move(definicion);
+  }
   // Gives the grid a column per item of the definition (its header item
   // excepted) with the item's header text; raises 91 without a definition.
   void RellenarEtiquetas();
 
-  plataforma::Variant Invocar(std::string_view miembro, plataforma::Invocacion tipo, plataforma::Argumentos& args,
+  plataforma::Variant Invocar(std::string_view miembro, plataforma::Invocacion tipo,
+                              plataforma::Argumentos& args,
                               const plataforma::Variant& valor) override;
 
   plataforma::formas::Unico<plataforma::formas::FlexGrid> grd{Superficie(), "grd"};

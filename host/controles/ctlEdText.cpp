@@ -81,7 +81,8 @@ void ctlEdText::PonerTexto(const std::string& texto) {
 // mistake and the agent does not take it for a cleared field.
 void ctlEdText::EtoPValor() {
   if (objTipo_) {
-    const std::string visible = objTipo_->strEtoPValor(txt->Text(), static_cast<int16_t>(txt->MaxLength()));
+    const std::string visible =
+        objTipo_->strEtoPValor(txt->Text(), static_cast<int16_t>(txt->MaxLength()));
     if (!visible.empty() || plataforma::Trim(txt->Text()).empty()) PonerTexto(visible);
   }
   booEtoPValor_ = true;
@@ -157,9 +158,11 @@ std::string ctlEdText::TextoConTecla(int16_t tecla) const {
 bool ctlEdText::booAdmiteEnNumero(int16_t tecla) const {
   const std::string decimal = plataforma::Regional().separadorDecimal;
   const std::string nuevo = TextoConTecla(tecla);
-  if (tecla == '-') return Signo && txt->SelStart() == 0 && plataforma::InStr(plataforma::Mid(nuevo, 2), "-") == 0;
-  const bool separador = tecla == '.' || tecla == ',' ||
-                         (!SeparadorDecimal.empty() && tecla == static_cast<unsigned char>(SeparadorDecimal[0]));
+  if (tecla == '-')
+    return Signo && txt->SelStart() == 0 && plataforma::InStr(plataforma::Mid(nuevo, 2), "-") == 0;
+  const bool separador =
+      tecla == '.' || tecla == ',' ||
+      (!SeparadorDecimal.empty() && tecla == static_cast<unsigned char>(SeparadorDecimal[0]));
   if (separador) {
     return decimal.empty() || plataforma::InStr(nuevo, decimal) == 0 ||
            plataforma::InStr(plataforma::InStr(nuevo, decimal) + 1, nuevo, decimal) == 0;
@@ -170,7 +173,8 @@ bool ctlEdText::booAdmiteEnNumero(int16_t tecla) const {
   const int32_t enteros = plataforma::Len(despues.strEntero);
   if (Enteros > 0 && enteros > Enteros && enteros > plataforma::Len(antes.strEntero)) return false;
   const int32_t decimales = plataforma::Len(despues.strDecimal);
-  const bool conComa = plataforma::SeparadorDecimalDe(nuevo) == decimal && plataforma::InStr(nuevo, decimal) > 0;
+  const bool conComa =
+      plataforma::SeparadorDecimalDe(nuevo) == decimal && plataforma::InStr(nuevo, decimal) > 0;
   return !(conComa && decimales > Decimales && decimales > plataforma::Len(antes.strDecimal));
 }
 
@@ -179,7 +183,8 @@ bool ctlEdText::booAdmiteEnNumero(int16_t tecla) const {
 // the separator put in first. Without a mask, digits and the separator.
 bool ctlEdText::booAdmiteEnFecha(int16_t tecla) {
   if (Mascara.empty()) {
-    const bool separador = !SeparadorFecha.empty() && tecla == static_cast<unsigned char>(SeparadorFecha[0]);
+    const bool separador =
+        !SeparadorFecha.empty() && tecla == static_cast<unsigned char>(SeparadorFecha[0]);
     return EsDigito(tecla) || separador;
   }
   if (booSigueMascara(TextoConTecla(tecla))) return true;
@@ -202,7 +207,8 @@ bool ctlEdText::booSigueMascara(const std::string& texto) const {
   for (int32_t i = 1; i <= n; ++i) {
     const std::string c = plataforma::Mid(texto, i, 1);
     const std::string m = plataforma::Mid(Mascara, i, 1);
-    if (m == "#" ? !(c.size() == 1 && EsDigito(static_cast<unsigned char>(c[0]))) : c != m) return false;
+    if (m == "#" ? !(c.size() == 1 && EsDigito(static_cast<unsigned char>(c[0]))) : c != m)
+      return false;
   }
   return true;
 }
@@ -216,50 +222,69 @@ Variant ctlEdText::Invocar(std::string_view miembro, plataforma::Invocacion tipo
   using T = ctlEdText;
   static const plataforma::TablaMiembros<T> tabla = [] {
     plataforma::TablaMiembros<T> t;
-    t.Propiedad("Text", [](T& c, Argumentos&) { return Variant(c.Text()); },
-                [](T& c, Argumentos&, const Variant& v) { c.Text(CStr(v)); })
-        .Propiedad("strNombreCampo", [](T& c, Argumentos&) { return Variant(c.strNombreCampo); },
-                   [](T& c, Argumentos&, const Variant& v) { c.strNombreCampo = CStr(v); })
-        .Propiedad("MaxLength", [](T& c, Argumentos&) { return Variant(static_cast<int16_t>(c.txt->MaxLength())); },
-                   [](T& c, Argumentos&, const Variant& v) { c.txt->MaxLength(CInt(v)); })
-        .Propiedad("objTipo", [](T& c, Argumentos&) { return Variant(c.objTipo()); },
-                   [](T& c, Argumentos&, const Variant& v) {
-                     if (!v.IsObject()) plataforma::Raise(plataforma::vbErrTipos, c.Name());
-                     auto tipo = v.Objeto_<QZDatos::clsTipoPublico>();
-                     if (v.Object() && !tipo) plataforma::Raise(plataforma::vbErrTipos, c.Name());
-                     c.objTipo(std::move(tipo));
-                   })
-        .Propiedad("VisibleBoton", [](T& c, Argumentos&) { return Variant(c.VisibleBoton()); },
-                   [](T& c, Argumentos&, const Variant& v) { c.VisibleBoton(CBool(v)); })
-        .Propiedad("PictureBoton", [](T& c, Argumentos&) { return Variant(c.cmdBoton->Picture_()); },
-                   [](T& c, Argumentos&, const Variant& v) {
-                     c.cmdBoton->Picture_(plataforma::formas::PictureDe(v, c.Name()));
-                     c.cmdBoton->Style(1);
-                   })
-        .Propiedad("Alignment", [](T& c, Argumentos&) { return Variant(c.txt->Alignment()); },
-                   [](T& c, Argumentos&, const Variant& v) { c.txt->Alignment(CInt(v)); })
-        .Propiedad("TipoDato", [](T& c, Argumentos&) { return Variant(c.TipoDato); },
-                   [](T& c, Argumentos&, const Variant& v) { c.TipoDato = CLng(v); })
-        .Propiedad("Enteros", [](T& c, Argumentos&) { return Variant(c.Enteros); },
-                   [](T& c, Argumentos&, const Variant& v) { c.Enteros = CInt(v); })
-        .Propiedad("Decimales", [](T& c, Argumentos&) { return Variant(c.Decimales); },
-                   [](T& c, Argumentos&, const Variant& v) { c.Decimales = CInt(v); })
-        .Propiedad("SeparadorDecimal", [](T& c, Argumentos&) { return Variant(c.SeparadorDecimal); },
-                   [](T& c, Argumentos&, const Variant& v) { c.SeparadorDecimal = CStr(v); })
-        .Propiedad("Mascara", [](T& c, Argumentos&) { return Variant(c.Mascara); },
-                   [](T& c, Argumentos&, const Variant& v) { c.Mascara = CStr(v); })
-        .Propiedad("SeparadorFecha", [](T& c, Argumentos&) { return Variant(c.SeparadorFecha); },
-                   [](T& c, Argumentos&, const Variant& v) { c.SeparadorFecha = CStr(v); })
-        .Propiedad("Signo", [](T& c, Argumentos&) { return Variant(c.Signo); },
-                   [](T& c, Argumentos&, const Variant& v) { c.Signo = CBool(v); })
-        .Propiedad("Mayusculas", [](T& c, Argumentos&) { return Variant(c.Mayusculas); },
-                   [](T& c, Argumentos&, const Variant& v) { c.Mayusculas = CBool(v); })
-        .Propiedad("Caracteres", [](T& c, Argumentos&) { return Variant(c.Caracteres); },
-                   [](T& c, Argumentos&, const Variant& v) { c.Caracteres = CLng(v); })
-        .Propiedad("EnterAsTab", [](T& c, Argumentos&) { return Variant(c.EnterAsTab); },
-                   [](T& c, Argumentos&, const Variant& v) { c.EnterAsTab = CBool(v); })
-        .Propiedad("booChanged", [](T& c, Argumentos&) { return Variant(c.booChanged()); },
-                   [](T& c, Argumentos&, const Variant& v) { c.booChanged(CBool(v)); })
+    t.Propiedad(
+         "Text", [](T& c, Argumentos&) { return Variant(c.Text()); },
+         [](T& c, Argumentos&, const Variant& v) { c.Text(CStr(v)); })
+        .Propiedad(
+            "strNombreCampo", [](T& c, Argumentos&) { return Variant(c.strNombreCampo); },
+            [](T& c, Argumentos&, const Variant& v) { c.strNombreCampo = CStr(v); })
+        .Propiedad(
+            "MaxLength",
+            [](T& c, Argumentos&) { return Variant(static_cast<int16_t>(c.txt->MaxLength())); },
+            [](T& c, Argumentos&, const Variant& v) { c.txt->MaxLength(CInt(v)); })
+        .Propiedad(
+            "objTipo", [](T& c, Argumentos&) { return Variant(c.objTipo()); },
+            [](T& c, Argumentos&, const Variant& v) {
+              if (!v.IsObject()) plataforma::Raise(plataforma::vbErrTipos, c.Name());
+              auto tipo = v.Objeto_<QZDatos::clsTipoPublico>();
+              if (v.Object() && !tipo) plataforma::Raise(plataforma::vbErrTipos, c.Name());
+              c.objTipo(std::move(tipo));
+            })
+        .Propiedad(
+            "VisibleBoton", [](T& c, Argumentos&) { return Variant(c.VisibleBoton()); },
+            [](T& c, Argumentos&, const Variant& v) { c.VisibleBoton(CBool(v)); })
+        .Propiedad(
+            "PictureBoton", [](T& c, Argumentos&) { return Variant(c.cmdBoton->Picture_()); },
+            [](T& c, Argumentos&, const Variant& v) {
+              c.cmdBoton->Picture_(plataforma::formas::PictureDe(v, c.Name()));
+              c.cmdBoton->Style(1);
+            })
+        .Propiedad(
+            "Alignment", [](T& c, Argumentos&) { return Variant(c.txt->Alignment()); },
+            [](T& c, Argumentos&, const Variant& v) { c.txt->Alignment(CInt(v)); })
+        .Propiedad(
+            "TipoDato", [](T& c, Argumentos&) { return Variant(c.TipoDato); },
+            [](T& c, Argumentos&, const Variant& v) { c.TipoDato = CLng(v); })
+        .Propiedad(
+            "Enteros", [](T& c, Argumentos&) { return Variant(c.Enteros); },
+            [](T& c, Argumentos&, const Variant& v) { c.Enteros = CInt(v); })
+        .Propiedad(
+            "Decimales", [](T& c, Argumentos&) { return Variant(c.Decimales); },
+            [](T& c, Argumentos&, const Variant& v) { c.Decimales = CInt(v); })
+        .Propiedad(
+            "SeparadorDecimal", [](T& c, Argumentos&) { return Variant(c.SeparadorDecimal); },
+            [](T& c, Argumentos&, const Variant& v) { c.SeparadorDecimal = CStr(v); })
+        .Propiedad(
+            "Mascara", [](T& c, Argumentos&) { return Variant(c.Mascara); },
+            [](T& c, Argumentos&, const Variant& v) { c.Mascara = CStr(v); })
+        .Propiedad(
+            "SeparadorFecha", [](T& c, Argumentos&) { return Variant(c.SeparadorFecha); },
+            [](T& c, Argumentos&, const Variant& v) { c.SeparadorFecha = CStr(v); })
+        .Propiedad(
+            "Signo", [](T& c, Argumentos&) { return Variant(c.Signo); },
+            [](T& c, Argumentos&, const Variant& v) { c.Signo = CBool(v); })
+        .Propiedad(
+            "Mayusculas", [](T& c, Argumentos&) { return Variant(c.Mayusculas); },
+            [](T& c, Argumentos&, const Variant& v) { c.Mayusculas = CBool(v); })
+        .Propiedad(
+            "Caracteres", [](T& c, Argumentos&) { return Variant(c.Caracteres); },
+            [](T& c, Argumentos&, const Variant& v) { c.Caracteres = CLng(v); })
+        .Propiedad(
+            "EnterAsTab", [](T& c, Argumentos&) { return Variant(c.EnterAsTab); },
+            [](T& c, Argumentos&, const Variant& v) { c.EnterAsTab = CBool(v); })
+        .Propiedad(
+            "booChanged", [](T& c, Argumentos&) { return Variant(c.booChanged()); },
+            [](T& c, Argumentos&, const Variant& v) { c.booChanged(CBool(v)); })
         .Propiedad("booEtoPValor", [](T& c, Argumentos&) { return Variant(c.booEtoPValor()); })
         .Metodo("EtoPValor", [](T& c, Argumentos&) {
           c.EtoPValor();

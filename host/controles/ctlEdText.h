@@ -37,7 +37,8 @@ class ctlEdText : public plataforma::formas::UserControl {
   bool VisibleBoton() const { return cmdBoton->Visible(); }
   void VisibleBoton(bool b);
 
-  plataforma::Variant Invocar(std::string_view miembro, plataforma::Invocacion tipo, plataforma::Argumentos& args,
+  plataforma::Variant Invocar(std::string_view miembro, plataforma::Invocacion tipo,
+                              plataforma::Argumentos& args,
                               const plataforma::Variant& valor) override;
 
   plataforma::formas::Unico<plataforma::formas::TextBox> txt{Superficie(), "txt"};

@@ -45,9 +45,7 @@ class FormNotariaTest : public ::testing::Test {
     ASSERT_TRUE(bd.booAbrir().Boolean());
     servidor_->Abrir();
   }
-  void TearDown() override {
-    servidor_->Cerrar();
-  }
+  void TearDown() override { servidor_->Cerrar(); }
   plataforma::pruebas::CarpetaPrueba carpetaPrueba_;
   const std::string carpeta_ = carpetaPrueba_();
   std::shared_ptr<QZDatos::clsServApp> servidor_;
@@ -72,7 +70,8 @@ TEST_F(FormNotariaTest, MenusToolbarAndTheStreetPicker) {
     EXPECT_EQ("PS", v.grdTablaValores->TextMatrix(v.grdTablaValores->Row(), 0));
     std::filesystem::create_directories("imagenes");
     EXPECT_TRUE(v.GuardarImagen("imagenes/FormNotaria_Siglas.png"));
-    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(v));
+    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{},
+              plataforma::formas::TextosCortados(v));
     v.PulsarTecla(13);
   });
   f->cmdSiglas->Value(true);
@@ -81,7 +80,8 @@ TEST_F(FormNotariaTest, MenusToolbarAndTheStreetPicker) {
 
   f->Show();
   EXPECT_TRUE(f->GuardarImagen("imagenes/FormNotaria.png"));
-  EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(*f));
+  EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{},
+            plataforma::formas::TextosCortados(*f));
   f->mnuArchivo(4).Elegir();
   EXPECT_FALSE(f->Visible());
   EXPECT_TRUE(cajas_->cajas.empty());
@@ -93,7 +93,9 @@ TEST_F(FormNotariaTest, ShowsEditsPicksAndSavesTheOffice) {
   const std::string ruta = carpeta_ + "/trabajo.mdb";
   std::ifstream fichero(std::string(QZ_DB_DIR) + "/trabajo.sql", std::ios::binary);
   std::stringstream texto;
-  texto << fichero.rdbuf() << "INSERT INTO NOTARIAS (CODIGO, NOMBRE, SIGLAS) VALUES ('001', 'NOTARIA DE BILBAO', 'CL');";
+  texto
+      << fichero.rdbuf()
+      << "INSERT INTO NOTARIAS (CODIGO, NOMBRE, SIGLAS) VALUES ('001', 'NOTARIA DE BILBAO', 'CL');";
   sqlite3* db = nullptr;
   ASSERT_EQ(SQLITE_OK, sqlite3_open(ruta.c_str(), &db));
   ASSERT_EQ(SQLITE_OK, sqlite3_exec(db, texto.str().c_str(), nullptr, nullptr, nullptr));
@@ -141,9 +143,11 @@ TEST_F(FormNotariaTest, ShowsEditsPicksAndSavesTheOffice) {
   trabajo->booCerrar();
   ASSERT_EQ(SQLITE_OK, sqlite3_open(ruta.c_str(), &db));
   sqlite3_stmt* s = nullptr;
-  ASSERT_EQ(SQLITE_OK, sqlite3_prepare_v2(db, "SELECT NOMBRE FROM NOTARIAS WHERE CODIGO = '002'", -1, &s, nullptr));
+  ASSERT_EQ(SQLITE_OK, sqlite3_prepare_v2(db, "SELECT NOMBRE FROM NOTARIAS WHERE CODIGO = '002'",
+                                          -1, &s, nullptr));
   ASSERT_EQ(SQLITE_ROW, sqlite3_step(s));
-  EXPECT_EQ("NOTARIA DE GETXO", std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))));
+  EXPECT_EQ("NOTARIA DE GETXO",
+            std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))));
   sqlite3_finalize(s);
   sqlite3_close(db);
   EXPECT_TRUE(cajas_->cajas.empty());

@@ -65,12 +65,14 @@ void Rellenar(const Variant& etiqueta, QZDatos::clsDefPantaItem& item) {
 void ConfigurarTipo(const Variant& control, const QZDatos::clsTipoPublico& tipo) {
   if (tipo.booTieneListaValores() || tipo.booTieneTablaValores()) {
     Asignar(control, "VisibleBoton", Variant(true));
-    auto dibujo = plataforma::formas::Recursos::LoadResPicture(itfBas::kBiblioteca, itfBas::kBitmapInterrogacion,
-                                                               plataforma::formas::Recursos::vbResBitmap);
+    auto dibujo = plataforma::formas::Recursos::LoadResPicture(
+        itfBas::kBiblioteca, itfBas::kBitmapInterrogacion,
+        plataforma::formas::Recursos::vbResBitmap);
     plataforma::EstablecerMiembro(control, "PictureBoton", Variant(dibujo));
   }
   if (tipo.booNumerico()) {
-    Asignar(control, "Alignment", Variant(int16_t{tipo.booTieneListaValores() ? int16_t{0} : int16_t{1}}));
+    Asignar(control, "Alignment",
+            Variant(int16_t{tipo.booTieneListaValores() ? int16_t{0} : int16_t{1}}));
     Asignar(control, "TipoDato", Variant(int32_t{1}));
     Asignar(control, "Enteros", Variant(tipo.intEnteros()));
     Asignar(control, "Decimales", Variant(tipo.intDecimales()));
@@ -102,14 +104,18 @@ void ConfigurarCabecera(const Variant& p_objForm, const QZDatos::clsDefPantalla&
     const float ancho = static_cast<float>(Ancho(p_objForm));
     const float alto = static_cast<float>(plataforma::CLng(LeerMiembro(p_objForm, "Height")));
     Asignar(p_objForm, "Left", Variant(static_cast<double>((anchoPantalla - ancho) / 2.0F)));
-    Asignar(p_objForm, "Top", Variant(static_cast<double>((altoPantalla - alto) / 2.0F - altoPantalla * 8.0F / 100.0F)));
+    Asignar(
+        p_objForm, "Top",
+        Variant(static_cast<double>((altoPantalla - alto) / 2.0F - altoPantalla * 8.0F / 100.0F)));
   }
-  if (!booStrVacio(p_objDefPantalla.strTitulo())) Asignar(p_objForm, "Caption", Variant(p_objDefPantalla.strTitulo()));
+  if (!booStrVacio(p_objDefPantalla.strTitulo()))
+    Asignar(p_objForm, "Caption", Variant(p_objDefPantalla.strTitulo()));
 }
 
 void ConfigurarEtiqueta(const Variant& p_objForm, QZDatos::clsDefPantaItem& p_objItem) {
   if (booStrVacio(p_objItem.strControlEtiqueta()) || booStrVacio(p_objItem.strEtiqueta())) return;
-  const Variant etiqueta = itfBas::objControl(p_objForm, p_objItem.strControlEtiqueta(), p_objItem.intIndexEtiqueta());
+  const Variant etiqueta =
+      itfBas::objControl(p_objForm, p_objItem.strControlEtiqueta(), p_objItem.intIndexEtiqueta());
   if (!plataforma::Trim(p_objItem.strCarRellenoEtiq()).empty()) Rellenar(etiqueta, p_objItem);
   Asignar(etiqueta, "Caption", Variant(p_objItem.strEtiqueta()));
 }
@@ -120,7 +126,8 @@ void ConfigurarTextBox(const Variant& p_objControl, const QZDatos::clsDefPantaIt
   Asignar(p_objControl, "MaxLength", Variant(int16_t{0}));
   plataforma::EstablecerMiembro(p_objControl, "objTipo", Variant(p_objItem.objTipoDato()));
   if (p_objItem.objTipoDato()) ConfigurarTipo(p_objControl, *p_objItem.objTipoDato());
-  if (p_objItem.intMaxLong() > 0) Asignar(p_objControl, "MaxLength", Variant(p_objItem.intMaxLong()));
+  if (p_objItem.intMaxLong() > 0)
+    Asignar(p_objControl, "MaxLength", Variant(p_objItem.intMaxLong()));
   if (p_objItem.booDeSalida()) Asignar(p_objControl, "Enabled", Variant(false));
   Asignar(p_objControl, "EnterAsTab", Variant(true));
   Asignar(p_objControl, "booChanged", Variant(false));

@@ -22,7 +22,8 @@ constexpr int16_t kMenuAlineadoDerecha = 8;
 
 const QZDatos::clsListaValores& ListaDe(const Variant& edText) {
   auto tipo = plataforma::LeerMiembro(edText, "objTipo").Objeto_<QZDatos::clsTipoPublico>();
-  if (!tipo || !tipo->objListaValores()) plataforma::Raise(plataforma::vbErrObjeto, "clsListaValores");
+  if (!tipo || !tipo->objListaValores())
+    plataforma::Raise(plataforma::vbErrObjeto, "clsListaValores");
   return *tipo->objListaValores();
 }
 
@@ -51,7 +52,8 @@ bool clsListaValores::booShow(const Variant& p_objForm, const Variant& p_objEdTe
     menu->Load();
     const QZDatos::clsListaValores& lista = ListaDe(p_objEdText);
     CargarMenu(*menu, lista);
-    plataforma::Argumentos args{Variant(menu->Referencia(&*menu->menuAgente)), Variant(kMenuAlineadoDerecha)};
+    plataforma::Argumentos args{Variant(menu->Referencia(&*menu->menuAgente)),
+                                Variant(kMenuAlineadoDerecha)};
     plataforma::LlamarMiembro(p_objForm, "PopupMenu", args);
     // The chosen entry is read by its position, kept in the element's Tag:
     // an external value or a text holding " = " splits its caption wrongly.

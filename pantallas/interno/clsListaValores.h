@@ -12,7 +12,8 @@ class clsListaValores {
  public:
   // True when an entry was chosen; strCodigo and strDescripcion then hold
   // it. Shows no box: a failure gives False.
-  bool booShow(const plataforma::Variant& p_objForm, const plataforma::Variant& p_objEdText) noexcept;
+  bool booShow(const plataforma::Variant& p_objForm,
+               const plataforma::Variant& p_objEdText) noexcept;
   const std::string& strCodigo() const { return strCodigo_; }
   const std::string& strDescripcion() const { return strDescripcion_; }
 

@@ -23,7 +23,8 @@ const std::shared_ptr<T>& Requerido(const std::shared_ptr<T>& objeto) {
 }
 
 std::shared_ptr<plataforma::Collection> DefGrid(QZDatos::clsServApp& servApp) {
-  auto def = servApp.objGetDefGrid(itfBas::strIdioma() == "EUS" ? "TABLAVALORESEUS" : "TABLAVALORES", "DefGrids");
+  auto def = servApp.objGetDefGrid(
+      itfBas::strIdioma() == "EUS" ? "TABLAVALORESEUS" : "TABLAVALORES", "DefGrids");
   if (!def || def->Count() == 0) plataforma::Raise(plataforma::vbErrObjeto, "clsTablaValores");
   return def;
 }
@@ -37,13 +38,16 @@ std::string strTablaIdioma(QZDatos::clsServApp& servApp, const std::string& tabl
   return servApp.objGetDefRegistro(vasca, false, "DefRegistros") ? vasca : tabla;
 }
 
-std::shared_ptr<QZDatos::clsRegistroSet> Cursor(QZDatos::clsServApp& servApp, const std::string& tabla,
-                                                const std::shared_ptr<QZDatos::clsAccesoBD>& where) {
-  auto registro = Requerido(servApp.objGetDefRegistro(tabla, false, "DefRegistros"))->objCrearRegistro();
+std::shared_ptr<QZDatos::clsRegistroSet> Cursor(
+    QZDatos::clsServApp& servApp, const std::string& tabla,
+    const std::shared_ptr<QZDatos::clsAccesoBD>& where) {
+  auto registro =
+      Requerido(servApp.objGetDefRegistro(tabla, false, "DefRegistros"))->objCrearRegistro();
   auto acceso = Requerido(servApp.objGetDefAccesoBD(tabla, "DefAccesoBD"))->objCrearAccesoBD();
   acceso->intClaveActiva(0);
   acceso->booOrderBy("CODIGO", true);
-  return Requerido(servApp.objAppBD())->objCrearRegistroSet(registro, acceso, where, QZDatos::bdRstUniDireccional);
+  return Requerido(servApp.objAppBD())
+      ->objCrearRegistroSet(registro, acceso, where, QZDatos::bdRstUniDireccional);
 }
 
 // The row the caller had selected, when it is a data row of the grid.
@@ -60,8 +64,8 @@ void SeleccionarFilaPedida(plataforma::formas::FlexGrid& grid, int16_t fila) {
 
 bool clsTablaValores::booShow(const std::string& p_strDefAccesoBD, const std::string& p_strTitulo,
                               const std::shared_ptr<QZDatos::clsServApp>& p_objSApp,
-                              const std::shared_ptr<QZDatos::clsRegistro>&, const std::string& p_strValor,
-                              bool p_booAsignarADescripcion,
+                              const std::shared_ptr<QZDatos::clsRegistro>&,
+                              const std::string& p_strValor, bool p_booAsignarADescripcion,
                               const std::shared_ptr<QZDatos::clsAccesoBD>& p_objAccesoWhere,
                               int16_t& p_intRow) noexcept {
   std::shared_ptr<QZDatos::clsRegistroSet> cursor;
@@ -73,7 +77,8 @@ bool clsTablaValores::booShow(const std::string& p_strDefAccesoBD, const std::st
     ventana->Caption(p_strTitulo);
     ventana->Load();
     plataforma::formas::FlexGrid& grid = ventana->grdTablaValores;
-    itfBas::CargarGridDesdeRegistroSet(plataforma::Variant(ventana->Referencia(&grid)), definicion, cursor);
+    itfBas::CargarGridDesdeRegistroSet(plataforma::Variant(ventana->Referencia(&grid)), definicion,
+                                       cursor);
     ventana->strValor(p_strValor);
     ventana->booAsignarADescripcion(p_booAsignarADescripcion);
     ventana->colDefinicion(definicion);

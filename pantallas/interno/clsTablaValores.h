@@ -21,8 +21,9 @@ class clsTablaValores {
   // grid row (0 when none). Shows no box: a failure gives False.
   bool booShow(const std::string& p_strDefAccesoBD, const std::string& p_strTitulo,
                const std::shared_ptr<QZDatos::clsServApp>& p_objSApp,
-               const std::shared_ptr<QZDatos::clsRegistro>& p_objRegistroDatos, const std::string& p_strValor,
-               bool p_booAsignarADescripcion, const std::shared_ptr<QZDatos::clsAccesoBD>& p_objAccesoWhere,
+               const std::shared_ptr<QZDatos::clsRegistro>& p_objRegistroDatos,
+               const std::string& p_strValor, bool p_booAsignarADescripcion,
+               const std::shared_ptr<QZDatos::clsAccesoBD>& p_objAccesoWhere,
                int16_t& p_intRow) noexcept;
   const std::string& strCodigo() const { return strCodigo_; }
   const std::string& strDescripcion() const { return strDescripcion_; }

@@ -136,7 +136,8 @@ class BasePantallas : public ::testing::Test {
     r->strXValor(plataforma::Variant("PRECIO"), "1234.5");
     r->strXValor(plataforma::Variant("MODALIDAD"), "2");
     auto transmitentes = Lista("TRANSMITENTE");
-    const char* filas[][3] = {{"12345678Z", "JON ETXEBERRIA", "50"}, {"87654321X", "MIREN ZUBIRI", "0"}};
+    const char* filas[][3] = {{"12345678Z", "JON ETXEBERRIA", "50"},
+                              {"87654321X", "MIREN ZUBIRI", "0"}};
     for (const auto& f : filas) {
       auto t = transmitentes->objAddRegistro(0);
       t->strXValor(plataforma::Variant("NIF"), f[0]);

@@ -31,9 +31,9 @@ TEST_F(ConfiguracionTest, SetsTheEditControlsUpFromTheirTypes) {
     bool boton;
     bool habilitado;
   } casos[] = {
-      {0, "txtCampo0", 1, 1, 1, 0, false, false},  {1, "txtCampo1", 2, 0, 0, 40, false, true},
-      {2, "txtCampo2", 3, 2, 0, 10, false, true},   {3, "txtCampo3", 4, 0, 0, 3, true, true},
-      {4, "txtCampo4", 5, 0, 0, 0, true, true},    {5, "txtCampo5", 6, 1, 1, 0, false, true},
+      {0, "txtCampo0", 1, 1, 1, 0, false, false}, {1, "txtCampo1", 2, 0, 0, 40, false, true},
+      {2, "txtCampo2", 3, 2, 0, 10, false, true}, {3, "txtCampo3", 4, 0, 0, 3, true, true},
+      {4, "txtCampo4", 5, 0, 0, 0, true, true},   {5, "txtCampo5", 6, 1, 1, 0, false, true},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -93,9 +93,10 @@ TEST_F(ConfiguracionTest, FillsLabelsWithLeaderDotsTheSameEveryTime) {
 class EtiquetaFija : public Label {
  public:
   EtiquetaFija(MatrizBase& m, int16_t i) : Label(m, i) {}
-  Variant Invocar(std::string_view miembro, plataforma::Invocacion tipo, plataforma::Argumentos& args,
-                  const Variant& valor) override {
-    if (plataforma::IgualesSinCaso(miembro, "Width") && tipo == plataforma::Invocacion::Get && AutoSize()) {
+  Variant Invocar(std::string_view miembro, plataforma::Invocacion tipo,
+                  plataforma::Argumentos& args, const Variant& valor) override {
+    if (plataforma::IgualesSinCaso(miembro, "Width") && tipo == plataforma::Invocacion::Get &&
+        AutoSize()) {
       return Variant(int32_t{100});
     }
     return Label::Invocar(miembro, tipo, args, valor);
@@ -108,7 +109,8 @@ struct FormEtiquetas : Form {
   Matriz<Label> lblNormal{*this, "lblNormal"};
 };
 
-std::shared_ptr<QZDatos::clsDefPantaItem> ItemEtiqueta(const std::string& control, const std::string& relleno) {
+std::shared_ptr<QZDatos::clsDefPantaItem> ItemEtiqueta(const std::string& control,
+                                                       const std::string& relleno) {
   auto item = std::make_shared<QZDatos::clsDefPantaItem>();
   item->strControl("x" + control, QZDatos::pruebas::kLlave);
   item->strTipoControl("XXX", QZDatos::pruebas::kLlave);
@@ -156,7 +158,8 @@ TEST_F(ConfiguracionTest, SetsCheckBoxesTabsAndTheEditGridUp) {
   EXPECT_EQ("chkCerrado0", f->chkCerrado(0).Tag());
   EXPECT_EQ("Documento notarial", f->chkTipo(0).Caption());
   EXPECT_EQ("Documento privado", f->chkTipo(1).Caption());
-  const char* pestanas[] = {"Documento notarial", "Documento privado", "Documento judicial", "Documento administrativo"};
+  const char* pestanas[] = {"Documento notarial", "Documento privado", "Documento judicial",
+                            "Documento administrativo"};
   for (int16_t i = 0; i < 4; ++i) EXPECT_EQ(pestanas[i], f->tabTipo(0).TabCaption(i));
   EXPECT_EQ("Datos generales", f->tbsDatos->Tabs().Item(1).Caption());
   QZHost::ctlEdGrid& g = f->edgDeclaraciones(0);
@@ -214,8 +217,8 @@ TEST_F(ConfiguracionTest, AFailingEditGridShowsItsOwnBoxAndTheRestGoesOn) {
 }
 
 struct FormHija : FormDeclaracion {
-  Variant Invocar(std::string_view miembro, plataforma::Invocacion tipo, plataforma::Argumentos& args,
-                  const Variant& valor) override {
+  Variant Invocar(std::string_view miembro, plataforma::Invocacion tipo,
+                  plataforma::Argumentos& args, const Variant& valor) override {
     if (plataforma::IgualesSinCaso(miembro, "MDIChild")) return Variant(true);
     return FormDeclaracion::Invocar(miembro, tipo, args, valor);
   }

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "datos/servidor/clsDefGridItem.h"
-#include "plataforma/formas/TextosCortados.h"
 #include "pantallas/FormTablaValores.h"
 #include "pantallas/itfBas.h"
 #include "plataforma/App.h"
 #include "plataforma/MsgBox.h"
-#include "plataforma/impresora/GrabadorImpresora.h"
+#include "plataforma/formas/TextosCortados.h"
 #include "plataforma/impresora/AplicacionQt.h"
+#include "plataforma/impresora/GrabadorImpresora.h"
 
 namespace QZPantallas::pruebas {
 namespace {
@@ -29,7 +29,8 @@ class TablaValoresTest : public ::testing::Test {
   }
 
   // A window loaded with the rows {code, description}, the first selected.
-  std::shared_ptr<FormTablaValores> Ventana(const std::vector<std::pair<std::string, std::string>>& filas) {
+  std::shared_ptr<FormTablaValores> Ventana(
+      const std::vector<std::pair<std::string, std::string>>& filas) {
     auto f = std::make_shared<FormTablaValores>();
     f->Caption("Operaciones");
     f->Load();
@@ -54,7 +55,8 @@ class TablaValoresTest : public ::testing::Test {
   }
 
   plataforma::GrabadorMensajes cajas_;
-  std::vector<std::pair<std::string, std::string>> filas_{{"A", "Zeta"}, {"B1", "Alfa"}, {"C", "Medio"}};
+  std::vector<std::pair<std::string, std::string>> filas_{
+      {"A", "Zeta"}, {"B1", "Alfa"}, {"C", "Medio"}};
 };
 
 TEST_F(TablaValoresTest, LooksForTheValueOnceInTheChosenColumn) {
@@ -62,8 +64,10 @@ TEST_F(TablaValoresTest, LooksForTheValueOnceInTheChosenColumn) {
     std::string valor;
     bool descripcion;
     int32_t fila;
-  } casos[] = {{"B", false, 2}, {"Z", false, 1}, {"Gam", true, 3}, {"", false, 1}, {"b1", false, 2}};
-  const std::vector<std::pair<std::string, std::string>> filas{{"A", "Alfa"}, {"B1", "Beta"}, {"C", "Gamma"}};
+  } casos[] = {
+      {"B", false, 2}, {"Z", false, 1}, {"Gam", true, 3}, {"", false, 1}, {"b1", false, 2}};
+  const std::vector<std::pair<std::string, std::string>> filas{
+      {"A", "Alfa"}, {"B1", "Beta"}, {"C", "Gamma"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.valor);
     auto f = Ventana(filas);
@@ -93,7 +97,8 @@ TEST_F(TablaValoresTest, CaptionsColumnsAndLayout) {
     EXPECT_EQ(750, v.grdTablaValores->ColWidth(0));
     EXPECT_EQ(4300, v.grdTablaValores->ColWidth(1));
     EXPECT_TRUE(v.GuardarImagen("imagenes/FormTablaValores.png"));
-    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(v));
+    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{},
+              plataforma::formas::TextosCortados(v));
     v.PulsarTecla(27);
   });
   EXPECT_EQ("", f->strCodigo());
@@ -107,7 +112,8 @@ TEST_F(TablaValoresTest, BasqueCaptionsFitTheirButtons) {
   Mostrar(*f, [&](FormTablaValores& v) {
     EXPECT_EQ("Ordenatu deskripzioaren arabera", v.optOrden(1).Caption());
     EXPECT_TRUE(v.GuardarImagen("imagenes/FormTablaValores_EUS.png"));
-    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(v));
+    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{},
+              plataforma::formas::TextosCortados(v));
     v.PulsarTecla(27);
   });
   itfBas::strIdioma("CAS");
@@ -145,7 +151,8 @@ TEST_F(TablaValoresTest, FollowsTheWindowSize) {
   Mostrar(*f, [&](FormTablaValores& v) {
     auto& g = *v.grdTablaValores;
     const int32_t ancho = v.Width(), alto = v.Height(), grid = g.Width(), col1 = g.ColWidth(1);
-    const int32_t aceptar = v.cmdAceptar->Left(), imprimir = v.cmdImprimir->Left(), cancelar = v.cmdCancelar->Left();
+    const int32_t aceptar = v.cmdAceptar->Left(), imprimir = v.cmdImprimir->Left(),
+                  cancelar = v.cmdCancelar->Left();
     const int32_t opcion = v.optOrden(1).Top(), boton = v.cmdAceptar->Top();
     v.Width(ancho + 500);
     EXPECT_EQ(grid + 500, g.Width());

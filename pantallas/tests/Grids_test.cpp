@@ -21,8 +21,12 @@ using plataforma::Variant;
 
 class GridsTest : public BasePantallas {
  protected:
-  std::shared_ptr<plataforma::Collection> DefTransmitentes() { return servidor_->objGetDefGrid("TRANSMITENTES"); }
-  std::shared_ptr<plataforma::Collection> DefUrbanas() { return servidor_->objGetDefListView("URBANAS", "DefListas"); }
+  std::shared_ptr<plataforma::Collection> DefTransmitentes() {
+    return servidor_->objGetDefGrid("TRANSMITENTES");
+  }
+  std::shared_ptr<plataforma::Collection> DefUrbanas() {
+    return servidor_->objGetDefListView("URBANAS", "DefListas");
+  }
 
   static std::vector<std::string> Fila(const FlexGrid& g, int32_t fila) {
     std::vector<std::string> celdas;
@@ -92,7 +96,8 @@ TEST_F(GridsTest, EmptyAndMissingListsLeaveTheHeaderRow) {
   FlexGrid& g = f->grdTabla(0);
   const Variant grid(f->Referencia(&g));
   agente_->ItfConfigurarGrid(grid, DefTransmitentes());
-  agente_->ItfListaDeMemoriaAGrid1(grid, DefTransmitentes(), Declaracion()->objSubLista(Variant("TRANSMITENTES")));
+  agente_->ItfListaDeMemoriaAGrid1(grid, DefTransmitentes(),
+                                   Declaracion()->objSubLista(Variant("TRANSMITENTES")));
   agente_->ItfListaDeMemoriaAGrid1(grid, DefTransmitentes(), Lista("TRANSMITENTE"));
   EXPECT_EQ(1, g.Rows());
   EXPECT_EQ(0, g.HighLight());
@@ -108,19 +113,23 @@ TEST_F(GridsTest, ScreenGridIsFoundByNameAndIndex) {
   pantalla->AddDefGrid(DefTransmitentes(), "grdTabla1");
   FlexGrid& g = f->grdTabla(1);
   agente_->ItfConfigurarGrid(Variant(f->Referencia(&g)), DefTransmitentes());
-  agente_->ItfListaDeMemoriaAGrid(Variant(f->Referencia(&g)), pantalla, Declaracion()->objSubLista(Variant("TRANSMITENTES")));
+  agente_->ItfListaDeMemoriaAGrid(Variant(f->Referencia(&g)), pantalla,
+                                  Declaracion()->objSubLista(Variant("TRANSMITENTES")));
   EXPECT_EQ(3, g.Rows());
 
   // A grid outside a control array has no index; a grid without a
   // definition fails once there are rows to build.
-  agente_->ItfListaDeMemoriaAGrid(Variant(f->Referencia(&*f->grdSuelto)), pantalla, Lista("TRANSMITENTE"));
-  agente_->ItfListaDeMemoriaAGrid(Variant(f->Referencia(&f->grdTabla(0))), pantalla, Lista("TRANSMITENTE"));
+  agente_->ItfListaDeMemoriaAGrid(Variant(f->Referencia(&*f->grdSuelto)), pantalla,
+                                  Lista("TRANSMITENTE"));
+  agente_->ItfListaDeMemoriaAGrid(Variant(f->Referencia(&f->grdTabla(0))), pantalla,
+                                  Lista("TRANSMITENTE"));
   agente_->ItfListaDeMemoriaAGrid(Variant(f->Referencia(&f->grdTabla(0))), pantalla,
                                   Declaracion()->objSubLista(Variant("TRANSMITENTES")));
   ASSERT_EQ(2u, cajas_->cajas.size());
   EXPECT_EQ("[343]:" + plataforma::DescripcionError(343), cajas_->cajas[0].texto);
   EXPECT_EQ("[91]:" + plataforma::DescripcionError(91), cajas_->cajas[1].texto);
-  for (const auto& caja : cajas_->cajas) EXPECT_EQ("[AgenteInterface] : ListaDeMemoriaAGrid", caja.titulo);
+  for (const auto& caja : cajas_->cajas)
+    EXPECT_EQ("[AgenteInterface] : ListaDeMemoriaAGrid", caja.titulo);
 }
 
 TEST_F(GridsTest, FillsFromARecordSetAndClosesIt) {
@@ -171,13 +180,15 @@ TEST_F(GridsTest, ASecondFillFromAnEventReturnsAtOnce) {
   f->grdTabla.RowColChange = [&](int16_t indice) {
     if (indice != 0) return;
     ++anidadas;
-    agente_->ItfListaDeMemoriaAGrid1(otro, DefTransmitentes(), Declaracion()->objSubLista(Variant("TRANSMITENTES")));
+    agente_->ItfListaDeMemoriaAGrid1(otro, DefTransmitentes(),
+                                     Declaracion()->objSubLista(Variant("TRANSMITENTES")));
     agente_->ItfRegistroSetAGrid(otro, PantallaTabla(), Operaciones());
   };
   const Variant grid(f->Referencia(&f->grdTabla(0)));
   agente_->ItfConfigurarGrid(grid, DefTransmitentes());
   f->grdTabla(1).Rows(4);
-  agente_->ItfListaDeMemoriaAGrid1(grid, DefTransmitentes(), Declaracion()->objSubLista(Variant("TRANSMITENTES")));
+  agente_->ItfListaDeMemoriaAGrid1(grid, DefTransmitentes(),
+                                   Declaracion()->objSubLista(Variant("TRANSMITENTES")));
   EXPECT_GT(anidadas, 0);
   EXPECT_EQ(4, f->grdTabla(1).Rows());
   EXPECT_EQ(3, f->grdTabla(0).Rows());
@@ -192,12 +203,13 @@ TEST_F(GridsTest, PrintsAScreenGridWithItsShippedDefinition) {
   auto pantalla = Pantalla("DECLARACION");
   agente_->ItfConfigurarPantalla(Variant(f), pantalla, true);
   const Variant grid(f->Referencia(&f->grdTransmitentes(0)));
-  agente_->ItfListaDeMemoriaAGrid(grid, pantalla, Declaracion()->objSubLista(Variant("TRANSMITENTES")));
+  agente_->ItfListaDeMemoriaAGrid(grid, pantalla,
+                                  Declaracion()->objSubLista(Variant("TRANSMITENTES")));
   auto totales = std::make_shared<plataforma::Collection>();
   totales->Add(Variant("PARTICIPACION"));
   int32_t tama = 10;
-  agente_->ItfImprimirGrid("Transmitentes", "", grid, pantalla->objDefGrid("grdTransmitentes0"), false, tama,
-                           totales);
+  agente_->ItfImprimirGrid("Transmitentes", "", grid, pantalla->objDefGrid("grdTransmitentes0"),
+                           false, tama, totales);
   EXPECT_EQ("", Cajas());
   ASSERT_EQ(1u, impresora->documentos.size());
   std::vector<std::string> l;
@@ -236,7 +248,10 @@ TEST_F(GridsTest, SetsListViewColumnsOnceAndFillsRows) {
     const char* texto;
     int32_t ancho;
     int16_t alineacion;
-  } columnas[] = {{1, "Municipio", 1400, 0}, {2, "Nº", 400, 1}, {3, "Referencia catastral", 1200, 0}, {4, "Valor", 1000, 1}};
+  } columnas[] = {{1, "Municipio", 1400, 0},
+                  {2, "Nº", 400, 1},
+                  {3, "Referencia catastral", 1200, 0},
+                  {4, "Valor", 1000, 1}};
   for (const auto& c : columnas) {
     SCOPED_TRACE(c.texto);
     const ColumnHeader& h = l.ColumnHeaders().Item(c.columna);
@@ -244,8 +259,10 @@ TEST_F(GridsTest, SetsListViewColumnsOnceAndFillsRows) {
     EXPECT_EQ(c.ancho, h.Width());
     EXPECT_EQ(c.alineacion, h.Alignment());
   }
-  agente_->ItfListaDeMemoriaAListView(lista, DefUrbanas(), Declaracion()->objSubLista(Variant("URBANAS")));
-  agente_->ItfListaDeMemoriaAListView(lista, DefUrbanas(), Declaracion()->objSubLista(Variant("URBANAS")));
+  agente_->ItfListaDeMemoriaAListView(lista, DefUrbanas(),
+                                      Declaracion()->objSubLista(Variant("URBANAS")));
+  agente_->ItfListaDeMemoriaAListView(lista, DefUrbanas(),
+                                      Declaracion()->objSubLista(Variant("URBANAS")));
   ASSERT_EQ(1, l.ListItems().Count());
   EXPECT_EQ("BILBAO", l.ListItems().Item(1).Text());
   EXPECT_EQ("1", l.ListItems().Item(1).SubItems(1));
@@ -257,7 +274,8 @@ TEST_F(GridsTest, ListViewFailuresShowTheirBoxes) {
   auto f = std::make_shared<FormGrids>();
   const Variant lista(f->Referencia(&f->lsv(0)));
   // Rows need their columns: a list view never set up has none for sub-items.
-  agente_->ItfListaDeMemoriaAListView(lista, DefUrbanas(), Declaracion()->objSubLista(Variant("URBANAS")));
+  agente_->ItfListaDeMemoriaAListView(lista, DefUrbanas(),
+                                      Declaracion()->objSubLista(Variant("URBANAS")));
   // A label is no list view.
   auto pantalla = std::make_shared<QZDatos::clsDefPantalla>();
   pantalla->AddDefListView(DefUrbanas(), "grdTabla0");
@@ -291,16 +309,20 @@ TEST_F(GridsTest, ProvokedRoutineFailuresShowTheirBoxesAndFallBack) {
       {"clsAgenteInterface", "ItfListaDeMemoriaAGrid1",
        [&] {
          agente_->ItfConfigurarGrid(grid, DefTransmitentes());
-         agente_->ItfListaDeMemoriaAGrid1(grid, DefTransmitentes(), Declaracion()->objSubLista(Variant("TRANSMITENTES")));
+         agente_->ItfListaDeMemoriaAGrid1(grid, DefTransmitentes(),
+                                          Declaracion()->objSubLista(Variant("TRANSMITENTES")));
          EXPECT_EQ(1, g.Rows());
        },
        "[AgenteInterface] : ListaDeMemoriaAGrid | 10 | [5]:" + cinco + "\n"},
       {"itfBas", "strAjustar",
-       [] { EXPECT_EQ("", itfBas::strAjustar("abc", itfBas::kAjustarTexto, itfBas::kAlinDerecha, 5)); },
+       [] {
+         EXPECT_EQ("", itfBas::strAjustar("abc", itfBas::kAjustarTexto, itfBas::kAlinDerecha, 5));
+       },
        "Error | 64 | " + cinco + "\nen basLista.strAjustar.\n\n"},
       {"itfBas", "colObtenerFila",
        [&] {
-         agente_->ItfListaDeMemoriaAGrid1(grid, DefTransmitentes(), Declaracion()->objSubLista(Variant("TRANSMITENTES")));
+         agente_->ItfListaDeMemoriaAGrid1(grid, DefTransmitentes(),
+                                          Declaracion()->objSubLista(Variant("TRANSMITENTES")));
          EXPECT_EQ(0, itfBas::colObtenerFila(grid, 1, false)->Count());
        },
        "Error | 64 | " + cinco + "\nen FormTablaValores.colObtenerFila.\n\n"},

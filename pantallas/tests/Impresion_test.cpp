@@ -16,10 +16,10 @@
 #include "plataforma/formas/ListView.h"
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/Screen.h"
+#include "plataforma/impresora/AplicacionQt.h"
 #include "plataforma/impresora/GrabadorImpresora.h"
 #include "plataforma/impresora/Printer.h"
 #include "plataforma/impresora/tests/AyudasImpresion.h"
-#include "plataforma/impresora/AplicacionQt.h"
 #include "pruebas/CarpetaPrueba.h"
 
 namespace QZPantallas::pruebas {
@@ -35,7 +35,8 @@ struct FormListado : Form {
   Unico<ListView> lsvLista{*this, "lsvLista"};
 };
 
-std::shared_ptr<Collection> Definicion(const std::vector<std::tuple<std::string, int16_t, std::string>>& items) {
+std::shared_ptr<Collection> Definicion(
+    const std::vector<std::tuple<std::string, int16_t, std::string>>& items) {
   auto def = std::make_shared<Collection>();
   for (const auto& [etiqueta, maxLong, origen] : items) {
     auto item = std::make_shared<QZDatos::clsDefGridItem>();
@@ -77,7 +78,8 @@ class ImpresionTest : public ::testing::Test {
     g.FixedCols(0);
     g.Rows(static_cast<int32_t>(filas.size()) + 1);
     for (size_t r = 0; r < filas.size(); ++r) {
-      for (size_t c = 0; c < filas[r].size(); ++c) g.TextMatrix(static_cast<int32_t>(r + 1), static_cast<int32_t>(c), filas[r][c]);
+      for (size_t c = 0; c < filas[r].size(); ++c)
+        g.TextMatrix(static_cast<int32_t>(r + 1), static_cast<int32_t>(c), filas[r][c]);
     }
     for (int32_t c = 0; c < cols; ++c) g.ColWidth(c, 1000);
     return Variant(form_->Referencia(&g));
@@ -114,10 +116,13 @@ class ImpresionTest : public ::testing::Test {
   plataforma::pruebas::CarpetaPrueba carpeta_;
   plataforma::pruebas::VariableEntorno carpetaPdf_;
   std::string titulo_;
-  std::shared_ptr<plataforma::ServicioGrabador> servicio_ = std::make_shared<plataforma::ServicioGrabador>();
-  std::shared_ptr<plataforma::Printer> grabadora_ = std::make_shared<plataforma::Printer>(servicio_);
+  std::shared_ptr<plataforma::ServicioGrabador> servicio_ =
+      std::make_shared<plataforma::ServicioGrabador>();
+  std::shared_ptr<plataforma::Printer> grabadora_ =
+      std::make_shared<plataforma::Printer>(servicio_);
   std::shared_ptr<plataforma::Printer> anterior_;
-  std::shared_ptr<plataforma::PresentadorGrabador> grabador_ = std::make_shared<plataforma::PresentadorGrabador>();
+  std::shared_ptr<plataforma::PresentadorGrabador> grabador_ =
+      std::make_shared<plataforma::PresentadorGrabador>();
   std::shared_ptr<plataforma::PresentadorMensajes> presentador_;
   std::shared_ptr<FormListado> form_;
   clsAgenteInterface agente_;
@@ -143,7 +148,8 @@ TEST(strAjustar, FitsTextsAndNumbers) {
 }
 
 TEST_F(ImpresionTest, PrintsTitlesHeadersNumberedRowsAndTotals) {
-  auto def = Definicion({{"Código", 10, "CODIGO"}, {"Importe", 0, "IMPORTE"}, {"Oculta", 0, "OCULTA"}});
+  auto def =
+      Definicion({{"Código", 10, "CODIGO"}, {"Importe", 0, "IMPORTE"}, {"Oculta", 0, "OCULTA"}});
   Variant grid = Grid({{"A", "1234,5", "x"}, {"B", "10", "y"}}, 3);
   (*form_->grdLista).ColWidth(2, 0);
   (*form_->grdLista).ColAlignment(1, 7);
@@ -215,7 +221,8 @@ TEST_F(ImpresionTest, EveryColumnIsPrintedAndAColumnTooWideIsCutToFit) {
     agente_.ItfImprimirGrid("Ventas", "", grid, def, c.horizontal, tama, Nombres({"IMPORTE"}));
     std::vector<std::string> l = Lineas();
     ASSERT_EQ(9u, l.size());
-    for (const auto& linea : l) EXPECT_LE(static_cast<size_t>(plataforma::Len(linea)), c.caracteres) << linea;
+    for (const auto& linea : l)
+      EXPECT_LE(static_cast<size_t>(plataforma::Len(linea)), c.caracteres) << linea;
     EXPECT_EQ(c.caracteres, l[2].size());
     EXPECT_EQ("Importe", l[2].substr(l[2].size() - 7));
     EXPECT_EQ("1234,5", plataforma::Trim(l[4].substr(l[4].size() - 7)));
@@ -256,7 +263,8 @@ TEST_F(ImpresionTest, ListViewTakesItsColumnsAlignmentAndTotalsOfNonNumbersShowA
   ListView& v = (*form_->lsvLista);
   Variant lista(form_->Referencia(&v));
   auto columna = [&](const std::string& texto, int32_t ancho, int16_t alineacion) {
-    plataforma::Argumentos a{Variant(), Variant(""), Variant(texto), Variant(ancho), Variant(alineacion)};
+    plataforma::Argumentos a{Variant(), Variant(""), Variant(texto), Variant(ancho),
+                             Variant(alineacion)};
     plataforma::LlamarMiembro(plataforma::LeerMiembro(lista, "ColumnHeaders"), "Add", a);
   };
   columna("Nombre", 1500, 0);
@@ -304,22 +312,27 @@ TEST_F(ImpresionTest, PdfReadsBackInCourierAndLandscape) {
   agente_.ItfImprimirGrid("ventas", "marzo", grid, def, true, tama, Nombres({"IMPORTE"}));
   std::vector<std::string> l = LineasPdf();
   ASSERT_EQ(10u, l.size());
-  std::vector<std::string> esperadas{"VENTAS", "MARZO", "Código Importe", "1. A 1234,5", "2. B 10", "1.244,50"};
-  std::vector<std::string> leidas{Compacta(l[1]), Compacta(l[2]), Compacta(l[3]), Compacta(l[5]), Compacta(l[6]), Compacta(l[8])};
+  std::vector<std::string> esperadas{"VENTAS",      "MARZO",   "Código Importe",
+                                     "1. A 1234,5", "2. B 10", "1.244,50"};
+  std::vector<std::string> leidas{Compacta(l[1]), Compacta(l[2]), Compacta(l[3]),
+                                  Compacta(l[5]), Compacta(l[6]), Compacta(l[8])};
   EXPECT_EQ(esperadas, leidas);
   EXPECT_EQ(std::string(30, '-'), Compacta(l[0]));
   auto tamanos = plataforma::pruebas::TamanosPaginas(carpeta_("pdf/Listado.pdf"));
   ASSERT_EQ(1u, tamanos.size());
   EXPECT_GT(tamanos[0].first, tamanos[0].second);
-  std::string fuentes = plataforma::pruebas::Salida("pdffonts '" + carpeta_("pdf/Listado.pdf") + "'");
+  std::string fuentes =
+      plataforma::pruebas::Salida("pdffonts '" + carpeta_("pdf/Listado.pdf") + "'");
   EXPECT_NE(std::string::npos, fuentes.find("Mono")) << fuentes;
 }
 
 // A printer whose documents refuse the text after a number of lines.
 class ServicioFallido : public plataforma::ServicioGrabador {
  public:
-  std::unique_ptr<plataforma::DocumentoImpresion> Empezar(const std::string& impresora, const std::string& trabajo,
-                                                          int32_t orientacion, double margen) override {
+  std::unique_ptr<plataforma::DocumentoImpresion> Empezar(const std::string& impresora,
+                                                          const std::string& trabajo,
+                                                          int32_t orientacion,
+                                                          double margen) override {
     struct Documento : plataforma::DocumentoImpresion {
       ServicioFallido* s;
       std::unique_ptr<plataforma::DocumentoImpresion> d;

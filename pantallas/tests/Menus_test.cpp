@@ -25,7 +25,8 @@ struct FormMenus : Form {
     mnuReciente(0).MenuPadre(*mnuRecientes);
     mnuReciente(0).Control::Visible(false);
     for (const char* clave : {"nuevo", "guardar", "imprimir"}) {
-      plataforma::Argumentos imagen{Variant(), Variant(clave), Variant(Picture::Dibujar(Dibujo::Impresora))};
+      plataforma::Argumentos imagen{Variant(), Variant(clave),
+                                    Variant(Picture::Dibujar(Dibujo::Impresora))};
       iml->ListImages().Invocar("Add", plataforma::Invocacion::Metodo, imagen, {});
     }
   }
@@ -51,14 +52,16 @@ class MenusTest : public BasePantallas {
   // "caption|enabled|visible|tag" of an element.
   static std::string Estado(const Control& c) {
     const auto& m = static_cast<const Menu&>(c);
-    return m.Caption() + "|" + (m.Enabled() ? "E" : "-") + (m.Visible() ? "V" : "-") + "|" + m.Tag();
+    return m.Caption() + "|" + (m.Enabled() ? "E" : "-") + (m.Visible() ? "V" : "-") + "|" +
+           m.Tag();
   }
   std::string Botones() {
     std::string r;
     for (const auto& b : form_->tlb->Buttons().Elementos()) {
-      r += b->Style() == tbrSeparator ? std::string("[sep]")
-                                      : b->Key() + ":" + plataforma::CStr(b->Image()) + ":" + b->ToolTipText() + ":" +
-                                            b->Tag() + ":" + (b->Enabled() ? "E" : "-") + (b->Visible() ? "V" : "-");
+      r += b->Style() == tbrSeparator
+               ? std::string("[sep]")
+               : b->Key() + ":" + plataforma::CStr(b->Image()) + ":" + b->ToolTipText() + ":" +
+                     b->Tag() + ":" + (b->Enabled() ? "E" : "-") + (b->Visible() ? "V" : "-");
       r += " ";
     }
     return r;
@@ -111,24 +114,28 @@ TEST_F(MenusTest, AMissingMenuElementShowsTheBox) {
 TEST_F(MenusTest, ToolbarButtonsSeparatorsAndTooltips) {
   auto def = servidor_->objGetDefMenu("NOTARIA");
   form_->tlb->Buttons().Add(0, "viejo");
-  agente_->ItfConfigurarToolBar(Variant(form_->Referencia(&*form_->tlb)), def, Variant(form_->Referencia(&*form_->iml)),
-                                "");
-  EXPECT_EQ("nuevo:1:Nueva notaría:NUEVO:EV [sep] guardar:2:Guardar:GUARDAR:E- imprimir:3:Imprimir && ver:IMPRIMIR:EV "
-            "[sep] ",
-            Botones());
-  agente_->ItfConfigurarToolBar(Variant(form_->Referencia(&*form_->tlb)), def, Variant(form_->Referencia(&*form_->iml)),
-                                "NOTARIA");
-  EXPECT_EQ("nuevo:1:Nueva notaría:NUEVO:EV [sep] guardar:2:Guardar:GUARDAR:EV imprimir:3:Imprimir && ver:IMPRIMIR:-V "
-            "[sep] ",
-            Botones());
+  agente_->ItfConfigurarToolBar(Variant(form_->Referencia(&*form_->tlb)), def,
+                                Variant(form_->Referencia(&*form_->iml)), "");
+  EXPECT_EQ(
+      "nuevo:1:Nueva notaría:NUEVO:EV [sep] guardar:2:Guardar:GUARDAR:E- imprimir:3:Imprimir && "
+      "ver:IMPRIMIR:EV "
+      "[sep] ",
+      Botones());
+  agente_->ItfConfigurarToolBar(Variant(form_->Referencia(&*form_->tlb)), def,
+                                Variant(form_->Referencia(&*form_->iml)), "NOTARIA");
+  EXPECT_EQ(
+      "nuevo:1:Nueva notaría:NUEVO:EV [sep] guardar:2:Guardar:GUARDAR:EV imprimir:3:Imprimir && "
+      "ver:IMPRIMIR:-V "
+      "[sep] ",
+      Botones());
   EXPECT_EQ("", Cajas());
 }
 
 TEST_F(MenusTest, AToolbarKeyWithoutPictureShowsTheBoxAndKeepsTheButtonsBefore) {
   auto def = servidor_->objGetDefMenu("NOTARIA");
   form_->iml->ListImages().Remove(Variant("imprimir"));
-  agente_->ItfConfigurarToolBar(Variant(form_->Referencia(&*form_->tlb)), def, Variant(form_->Referencia(&*form_->iml)),
-                                "MAIN");
+  agente_->ItfConfigurarToolBar(Variant(form_->Referencia(&*form_->tlb)), def,
+                                Variant(form_->Referencia(&*form_->iml)), "MAIN");
   ASSERT_EQ(1u, cajas_->cajas.size());
   EXPECT_EQ("[AgenteInterface]:ConfigurarToolBar", cajas_->cajas[0].titulo);
   EXPECT_EQ(3, form_->tlb->Buttons().Count());
@@ -179,7 +186,8 @@ TEST_F(MenusTest, EveryItemAfterRefusalsMovesDownAndARefusalStaysInItsGroup) {
     Control* e = form_->mnuReciente.Elemento(k);
     estados.push_back(e == nullptr ? "-" : Estado(*e));
   }
-  EXPECT_EQ((std::vector<std::string>{"mnuReciente|E-|", "E3|EV|A3", "E4|EV|A4", "-", "-"}), estados);
+  EXPECT_EQ((std::vector<std::string>{"mnuReciente|E-|", "E3|EV|A3", "E4|EV|A4", "-", "-"}),
+            estados);
   EXPECT_EQ("E1|EV|A1", Estado(form_->mnuVentana(1)));
   agente_->ItfDescargarMenuGenerico(Variant(form_), def);
   estados.clear();

@@ -23,8 +23,8 @@ class SelectoresTest : public BasePantallas {
   // Opens the picker of txtCampo(indice) with the control showing `texto`.
   void Listar(int16_t indice, const std::string& texto, bool descripcion = false) {
     form_->txtCampo(indice).Text(texto);
-    agente_->ItfListarValores(Variant(form_), pantalla_, nullptr, "txtCampo", indice, servidor_, descripcion, nullptr,
-                              fila_);
+    agente_->ItfListarValores(Variant(form_), pantalla_, nullptr, "txtCampo", indice, servidor_,
+                              descripcion, nullptr, fila_);
   }
 
   std::shared_ptr<FormDeclaracion> form_;
@@ -61,7 +61,8 @@ TEST_F(SelectoresTest, AnEntryIsChosenByItsPositionAndShowsItsAmpersand) {
     return ultimo;
   });
   Listar(4, "");
-  EXPECT_EQ((std::vector<std::string>{"7 = 8 = Luz & gas = suministros", "7 = 8 = Luz && gas = suministros"}),
+  EXPECT_EQ((std::vector<std::string>{"7 = 8 = Luz & gas = suministros",
+                                      "7 = 8 = Luz && gas = suministros"}),
             vistos);
   EXPECT_EQ("7 = 8", form_->txtCampo(4).Text());
   EXPECT_EQ("", Cajas());
@@ -160,21 +161,24 @@ TEST_F(SelectoresTest, ValueTableReadsBasqueDescriptionsInBasque) {
   EXPECT_EQ("N02", form_->txtCampo(3).Text());
   Listar(3, "", true);
   EXPECT_EQ("Hipoteka-bermeko maileguak", form_->txtCampo(3).Text());
-  EXPECT_EQ((std::vector<std::string>{"Deskribapena | BEZari lotutako higiezinen lehen eskualdaketa",
-                                      "Deskribapena | Hipoteka-bermeko maileguak"}),
-            vistas);
+  EXPECT_EQ(
+      (std::vector<std::string>{"Deskribapena | BEZari lotutako higiezinen lehen eskualdaketa",
+                                "Deskribapena | Hipoteka-bermeko maileguak"}),
+      vistas);
   EXPECT_EQ("", Cajas());
 }
 
 TEST_F(SelectoresTest, NoControlOrNoListDoesNothing) {
-  ConductorPrueba conductor([](Form&) { ADD_FAILURE(); }, [](Menu&) -> Menu* {
-    ADD_FAILURE();
-    return nullptr;
-  });
+  ConductorPrueba conductor([](Form&) { ADD_FAILURE(); },
+                            [](Menu&) -> Menu* {
+                              ADD_FAILURE();
+                              return nullptr;
+                            });
   Listar(1, "7");
   form_->txtCampo(1).Text("7");
   bool descripcion = false;
-  agente_->ItfListarValores(Variant(form_), pantalla_, nullptr, " ", 0, servidor_, descripcion, nullptr, fila_);
+  agente_->ItfListarValores(Variant(form_), pantalla_, nullptr, " ", 0, servidor_, descripcion,
+                            nullptr, fila_);
   EXPECT_EQ("7", form_->txtCampo(1).Text());
   EXPECT_EQ("", Cajas());
 }
@@ -208,12 +212,15 @@ TEST_F(SelectoresTest, APickedValueIsWrittenBack) {
     ASSERT_EQ(c.antes, form_->txtCampo(c.indice).Text());
     ASSERT_FALSE(form_->txtCampo(c.indice).booChanged());
     bool descripcion = false;
-    agente_->ItfListarValores(Variant(form_), pantalla_, nullptr, "txtCampo", c.indice, servidor_, descripcion,
-                              nullptr, fila_);
+    agente_->ItfListarValores(Variant(form_), pantalla_, nullptr, "txtCampo", c.indice, servidor_,
+                              descripcion, nullptr, fila_);
     EXPECT_EQ(c.elegido, form_->txtCampo(c.indice).Text());
     std::string nombre = "txtCampo";
     int16_t indice = c.indice;
-    EXPECT_EQ(true, agente_->ItfbooDatoDePantallaAMemoria(Variant(form_), pantalla_, registro, nombre, indice).Boolean());
+    EXPECT_EQ(
+        true,
+        agente_->ItfbooDatoDePantallaAMemoria(Variant(form_), pantalla_, registro, nombre, indice)
+            .Boolean());
     EXPECT_EQ(c.elegido, registro->strXValor(Variant(c.campo)));
     EXPECT_FALSE(form_->txtCampo(c.indice).booChanged());
   }

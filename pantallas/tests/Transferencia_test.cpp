@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "pantallas/itfBas.h"
-#include "plataforma/formas/TextosCortados.h"
 #include "pantallas/tests/Ayudas.h"
 #include "plataforma/Despacho.h"
 #include "plataforma/ErrorVB.h"
+#include "plataforma/formas/TextosCortados.h"
 
 namespace QZPantallas::pruebas {
 namespace {
@@ -24,7 +24,8 @@ class TransferenciaTest : public BasePantallas {
 
   Variant Escribir(const std::string& control, int16_t indice) {
     std::string nombre = control;
-    return agente_->ItfbooDatoDePantallaAMemoria(Variant(form_), pantalla_, registro_, nombre, indice);
+    return agente_->ItfbooDatoDePantallaAMemoria(Variant(form_), pantalla_, registro_, nombre,
+                                                 indice);
   }
   std::string X(const char* campo) const { return registro_->strXValor(Variant(campo)); }
 
@@ -50,9 +51,11 @@ TEST_F(TransferenciaTest, ShowsEveryBoundFieldInDisplayForm) {
   EXPECT_EQ(3, form_->grdTransmitentes(0).Rows());
   EXPECT_EQ("JON ETXEBERRIA", form_->grdTransmitentes(0).TextMatrix(1, 2));
   EXPECT_EQ(1, form_->lsvUrbanas(0).ListItems().Count());
-  const std::string ruta = (std::filesystem::temp_directory_path() / "qzpantallas_declaracion.png").string();
+  const std::string ruta =
+      (std::filesystem::temp_directory_path() / "qzpantallas_declaracion.png").string();
   EXPECT_TRUE(form_->GuardarImagen(ruta));
-  EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(*form_));
+  EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{},
+            plataforma::formas::TextosCortados(*form_));
 }
 
 TEST_F(TransferenciaTest, WithoutGridsOnlyListViewsAreRefilled) {
@@ -111,10 +114,14 @@ TEST_F(TransferenciaTest, ATypingErrorKeepsTheStoredValue) {
     const char* guardado;
   };
   const Caso casos[] = {
-      {2, "FECHADEVENGO", "31/02/2024", "20240315"}, {2, "FECHADEVENGO", "abc", "20240315"},
-      {5, "PRECIO", "1,2,3", "1234.5"},              {5, "PRECIO", "12,,5", "1234.5"},
-      {5, "PRECIO", ",", "1234.5"},                  {5, "PRECIO", "abc", "1234.5"},
-      {0, "NUMERO", "7x", "7"},                      {0, "NUMERO", "1,2,3", "7"},
+      {2, "FECHADEVENGO", "31/02/2024", "20240315"},
+      {2, "FECHADEVENGO", "abc", "20240315"},
+      {5, "PRECIO", "1,2,3", "1234.5"},
+      {5, "PRECIO", "12,,5", "1234.5"},
+      {5, "PRECIO", ",", "1234.5"},
+      {5, "PRECIO", "abc", "1234.5"},
+      {0, "NUMERO", "7x", "7"},
+      {0, "NUMERO", "1,2,3", "7"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.campo) + " " + c.texto);
@@ -182,16 +189,22 @@ TEST_F(TransferenciaTest, SetsTheFocusOnTheFieldsControl) {
 }
 
 TEST_F(TransferenciaTest, SetsAValueIntoAnItemsControl) {
-  itfBas::AsignarValorADefPanItem(Variant(form_), *pantalla_->objDefItem("txtCampo", 3), Variant("T02"));
-  itfBas::AsignarValorADefPanItem(Variant(form_), *pantalla_->objDefItem("optModalidad", 2), Variant(true));
-  itfBas::AsignarValorADefPanItem(Variant(form_), *pantalla_->objDefItem("lblDesOper", 0), Variant("Compraventa"));
-  itfBas::AsignarValorADefPanItem(Variant(form_), *pantalla_->objDefItem("grdTransmitentes", 0), Variant("nada"));
+  itfBas::AsignarValorADefPanItem(Variant(form_), *pantalla_->objDefItem("txtCampo", 3),
+                                  Variant("T02"));
+  itfBas::AsignarValorADefPanItem(Variant(form_), *pantalla_->objDefItem("optModalidad", 2),
+                                  Variant(true));
+  itfBas::AsignarValorADefPanItem(Variant(form_), *pantalla_->objDefItem("lblDesOper", 0),
+                                  Variant("Compraventa"));
+  itfBas::AsignarValorADefPanItem(Variant(form_), *pantalla_->objDefItem("grdTransmitentes", 0),
+                                  Variant("nada"));
   EXPECT_EQ("T02", form_->txtCampo(3).Text());
   EXPECT_TRUE(form_->optModalidad(2).Value());
   EXPECT_EQ("Compraventa", form_->lblDesOper(0).Caption());
   EXPECT_EQ("", Cajas());
-  itfBas::AsignarValorADefPanItem(Variant(form_), *pantalla_->objDefItem("optModalidad", 1), Variant("no"));
-  EXPECT_EQ("[itfBas]:AsignarValorADefPanItem | [13]:" + plataforma::DescripcionError(13) + "\n", Cajas());
+  itfBas::AsignarValorADefPanItem(Variant(form_), *pantalla_->objDefItem("optModalidad", 1),
+                                  Variant("no"));
+  EXPECT_EQ("[itfBas]:AsignarValorADefPanItem | [13]:" + plataforma::DescripcionError(13) + "\n",
+            Cajas());
 }
 
 class CasillasTest : public BasePantallas {
@@ -204,7 +217,8 @@ class CasillasTest : public BasePantallas {
   }
   Variant Escribir(const std::string& control, int16_t indice) {
     std::string nombre = control;
-    return agente_->ItfbooDatoDePantallaAMemoria(Variant(form_), pantalla_, registro_, nombre, indice);
+    return agente_->ItfbooDatoDePantallaAMemoria(Variant(form_), pantalla_, registro_, nombre,
+                                                 indice);
   }
   std::shared_ptr<QZDatos::clsDefPantalla> pantalla_;
   std::shared_ptr<FormExpediente> form_;
@@ -245,7 +259,10 @@ TEST_F(CasillasTest, PlainCheckBoxWritesItsFlag) {
     bool antes;
     bool escrito;
     bool despues;
-  } casos[] = {{1, true, true, true}, {2, true, false, true}, {0, true, true, false}, {0, false, false, false}};
+  } casos[] = {{1, true, true, true},
+               {2, true, false, true},
+               {0, true, true, false},
+               {0, false, false, false}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.valor);
     registro_->booValor(Variant("CERRADO"), c.antes);

@@ -21,7 +21,8 @@ TEST_F(clsAgenteInterfaceTest, OnlyExactEusSelectsBasque) {
     const char* idioma;
     int16_t desplazamiento;
     const char* aceptar;
-  } casos[] = {{"CAS", 0, "&Aceptar"}, {"EUS", 100, "&Onartu"}, {"eus", 0, "&Aceptar"}, {"", 0, "&Aceptar"}};
+  } casos[] = {
+      {"CAS", 0, "&Aceptar"}, {"EUS", 100, "&Onartu"}, {"eus", 0, "&Aceptar"}, {"", 0, "&Aceptar"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.idioma);
     clsAgenteInterface::Global()->ItfSetIdioma(c.idioma);
@@ -43,8 +44,10 @@ TEST_F(clsAgenteInterfaceTest, LanguageIsSharedByEveryAgent) {
 TEST_F(clsAgenteInterfaceTest, HasItsButtonPictures) {
   itfBas::Main();
   using plataforma::formas::Recursos;
-  auto flecha = Recursos::LoadResPicture(itfBas::kBiblioteca, itfBas::kBitmapFlecha, Recursos::vbResBitmap);
-  auto pregunta = Recursos::LoadResPicture(itfBas::kBiblioteca, itfBas::kBitmapInterrogacion, Recursos::vbResBitmap);
+  auto flecha =
+      Recursos::LoadResPicture(itfBas::kBiblioteca, itfBas::kBitmapFlecha, Recursos::vbResBitmap);
+  auto pregunta = Recursos::LoadResPicture(itfBas::kBiblioteca, itfBas::kBitmapInterrogacion,
+                                           Recursos::vbResBitmap);
   ASSERT_NE(nullptr, flecha);
   ASSERT_NE(nullptr, pregunta);
   EXPECT_EQ(12 * 15, pregunta->Width());

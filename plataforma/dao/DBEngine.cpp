@@ -18,11 +18,13 @@ std::shared_ptr<DBEngine> DBEngine::Instancia() {
 
 std::shared_ptr<Workspace> DBEngine::Workspaces(int32_t indice) {
   if (indice != 0) interno::RaiseDAO(daoErrElementoNoEncontrado, kOrigen);
-  if (!predeterminado_) predeterminado_ = std::make_shared<Workspace>("#Default Workspace#", "admin");
+  if (!predeterminado_)
+    predeterminado_ = std::make_shared<Workspace>("#Default Workspace#", "admin");
   return predeterminado_;
 }
 
-std::shared_ptr<Workspace> DBEngine::CreateWorkspace(std::string_view nombre, std::string_view usuario,
+std::shared_ptr<Workspace> DBEngine::CreateWorkspace(std::string_view nombre,
+                                                     std::string_view usuario,
                                                      std::string_view /*password*/, int32_t tipo) {
   if (tipo != dbUseJet) interno::RaiseDAO(daoErrNoAdmitida, kOrigen);
   return std::make_shared<Workspace>(std::string(nombre), std::string(usuario));
@@ -30,7 +32,9 @@ std::shared_ptr<Workspace> DBEngine::CreateWorkspace(std::string_view nombre, st
 
 void DBEngine::Idle(int32_t /*accion*/) {}
 
-void DBEngine::RepairDatabase(std::string_view ruta) { interno::RepararBaseDatos(ruta, esperaOcupado_); }
+void DBEngine::RepairDatabase(std::string_view ruta) {
+  interno::RepararBaseDatos(ruta, esperaOcupado_);
+}
 
 std::vector<std::string> DBEngine::ArchivosAuxiliares(std::string_view ruta) {
   const std::string base(ruta);
@@ -40,6 +44,5 @@ std::vector<std::string> DBEngine::ArchivosAuxiliares(std::string_view ruta) {
 void DBEngine::CompactDatabase(std::string_view origen, std::string_view destino) {
   interno::CompactarBaseDatos(origen, destino, esperaOcupado_);
 }
-
 
 }  // namespace plataforma::dao

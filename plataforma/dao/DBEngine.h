@@ -60,7 +60,6 @@ class DBEngine : public Objeto {
   int32_t EsperaOcupado() const { return esperaOcupado_; }
   void EsperaOcupado(int32_t milisegundos) { esperaOcupado_ = milisegundos; }
 
-
  private:
   std::string systemDB_;
   std::shared_ptr<Workspace> predeterminado_;

@@ -39,7 +39,8 @@ struct Reinicio {
 struct Separacion {
   sqlite3* db;
   ~Separacion() {
-    sqlite3_exec(db, (std::string("DETACH DATABASE ") + kAdjunta).c_str(), nullptr, nullptr, nullptr);
+    sqlite3_exec(db, (std::string("DETACH DATABASE ") + kAdjunta).c_str(), nullptr, nullptr,
+                 nullptr);
   }
 };
 
@@ -193,7 +194,8 @@ void Database::Execute(std::string_view sql, const std::vector<Variant>& paramet
 void Database::EjecutarEnArchivo(const interno::InsercionEnArchivo& ins) {
   interno::Conexion& c = Abierta();
   std::string archivo = interno::RutaDisco(ins.archivo, kOrigen);
-  auto bloqueo = interno::BloqueoArchivo::Tomar(archivo, interno::BloqueoArchivo::Modo::Compartido, false);
+  auto bloqueo =
+      interno::BloqueoArchivo::Tomar(archivo, interno::BloqueoArchivo::Modo::Compartido, false);
   if (!bloqueo) interno::RaiseDAO(daoErrArchivoEnUso, kOrigen, ins.archivo);
   {
     interno::Sentencia adjuntar = interno::Preparar(
@@ -278,8 +280,8 @@ std::shared_ptr<Recordset> Database::OpenRecordset(std::string_view sql,
   }
   auto filas = LeerFilas(c.db(), s, c.FilasLeidas(s), nombre_);
   c.FilasLeidas(s, static_cast<size_t>(filas->filas));
-  return std::make_shared<Recordset>(std::move(filas),
-                                     tipo == dbOpenForwardOnly ? dbOpenForwardOnly : dbOpenSnapshot);
+  return std::make_shared<Recordset>(
+      std::move(filas), tipo == dbOpenForwardOnly ? dbOpenForwardOnly : dbOpenSnapshot);
 }
 
 std::vector<std::shared_ptr<TableDef>> Database::TableDefs() {

@@ -72,7 +72,8 @@ class Database : public Objeto, public std::enable_shared_from_this<Database> {
                                            int32_t opciones = 0);
   // The same with the values of the statement's "?" marks bound as
   // parameters (see Execute).
-  std::shared_ptr<Recordset> OpenRecordset(std::string_view sql, const std::vector<Variant>& parametros,
+  std::shared_ptr<Recordset> OpenRecordset(std::string_view sql,
+                                           const std::vector<Variant>& parametros,
                                            int32_t tipo = dbOpenSnapshot, int32_t opciones = 0);
 
   // Joins the workspace's running transaction now and takes the file for

@@ -67,7 +67,8 @@ class Workspace : public Objeto, public std::enable_shared_from_this<Workspace> 
   };
   PLATAFORMA_INTERNO std::shared_ptr<interno::Conexion> ConexionDe(const std::string& local,
                                                                    std::string_view ruta,
-                                                                   bool soloLectura, bool sinEnlaces);
+                                                                   bool soloLectura,
+                                                                   bool sinEnlaces);
   void Quitar(const Database* base);
   // The connections of the writable databases, each once, in opening order.
   PLATAFORMA_INTERNO std::vector<std::shared_ptr<interno::Conexion>> Escribibles();

@@ -14,7 +14,8 @@ namespace plataforma::formas {
 
 namespace {
 
-using CasillaQt = interno::BotonAjustado<QCheckBox, QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents>;
+using CasillaQt =
+    interno::BotonAjustado<QCheckBox, QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents>;
 
 }  // namespace
 
@@ -30,8 +31,7 @@ void CheckBox::Mostrar() {
   if (c == nullptr) return;
   c->setText(interno::QTexto(caption_));
   c->setShortcut(QKeySequence());  // the runtime's access keys press it
-  c->setCheckState(valor_ == 1 ? Qt::Checked : valor_ == 2 ? Qt::PartiallyChecked
-                                                            : Qt::Unchecked);
+  c->setCheckState(valor_ == 1 ? Qt::Checked : valor_ == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
 }
 
 void CheckBox::Caption(const std::string& caption) {
@@ -64,10 +64,12 @@ namespace {
 const TablaMiembros<CheckBox>& MiembrosCheck() {
   static const TablaMiembros<CheckBox> tabla = [] {
     TablaMiembros<CheckBox> t;
-    t.Propiedad("Caption", [](CheckBox& c, Argumentos&) { return Variant(c.Caption()); },
-                [](CheckBox& c, Argumentos&, const Variant& v) { c.Caption(CStr(v)); })
-        .Propiedad("Value", [](CheckBox& c, Argumentos&) { return Variant(c.Value()); },
-                [](CheckBox& c, Argumentos&, const Variant& v) { c.Value(CInt(v)); });
+    t.Propiedad(
+         "Caption", [](CheckBox& c, Argumentos&) { return Variant(c.Caption()); },
+         [](CheckBox& c, Argumentos&, const Variant& v) { c.Caption(CStr(v)); })
+        .Propiedad(
+            "Value", [](CheckBox& c, Argumentos&) { return Variant(c.Value()); },
+            [](CheckBox& c, Argumentos&, const Variant& v) { c.Value(CInt(v)); });
     return t;
   }();
   return tabla;

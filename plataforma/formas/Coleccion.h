@@ -31,8 +31,7 @@ class ElementoColeccion : public Despachable {
     if (cambio_) cambio_();
   }
   // Members every element has: Index, Key, Tag.
-  bool InvocarComunes(std::string_view miembro, Invocacion tipo, const Variant& valor,
-                      Variant& r) {
+  bool InvocarComunes(std::string_view miembro, Invocacion tipo, const Variant& valor, Variant& r) {
     if (IgualesSinCaso(miembro, "Index") && tipo != Invocacion::Let) {
       r = Variant(indice_);
       return true;
@@ -119,7 +118,8 @@ class Coleccion : public Despachable {
   const std::vector<std::shared_ptr<T>>& Elementos() const { return elementos_; }
   std::shared_ptr<T> Compartido(const T& e) const {
     const auto lugar = static_cast<size_t>(e.indice_ - 1);
-    if (e.indice_ >= 1 && lugar < elementos_.size() && elementos_[lugar].get() == &e) return elementos_[lugar];
+    if (e.indice_ >= 1 && lugar < elementos_.size() && elementos_[lugar].get() == &e)
+      return elementos_[lugar];
     return nullptr;
   }
 
@@ -146,7 +146,8 @@ class Coleccion : public Despachable {
  private:
   // Numbers the elements from position `desde` on; those before keep theirs.
   void Renumerar(size_t desde) {
-    for (size_t i = desde; i < elementos_.size(); ++i) elementos_[i]->indice_ = static_cast<int32_t>(i + 1);
+    for (size_t i = desde; i < elementos_.size(); ++i)
+      elementos_[i]->indice_ = static_cast<int32_t>(i + 1);
     if (cambio_) cambio_();
   }
   std::vector<std::shared_ptr<T>> elementos_;

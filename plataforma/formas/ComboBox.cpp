@@ -176,22 +176,23 @@ Variant ComboBox::Invocar(std::string_view miembro, Invocacion tipo, Argumentos&
     TablaMiembros<ComboBox> t;
     t.Propiedad("Style", [](ComboBox& c, Argumentos&) { return Variant(c.Style()); })
         .Propiedad("ListCount", [](ComboBox& c, Argumentos&) { return Variant(c.ListCount()); })
-        .Propiedad("ListIndex", [](ComboBox& c, Argumentos&) { return Variant(c.ListIndex()); },
-                   [](ComboBox& c, Argumentos&, const Variant& v) { c.ListIndex(CLng(v)); })
-        .Propiedad("Text", [](ComboBox& c, Argumentos&) { return Variant(c.Text()); },
-                   [](ComboBox& c, Argumentos&, const Variant& v) { c.Text(CStr(v)); })
-        .Propiedad("List",
-                   [](ComboBox& c, Argumentos& a) { return Variant(c.List(ArgumentoLong(a, 0))); },
-                   [](ComboBox& c, Argumentos& a, const Variant& v) {
-                     c.List(ArgumentoLong(a, 0), CStr(v));
-                   })
-        .Propiedad("ItemData",
-                   [](ComboBox& c, Argumentos& a) {
-                     return Variant(c.ItemData(ArgumentoLong(a, 0)));
-                   },
-                   [](ComboBox& c, Argumentos& a, const Variant& v) {
-                     c.ItemData(ArgumentoLong(a, 0), CLng(v));
-                   });
+        .Propiedad(
+            "ListIndex", [](ComboBox& c, Argumentos&) { return Variant(c.ListIndex()); },
+            [](ComboBox& c, Argumentos&, const Variant& v) { c.ListIndex(CLng(v)); })
+        .Propiedad(
+            "Text", [](ComboBox& c, Argumentos&) { return Variant(c.Text()); },
+            [](ComboBox& c, Argumentos&, const Variant& v) { c.Text(CStr(v)); })
+        .Propiedad(
+            "List", [](ComboBox& c, Argumentos& a) { return Variant(c.List(ArgumentoLong(a, 0))); },
+            [](ComboBox& c, Argumentos& a, const Variant& v) {
+              c.List(ArgumentoLong(a, 0), CStr(v));
+            })
+        .Propiedad(
+            "ItemData",
+            [](ComboBox& c, Argumentos& a) { return Variant(c.ItemData(ArgumentoLong(a, 0))); },
+            [](ComboBox& c, Argumentos& a, const Variant& v) {
+              c.ItemData(ArgumentoLong(a, 0), CLng(v));
+            });
     interno::MetodosDeLista(t);
     return t;
   }();

@@ -97,21 +97,26 @@ namespace {
 const TablaMiembros<CommandButton>& Miembros() {
   static const TablaMiembros<CommandButton> tabla = [] {
     TablaMiembros<CommandButton> t;
-    t.Propiedad("Caption", [](CommandButton& c, Argumentos&) { return Variant(c.Caption()); },
-                [](CommandButton& c, Argumentos&, const Variant& v) { c.Caption(CStr(v)); })
-        .Propiedad("Default", [](CommandButton& c, Argumentos&) { return Variant(c.Default()); },
-                   [](CommandButton& c, Argumentos&, const Variant& v) { c.Default(CBool(v)); })
-        .Propiedad("Cancel", [](CommandButton& c, Argumentos&) { return Variant(c.Cancel()); },
-                   [](CommandButton& c, Argumentos&, const Variant& v) { c.Cancel(CBool(v)); })
-        .Propiedad("Style", [](CommandButton& c, Argumentos&) { return Variant(c.Style()); },
-                   [](CommandButton& c, Argumentos&, const Variant& v) { c.Style(CInt(v)); })
-        .Propiedad("Value", [](CommandButton&, Argumentos&) { return Variant(false); },
-                   [](CommandButton& c, Argumentos&, const Variant& v) { c.Value(CBool(v)); })
-        .Propiedad("Picture",
-                   [](CommandButton& c, Argumentos&) { return Variant(c.Picture_()); },
-                   [](CommandButton& c, Argumentos&, const Variant& v) {
-                     c.Picture_(PictureDe(v, c.Name()));
-                   });
+    t.Propiedad(
+         "Caption", [](CommandButton& c, Argumentos&) { return Variant(c.Caption()); },
+         [](CommandButton& c, Argumentos&, const Variant& v) { c.Caption(CStr(v)); })
+        .Propiedad(
+            "Default", [](CommandButton& c, Argumentos&) { return Variant(c.Default()); },
+            [](CommandButton& c, Argumentos&, const Variant& v) { c.Default(CBool(v)); })
+        .Propiedad(
+            "Cancel", [](CommandButton& c, Argumentos&) { return Variant(c.Cancel()); },
+            [](CommandButton& c, Argumentos&, const Variant& v) { c.Cancel(CBool(v)); })
+        .Propiedad(
+            "Style", [](CommandButton& c, Argumentos&) { return Variant(c.Style()); },
+            [](CommandButton& c, Argumentos&, const Variant& v) { c.Style(CInt(v)); })
+        .Propiedad(
+            "Value", [](CommandButton&, Argumentos&) { return Variant(false); },
+            [](CommandButton& c, Argumentos&, const Variant& v) { c.Value(CBool(v)); })
+        .Propiedad(
+            "Picture", [](CommandButton& c, Argumentos&) { return Variant(c.Picture_()); },
+            [](CommandButton& c, Argumentos&, const Variant& v) {
+              c.Picture_(PictureDe(v, c.Name()));
+            });
     return t;
   }();
   return tabla;

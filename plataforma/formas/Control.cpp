@@ -235,9 +235,7 @@ void Control::FontItalic(bool b) {
   CambiarFuente(*vista_, [&](QFont& f) { f.setItalic(b); });
   FuenteCambiada();
 }
-bool Control::FontUnderline() const {
-  return vista_->widget && vista_->widget->font().underline();
-}
+bool Control::FontUnderline() const { return vista_->widget && vista_->widget->font().underline(); }
 void Control::FontUnderline(bool b) {
   CambiarFuente(*vista_, [&](QFont& f) { f.setUnderline(b); });
   FuenteCambiada();
@@ -250,8 +248,12 @@ void Control::MousePointer(int16_t puntero) {
   puntero_ = puntero;
   if (!vista_->widget) return;
   switch (puntero) {
-    case vbDefault: vista_->widget->unsetCursor(); break;
-    case vbHourglass: vista_->widget->setCursor(Qt::WaitCursor); break;
+    case vbDefault:
+      vista_->widget->unsetCursor();
+      break;
+    case vbHourglass:
+      vista_->widget->setCursor(Qt::WaitCursor);
+      break;
     case vbCustom:
       if (icono_) {
         vista_->widget->setCursor(QCursor(icono_->pixeles().pixmap));
@@ -259,7 +261,9 @@ void Control::MousePointer(int16_t puntero) {
         vista_->widget->unsetCursor();
       }
       break;
-    default: vista_->widget->setCursor(Qt::ArrowCursor); break;
+    default:
+      vista_->widget->setCursor(Qt::ArrowCursor);
+      break;
   }
 }
 
@@ -365,62 +369,85 @@ const TablaMiembros<Control>& Miembros() {
     auto L = [](const Variant& v) { return CLng(v); };
     t.Propiedad("Name", [](Control& c, Argumentos&) { return Variant(c.Name()); })
         .Propiedad("Index", [](Control& c, Argumentos&) { return Variant(c.Index()); })
-        .Propiedad("Left", [](Control& c, Argumentos&) { return Variant(c.Left()); },
-                   [L](Control& c, Argumentos&, const Variant& v) { c.Left(L(v)); })
-        .Propiedad("Top", [](Control& c, Argumentos&) { return Variant(c.Top()); },
-                   [L](Control& c, Argumentos&, const Variant& v) { c.Top(L(v)); })
-        .Propiedad("Width", [](Control& c, Argumentos&) { return Variant(c.Width()); },
-                   [L](Control& c, Argumentos&, const Variant& v) { c.Width(L(v)); })
-        .Propiedad("Height", [](Control& c, Argumentos&) { return Variant(c.Height()); },
-                   [L](Control& c, Argumentos&, const Variant& v) { c.Height(L(v)); })
-        .Propiedad("Visible", [](Control& c, Argumentos&) { return Variant(c.Visible()); },
-                   [](Control& c, Argumentos&, const Variant& v) { c.Visible(CBool(v)); })
-        .Propiedad("Enabled", [](Control& c, Argumentos&) { return Variant(c.Enabled()); },
-                   [](Control& c, Argumentos&, const Variant& v) { c.Enabled(CBool(v)); })
-        .Propiedad("TabIndex", [](Control& c, Argumentos&) { return Variant(c.TabIndex()); },
-                   [](Control& c, Argumentos&, const Variant& v) { c.TabIndex(CInt(v)); })
-        .Propiedad("TabStop", [](Control& c, Argumentos&) { return Variant(c.TabStop()); },
-                   [](Control& c, Argumentos&, const Variant& v) { c.TabStop(CBool(v)); })
-        .Propiedad("Tag", [](Control& c, Argumentos&) { return Variant(c.Tag()); },
-                   [](Control& c, Argumentos&, const Variant& v) { c.Tag(CStr(v)); })
-        .Propiedad("ToolTipText",
-                   [](Control& c, Argumentos&) { return Variant(c.ToolTipText()); },
-                   [](Control& c, Argumentos&, const Variant& v) { c.ToolTipText(CStr(v)); })
-        .Propiedad("ForeColor", [](Control& c, Argumentos&) { return Variant(c.ForeColor()); },
-                   [L](Control& c, Argumentos&, const Variant& v) { c.ForeColor(L(v)); })
-        .Propiedad("BackColor", [](Control& c, Argumentos&) { return Variant(c.BackColor()); },
-                   [L](Control& c, Argumentos&, const Variant& v) { c.BackColor(L(v)); })
-        .Propiedad("FontName", [](Control& c, Argumentos&) { return Variant(c.FontName()); },
-                   [](Control& c, Argumentos&, const Variant& v) { c.FontName(CStr(v)); })
-        .Propiedad("FontSize", [](Control& c, Argumentos&) { return Variant(c.FontSize()); },
-                   [](Control& c, Argumentos&, const Variant& v) { c.FontSize(CDbl(v)); })
-        .Propiedad("FontBold", [](Control& c, Argumentos&) { return Variant(c.FontBold()); },
-                   [](Control& c, Argumentos&, const Variant& v) { c.FontBold(CBool(v)); })
-        .Propiedad("FontItalic", [](Control& c, Argumentos&) { return Variant(c.FontItalic()); },
-                   [](Control& c, Argumentos&, const Variant& v) { c.FontItalic(CBool(v)); })
-        .Propiedad("FontUnderline",
-                   [](Control& c, Argumentos&) { return Variant(c.FontUnderline()); },
-                   [](Control& c, Argumentos&, const Variant& v) { c.FontUnderline(CBool(v)); })
-        .Propiedad("MousePointer",
-                   [](Control& c, Argumentos&) { return Variant(c.MousePointer()); },
-                   [](Control& c, Argumentos&, const Variant& v) { c.MousePointer(CInt(v)); })
-        .Propiedad("Container",
-                   [](Control& c, Argumentos&) {
-                     Objeto* o = c.Container() ? static_cast<Objeto*>(c.Container())
-                                               : static_cast<Objeto*>(&c.Parent());
-                     return Variant(c.Parent().Referencia(o));
-                   },
-                   [](Control& c, Argumentos&, const Variant& v) {
-                     auto destino = v.Objeto_<Control>();
-                     if (!destino) Raise(vbErrTipos, c.Name());
-                     c.Container(*destino);
-                   })
-        .Propiedad("Parent",
-                   [](Control& c, Argumentos&) {
-                     return Variant(c.Parent().Referencia(&c.Parent()));
-                   })
-        .Metodo("SetFocus", [](Control& c, Argumentos&) { c.SetFocus(); return Variant(); })
-        .Metodo("Refresh", [](Control& c, Argumentos&) { c.Refresh(); return Variant(); })
+        .Propiedad(
+            "Left", [](Control& c, Argumentos&) { return Variant(c.Left()); },
+            [L](Control& c, Argumentos&, const Variant& v) { c.Left(L(v)); })
+        .Propiedad(
+            "Top", [](Control& c, Argumentos&) { return Variant(c.Top()); },
+            [L](Control& c, Argumentos&, const Variant& v) { c.Top(L(v)); })
+        .Propiedad(
+            "Width", [](Control& c, Argumentos&) { return Variant(c.Width()); },
+            [L](Control& c, Argumentos&, const Variant& v) { c.Width(L(v)); })
+        .Propiedad(
+            "Height", [](Control& c, Argumentos&) { return Variant(c.Height()); },
+            [L](Control& c, Argumentos&, const Variant& v) { c.Height(L(v)); })
+        .Propiedad(
+            "Visible", [](Control& c, Argumentos&) { return Variant(c.Visible()); },
+            [](Control& c, Argumentos&, const Variant& v) { c.Visible(CBool(v)); })
+        .Propiedad(
+            "Enabled", [](Control& c, Argumentos&) { return Variant(c.Enabled()); },
+            [](Control& c, Argumentos&, const Variant& v) { c.Enabled(CBool(v)); })
+        .Propiedad(
+            "TabIndex", [](Control& c, Argumentos&) { return Variant(c.TabIndex()); },
+            [](Control& c, Argumentos&, const Variant& v) { c.TabIndex(CInt(v)); })
+        .Propiedad(
+            "TabStop", [](Control& c, Argumentos&) { return Variant(c.TabStop()); },
+            [](Control& c, Argumentos&, const Variant& v) { c.TabStop(CBool(v)); })
+        .Propiedad(
+            "Tag", [](Control& c, Argumentos&) { return Variant(c.Tag()); },
+            [](Control& c, Argumentos&, const Variant& v) { c.Tag(CStr(v)); })
+        .Propiedad(
+            "ToolTipText", [](Control& c, Argumentos&) { return Variant(c.ToolTipText()); },
+            [](Control& c, Argumentos&, const Variant& v) { c.ToolTipText(CStr(v)); })
+        .Propiedad(
+            "ForeColor", [](Control& c, Argumentos&) { return Variant(c.ForeColor()); },
+            [L](Control& c, Argumentos&, const Variant& v) { c.ForeColor(L(v)); })
+        .Propiedad(
+            "BackColor", [](Control& c, Argumentos&) { return Variant(c.BackColor()); },
+            [L](Control& c, Argumentos&, const Variant& v) { c.BackColor(L(v)); })
+        .Propiedad(
+            "FontName", [](Control& c, Argumentos&) { return Variant(c.FontName()); },
+            [](Control& c, Argumentos&, const Variant& v) { c.FontName(CStr(v)); })
+        .Propiedad(
+            "FontSize", [](Control& c, Argumentos&) { return Variant(c.FontSize()); },
+            [](Control& c, Argumentos&, const Variant& v) { c.FontSize(CDbl(v)); })
+        .Propiedad(
+            "FontBold", [](Control& c, Argumentos&) { return Variant(c.FontBold()); },
+            [](Control& c, Argumentos&, const Variant& v) { c.FontBold(CBool(v)); })
+        .Propiedad(
+            "FontItalic", [](Control& c, Argumentos&) { return Variant(c.FontItalic()); },
+            [](Control& c, Argumentos&, const Variant& v) { c.FontItalic(CBool(v)); })
+        .Propiedad(
+            "FontUnderline", [](Control& c, Argumentos&) { return Variant(c.FontUnderline()); },
+            [](Control& c, Argumentos&, const Variant& v) { c.FontUnderline(CBool(v)); })
+        .Propiedad(
+            "MousePointer", [](Control& c, Argumentos&) { return Variant(c.MousePointer()); },
+            [](Control& c, Argumentos&, const Variant& v) { c.MousePointer(CInt(v)); })
+        .Propiedad(
+            "Container",
+            [](Control& c, Argumentos&) {
+              Objeto* o = c.Container() ? static_cast<Objeto*>(c.Container())
+                                        : static_cast<Objeto*>(&c.Parent());
+              return Variant(c.Parent().Referencia(o));
+            },
+            [](Control& c, Argumentos&, const Variant& v) {
+              auto destino = v.Objeto_<Control>();
+              if (!destino) Raise(vbErrTipos, c.Name());
+              c.Container(*destino);
+            })
+        .Propiedad(
+            "Parent",
+            [](Control& c, Argumentos&) { return Variant(c.Parent().Referencia(&c.Parent())); })
+        .Metodo("SetFocus",
+                [](Control& c, Argumentos&) {
+                  c.SetFocus();
+                  return Variant();
+                })
+        .Metodo("Refresh",
+                [](Control& c, Argumentos&) {
+                  c.Refresh();
+                  return Variant();
+                })
         .Metodo("Move", [](Control& c, Argumentos& a) {
           const int32_t left = ArgumentoLong(a, 0);
           const int32_t top = a.size() > 1 ? ArgumentoLong(a, 1) : c.Top();

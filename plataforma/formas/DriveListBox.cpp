@@ -39,11 +39,13 @@ Variant DriveListBox::Invocar(std::string_view miembro, Invocacion tipo, Argumen
                               const Variant& valor) {
   static const TablaMiembros<DriveListBox> tabla = [] {
     TablaMiembros<DriveListBox> t;
-    t.Propiedad("Drive", [](DriveListBox& c, Argumentos&) { return Variant(c.Drive()); },
-                [](DriveListBox& c, Argumentos&, const Variant& v) { c.Drive(CStr(v)); })
+    t.Propiedad(
+         "Drive", [](DriveListBox& c, Argumentos&) { return Variant(c.Drive()); },
+         [](DriveListBox& c, Argumentos&, const Variant& v) { c.Drive(CStr(v)); })
         .Propiedad("ListCount", [](DriveListBox& c, Argumentos&) { return Variant(c.ListCount()); })
-        .Propiedad("ListIndex", [](DriveListBox& c, Argumentos&) { return Variant(c.ListIndex()); },
-                   [](DriveListBox& c, Argumentos&, const Variant& v) { c.ListIndex(CLng(v)); })
+        .Propiedad(
+            "ListIndex", [](DriveListBox& c, Argumentos&) { return Variant(c.ListIndex()); },
+            [](DriveListBox& c, Argumentos&, const Variant& v) { c.ListIndex(CLng(v)); })
         .Propiedad("List", [](DriveListBox& c, Argumentos& a) {
           return Variant(c.List(ArgumentoLong(a, 0)));
         });

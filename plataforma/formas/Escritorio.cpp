@@ -60,9 +60,9 @@ bool Escritorio::AbrirEnlace(const std::string& enlace) {
 std::optional<std::string> Escritorio::GuardarComo(const Dialogo& d) {
   qt::AsegurarAplicacion();
   if (!qt::HayPantalla()) return std::nullopt;
-  const QString r = QFileDialog::getSaveFileName(
-      Propietario(), interno::QTexto(d.titulo), Inicial(d), Filtros(d.filtros), nullptr,
-      QFileDialog::DontConfirmOverwrite);
+  const QString r =
+      QFileDialog::getSaveFileName(Propietario(), interno::QTexto(d.titulo), Inicial(d),
+                                   Filtros(d.filtros), nullptr, QFileDialog::DontConfirmOverwrite);
   if (r.isEmpty()) return std::nullopt;
   return interno::Texto(r);
 }

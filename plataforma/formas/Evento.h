@@ -43,18 +43,18 @@ struct Eventos {
   Evento<> Change;
   Evento<> GotFocus;
   Evento<> LostFocus;
-  Evento<bool&> Validate;                    // Cancel
-  Evento<int16_t&> KeyPress;                 // KeyAscii; 0 swallows the key
-  Evento<int16_t&, int16_t> KeyDown;         // KeyCode, Shift
-  Evento<int16_t&, int16_t> KeyUp;           // KeyCode, Shift
+  Evento<bool&> Validate;                            // Cancel
+  Evento<int16_t&> KeyPress;                         // KeyAscii; 0 swallows the key
+  Evento<int16_t&, int16_t> KeyDown;                 // KeyCode, Shift
+  Evento<int16_t&, int16_t> KeyUp;                   // KeyCode, Shift
   Evento<int16_t, int16_t, float, float> MouseMove;  // Button, Shift, X, Y (twips)
   Evento<int16_t, int16_t, float, float> MouseDown;
   Evento<int16_t, int16_t, float, float> MouseUp;
-  Evento<> SelChange;                        // grid: selection changed
-  Evento<> RowColChange;                     // grid: current cell changed
-  Evento<int32_t> ButtonClick;               // toolbar: 1-based button
-  Evento<int32_t> ItemClick;                 // list view: 1-based item
-  Evento<int32_t> ItemCheck;                 // list view: 1-based item
+  Evento<> SelChange;           // grid: selection changed
+  Evento<> RowColChange;        // grid: current cell changed
+  Evento<int32_t> ButtonClick;  // toolbar: 1-based button
+  Evento<int32_t> ItemClick;    // list view: 1-based item
+  Evento<int32_t> ItemCheck;    // list view: 1-based item
 };
 
 }  // namespace formas

@@ -67,8 +67,9 @@ Variant FileListBox::Invocar(std::string_view miembro, Invocacion tipo, Argument
                              const Variant& valor) {
   static const TablaMiembros<FileListBox> tabla = [] {
     TablaMiembros<FileListBox> t;
-    t.Propiedad("Pattern", [](FileListBox& c, Argumentos&) { return Variant(c.Pattern()); },
-                [](FileListBox& c, Argumentos&, const Variant& v) { c.Pattern(CStr(v)); })
+    t.Propiedad(
+         "Pattern", [](FileListBox& c, Argumentos&) { return Variant(c.Pattern()); },
+         [](FileListBox& c, Argumentos&, const Variant& v) { c.Pattern(CStr(v)); })
         .Propiedad("FileName", [](FileListBox& c, Argumentos&) { return Variant(c.FileName()); });
     return t;
   }();

@@ -28,7 +28,8 @@ QTableWidget* NuevaTabla() {
 }
 
 Qt::Alignment AlineacionQt(int16_t a, bool numero) {
-  if (a == flexAlignGeneral) a = numero ? int16_t{flexAlignRightCenter} : int16_t{flexAlignLeftCenter};
+  if (a == flexAlignGeneral)
+    a = numero ? int16_t{flexAlignRightCenter} : int16_t{flexAlignLeftCenter};
   Qt::Alignment h = a <= 2 ? Qt::AlignLeft : a <= 5 ? Qt::AlignHCenter : Qt::AlignRight;
   Qt::Alignment v = a % 3 == 0 ? Qt::AlignTop : a % 3 == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
   return h | v;
@@ -246,7 +247,8 @@ void FlexGrid::Sort(int16_t orden) {
   if (orden == flexSortGenericAscending) {
     std::stable_sort(desde, celdas_.end(), antes);
   } else {
-    std::stable_sort(desde, celdas_.end(), [&](const auto& a, const auto& b) { return antes(b, a); });
+    std::stable_sort(desde, celdas_.end(),
+                     [&](const auto& a, const auto& b) { return antes(b, a); });
   }
   Dibujar();
 }
@@ -296,9 +298,9 @@ void FlexGrid::DibujarYa() {
       auto* item = existente != nullptr ? existente : new QTableWidgetItem();
       item->setText(interno::QTexto(texto));
       const bool esFijo = r < fijasFilas_ || c < fijasCols_;
-      item->setTextAlignment(
-          AlineacionQt(esFijo ? int16_t{flexAlignLeftCenter} : alineaciones_[static_cast<size_t>(c)],
-                       IsNumeric(Variant(texto))));
+      item->setTextAlignment(AlineacionQt(
+          esFijo ? int16_t{flexAlignLeftCenter} : alineaciones_[static_cast<size_t>(c)],
+          IsNumeric(Variant(texto))));
       item->setBackground(esFijo ? QBrush(fijo) : QBrush());
       if (existente == nullptr) t->setItem(r, c, item);
     }
@@ -311,11 +313,10 @@ void FlexGrid::DibujarYa() {
   static_cast<interno::TablaFija*>(t)->Ajustar(ajustar_);
   t->clearSelection();
   if (resaltar_ != 0 && fila_ < Rows() && col_ < cols_) {
-    t->setRangeSelected(QTableWidgetSelectionRange(std::min(fila_, filaSel_),
-                                                   std::min(col_, colSel_),
-                                                   std::max(fila_, filaSel_),
-                                                   std::max(col_, colSel_)),
-                        true);
+    t->setRangeSelected(
+        QTableWidgetSelectionRange(std::min(fila_, filaSel_), std::min(col_, colSel_),
+                                   std::max(fila_, filaSel_), std::max(col_, colSel_)),
+        true);
   }
   // The view scrolls to a shown cell of the scrolling part.
   int32_t c = fijasCols_;
@@ -339,40 +340,44 @@ Variant FlexGrid::Invocar(std::string_view miembro, Invocacion tipo, Argumentos&
       Get get;
       Let let;
     };
-    const Entero enteros[] = {
-        {"Rows", &G::Rows, &G::Rows},          {"Cols", &G::Cols, &G::Cols},
-        {"FixedRows", &G::FixedRows, &G::FixedRows}, {"FixedCols", &G::FixedCols, &G::FixedCols},
-        {"Row", &G::Row, &G::Row},             {"Col", &G::Col, &G::Col},
-        {"RowSel", &G::RowSel, &G::RowSel},    {"ColSel", &G::ColSel, &G::ColSel},
-        {"TopRow", &G::TopRow, &G::TopRow}};
+    const Entero enteros[] = {{"Rows", &G::Rows, &G::Rows},
+                              {"Cols", &G::Cols, &G::Cols},
+                              {"FixedRows", &G::FixedRows, &G::FixedRows},
+                              {"FixedCols", &G::FixedCols, &G::FixedCols},
+                              {"Row", &G::Row, &G::Row},
+                              {"Col", &G::Col, &G::Col},
+                              {"RowSel", &G::RowSel, &G::RowSel},
+                              {"ColSel", &G::ColSel, &G::ColSel},
+                              {"TopRow", &G::TopRow, &G::TopRow}};
     for (const Entero& e : enteros) {
       t.Propiedad(
           e.nombre, [get = e.get](G& g, Argumentos&) { return Variant((g.*get)()); },
           [let = e.let](G& g, Argumentos&, const Variant& v) { (g.*let)(CLng(v)); });
     }
-    t.Propiedad("Text", [](G& g, Argumentos&) { return Variant(g.Text()); },
-                [](G& g, Argumentos&, const Variant& v) { g.Text(CStr(v)); })
-        .Propiedad("TextMatrix",
-                   [](G& g, Argumentos& a) {
-                     return Variant(g.TextMatrix(ArgumentoLong(a, 0), ArgumentoLong(a, 1)));
-                   },
-                   [](G& g, Argumentos& a, const Variant& v) {
-                     g.TextMatrix(ArgumentoLong(a, 0), ArgumentoLong(a, 1), CStr(v));
-                   })
-        .Propiedad("ColWidth",
-                   [](G& g, Argumentos& a) { return Variant(g.ColWidth(ArgumentoLong(a, 0))); },
-                   [](G& g, Argumentos& a, const Variant& v) {
-                     g.ColWidth(ArgumentoLong(a, 0), CLng(v));
-                   })
-        .Propiedad("ColAlignment",
-                   [](G& g, Argumentos& a) {
-                     return Variant(g.ColAlignment(ArgumentoLong(a, 0)));
-                   },
-                   [](G& g, Argumentos& a, const Variant& v) {
-                     g.ColAlignment(ArgumentoLong(a, 0), CInt(v));
-                   })
-        .Propiedad("Sort", [](G&, Argumentos&) { return Variant(int16_t{0}); },
-                   [](G& g, Argumentos&, const Variant& v) { g.Sort(CInt(v)); });
+    t.Propiedad(
+         "Text", [](G& g, Argumentos&) { return Variant(g.Text()); },
+         [](G& g, Argumentos&, const Variant& v) { g.Text(CStr(v)); })
+        .Propiedad(
+            "TextMatrix",
+            [](G& g, Argumentos& a) {
+              return Variant(g.TextMatrix(ArgumentoLong(a, 0), ArgumentoLong(a, 1)));
+            },
+            [](G& g, Argumentos& a, const Variant& v) {
+              g.TextMatrix(ArgumentoLong(a, 0), ArgumentoLong(a, 1), CStr(v));
+            })
+        .Propiedad(
+            "ColWidth",
+            [](G& g, Argumentos& a) { return Variant(g.ColWidth(ArgumentoLong(a, 0))); },
+            [](G& g, Argumentos& a, const Variant& v) { g.ColWidth(ArgumentoLong(a, 0), CLng(v)); })
+        .Propiedad(
+            "ColAlignment",
+            [](G& g, Argumentos& a) { return Variant(g.ColAlignment(ArgumentoLong(a, 0))); },
+            [](G& g, Argumentos& a, const Variant& v) {
+              g.ColAlignment(ArgumentoLong(a, 0), CInt(v));
+            })
+        .Propiedad(
+            "Sort", [](G&, Argumentos&) { return Variant(int16_t{0}); },
+            [](G& g, Argumentos&, const Variant& v) { g.Sort(CInt(v)); });
     // Members also reached by dispatch identifier.
     const struct {
       const char* nombre;
@@ -388,7 +393,8 @@ Variant FlexGrid::Invocar(std::string_view miembro, Invocacion tipo, Argumentos&
          [](G& g, Argumentos&, const Variant& v) { g.WordWrap(CBool(v)); }},
     };
     for (const auto& p : publicados) {
-      t.Propiedad(p.nombre, p.get, p.let).Propiedad(NombrePorIdentificador(p.identificador), p.get, p.let);
+      t.Propiedad(p.nombre, p.get, p.let)
+          .Propiedad(NombrePorIdentificador(p.identificador), p.get, p.let);
     }
     interno::MetodosDeLista(t);
     return t;

@@ -2,16 +2,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QEventLoop>
 #include <QFont>
 #include <QGuiApplication>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QVBoxLayout>
 #include <QPainter>
 #include <QPalette>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -28,8 +28,8 @@
 #include "plataforma/formas/Picture.h"
 #include "plataforma/formas/interno/DeDiseno.h"
 #include "plataforma/formas/interno/Global.h"
-#include "plataforma/formas/interno/Teclas.h"
 #include "plataforma/formas/interno/Menus.h"
+#include "plataforma/formas/interno/Teclas.h"
 #include "plataforma/formas/interno/Ventana.h"
 #include "plataforma/formas/interno/Vista.h"
 #include "plataforma/impresora/AplicacionQt.h"
@@ -359,8 +359,7 @@ void Form::MostrarModal(Form* propietario) {
   if (propietario != nullptr && propietario->impl_->ventana) {
     impl_->ventana->winId();
     propietario->impl_->ventana->winId();
-    impl_->ventana->windowHandle()->setTransientParent(
-        propietario->impl_->ventana->windowHandle());
+    impl_->ventana->windowHandle()->setTransientParent(propietario->impl_->ventana->windowHandle());
   }
   g.pilaModal.push_back(this);
   // An error that ends the modal display takes the form off the screen and
@@ -476,7 +475,8 @@ void Form::SiguienteControl(bool atras) {
   const size_t n = ordenTab_.size();
   if (n == 0) return;
   auto it = std::find(ordenTab_.begin(), ordenTab_.end(), activo_);
-  size_t actual = it == ordenTab_.end() ? (atras ? 0 : n - 1) : static_cast<size_t>(it - ordenTab_.begin());
+  size_t actual =
+      it == ordenTab_.end() ? (atras ? 0 : n - 1) : static_cast<size_t>(it - ordenTab_.begin());
   for (size_t paso = 1; paso <= n; ++paso) {
     const size_t i = atras ? (actual + n - paso) % n : (actual + paso) % n;
     Control* c = ordenTab_[i];
@@ -542,7 +542,8 @@ DestinoTecla Form::ProcesarTecla(Control* control, int16_t& codigo, int16_t shif
     }
   }
   if (previsualizar_) Form_KeyDown(codigo, shift);
-  if (control != nullptr && codigo != 0) control->eventos().KeyDown(control->indice_, codigo, shift);
+  if (control != nullptr && codigo != 0)
+    control->eventos().KeyDown(control->indice_, codigo, shift);
   if (codigo == 0) return DestinoTecla::Usada;
   if (control == nullptr || activo_ != control) return DestinoTecla::Control;
   return control->AccionTecla(codigo, shift) ? DestinoTecla::Control : DestinoTecla::Editor;
@@ -663,7 +664,8 @@ void Form::Teclear(std::string_view texto) {
     const Qt::KeyboardModifiers m = (c >= 'A' && c <= 'Z') ? Qt::ShiftModifier : Qt::NoModifier;
     const QString caracter = QString::fromUcs4(&c, 1);
     const QString textoTecla = c == '\n' ? QStringLiteral("\r") : caracter;
-    const int tecla = c == '\n' || c == '\r' ? static_cast<int>(Qt::Key_Return) : TeclaDeCaracter(c);
+    const int tecla =
+        c == '\n' || c == '\r' ? static_cast<int>(Qt::Key_Return) : TeclaDeCaracter(c);
     EnviarTecla(WidgetDeTeclas(*this), tecla, m, textoTecla);
   }
 }
@@ -691,7 +693,8 @@ bool Form::GuardarImagen(const std::string& ruta) {
     // A caption longer than the bar ends in an ellipsis, as window managers draw it.
     const QRect titulo(x, 1, imagen.width() - x - 30, barra - 1);
     p.drawText(titulo, Qt::AlignVCenter | Qt::AlignLeft,
-               p.fontMetrics().elidedText(interno::QTexto(impl_->caption), Qt::ElideRight, titulo.width()));
+               p.fontMetrics().elidedText(interno::QTexto(impl_->caption), Qt::ElideRight,
+                                          titulo.width()));
     if (cajaControl_) {
       p.drawText(QRect(imagen.width() - 24, 1, 20, barra - 1), Qt::AlignCenter, "x");
     }
@@ -731,7 +734,8 @@ void Form::PopupMenu(Menu& menu, int16_t flags, float x, float y, Menu* negrita)
   } else if (qt::HayPantalla()) {
     QMenu qmenu(impl_->ventana);
     std::map<QAction*, Menu*> acciones;
-    interno::LlenarMenu(qmenu, menu, negrita, [&acciones](QAction& a, Menu& m) { acciones[&a] = &m; });
+    interno::LlenarMenu(qmenu, menu, negrita,
+                        [&acciones](QAction& a, Menu& m) { acciones[&a] = &m; });
     QPoint donde = (x >= 0 && y >= 0)
                        ? impl_->cliente->mapToGlobal(QPoint(APixeles(static_cast<int32_t>(x)),
                                                             APixeles(static_cast<int32_t>(y))))
@@ -779,43 +783,55 @@ const TablaMiembros<Form>& MiembrosForm() {
     TablaMiembros<Form> t;
     auto L = [](const Variant& v) { return CLng(v); };
     t.Propiedad("Name", [](Form& f, Argumentos&) { return Variant(f.Name()); })
-        .Propiedad("Caption", [](Form& f, Argumentos&) { return Variant(f.Caption()); },
-                   [](Form& f, Argumentos&, const Variant& v) { f.Caption(CStr(v)); })
-        .Propiedad("Left", [](Form& f, Argumentos&) { return Variant(f.Left()); },
-                   [L](Form& f, Argumentos&, const Variant& v) { f.Left(L(v)); })
-        .Propiedad("Top", [](Form& f, Argumentos&) { return Variant(f.Top()); },
-                   [L](Form& f, Argumentos&, const Variant& v) { f.Top(L(v)); })
-        .Propiedad("Width", [](Form& f, Argumentos&) { return Variant(f.Width()); },
-                   [L](Form& f, Argumentos&, const Variant& v) { f.Width(L(v)); })
-        .Propiedad("Height", [](Form& f, Argumentos&) { return Variant(f.Height()); },
-                   [L](Form& f, Argumentos&, const Variant& v) { f.Height(L(v)); })
+        .Propiedad(
+            "Caption", [](Form& f, Argumentos&) { return Variant(f.Caption()); },
+            [](Form& f, Argumentos&, const Variant& v) { f.Caption(CStr(v)); })
+        .Propiedad(
+            "Left", [](Form& f, Argumentos&) { return Variant(f.Left()); },
+            [L](Form& f, Argumentos&, const Variant& v) { f.Left(L(v)); })
+        .Propiedad(
+            "Top", [](Form& f, Argumentos&) { return Variant(f.Top()); },
+            [L](Form& f, Argumentos&, const Variant& v) { f.Top(L(v)); })
+        .Propiedad(
+            "Width", [](Form& f, Argumentos&) { return Variant(f.Width()); },
+            [L](Form& f, Argumentos&, const Variant& v) { f.Width(L(v)); })
+        .Propiedad(
+            "Height", [](Form& f, Argumentos&) { return Variant(f.Height()); },
+            [L](Form& f, Argumentos&, const Variant& v) { f.Height(L(v)); })
         .Propiedad("ScaleWidth", [](Form& f, Argumentos&) { return Variant(f.ScaleWidth()); })
         .Propiedad("ScaleHeight", [](Form& f, Argumentos&) { return Variant(f.ScaleHeight()); })
         .Propiedad("BorderStyle", [](Form& f, Argumentos&) { return Variant(f.BorderStyle()); })
         .Propiedad("ControlBox", [](Form& f, Argumentos&) { return Variant(f.ControlBox()); })
         .Propiedad("MDIChild", [](Form&, Argumentos&) { return Variant(false); })
         .Propiedad("ShowInTaskbar", [](Form& f, Argumentos&) { return Variant(f.ShowInTaskbar()); })
-        .Propiedad("KeyPreview", [](Form& f, Argumentos&) { return Variant(f.KeyPreview()); },
-                   [](Form& f, Argumentos&, const Variant& v) { f.KeyPreview(CBool(v)); })
-        .Propiedad("BackColor", [](Form& f, Argumentos&) { return Variant(f.BackColor()); },
-                   [L](Form& f, Argumentos&, const Variant& v) { f.BackColor(L(v)); })
-        .Propiedad("Enabled", [](Form& f, Argumentos&) { return Variant(f.Enabled()); },
-                   [](Form& f, Argumentos&, const Variant& v) { f.Enabled(CBool(v)); })
-        .Propiedad("Visible", [](Form& f, Argumentos&) { return Variant(f.Visible()); },
-                   [](Form& f, Argumentos&, const Variant& v) {
-                     if (CBool(v)) {
-                       f.Show();
-                     } else {
-                       f.Hide();
-                     }
-                   })
-        .Propiedad("Tag", [](Form& f, Argumentos&) { return Variant(f.Tag()); },
-                   [](Form& f, Argumentos&, const Variant& v) { f.Tag(CStr(v)); })
-        .Propiedad("MousePointer", [](Form& f, Argumentos&) { return Variant(f.MousePointer()); },
-                   [](Form& f, Argumentos&, const Variant& v) { f.MousePointer(CInt(v)); })
+        .Propiedad(
+            "KeyPreview", [](Form& f, Argumentos&) { return Variant(f.KeyPreview()); },
+            [](Form& f, Argumentos&, const Variant& v) { f.KeyPreview(CBool(v)); })
+        .Propiedad(
+            "BackColor", [](Form& f, Argumentos&) { return Variant(f.BackColor()); },
+            [L](Form& f, Argumentos&, const Variant& v) { f.BackColor(L(v)); })
+        .Propiedad(
+            "Enabled", [](Form& f, Argumentos&) { return Variant(f.Enabled()); },
+            [](Form& f, Argumentos&, const Variant& v) { f.Enabled(CBool(v)); })
+        .Propiedad(
+            "Visible", [](Form& f, Argumentos&) { return Variant(f.Visible()); },
+            [](Form& f, Argumentos&, const Variant& v) {
+              if (CBool(v)) {
+                f.Show();
+              } else {
+                f.Hide();
+              }
+            })
+        .Propiedad(
+            "Tag", [](Form& f, Argumentos&) { return Variant(f.Tag()); },
+            [](Form& f, Argumentos&, const Variant& v) { f.Tag(CStr(v)); })
+        .Propiedad(
+            "MousePointer", [](Form& f, Argumentos&) { return Variant(f.MousePointer()); },
+            [](Form& f, Argumentos&, const Variant& v) { f.MousePointer(CInt(v)); })
         .Propiedad("hWnd", [](Form& f, Argumentos&) { return Variant(f.hWnd()); })
-        .Propiedad("Icon", [](Form& f, Argumentos&) { return Variant(f.Icon()); },
-                   [](Form& f, Argumentos&, const Variant& v) { f.Icon(PictureDe(v, f.Name())); })
+        .Propiedad(
+            "Icon", [](Form& f, Argumentos&) { return Variant(f.Icon()); },
+            [](Form& f, Argumentos&, const Variant& v) { f.Icon(PictureDe(v, f.Name())); })
         .Propiedad("ActiveControl",
                    [](Form& f, Argumentos&) {
                      if (f.ActiveControl() == nullptr) Raise(vbErrObjeto, f.Name());
@@ -834,15 +850,28 @@ const TablaMiembros<Form>& MiembrosForm() {
                   f.Show(a.empty() ? int16_t{vbModeless} : CInt(a[0]), propietario);
                   return Variant();
                 })
-        .Metodo("Hide", [](Form& f, Argumentos&) { f.Hide(); return Variant(); })
-        .Metodo("Refresh", [](Form& f, Argumentos&) { f.Refresh(); return Variant(); })
-        .Metodo("SetFocus", [](Form& f, Argumentos&) { f.SetFocus(); return Variant(); })
-        .Metodo("Move", [](Form& f, Argumentos& a) {
-          f.Move(ArgumentoLong(a, 0), a.size() > 1 ? ArgumentoLong(a, 1) : f.Top(),
-                 a.size() > 2 ? ArgumentoLong(a, 2) : f.Width(),
-                 a.size() > 3 ? ArgumentoLong(a, 3) : f.Height());
-          return Variant();
-        })
+        .Metodo("Hide",
+                [](Form& f, Argumentos&) {
+                  f.Hide();
+                  return Variant();
+                })
+        .Metodo("Refresh",
+                [](Form& f, Argumentos&) {
+                  f.Refresh();
+                  return Variant();
+                })
+        .Metodo("SetFocus",
+                [](Form& f, Argumentos&) {
+                  f.SetFocus();
+                  return Variant();
+                })
+        .Metodo("Move",
+                [](Form& f, Argumentos& a) {
+                  f.Move(ArgumentoLong(a, 0), a.size() > 1 ? ArgumentoLong(a, 1) : f.Top(),
+                         a.size() > 2 ? ArgumentoLong(a, 2) : f.Width(),
+                         a.size() > 3 ? ArgumentoLong(a, 3) : f.Height());
+                  return Variant();
+                })
         .Metodo("PopupMenu", [](Form& f, Argumentos& a) {
           auto menu = Argumento(a, 0).Objeto_<Menu>();
           if (!menu) Raise(vbErrTipos, f.Name());

@@ -35,8 +35,10 @@ class MarcoQt : public QGroupBox {
     const int ancho = m.horizontalAdvance(QString(title()).remove(u'&')) + 4;
     const QRect caja(6, 0, std::min(ancho, width() - 8), m.height());
     p.fillRect(caja, palette().color(QPalette::Window));
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    p.drawText(caja.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, title());
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(caja.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+               title());
   }
 };
 
@@ -70,10 +72,12 @@ Variant Frame::Invocar(std::string_view miembro, Invocacion tipo, Argumentos& ar
                        const Variant& valor) {
   static const TablaMiembros<Frame> tabla = [] {
     TablaMiembros<Frame> t;
-    t.Propiedad("Caption", [](Frame& c, Argumentos&) { return Variant(c.Caption()); },
-                [](Frame& c, Argumentos&, const Variant& v) { c.Caption(CStr(v)); })
-        .Propiedad("BorderStyle", [](Frame& c, Argumentos&) { return Variant(c.BorderStyle()); },
-                   [](Frame& c, Argumentos&, const Variant& v) { c.BorderStyle(CInt(v)); });
+    t.Propiedad(
+         "Caption", [](Frame& c, Argumentos&) { return Variant(c.Caption()); },
+         [](Frame& c, Argumentos&, const Variant& v) { c.Caption(CStr(v)); })
+        .Propiedad(
+            "BorderStyle", [](Frame& c, Argumentos&) { return Variant(c.BorderStyle()); },
+            [](Frame& c, Argumentos&, const Variant& v) { c.BorderStyle(CInt(v)); });
     return t;
   }();
   Variant r;

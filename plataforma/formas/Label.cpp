@@ -36,8 +36,9 @@ void Label::Ajustar() {
   l->setTextFormat(Qt::PlainText);
   l->setText(texto);
   l->setWordWrap(wordWrap_);
-  Qt::Alignment a = alineacion_ == 1 ? Qt::AlignRight : alineacion_ == 2 ? Qt::AlignHCenter
-                                                                          : Qt::AlignLeft;
+  Qt::Alignment a = alineacion_ == 1   ? Qt::AlignRight
+                    : alineacion_ == 2 ? Qt::AlignHCenter
+                                       : Qt::AlignLeft;
   l->setAlignment(a | Qt::AlignTop);
   l->setFrameShape(borde_ ? QFrame::Box : QFrame::NoFrame);
   l->setAutoFillBackground(fondo_ == 1);
@@ -96,18 +97,24 @@ namespace {
 const TablaMiembros<Label>& Miembros() {
   static const TablaMiembros<Label> tabla = [] {
     TablaMiembros<Label> t;
-    t.Propiedad("Caption", [](Label& c, Argumentos&) { return Variant(c.Caption()); },
-                [](Label& c, Argumentos&, const Variant& v) { c.Caption(CStr(v)); })
-        .Propiedad("AutoSize", [](Label& c, Argumentos&) { return Variant(c.AutoSize()); },
-                   [](Label& c, Argumentos&, const Variant& v) { c.AutoSize(CBool(v)); })
-        .Propiedad("WordWrap", [](Label& c, Argumentos&) { return Variant(c.WordWrap()); },
-                   [](Label& c, Argumentos&, const Variant& v) { c.WordWrap(CBool(v)); })
-        .Propiedad("Alignment", [](Label& c, Argumentos&) { return Variant(c.Alignment()); },
-                   [](Label& c, Argumentos&, const Variant& v) { c.Alignment(CInt(v)); })
-        .Propiedad("BackStyle", [](Label& c, Argumentos&) { return Variant(c.BackStyle()); },
-                   [](Label& c, Argumentos&, const Variant& v) { c.BackStyle(CInt(v)); })
-        .Propiedad("BorderStyle", [](Label& c, Argumentos&) { return Variant(c.BorderStyle()); },
-                   [](Label& c, Argumentos&, const Variant& v) { c.BorderStyle(CInt(v)); });
+    t.Propiedad(
+         "Caption", [](Label& c, Argumentos&) { return Variant(c.Caption()); },
+         [](Label& c, Argumentos&, const Variant& v) { c.Caption(CStr(v)); })
+        .Propiedad(
+            "AutoSize", [](Label& c, Argumentos&) { return Variant(c.AutoSize()); },
+            [](Label& c, Argumentos&, const Variant& v) { c.AutoSize(CBool(v)); })
+        .Propiedad(
+            "WordWrap", [](Label& c, Argumentos&) { return Variant(c.WordWrap()); },
+            [](Label& c, Argumentos&, const Variant& v) { c.WordWrap(CBool(v)); })
+        .Propiedad(
+            "Alignment", [](Label& c, Argumentos&) { return Variant(c.Alignment()); },
+            [](Label& c, Argumentos&, const Variant& v) { c.Alignment(CInt(v)); })
+        .Propiedad(
+            "BackStyle", [](Label& c, Argumentos&) { return Variant(c.BackStyle()); },
+            [](Label& c, Argumentos&, const Variant& v) { c.BackStyle(CInt(v)); })
+        .Propiedad(
+            "BorderStyle", [](Label& c, Argumentos&) { return Variant(c.BorderStyle()); },
+            [](Label& c, Argumentos&, const Variant& v) { c.BorderStyle(CInt(v)); });
     return t;
   }();
   return tabla;

@@ -80,18 +80,24 @@ Variant Line::Invocar(std::string_view miembro, Invocacion tipo, Argumentos& arg
                       const Variant& valor) {
   static const TablaMiembros<Line> tabla = [] {
     TablaMiembros<Line> t;
-    t.Propiedad("X1", [](Line& c, Argumentos&) { return Variant(c.X1()); },
-                [](Line& c, Argumentos&, const Variant& v) { c.X1(CLng(v)); })
-        .Propiedad("Y1", [](Line& c, Argumentos&) { return Variant(c.Y1()); },
-                   [](Line& c, Argumentos&, const Variant& v) { c.Y1(CLng(v)); })
-        .Propiedad("X2", [](Line& c, Argumentos&) { return Variant(c.X2()); },
-                   [](Line& c, Argumentos&, const Variant& v) { c.X2(CLng(v)); })
-        .Propiedad("Y2", [](Line& c, Argumentos&) { return Variant(c.Y2()); },
-                   [](Line& c, Argumentos&, const Variant& v) { c.Y2(CLng(v)); })
-        .Propiedad("BorderColor", [](Line& c, Argumentos&) { return Variant(c.BorderColor()); },
-                   [](Line& c, Argumentos&, const Variant& v) { c.BorderColor(CLng(v)); })
-        .Propiedad("BorderWidth", [](Line& c, Argumentos&) { return Variant(c.BorderWidth()); },
-                   [](Line& c, Argumentos&, const Variant& v) { c.BorderWidth(CInt(v)); });
+    t.Propiedad(
+         "X1", [](Line& c, Argumentos&) { return Variant(c.X1()); },
+         [](Line& c, Argumentos&, const Variant& v) { c.X1(CLng(v)); })
+        .Propiedad(
+            "Y1", [](Line& c, Argumentos&) { return Variant(c.Y1()); },
+            [](Line& c, Argumentos&, const Variant& v) { c.Y1(CLng(v)); })
+        .Propiedad(
+            "X2", [](Line& c, Argumentos&) { return Variant(c.X2()); },
+            [](Line& c, Argumentos&, const Variant& v) { c.X2(CLng(v)); })
+        .Propiedad(
+            "Y2", [](Line& c, Argumentos&) { return Variant(c.Y2()); },
+            [](Line& c, Argumentos&, const Variant& v) { c.Y2(CLng(v)); })
+        .Propiedad(
+            "BorderColor", [](Line& c, Argumentos&) { return Variant(c.BorderColor()); },
+            [](Line& c, Argumentos&, const Variant& v) { c.BorderColor(CLng(v)); })
+        .Propiedad(
+            "BorderWidth", [](Line& c, Argumentos&) { return Variant(c.BorderWidth()); },
+            [](Line& c, Argumentos&, const Variant& v) { c.BorderWidth(CInt(v)); });
     return t;
   }();
   Variant r;

@@ -33,13 +33,15 @@ Variant ColumnHeader::Invocar(std::string_view miembro, Invocacion tipo, Argumen
                               const Variant& valor) {
   static const TablaMiembros<ColumnHeader> tabla = [] {
     TablaMiembros<ColumnHeader> t;
-    t.Propiedad("Text", [](ColumnHeader& c, Argumentos&) { return Variant(c.Text()); },
-                [](ColumnHeader& c, Argumentos&, const Variant& v) { c.Text(CStr(v)); })
-        .Propiedad("Width", [](ColumnHeader& c, Argumentos&) { return Variant(c.Width()); },
-                   [](ColumnHeader& c, Argumentos&, const Variant& v) { c.Width(CLng(v)); })
-        .Propiedad("Alignment",
-                   [](ColumnHeader& c, Argumentos&) { return Variant(c.Alignment()); },
-                   [](ColumnHeader& c, Argumentos&, const Variant& v) { c.Alignment(CInt(v)); });
+    t.Propiedad(
+         "Text", [](ColumnHeader& c, Argumentos&) { return Variant(c.Text()); },
+         [](ColumnHeader& c, Argumentos&, const Variant& v) { c.Text(CStr(v)); })
+        .Propiedad(
+            "Width", [](ColumnHeader& c, Argumentos&) { return Variant(c.Width()); },
+            [](ColumnHeader& c, Argumentos&, const Variant& v) { c.Width(CLng(v)); })
+        .Propiedad(
+            "Alignment", [](ColumnHeader& c, Argumentos&) { return Variant(c.Alignment()); },
+            [](ColumnHeader& c, Argumentos&, const Variant& v) { c.Alignment(CInt(v)); });
     return t;
   }();
   Variant r;
@@ -85,19 +87,21 @@ Variant ListItem::Invocar(std::string_view miembro, Invocacion tipo, Argumentos&
                           const Variant& valor) {
   static const TablaMiembros<ListItem> tabla = [] {
     TablaMiembros<ListItem> t;
-    t.Propiedad("Text", [](ListItem& c, Argumentos&) { return Variant(c.Text()); },
-                [](ListItem& c, Argumentos&, const Variant& v) { c.Text(CStr(v)); })
-        .Propiedad("SubItems",
-                   [](ListItem& c, Argumentos& a) {
-                     return Variant(c.SubItems(ArgumentoLong(a, 0)));
-                   },
-                   [](ListItem& c, Argumentos& a, const Variant& v) {
-                     c.SubItems(ArgumentoLong(a, 0), CStr(v));
-                   })
-        .Propiedad("Checked", [](ListItem& c, Argumentos&) { return Variant(c.Checked()); },
-                   [](ListItem& c, Argumentos&, const Variant& v) { c.Checked(CBool(v)); })
-        .Propiedad("Selected", [](ListItem& c, Argumentos&) { return Variant(c.Selected()); },
-                   [](ListItem& c, Argumentos&, const Variant& v) { c.Selected(CBool(v)); });
+    t.Propiedad(
+         "Text", [](ListItem& c, Argumentos&) { return Variant(c.Text()); },
+         [](ListItem& c, Argumentos&, const Variant& v) { c.Text(CStr(v)); })
+        .Propiedad(
+            "SubItems",
+            [](ListItem& c, Argumentos& a) { return Variant(c.SubItems(ArgumentoLong(a, 0))); },
+            [](ListItem& c, Argumentos& a, const Variant& v) {
+              c.SubItems(ArgumentoLong(a, 0), CStr(v));
+            })
+        .Propiedad(
+            "Checked", [](ListItem& c, Argumentos&) { return Variant(c.Checked()); },
+            [](ListItem& c, Argumentos&, const Variant& v) { c.Checked(CBool(v)); })
+        .Propiedad(
+            "Selected", [](ListItem& c, Argumentos&) { return Variant(c.Selected()); },
+            [](ListItem& c, Argumentos&, const Variant& v) { c.Selected(CBool(v)); });
     return t;
   }();
   Variant r;
@@ -139,9 +143,8 @@ ListView::ListView(MatrizBase& matriz, int16_t indice)
   QObject::connect(t, &QTreeWidget::itemPressed, t, [this, t](QTreeWidgetItem* item, int) {
     if (!dibujando_) ClicElemento(t->indexOfTopLevelItem(item) + 1);
   });
-  QObject::connect(t, &QTreeWidget::itemDoubleClicked, t, [this](QTreeWidgetItem*, int) {
-    eventos().DblClick(IndiceEvento());
-  });
+  QObject::connect(t, &QTreeWidget::itemDoubleClicked, t,
+                   [this](QTreeWidgetItem*, int) { eventos().DblClick(IndiceEvento()); });
   QObject::connect(t, &QTreeWidget::itemChanged, t, [this, t](QTreeWidgetItem* item, int) {
     if (dibujando_ || !casillas_) return;
     MarcarElemento(t->indexOfTopLevelItem(item) + 1, item->checkState(0) == Qt::Checked);
@@ -226,9 +229,9 @@ void ListView::DibujarYa() {
   for (const auto& c : columnas_->Elementos()) {
     const int i = c->Index() - 1;
     t->setColumnWidth(i, interno::APixeles(c->Width()));
-    t->headerItem()->setTextAlignment(
-        i, c->Alignment() == 1 ? Qt::AlignRight : c->Alignment() == 2 ? Qt::AlignHCenter
-                                                                        : Qt::AlignLeft);
+    t->headerItem()->setTextAlignment(i, c->Alignment() == 1   ? Qt::AlignRight
+                                         : c->Alignment() == 2 ? Qt::AlignHCenter
+                                                               : Qt::AlignLeft);
   }
   t->setSelectionMode(multiple_ ? QAbstractItemView::ExtendedSelection
                                 : QAbstractItemView::SingleSelection);
@@ -275,23 +278,27 @@ Variant ListView::Invocar(std::string_view miembro, Invocacion tipo, Argumentos&
                      return a.empty() ? Variant(c.filas_)
                                       : Variant(c.filas_->Compartido(c.filas_->Item(a[0])));
                    })
-        .Propiedad("View", [](ListView& c, Argumentos&) { return Variant(c.View()); },
-                   [](ListView& c, Argumentos&, const Variant& v) { c.View(CInt(v)); })
-        .Propiedad("FullRowSelect",
-                   [](ListView& c, Argumentos&) { return Variant(c.FullRowSelect()); },
-                   [](ListView& c, Argumentos&, const Variant& v) { c.FullRowSelect(CBool(v)); })
-        .Propiedad("Checkboxes", [](ListView& c, Argumentos&) { return Variant(c.Checkboxes()); },
-                   [](ListView& c, Argumentos&, const Variant& v) { c.Checkboxes(CBool(v)); })
-        .Propiedad("MultiSelect",
-                   [](ListView& c, Argumentos&) { return Variant(c.MultiSelect()); },
-                   [](ListView& c, Argumentos&, const Variant& v) { c.MultiSelect(CBool(v)); })
-        .Propiedad("HideSelection",
-                   [](ListView& c, Argumentos&) { return Variant(c.HideSelection()); },
-                   [](ListView& c, Argumentos&, const Variant& v) { c.HideSelection(CBool(v)); })
-        .Propiedad("LabelEdit", [](ListView& c, Argumentos&) { return Variant(c.LabelEdit()); },
-                   [](ListView& c, Argumentos&, const Variant& v) { c.LabelEdit(CInt(v)); })
-        .Propiedad("GridLines", [](ListView& c, Argumentos&) { return Variant(c.GridLines()); },
-                   [](ListView& c, Argumentos&, const Variant& v) { c.GridLines(CBool(v)); })
+        .Propiedad(
+            "View", [](ListView& c, Argumentos&) { return Variant(c.View()); },
+            [](ListView& c, Argumentos&, const Variant& v) { c.View(CInt(v)); })
+        .Propiedad(
+            "FullRowSelect", [](ListView& c, Argumentos&) { return Variant(c.FullRowSelect()); },
+            [](ListView& c, Argumentos&, const Variant& v) { c.FullRowSelect(CBool(v)); })
+        .Propiedad(
+            "Checkboxes", [](ListView& c, Argumentos&) { return Variant(c.Checkboxes()); },
+            [](ListView& c, Argumentos&, const Variant& v) { c.Checkboxes(CBool(v)); })
+        .Propiedad(
+            "MultiSelect", [](ListView& c, Argumentos&) { return Variant(c.MultiSelect()); },
+            [](ListView& c, Argumentos&, const Variant& v) { c.MultiSelect(CBool(v)); })
+        .Propiedad(
+            "HideSelection", [](ListView& c, Argumentos&) { return Variant(c.HideSelection()); },
+            [](ListView& c, Argumentos&, const Variant& v) { c.HideSelection(CBool(v)); })
+        .Propiedad(
+            "LabelEdit", [](ListView& c, Argumentos&) { return Variant(c.LabelEdit()); },
+            [](ListView& c, Argumentos&, const Variant& v) { c.LabelEdit(CInt(v)); })
+        .Propiedad(
+            "GridLines", [](ListView& c, Argumentos&) { return Variant(c.GridLines()); },
+            [](ListView& c, Argumentos&, const Variant& v) { c.GridLines(CBool(v)); })
         .Propiedad("SelectedItem", [](ListView& c, Argumentos&) {
           ListItem* f = c.SelectedItem();
           return f ? Variant(c.filas_->Compartido(*f)) : Variant(std::shared_ptr<Objeto>());

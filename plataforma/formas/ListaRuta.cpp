@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QTreeWidget>
 
-#include <algorithm>
 #include <QStyle>
+#include <algorithm>
 
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
@@ -156,11 +156,13 @@ Variant ListaRuta::Invocar(std::string_view miembro, Invocacion tipo, Argumentos
                            const Variant& valor) {
   static const TablaMiembros<ListaRuta> tabla = [] {
     TablaMiembros<ListaRuta> t;
-    t.Propiedad("Path", [](ListaRuta& c, Argumentos&) { return Variant(c.Path()); },
-                [](ListaRuta& c, Argumentos&, const Variant& v) { c.Path(CStr(v)); })
+    t.Propiedad(
+         "Path", [](ListaRuta& c, Argumentos&) { return Variant(c.Path()); },
+         [](ListaRuta& c, Argumentos&, const Variant& v) { c.Path(CStr(v)); })
         .Propiedad("ListCount", [](ListaRuta& c, Argumentos&) { return Variant(c.ListCount()); })
-        .Propiedad("ListIndex", [](ListaRuta& c, Argumentos&) { return Variant(c.ListIndex()); },
-                   [](ListaRuta& c, Argumentos&, const Variant& v) { c.ListIndex(CLng(v)); })
+        .Propiedad(
+            "ListIndex", [](ListaRuta& c, Argumentos&) { return Variant(c.ListIndex()); },
+            [](ListaRuta& c, Argumentos&, const Variant& v) { c.ListIndex(CLng(v)); })
         .Propiedad("List",
                    [](ListaRuta& c, Argumentos& a) { return Variant(c.List(ArgumentoLong(a, 0))); })
         .Metodo("Refresh", [](ListaRuta& c, Argumentos&) {

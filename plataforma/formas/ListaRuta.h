@@ -38,7 +38,7 @@ class ListaRuta : public Control {
 
  protected:
   struct Entrada {
-    std::string texto;  // what List answers
+    std::string texto;   // what List answers
     std::string rotulo;  // what the list shows
     int32_t sangria = 0;
     bool carpeta = false;

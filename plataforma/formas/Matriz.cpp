@@ -85,13 +85,15 @@ const TablaMiembros<MatrizBase>& Miembros() {
         .Propiedad("LBound", [](MatrizBase& m, Argumentos&) { return Variant(m.LBound()); })
         .Propiedad("UBound", [](MatrizBase& m, Argumentos&) { return Variant(m.UBound()); })
         .Propiedad("Name", [](MatrizBase& m, Argumentos&) { return Variant(m.Name()); })
-        .Propiedad("Item", [](MatrizBase& m, Argumentos& a) {
-          return Variant(m.Parent().Referencia(&m.Item(CInt(Argumento(a, 0)))));
-        })
-        .Metodo("Load", [](MatrizBase& m, Argumentos& a) {
-          m.Load(CInt(Argumento(a, 0)));
-          return Variant();
-        })
+        .Propiedad("Item",
+                   [](MatrizBase& m, Argumentos& a) {
+                     return Variant(m.Parent().Referencia(&m.Item(CInt(Argumento(a, 0)))));
+                   })
+        .Metodo("Load",
+                [](MatrizBase& m, Argumentos& a) {
+                  m.Load(CInt(Argumento(a, 0)));
+                  return Variant();
+                })
         .Metodo("Unload", [](MatrizBase& m, Argumentos& a) {
           m.Unload(CInt(Argumento(a, 0)));
           return Variant();

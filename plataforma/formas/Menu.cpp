@@ -87,10 +87,12 @@ Variant Menu::Invocar(std::string_view miembro, Invocacion tipo, Argumentos& arg
                       const Variant& valor) {
   static const TablaMiembros<Menu> tabla = [] {
     TablaMiembros<Menu> t;
-    t.Propiedad("Caption", [](Menu& c, Argumentos&) { return Variant(c.Caption()); },
-                [](Menu& c, Argumentos&, const Variant& v) { c.Caption(CStr(v)); })
-        .Propiedad("Checked", [](Menu& c, Argumentos&) { return Variant(c.Checked()); },
-                   [](Menu& c, Argumentos&, const Variant& v) { c.Checked(CBool(v)); });
+    t.Propiedad(
+         "Caption", [](Menu& c, Argumentos&) { return Variant(c.Caption()); },
+         [](Menu& c, Argumentos&, const Variant& v) { c.Caption(CStr(v)); })
+        .Propiedad(
+            "Checked", [](Menu& c, Argumentos&) { return Variant(c.Checked()); },
+            [](Menu& c, Argumentos&, const Variant& v) { c.Checked(CBool(v)); });
     return t;
   }();
   Variant r;

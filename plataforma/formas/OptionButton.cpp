@@ -1,7 +1,7 @@
 #include "plataforma/formas/OptionButton.h"
 
-#include <QRadioButton>
 #include <QKeySequence>
+#include <QRadioButton>
 
 #include "plataforma/Conversiones.h"
 #include "plataforma/formas/Constantes.h"
@@ -14,7 +14,8 @@ namespace plataforma::formas {
 
 namespace {
 
-using BotonQt = interno::BotonAjustado<QRadioButton, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents>;
+using BotonQt =
+    interno::BotonAjustado<QRadioButton, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents>;
 
 }  // namespace
 
@@ -76,10 +77,12 @@ namespace {
 const TablaMiembros<OptionButton>& MiembrosOpcion() {
   static const TablaMiembros<OptionButton> tabla = [] {
     TablaMiembros<OptionButton> t;
-    t.Propiedad("Caption", [](OptionButton& c, Argumentos&) { return Variant(c.Caption()); },
-                [](OptionButton& c, Argumentos&, const Variant& v) { c.Caption(CStr(v)); })
-        .Propiedad("Value", [](OptionButton& c, Argumentos&) { return Variant(c.Value()); },
-                [](OptionButton& c, Argumentos&, const Variant& v) { c.Value(CBool(v)); });
+    t.Propiedad(
+         "Caption", [](OptionButton& c, Argumentos&) { return Variant(c.Caption()); },
+         [](OptionButton& c, Argumentos&, const Variant& v) { c.Caption(CStr(v)); })
+        .Propiedad(
+            "Value", [](OptionButton& c, Argumentos&) { return Variant(c.Value()); },
+            [](OptionButton& c, Argumentos&, const Variant& v) { c.Value(CBool(v)); });
     return t;
   }();
   return tabla;

@@ -18,18 +18,18 @@ namespace PLATAFORMA_FORMAS_API formas {
 // The runtime's pictures of our own drawing that libraries hand out as their
 // icon and bitmap resources.
 enum class Dibujo {
-  Pregunta,      // question: a blue disc with "?"
-  Informacion,   // information: a blue disc with "i"
-  Aviso,         // warning: a yellow triangle with "!"
-  Error,         // error: a red disc with a white cross
-  Impresora,     // printer
-  BotonLista,    // list button: a downward arrow
-  Interrogacion, // question-mark bitmap of a picker button
-  Euro,          // euro notice: "€" on a green plate
-  Aplicacion,    // window icon of a library
-  Mano,          // hand-shaped pointer of links
-  Listado,       // list of records: a sheet with ruled lines
-  Fondo,         // the application's plate without its letters, behind titles
+  Pregunta,       // question: a blue disc with "?"
+  Informacion,    // information: a blue disc with "i"
+  Aviso,          // warning: a yellow triangle with "!"
+  Error,          // error: a red disc with a white cross
+  Impresora,      // printer
+  BotonLista,     // list button: a downward arrow
+  Interrogacion,  // question-mark bitmap of a picker button
+  Euro,           // euro notice: "€" on a green plate
+  Aplicacion,     // window icon of a library
+  Mano,           // hand-shaped pointer of links
+  Listado,        // list of records: a sheet with ruled lines
+  Fondo,          // the application's plate without its letters, behind titles
 };
 
 // A picture (icon or bitmap) as the runtime's Picture object: a size in

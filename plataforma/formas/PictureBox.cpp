@@ -21,10 +21,12 @@ QLabel* NuevaEtiqueta() {
 template <class T>
 TablaMiembros<T> MiembrosDeImagen() {
   TablaMiembros<T> t;
-  t.Propiedad("Picture", [](T& c, Argumentos&) { return Variant(c.Picture_()); },
-              [](T& c, Argumentos&, const Variant& v) { c.Picture_(PictureDe(v, c.Name())); })
-      .Propiedad("BorderStyle", [](T& c, Argumentos&) { return Variant(c.BorderStyle()); },
-                 [](T& c, Argumentos&, const Variant& v) { c.BorderStyle(CInt(v)); });
+  t.Propiedad(
+       "Picture", [](T& c, Argumentos&) { return Variant(c.Picture_()); },
+       [](T& c, Argumentos&, const Variant& v) { c.Picture_(PictureDe(v, c.Name())); })
+      .Propiedad(
+          "BorderStyle", [](T& c, Argumentos&) { return Variant(c.BorderStyle()); },
+          [](T& c, Argumentos&, const Variant& v) { c.BorderStyle(CInt(v)); });
   return t;
 }
 
@@ -69,8 +71,9 @@ Variant PictureBox::Invocar(std::string_view miembro, Invocacion tipo, Argumento
                             const Variant& valor) {
   static const TablaMiembros<PictureBox> tabla = [] {
     TablaMiembros<PictureBox> t = MiembrosDeImagen<PictureBox>();
-    t.Propiedad("AutoSize", [](PictureBox& c, Argumentos&) { return Variant(c.AutoSize()); },
-                [](PictureBox& c, Argumentos&, const Variant& v) { c.AutoSize(CBool(v)); })
+    t.Propiedad(
+         "AutoSize", [](PictureBox& c, Argumentos&) { return Variant(c.AutoSize()); },
+         [](PictureBox& c, Argumentos&, const Variant& v) { c.AutoSize(CBool(v)); })
         .Metodo("Cls", [](PictureBox& c, Argumentos&) {
           c.Cls();
           return Variant();
@@ -116,8 +119,9 @@ Variant Image::Invocar(std::string_view miembro, Invocacion tipo, Argumentos& ar
                        const Variant& valor) {
   static const TablaMiembros<Image> tabla = [] {
     TablaMiembros<Image> t = MiembrosDeImagen<Image>();
-    t.Propiedad("Stretch", [](Image& c, Argumentos&) { return Variant(c.Stretch()); },
-                [](Image& c, Argumentos&, const Variant& v) { c.Stretch(CBool(v)); });
+    t.Propiedad(
+        "Stretch", [](Image& c, Argumentos&) { return Variant(c.Stretch()); },
+        [](Image& c, Argumentos&, const Variant& v) { c.Stretch(CBool(v)); });
     return t;
   }();
   Variant r;

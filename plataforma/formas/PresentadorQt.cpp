@@ -18,23 +18,34 @@ namespace {
 
 const char* Texto(int32_t boton) {
   switch (boton) {
-    case vbOK: return "Aceptar";
-    case vbCancel: return "Cancelar";
-    case vbAbort: return "&Anular";
-    case vbRetry: return "&Reintentar";
-    case vbIgnore: return "&Omitir";
-    case vbYes: return "&Sí";
-    case vbNo: return "&No";
+    case vbOK:
+      return "Aceptar";
+    case vbCancel:
+      return "Cancelar";
+    case vbAbort:
+      return "&Anular";
+    case vbRetry:
+      return "&Reintentar";
+    case vbIgnore:
+      return "&Omitir";
+    case vbYes:
+      return "&Sí";
+    case vbNo:
+      return "&No";
   }
   return "Aceptar";
 }
 
 QMessageBox::Icon Icono(int32_t botones) {
   switch (botones & 0x70) {
-    case vbCritical: return QMessageBox::Critical;
-    case vbQuestion: return QMessageBox::Question;
-    case vbExclamation: return QMessageBox::Warning;
-    case vbInformation: return QMessageBox::Information;
+    case vbCritical:
+      return QMessageBox::Critical;
+    case vbQuestion:
+      return QMessageBox::Question;
+    case vbExclamation:
+      return QMessageBox::Warning;
+    case vbInformation:
+      return QMessageBox::Information;
   }
   return QMessageBox::NoIcon;
 }

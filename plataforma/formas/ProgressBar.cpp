@@ -48,12 +48,15 @@ Variant ProgressBar::Invocar(std::string_view miembro, Invocacion tipo, Argument
                              const Variant& valor) {
   static const TablaMiembros<ProgressBar> tabla = [] {
     TablaMiembros<ProgressBar> t;
-    t.Propiedad("Min", [](ProgressBar& c, Argumentos&) { return Variant(c.Min()); },
-                [](ProgressBar& c, Argumentos&, const Variant& v) { c.Min(CDbl(v)); })
-        .Propiedad("Max", [](ProgressBar& c, Argumentos&) { return Variant(c.Max()); },
-                   [](ProgressBar& c, Argumentos&, const Variant& v) { c.Max(CDbl(v)); })
-        .Propiedad("Value", [](ProgressBar& c, Argumentos&) { return Variant(c.Value()); },
-                   [](ProgressBar& c, Argumentos&, const Variant& v) { c.Value(CDbl(v)); });
+    t.Propiedad(
+         "Min", [](ProgressBar& c, Argumentos&) { return Variant(c.Min()); },
+         [](ProgressBar& c, Argumentos&, const Variant& v) { c.Min(CDbl(v)); })
+        .Propiedad(
+            "Max", [](ProgressBar& c, Argumentos&) { return Variant(c.Max()); },
+            [](ProgressBar& c, Argumentos&, const Variant& v) { c.Max(CDbl(v)); })
+        .Propiedad(
+            "Value", [](ProgressBar& c, Argumentos&) { return Variant(c.Value()); },
+            [](ProgressBar& c, Argumentos&, const Variant& v) { c.Value(CDbl(v)); });
     return t;
   }();
   Variant r;

@@ -12,6 +12,8 @@ RelojDeArena::RelojDeArena(AlTerminar alTerminar)
 }
 
 // The pointer read back and the default one are pointers the screen takes.
-RelojDeArena::~RelojDeArena() { Ignorar([&] { Screen::MousePointer(despues_); }); }
+RelojDeArena::~RelojDeArena() {
+  Ignorar([&] { Screen::MousePointer(despues_); });
+}
 
 }  // namespace plataforma::formas

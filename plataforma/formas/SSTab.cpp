@@ -1,7 +1,7 @@
 #include "plataforma/formas/SSTab.h"
 
-#include <QTabBar>
 #include <QFrame>
+#include <QTabBar>
 
 #include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
@@ -122,7 +122,8 @@ void SSTab::Dibujar() {
   p->barra->setCurrentIndex(actual_);
   p->barra->resize(p->width(), p->barra->sizeHint().height());
   for (const auto& [hijo, pagina] : hijos_) {
-    if (hijo->vista().widget) hijo->vista().widget->setVisible(hijo->Visible() && pagina == actual_);
+    if (hijo->vista().widget)
+      hijo->vista().widget->setVisible(hijo->Visible() && pagina == actual_);
   }
   dibujando_ = false;
   // The control with the focus may now stand on a hidden page.
@@ -137,25 +138,30 @@ Variant SSTab::Invocar(std::string_view miembro, Invocacion tipo, Argumentos& ar
   static const TablaMiembros<SSTab> tabla = [] {
     TablaMiembros<SSTab> t;
     auto pagina = [](Argumentos& a) { return CInt(Argumento(a, 0)); };
-    t.Propiedad("Tabs", [](SSTab& c, Argumentos&) { return Variant(c.Tabs()); },
-                [](SSTab& c, Argumentos&, const Variant& v) { c.Tabs(CInt(v)); })
-        .Propiedad("Tab", [](SSTab& c, Argumentos&) { return Variant(c.Tab()); },
-                   [](SSTab& c, Argumentos&, const Variant& v) { c.Tab(CInt(v)); })
-        .Propiedad("TabCaption",
-                   [pagina](SSTab& c, Argumentos& a) { return Variant(c.TabCaption(pagina(a))); },
-                   [pagina](SSTab& c, Argumentos& a, const Variant& v) {
-                     c.TabCaption(pagina(a), CStr(v));
-                   })
-        .Propiedad("TabVisible",
-                   [pagina](SSTab& c, Argumentos& a) { return Variant(c.TabVisible(pagina(a))); },
-                   [pagina](SSTab& c, Argumentos& a, const Variant& v) {
-                     c.TabVisible(pagina(a), CBool(v));
-                   })
-        .Propiedad("TabEnabled",
-                   [pagina](SSTab& c, Argumentos& a) { return Variant(c.TabEnabled(pagina(a))); },
-                   [pagina](SSTab& c, Argumentos& a, const Variant& v) {
-                     c.TabEnabled(pagina(a), CBool(v));
-                   });
+    t.Propiedad(
+         "Tabs", [](SSTab& c, Argumentos&) { return Variant(c.Tabs()); },
+         [](SSTab& c, Argumentos&, const Variant& v) { c.Tabs(CInt(v)); })
+        .Propiedad(
+            "Tab", [](SSTab& c, Argumentos&) { return Variant(c.Tab()); },
+            [](SSTab& c, Argumentos&, const Variant& v) { c.Tab(CInt(v)); })
+        .Propiedad(
+            "TabCaption",
+            [pagina](SSTab& c, Argumentos& a) { return Variant(c.TabCaption(pagina(a))); },
+            [pagina](SSTab& c, Argumentos& a, const Variant& v) {
+              c.TabCaption(pagina(a), CStr(v));
+            })
+        .Propiedad(
+            "TabVisible",
+            [pagina](SSTab& c, Argumentos& a) { return Variant(c.TabVisible(pagina(a))); },
+            [pagina](SSTab& c, Argumentos& a, const Variant& v) {
+              c.TabVisible(pagina(a), CBool(v));
+            })
+        .Propiedad(
+            "TabEnabled",
+            [pagina](SSTab& c, Argumentos& a) { return Variant(c.TabEnabled(pagina(a))); },
+            [pagina](SSTab& c, Argumentos& a, const Variant& v) {
+              c.TabEnabled(pagina(a), CBool(v));
+            });
     return t;
   }();
   Variant r;

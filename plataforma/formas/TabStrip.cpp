@@ -22,10 +22,12 @@ Variant Tab::Invocar(std::string_view miembro, Invocacion tipo, Argumentos& args
                      const Variant& valor) {
   static const TablaMiembros<Tab> tabla = [] {
     TablaMiembros<Tab> t;
-    t.Propiedad("Caption", [](Tab& c, Argumentos&) { return Variant(c.Caption()); },
-                [](Tab& c, Argumentos&, const Variant& v) { c.Caption(CStr(v)); })
-        .Propiedad("Selected", [](Tab& c, Argumentos&) { return Variant(c.Selected()); },
-                   [](Tab& c, Argumentos&, const Variant& v) { c.Selected(CBool(v)); });
+    t.Propiedad(
+         "Caption", [](Tab& c, Argumentos&) { return Variant(c.Caption()); },
+         [](Tab& c, Argumentos&, const Variant& v) { c.Caption(CStr(v)); })
+        .Propiedad(
+            "Selected", [](Tab& c, Argumentos&) { return Variant(c.Selected()); },
+            [](Tab& c, Argumentos&, const Variant& v) { c.Selected(CBool(v)); });
     return t;
   }();
   Variant r;
@@ -89,16 +91,17 @@ Variant TabStrip::Invocar(std::string_view miembro, Invocacion tipo, Argumentos&
                   return a.empty() ? Variant(c.pestanas_)
                                    : Variant(c.pestanas_->Compartido(c.pestanas_->Item(a[0])));
                 })
-        .Propiedad("SelectedItem",
-                   [](TabStrip& c, Argumentos&) {
-                     return c.elegida_ ? Variant(c.pestanas_->Compartido(*c.elegida_))
-                                       : Variant(std::shared_ptr<Objeto>());
-                   },
-                   [](TabStrip& c, Argumentos&, const Variant& v) {
-                     auto tab = v.Objeto_<Tab>();
-                     if (!tab) Raise(vbErrTipos, c.Name());
-                     c.SelectedItem(*tab);
-                   });
+        .Propiedad(
+            "SelectedItem",
+            [](TabStrip& c, Argumentos&) {
+              return c.elegida_ ? Variant(c.pestanas_->Compartido(*c.elegida_))
+                                : Variant(std::shared_ptr<Objeto>());
+            },
+            [](TabStrip& c, Argumentos&, const Variant& v) {
+              auto tab = v.Objeto_<Tab>();
+              if (!tab) Raise(vbErrTipos, c.Name());
+              c.SelectedItem(*tab);
+            });
     return t;
   }();
   Variant r;

@@ -66,7 +66,8 @@ int PosicionQt(const QString& texto, int32_t posicion) {
 // above its capitals, so that both the capitals and the descenders show.
 int Subida(const QLineEdit& l) {
   const QFontMetrics m(l.font());
-  const int marco = l.hasFrame() ? l.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &l) : 0;
+  const int marco =
+      l.hasFrame() ? l.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &l) : 0;
   const int falta = m.height() - (l.height() - 2 * marco);
   return falta > 0 ? -std::min(falta, m.ascent() - m.capHeight()) : 0;
 }
@@ -103,8 +104,9 @@ void TextBox::Mostrar() {
   QWidget* w = vista().widget;
   if (w == nullptr) return;
   mostrando_ = true;
-  const Qt::Alignment a =
-      alineacion_ == 1 ? Qt::AlignRight : alineacion_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+  const Qt::Alignment a = alineacion_ == 1   ? Qt::AlignRight
+                          : alineacion_ == 2 ? Qt::AlignHCenter
+                                             : Qt::AlignLeft;
   if (auto* l = qobject_cast<QLineEdit*>(w)) {
     if (l->text() != interno::QTexto(texto_)) l->setText(interno::QTexto(texto_));
     l->setAlignment(a | Qt::AlignVCenter);
@@ -119,8 +121,7 @@ void TextBox::Mostrar() {
     p->setFrameShape(borde_ != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
     p->document()->setDocumentMargin(borde_ != 0 ? kMargenConBorde : kMargenSinBorde);
     p->setVerticalScrollBarPolicy((barras_ & 2) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    p->setHorizontalScrollBarPolicy((barras_ & 1) ? Qt::ScrollBarAlwaysOn
-                                                  : Qt::ScrollBarAlwaysOff);
+    p->setHorizontalScrollBarPolicy((barras_ & 1) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     p->setLineWrapMode((barras_ & 1) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     // The plain text layout aligns every line by the document's text option.
     QTextOption opcion = p->document()->defaultTextOption();
@@ -297,22 +298,29 @@ namespace {
 const TablaMiembros<TextBox>& Miembros() {
   static const TablaMiembros<TextBox> tabla = [] {
     TablaMiembros<TextBox> t;
-    t.Propiedad("Text", [](TextBox& c, Argumentos&) { return Variant(c.Text()); },
-                [](TextBox& c, Argumentos&, const Variant& v) { c.Text(CStr(v)); })
-        .Propiedad("MaxLength", [](TextBox& c, Argumentos&) { return Variant(c.MaxLength()); },
-                   [](TextBox& c, Argumentos&, const Variant& v) { c.MaxLength(CLng(v)); })
-        .Propiedad("SelStart", [](TextBox& c, Argumentos&) { return Variant(c.SelStart()); },
-                   [](TextBox& c, Argumentos&, const Variant& v) { c.SelStart(CLng(v)); })
-        .Propiedad("SelLength", [](TextBox& c, Argumentos&) { return Variant(c.SelLength()); },
-                   [](TextBox& c, Argumentos&, const Variant& v) { c.SelLength(CLng(v)); })
-        .Propiedad("SelText", [](TextBox& c, Argumentos&) { return Variant(c.SelText()); },
-                   [](TextBox& c, Argumentos&, const Variant& v) { c.SelText(CStr(v)); })
+    t.Propiedad(
+         "Text", [](TextBox& c, Argumentos&) { return Variant(c.Text()); },
+         [](TextBox& c, Argumentos&, const Variant& v) { c.Text(CStr(v)); })
+        .Propiedad(
+            "MaxLength", [](TextBox& c, Argumentos&) { return Variant(c.MaxLength()); },
+            [](TextBox& c, Argumentos&, const Variant& v) { c.MaxLength(CLng(v)); })
+        .Propiedad(
+            "SelStart", [](TextBox& c, Argumentos&) { return Variant(c.SelStart()); },
+            [](TextBox& c, Argumentos&, const Variant& v) { c.SelStart(CLng(v)); })
+        .Propiedad(
+            "SelLength", [](TextBox& c, Argumentos&) { return Variant(c.SelLength()); },
+            [](TextBox& c, Argumentos&, const Variant& v) { c.SelLength(CLng(v)); })
+        .Propiedad(
+            "SelText", [](TextBox& c, Argumentos&) { return Variant(c.SelText()); },
+            [](TextBox& c, Argumentos&, const Variant& v) { c.SelText(CStr(v)); })
         .Propiedad("MultiLine", [](TextBox& c, Argumentos&) { return Variant(c.MultiLine()); })
         .Propiedad("ScrollBars", [](TextBox& c, Argumentos&) { return Variant(c.ScrollBars()); })
-        .Propiedad("Alignment", [](TextBox& c, Argumentos&) { return Variant(c.Alignment()); },
-                   [](TextBox& c, Argumentos&, const Variant& v) { c.Alignment(CInt(v)); })
-        .Propiedad("Locked", [](TextBox& c, Argumentos&) { return Variant(c.Locked()); },
-                   [](TextBox& c, Argumentos&, const Variant& v) { c.Locked(CBool(v)); });
+        .Propiedad(
+            "Alignment", [](TextBox& c, Argumentos&) { return Variant(c.Alignment()); },
+            [](TextBox& c, Argumentos&, const Variant& v) { c.Alignment(CInt(v)); })
+        .Propiedad(
+            "Locked", [](TextBox& c, Argumentos&) { return Variant(c.Locked()); },
+            [](TextBox& c, Argumentos&, const Variant& v) { c.Locked(CBool(v)); });
     return t;
   }();
   return tabla;

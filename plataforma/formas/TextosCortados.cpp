@@ -60,7 +60,8 @@ std::vector<QString> Cortados(const QWidget& w) {
   }
   if (const auto* b = qobject_cast<const QPushButton*>(&w)) {
     if (!b->icon().isNull()) return {};
-    if (!Cabe(*b, Contenido(*b, QStyle::SE_PushButtonContents), b->text(), mnemonico)) return {b->text()};
+    if (!Cabe(*b, Contenido(*b, QStyle::SE_PushButtonContents), b->text(), mnemonico))
+      return {b->text()};
     return {};
   }
   if (const auto* g = qobject_cast<const QGroupBox*>(&w)) {
@@ -111,7 +112,8 @@ std::vector<TextoCortado> TextosCortados(Form& form) {
   for (Control* c : form.Controls()) {
     const QWidget* w = c->vista().widget;
     if (w == nullptr || !w->isVisibleTo(ventana)) continue;
-    for (const QString& texto : Cortados(*w)) cortados.push_back({NombreDe(*c), interno::Texto(texto)});
+    for (const QString& texto : Cortados(*w))
+      cortados.push_back({NombreDe(*c), interno::Texto(texto)});
   }
   return cortados;
 }

@@ -48,18 +48,24 @@ Variant Button::Invocar(std::string_view miembro, Invocacion tipo, Argumentos& a
                         const Variant& valor) {
   static const TablaMiembros<Button> tabla = [] {
     TablaMiembros<Button> t;
-    t.Propiedad("Caption", [](Button& b, Argumentos&) { return Variant(b.Caption()); },
-                [](Button& b, Argumentos&, const Variant& v) { b.Caption(CStr(v)); })
-        .Propiedad("Style", [](Button& b, Argumentos&) { return Variant(b.Style()); },
-                   [](Button& b, Argumentos&, const Variant& v) { b.Style(CInt(v)); })
-        .Propiedad("Image", [](Button& b, Argumentos&) { return b.Image(); },
-                   [](Button& b, Argumentos&, const Variant& v) { b.Image(v); })
-        .Propiedad("ToolTipText", [](Button& b, Argumentos&) { return Variant(b.ToolTipText()); },
-                   [](Button& b, Argumentos&, const Variant& v) { b.ToolTipText(CStr(v)); })
-        .Propiedad("Enabled", [](Button& b, Argumentos&) { return Variant(b.Enabled()); },
-                   [](Button& b, Argumentos&, const Variant& v) { b.Enabled(CBool(v)); })
-        .Propiedad("Visible", [](Button& b, Argumentos&) { return Variant(b.Visible()); },
-                   [](Button& b, Argumentos&, const Variant& v) { b.Visible(CBool(v)); });
+    t.Propiedad(
+         "Caption", [](Button& b, Argumentos&) { return Variant(b.Caption()); },
+         [](Button& b, Argumentos&, const Variant& v) { b.Caption(CStr(v)); })
+        .Propiedad(
+            "Style", [](Button& b, Argumentos&) { return Variant(b.Style()); },
+            [](Button& b, Argumentos&, const Variant& v) { b.Style(CInt(v)); })
+        .Propiedad(
+            "Image", [](Button& b, Argumentos&) { return b.Image(); },
+            [](Button& b, Argumentos&, const Variant& v) { b.Image(v); })
+        .Propiedad(
+            "ToolTipText", [](Button& b, Argumentos&) { return Variant(b.ToolTipText()); },
+            [](Button& b, Argumentos&, const Variant& v) { b.ToolTipText(CStr(v)); })
+        .Propiedad(
+            "Enabled", [](Button& b, Argumentos&) { return Variant(b.Enabled()); },
+            [](Button& b, Argumentos&, const Variant& v) { b.Enabled(CBool(v)); })
+        .Propiedad(
+            "Visible", [](Button& b, Argumentos&) { return Variant(b.Visible()); },
+            [](Button& b, Argumentos&, const Variant& v) { b.Visible(CBool(v)); });
     return t;
   }();
   Variant r;
@@ -70,18 +76,20 @@ Variant Button::Invocar(std::string_view miembro, Invocacion tipo, Argumentos& a
 
 Toolbar::Toolbar(MatrizBase& matriz, int16_t indice)
     : Control(matriz, indice, std::make_unique<interno::Vista>(new QToolBar())) {
-  botones_ = std::make_shared<Coleccion<Button>>([this] { Dibujar(); }, [this](Argumentos& a) {
-    Button& b = botones_->Add(CLng(Opcional(a, 0, int32_t{0})), CStr(Opcional(a, 1, "")));
-    b.comprobarImagen_ = [this](const Variant& imagen) {
-      if (imagen.IsEmpty() || (!imagen.EsTexto() && CLng(imagen) == 0)) return;
-      if (imagenes_ == nullptr) Raise(35601, Name());
-      imagenes_->ListImages().Item(imagen);
-    };
-    b.Caption(CStr(Opcional(a, 2, "")));
-    b.Style(CInt(Opcional(a, 3, int16_t{0})));
-    if (!Opcional(a, 4).IsEmpty()) b.Image(a[4]);
-    return botones_->Compartido(b);
-  });
+  botones_ = std::make_shared<Coleccion<Button>>(
+      [this] { Dibujar(); },
+      [this](Argumentos& a) {
+        Button& b = botones_->Add(CLng(Opcional(a, 0, int32_t{0})), CStr(Opcional(a, 1, "")));
+        b.comprobarImagen_ = [this](const Variant& imagen) {
+          if (imagen.IsEmpty() || (!imagen.EsTexto() && CLng(imagen) == 0)) return;
+          if (imagenes_ == nullptr) Raise(35601, Name());
+          imagenes_->ListImages().Item(imagen);
+        };
+        b.Caption(CStr(Opcional(a, 2, "")));
+        b.Style(CInt(Opcional(a, 3, int16_t{0})));
+        if (!Opcional(a, 4).IsEmpty()) b.Image(a[4]);
+        return botones_->Compartido(b);
+      });
 }
 
 void Toolbar::ImageList_(ImageList* imagenes) {

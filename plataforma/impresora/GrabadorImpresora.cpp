@@ -40,8 +40,7 @@ std::string ServicioGrabador::ImpresoraPorDefecto() const { return porDefecto; }
 
 std::unique_ptr<DocumentoImpresion> ServicioGrabador::Empezar(const std::string& impresora,
                                                               const std::string& trabajo,
-                                                              int32_t orientacion,
-                                                              double margen) {
+                                                              int32_t orientacion, double margen) {
   documentos.push_back({impresora, trabajo, margen, {{orientacion, {}, {}, {}}}, false});
   return std::make_unique<DocumentoGrabado>(documentos, documentos.size() - 1);
 }

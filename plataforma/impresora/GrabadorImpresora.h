@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "plataforma/impresora/Exporta.h"
 #include "plataforma/impresora/Printer.h"
 #include "plataforma/impresora/ServicioImpresion.h"
-#include "plataforma/impresora/Exporta.h"
 
 namespace PLATAFORMA_IMPRESORA_API plataforma {
 

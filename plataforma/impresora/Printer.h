@@ -6,8 +6,8 @@
 #include <string>
 
 #include "plataforma/impresora/ColeccionImpresoras.h"
-#include "plataforma/impresora/ServicioImpresion.h"
 #include "plataforma/impresora/Exporta.h"
+#include "plataforma/impresora/ServicioImpresion.h"
 
 namespace PLATAFORMA_IMPRESORA_API plataforma {
 

@@ -57,9 +57,8 @@ DocumentoIni::Linea DocumentoIni::Analizar(std::string bytes) {
   if (!recortado.empty() && recortado[0] == '[') {
     size_t cierre = recortado.find(']');
     linea.tipo = Tipo::Seccion;
-    linea.nombre = DeWindows1252(Recortar(recortado.substr(1, cierre == std::string::npos
-                                                                  ? std::string::npos
-                                                                  : cierre - 1)));
+    linea.nombre = DeWindows1252(Recortar(
+        recortado.substr(1, cierre == std::string::npos ? std::string::npos : cierre - 1)));
     return linea;
   }
   size_t igual = cuerpo.find('=');
@@ -144,7 +143,8 @@ bool DocumentoIni::Escribir(const std::string& seccion, const std::string& clave
   if (i != kNinguna) {
     // The key keeps its spelling and spacing; only the value changes.
     Linea& linea = lineas_[i];
-    std::string nueva = linea.bytes.substr(0, linea.finClave) + valorBytes + FinDeLinea(linea.bytes);
+    std::string nueva =
+        linea.bytes.substr(0, linea.finClave) + valorBytes + FinDeLinea(linea.bytes);
     bool cambia = nueva != linea.bytes;
     linea = Analizar(nueva);
     return cambia;

@@ -32,8 +32,8 @@ class DocumentoIni {
   struct Linea {
     std::string bytes;  // with its line end, if it had one
     Tipo tipo = Tipo::Otra;
-    std::string nombre;     // section or key, UTF-8, trimmed
-    size_t finClave = 0;    // key lines: position after the "="
+    std::string nombre;   // section or key, UTF-8, trimmed
+    size_t finClave = 0;  // key lines: position after the "="
   };
 
   static Linea Analizar(std::string bytes);

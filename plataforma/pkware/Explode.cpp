@@ -55,7 +55,9 @@ class LectorBits {
     }
   }
   int Disponibles() const { return cuenta_; }
-  uint32_t Mirar(int n) const { return static_cast<uint32_t>(acumulador_ & ((uint64_t{1} << n) - 1)); }
+  uint32_t Mirar(int n) const {
+    return static_cast<uint32_t>(acumulador_ & ((uint64_t{1} << n) - 1));
+  }
   void Saltar(int n) {
     acumulador_ >>= n;
     cuenta_ -= n;

@@ -268,7 +268,8 @@ class Compresor {
     if (c.longitud < 2) return false;
     const int coste = CosteCopia(c);
     int literales = 0;
-    for (int k = 0; k < c.longitud && literales <= coste; ++k) literales += costeLiteral_[d_[i + k]];
+    for (int k = 0; k < c.longitud && literales <= coste; ++k)
+      literales += costeLiteral_[d_[i + k]];
     return coste < literales;
   }
 
@@ -317,10 +318,17 @@ ResultadoPkware ImplodeFlujo(const FuentePkware& leer, LiteralesPkware literales
                              uint32_t diccionario, const SumideroPkware& escribir) {
   int bits = 0;
   switch (diccionario) {
-    case 1024: bits = 4; break;
-    case 2048: bits = 5; break;
-    case 4096: bits = 6; break;
-    default: return ResultadoPkware::DiccionarioNoValido;
+    case 1024:
+      bits = 4;
+      break;
+    case 2048:
+      bits = 5;
+      break;
+    case 4096:
+      bits = 6;
+      break;
+    default:
+      return ResultadoPkware::DiccionarioNoValido;
   }
   if (literales != LiteralesPkware::Binarios && literales != LiteralesPkware::Codificados)
     return ResultadoPkware::ModoNoValido;

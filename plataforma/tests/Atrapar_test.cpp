@@ -25,7 +25,10 @@ TEST(Atrapar, ShowsNumberAndDescriptionUnderTitle) {
 }
 
 TEST(Atrapar, MapsOtherExceptionsToRuntimeNumbers) {
-  struct { const char* nombre; int32_t numero; } casos[] = {{"logic_error", 5}, {"bad_alloc", 7}};
+  struct {
+    const char* nombre;
+    int32_t numero;
+  } casos[] = {{"logic_error", 5}, {"bad_alloc", 7}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     plataforma::GrabadorMensajes grabador;
@@ -43,7 +46,9 @@ TEST(Atrapar, MapsOtherExceptionsToRuntimeNumbers) {
 }
 
 TEST(Atrapar, ShowsWhereTheFailureHappenedWithTheCallersLineBreak) {
-  struct { const char* salto; } casos[] = {{"\r\n"}, {"\n"}};
+  struct {
+    const char* salto;
+  } casos[] = {{"\r\n"}, {"\n"}};
   for (const auto& c : casos) {
     plataforma::GrabadorMensajes grabador;
     try {
@@ -62,7 +67,10 @@ TEST(Atrapar, ShowsWhereTheFailureHappenedWithTheCallersLineBreak) {
 TEST(Atrapar, StepsGoOnAfterAFailureWithTheirOwnReport) {
   plataforma::GrabadorMensajes grabador;
   std::vector<int> hechos;
-  auto falla = [&](int n) { hechos.push_back(n); plataforma::Raise(9); };
+  auto falla = [&](int n) {
+    hechos.push_back(n);
+    plataforma::Raise(9);
+  };
   plataforma::Ignorar([&] { falla(1); });
   plataforma::PasoConAviso("Aviso", [&] { falla(2); });
   plataforma::PasoConError("Error", [&] { falla(3); });
@@ -78,9 +86,10 @@ TEST(Atrapar, StepsGoOnAfterAFailureWithTheirOwnReport) {
 
 TEST(Atrapar, TheFaultSeamReachesSilentRoutines) {
   plataforma::GrabadorMensajes grabador;
-  auto anterior = plataforma::EstablecerFallosRutinas([](std::string_view clase, std::string_view rutina) {
-    if (clase == "clsPrueba" && rutina == "Leer") plataforma::Raise(7);
-  });
+  auto anterior =
+      plataforma::EstablecerFallosRutinas([](std::string_view clase, std::string_view rutina) {
+        if (clase == "clsPrueba" && rutina == "Leer") plataforma::Raise(7);
+      });
   EXPECT_EQ(-1, plataforma::Atrapar("clsPrueba", "Leer", -1, [] { return 5; }));
   EXPECT_EQ(5, plataforma::Atrapar("clsPrueba", "Otra", -1, [] { return 5; }));
   bool hecho = false;

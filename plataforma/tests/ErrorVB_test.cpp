@@ -67,8 +67,8 @@ TEST(ErrorVB, RaiseCarriesNumberSourceAndStandardText) {
 }
 
 TEST(ErrorVB, RaiseKeepsAGivenDescription) {
-  pruebas::EsperarError([] { Raise(vbErrTipos, "clsRegistro", "El campo no es de tipo texto"); }, 13,
-                        "El campo no es de tipo texto");
+  pruebas::EsperarError([] { Raise(vbErrTipos, "clsRegistro", "El campo no es de tipo texto"); },
+                        13, "El campo no es de tipo texto");
 }
 
 TEST(ErrorVB, AnObjectNeverSetRaises91WithItsSource) {

@@ -72,9 +72,9 @@ TEST(Fechas, DateSerialCarriesMonthsAndDays) {
 TEST(Fechas, ReadsTwoDigitYearsByTheCenturyWindow) {
   struct {
     int32_t hoy, ano, esperado;
-  } casos[] = {{2026, 0, 2000},   {2026, 4, 2004},   {2026, 46, 2046},    {2026, 47, 1947},
-               {2026, 99, 1999},  {2026, 100, 100},  {2026, 1999, 1999},  {2085, 99, 2099},
-               {2000, 20, 2020},  {2000, 21, 1921}};
+  } casos[] = {{2026, 0, 2000},  {2026, 4, 2004},  {2026, 46, 2046},   {2026, 47, 1947},
+               {2026, 99, 1999}, {2026, 100, 100}, {2026, 1999, 1999}, {2085, 99, 2099},
+               {2000, 20, 2020}, {2000, 21, 1921}};
   for (const auto& c : casos) {
     SCOPED_TRACE(std::to_string(c.ano) + " in " + std::to_string(c.hoy));
     EstablecerReloj([hoy = c.hoy] { return DateSerial(hoy, 6, 15); });

@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <string>
 #include <vector>
-#include <functional>
 
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Rutas.h"
@@ -29,13 +29,12 @@ TEST(Ficheros, TraduceErrnoANumerosDelEntorno) {
     bool buscandoCarpeta;
     int32_t numero;
   } casos[] = {
-      {ENOENT, false, 53}, {ENOENT, true, 76}, {ENOTDIR, false, 76},  {EACCES, false, 70},
-      {EPERM, false, 70},  {EROFS, false, 70}, {EBUSY, false, 70},    {ETXTBSY, false, 70},
-      {EAGAIN, false, 70}, {EEXIST, false, 58}, {ENOSPC, false, 61},  {EDQUOT, false, 61},
-      {EFBIG, false, 61},  {EIO, false, 57},   {EMFILE, false, 67},   {ENFILE, false, 67},
-      {ENXIO, false, 68},  {ENODEV, false, 68}, {EXDEV, false, 74},   {EISDIR, false, 75},
-      {ENOTEMPTY, false, 75}, {ENAMETOOLONG, false, 75}, {ELOOP, false, 75},
-      {EINVAL, false, 75},
+      {ENOENT, false, 53},    {ENOENT, true, 76},        {ENOTDIR, false, 76}, {EACCES, false, 70},
+      {EPERM, false, 70},     {EROFS, false, 70},        {EBUSY, false, 70},   {ETXTBSY, false, 70},
+      {EAGAIN, false, 70},    {EEXIST, false, 58},       {ENOSPC, false, 61},  {EDQUOT, false, 61},
+      {EFBIG, false, 61},     {EIO, false, 57},          {EMFILE, false, 67},  {ENFILE, false, 67},
+      {ENXIO, false, 68},     {ENODEV, false, 68},       {EXDEV, false, 74},   {EISDIR, false, 75},
+      {ENOTEMPTY, false, 75}, {ENAMETOOLONG, false, 75}, {ELOOP, false, 75},   {EINVAL, false, 75},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.errno_valor);
@@ -54,8 +53,8 @@ TEST(Ficheros, RechazaConLosNumerosDelEntorno) {
     int32_t numero;
   } casos[] = {
       {"abrir lo que no existe", [&] { Archivo::Abrir(t("no.txt"), ModoArchivo::Input); }, 53},
-      {"abrir en carpeta que falta",
-       [&] { Archivo::Abrir(t("falta/no.txt"), ModoArchivo::Input); }, 76},
+      {"abrir en carpeta que falta", [&] { Archivo::Abrir(t("falta/no.txt"), ModoArchivo::Input); },
+       76},
       {"crear en carpeta que falta",
        [&] { Archivo::Abrir(t("falta/no.txt"), ModoArchivo::Output); }, 76},
       {"abrir una carpeta", [&] { Archivo::Abrir(t("llena"), ModoArchivo::Input); }, 75},
@@ -98,11 +97,8 @@ TEST(Ficheros, DaLosAtributos) {
     const char* nombre;
     int32_t atributos;
   } casos[] = {
-      {"normal.txt", vbNormal},
-      {"solo.txt", vbReadOnly},
-      {".oculto", vbHidden},
-      {"carpeta", vbDirectory},
-      {"CARPETA\\", vbDirectory},
+      {"normal.txt", vbNormal}, {"solo.txt", vbReadOnly},   {".oculto", vbHidden},
+      {"carpeta", vbDirectory}, {"CARPETA\\", vbDirectory},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -382,10 +378,10 @@ using plataforma::pruebas::CarpetaPrueba;
 class FalloProvocado {
  public:
   FalloProvocado(OperacionFichero operacion, int enesima, int error) {
-    anterior_ = EstablecerFallosFicheros([=, cuenta = 0](OperacionFichero op,
-                                                         const std::string&) mutable {
-      return op == operacion && ++cuenta == enesima ? error : 0;
-    });
+    anterior_ =
+        EstablecerFallosFicheros([=, cuenta = 0](OperacionFichero op, const std::string&) mutable {
+          return op == operacion && ++cuenta == enesima ? error : 0;
+        });
   }
   ~FalloProvocado() { EstablecerFallosFicheros(anterior_); }
 
@@ -409,7 +405,8 @@ TEST(Ficheros, FailedWriteOrRenameKeepsTheOldFile) {
     t.Crear("datos.bin", "contenido antiguo");
     {
       FalloProvocado fallo(c.operacion, 1, c.error);
-      EXPECT_EQ(c.numero, pruebas::NumeroDeError([&] { EscribirBytes(t("datos.bin"), std::string(100000, 'n')); }))
+      EXPECT_EQ(c.numero, pruebas::NumeroDeError(
+                              [&] { EscribirBytes(t("datos.bin"), std::string(100000, 'n')); }))
           << "the injected failure must reach the caller";
     }
     EXPECT_EQ("contenido antiguo", t.Leer("datos.bin"));

@@ -229,8 +229,8 @@ TEST(Ini, FailedReplaceLeavesTheFileAsItWas) {
   plataforma::pruebas::CarpetaPrueba t;
   const std::string texto = "[S]\r\nk=1\r\n";
   t.Crear("a.ini", texto);
-  auto anterior = plataforma::EstablecerFallosFicheros(
-      [](plataforma::OperacionFichero op, const std::string&) {
+  auto anterior =
+      plataforma::EstablecerFallosFicheros([](plataforma::OperacionFichero op, const std::string&) {
         return op == plataforma::OperacionFichero::Renombrado ? ENOSPC : 0;
       });
   EXPECT_EQ(0, plataforma::WritePrivateProfileString("S", std::string("k"), std::string("2"),

@@ -17,7 +17,7 @@ TEST(MsgBox, DefaultButtonFollowsButtonsValue) {
       {vbAbortRetryIgnore | vbDefaultButton2 | vbCritical, vbRetry},
       {vbRetryCancel | vbQuestion, vbRetry},
       {vbOKCancel | vbDefaultButton4, vbOK},  // no fourth button: the first
-      {10, vbOK},                              // undefined set: one OK button
+      {10, vbOK},                             // undefined set: one OK button
       {vbOKOnly | vbDefaultButton2, vbOK},
   };
   for (const auto& c : casos) {
@@ -29,7 +29,8 @@ TEST(MsgBox, DefaultButtonFollowsButtonsValue) {
 TEST(MsgBox, UndefinedButtonSetsShowOneOkButton) {
   EXPECT_EQ(std::vector<int32_t>{vbOK}, BotonesDe(10));
   EXPECT_EQ(std::vector<int32_t>{vbOK}, BotonesDe(6 | vbInformation));
-  EXPECT_EQ((std::vector<int32_t>{vbYes, vbNo, vbCancel}), BotonesDe(vbYesNoCancel | vbExclamation));
+  EXPECT_EQ((std::vector<int32_t>{vbYes, vbNo, vbCancel}),
+            BotonesDe(vbYesNoCancel | vbExclamation));
 }
 
 TEST(MsgBox, RecorderKeepsBoxesAndAnswersFromQueue) {

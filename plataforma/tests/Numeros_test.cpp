@@ -19,13 +19,32 @@ TEST(Numeros, ReadsWhatTheUserTypedAndNothingElse) {
     const char* x;  // nullptr: refused
   };
   const Caso casos[] = {
-      {"12,50", "12.50"},      {"12.50", "12.50"},       {"1.5", "1.5"},          {"1234.56", "1234.56"},
-      {"1.234,56", "1234.56"}, {"1.234.567", "1234567"}, {"-1.234", "-1.234"},    {" +7 ", "7"},
-      {",5", "0.5"},           {".5", "0.5"},            {"5,", "5"},             {"0", "0"},
-      {"1,2,3", nullptr},      {"12,,5", nullptr},       {",", nullptr},          {"abc", nullptr},
-      {"", nullptr},           {"-", nullptr},           {"1.23,4", nullptr},     {"1.2.3", nullptr},
-      {"1,234.5", nullptr},    {"12a", nullptr},         {"1 234", nullptr},      {"+-5", nullptr},
-      {"1.234.56", nullptr},   {".1.234", nullptr},
+      {"12,50", "12.50"},
+      {"12.50", "12.50"},
+      {"1.5", "1.5"},
+      {"1234.56", "1234.56"},
+      {"1.234,56", "1234.56"},
+      {"1.234.567", "1234567"},
+      {"-1.234", "-1.234"},
+      {" +7 ", "7"},
+      {",5", "0.5"},
+      {".5", "0.5"},
+      {"5,", "5"},
+      {"0", "0"},
+      {"1,2,3", nullptr},
+      {"12,,5", nullptr},
+      {",", nullptr},
+      {"abc", nullptr},
+      {"", nullptr},
+      {"-", nullptr},
+      {"1.23,4", nullptr},
+      {"1.2.3", nullptr},
+      {"1,234.5", nullptr},
+      {"12a", nullptr},
+      {"1 234", nullptr},
+      {"+-5", nullptr},
+      {"1.234.56", nullptr},
+      {".1.234", nullptr},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.texto);
@@ -55,8 +74,9 @@ TEST(Numeros, FollowsTheRegionalSeparators) {
 }
 
 TEST(Numeros, TheDecimalMarkOfAPartlyTypedText) {
-  const std::pair<const char*, const char*> casos[] = {
-      {"-1.234,56", ","}, {"12.5", "."}, {"1.234.567", ","}, {"+,5", ","}, {"", ","}, {"1,2.3", ","}};
+  const std::pair<const char*, const char*> casos[] = {{"-1.234,56", ","}, {"12.5", "."},
+                                                       {"1.234.567", ","}, {"+,5", ","},
+                                                       {"", ","},          {"1,2.3", ","}};
   for (const auto& [texto, marca] : casos) {
     SCOPED_TRACE(texto);
     EXPECT_EQ(marca, SeparadorDecimalDe(texto));
@@ -70,8 +90,9 @@ TEST(Numeros, SplitsAPartlyTypedText) {
     const char* entero;
     const char* decimal;
   };
-  const Caso casos[] = {{"-1.234,56", "-", "1234", "56"}, {"12.5", "", "12", "5"}, {"1.234.", "", "1234", ""},
-                        {"+,5", "+", "", "5"},            {"1,2,3", "", "1", "23"}, {"  ", "", "", ""}};
+  const Caso casos[] = {{"-1.234,56", "-", "1234", "56"}, {"12.5", "", "12", "5"},
+                        {"1.234.", "", "1234", ""},       {"+,5", "+", "", "5"},
+                        {"1,2,3", "", "1", "23"},         {"  ", "", "", ""}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.texto);
     const NumeroTecleado partes = TrocearNumeroTecleado(c.texto);
@@ -82,8 +103,10 @@ TEST(Numeros, SplitsAPartlyTypedText) {
 }
 
 TEST(Numeros, StoredForm) {
-  for (const char* si : {"0", "-12", "+3.5", "1234.56", ".5", "5."}) EXPECT_TRUE(EsNumeroAlmacenado(si)) << si;
-  for (const char* no : {"", ".", "-", "1.2.3", "1,5", " 5", "1e3", "1.2,3"}) EXPECT_FALSE(EsNumeroAlmacenado(no)) << no;
+  for (const char* si : {"0", "-12", "+3.5", "1234.56", ".5", "5."})
+    EXPECT_TRUE(EsNumeroAlmacenado(si)) << si;
+  for (const char* no : {"", ".", "-", "1.2.3", "1,5", " 5", "1e3", "1.2,3"})
+    EXPECT_FALSE(EsNumeroAlmacenado(no)) << no;
 }
 
 // Rounding an amount within half a unit of the ends of the range used to
@@ -120,7 +143,8 @@ TEST(Numeros, AmountArithmeticRoundsHalvesByItsRuleAndRaises6BeyondTheRange) {
                   MultiplicarImporte(Currency{c.importe}, c.multiplicador, c.divisor, c.mitad);
                 }));
     } else {
-      EXPECT_EQ(c.esperado, MultiplicarImporte(Currency{c.importe}, c.multiplicador, c.divisor, c.mitad).valor);
+      EXPECT_EQ(c.esperado,
+                MultiplicarImporte(Currency{c.importe}, c.multiplicador, c.divisor, c.mitad).valor);
     }
   }
   EXPECT_EQ(5, pruebas::NumeroDeError([] { MultiplicarImporte(Currency{1}, 1, 0, Mitad::AlPar); }));
@@ -131,18 +155,19 @@ TEST(Numeros, AmountArithmeticRoundsHalvesByItsRuleAndRaises6BeyondTheRange) {
     Mitad mitad;
     int64_t esperado;  // kDesborda: raises 6
   } redondeos[] = {
-      {-25000, 0, Mitad::HaciaArriba, -20000},  {-25001, 0, Mitad::HaciaArriba, -30000},
-      {-25000, 0, Mitad::AlejadaDelCero, -30000}, {-25000, 0, Mitad::AlPar, -20000},
-      {-35000, 0, Mitad::AlPar, -40000},        {5, 3, Mitad::HaciaArriba, 10},
-      {kMin, 2, Mitad::HaciaArriba, kMin + 8},  {kMax, 2, Mitad::HaciaArriba, kMax - 7},
-      {kMax, 4, Mitad::AlejadaDelCero, kMax},   {kMax, 0, Mitad::AlejadaDelCero, kDesborda},
+      {-25000, 0, Mitad::HaciaArriba, -20000},     {-25001, 0, Mitad::HaciaArriba, -30000},
+      {-25000, 0, Mitad::AlejadaDelCero, -30000},  {-25000, 0, Mitad::AlPar, -20000},
+      {-35000, 0, Mitad::AlPar, -40000},           {5, 3, Mitad::HaciaArriba, 10},
+      {kMin, 2, Mitad::HaciaArriba, kMin + 8},     {kMax, 2, Mitad::HaciaArriba, kMax - 7},
+      {kMax, 4, Mitad::AlejadaDelCero, kMax},      {kMax, 0, Mitad::AlejadaDelCero, kDesborda},
       {kMin, 0, Mitad::AlejadaDelCero, kDesborda}, {kMin, 0, Mitad::HaciaArriba, kDesborda},
       {kMax, 0, Mitad::AlPar, kDesborda},
   };
   for (const Redondeo& r : redondeos) {
     SCOPED_TRACE(std::to_string(r.importe) + " at " + std::to_string(r.decimales));
     if (r.esperado == kDesborda) {
-      EXPECT_EQ(6, pruebas::NumeroDeError([&] { RedondearImporte(Currency{r.importe}, r.decimales, r.mitad); }));
+      EXPECT_EQ(6, pruebas::NumeroDeError(
+                       [&] { RedondearImporte(Currency{r.importe}, r.decimales, r.mitad); }));
     } else {
       EXPECT_EQ(r.esperado, RedondearImporte(Currency{r.importe}, r.decimales, r.mitad).valor);
     }
@@ -156,8 +181,8 @@ TEST(Numeros, AmountsRoundHalvesAwayFromZero) {
     int64_t esperado;
   };
   const Caso casos[] = {
-      {26750, 2, 26800},    {-26750, 2, -26800}, {26650, 2, 26700}, {26749, 2, 26700},
-      {125000, 0, 130000},  {-5000, 0, -10000},  {4999, 0, 0},      {12345, 4, 12345},
+      {26750, 2, 26800},   {-26750, 2, -26800}, {26650, 2, 26700}, {26749, 2, 26700},
+      {125000, 0, 130000}, {-5000, 0, -10000},  {4999, 0, 0},      {12345, 4, 12345},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.valor);

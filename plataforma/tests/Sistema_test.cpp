@@ -129,13 +129,16 @@ TEST(Sistema, SabeSiUnProcesoExiste) {
 }  // namespace
 
 TEST(Sistema, DaLaCarpetaDelModuloOLaDelAjuste) {
-  std::string programa = plataforma::CarpetaModulo(reinterpret_cast<const void*>(&plataforma::NombreEquipo), nullptr);
+  std::string programa =
+      plataforma::CarpetaModulo(reinterpret_cast<const void*>(&plataforma::NombreEquipo), nullptr);
   char propio[4096] = {};
   ASSERT_GT(::readlink("/proc/self/exe", propio, sizeof(propio) - 1), 0);
   std::string carpeta = std::filesystem::path(propio).parent_path().string();
   // NombreEquipo lives in the platform library, built beside this program.
   EXPECT_EQ(plataforma::RutaSistema(carpeta), programa);
   ::setenv("QZ_CARPETA_PRUEBA_MODULO", "/tmp/qz/datos/", 1);
-  EXPECT_EQ("\\tmp\\qz\\datos", plataforma::CarpetaModulo(reinterpret_cast<const void*>(&plataforma::NombreEquipo), "QZ_CARPETA_PRUEBA_MODULO"));
+  EXPECT_EQ("\\tmp\\qz\\datos",
+            plataforma::CarpetaModulo(reinterpret_cast<const void*>(&plataforma::NombreEquipo),
+                                      "QZ_CARPETA_PRUEBA_MODULO"));
   ::unsetenv("QZ_CARPETA_PRUEBA_MODULO");
 }

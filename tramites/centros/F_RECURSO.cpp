@@ -14,6 +14,7 @@ constexpr int16_t kSolicitud = 4;
 }  // namespace
 
 F_RECURSO::F_RECURSO()
+    // clang-format off
     : FormularioCentro(
           TipoTramite::Recurso, std::make_shared<clsRecurso>(), {0, 1, 2, 3, 4},
           {0, 1, 2, 3, 4, 5, 6, 7},
@@ -40,6 +41,7 @@ F_RECURSO::F_RECURSO()
                {{"Style", 1}, {"Tag", "G90"}}},
               {"CommandButton", "cmd", 6, 3840, 2640, 1095, 405, nullptr, "Salir_"},
           }) {}
+// clang-format on
 
 std::shared_ptr<FormularioPaso> F_RECURSO::CrearPaso(int16_t p_intIndice) {
   auto recurso = std::dynamic_pointer_cast<clsRecurso>(Tramite());

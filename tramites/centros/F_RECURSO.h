@@ -13,7 +13,9 @@ class F_RECURSO : public FormularioCentro {
  public:
   F_RECURSO();
   // The appellant's party data (the show's hand-over of the contributor).
-  void PasarRecurrente(std::shared_ptr<plataforma::Collection> p_colDatos) { PasarContribuyente(std::move(p_colDatos)); }
+  void PasarRecurrente(std::shared_ptr<plataforma::Collection> p_colDatos) {
+    PasarContribuyente(std::move(p_colDatos));
+  }
 
  protected:
   std::shared_ptr<FormularioPaso> CrearPaso(int16_t p_intIndice) override;

@@ -12,8 +12,8 @@
 #include "tramites/interno/NIF.h"
 #include "tramites/interno/TituloAplicacion.h"
 #include "tramites/interno/VentanaFija.h"
-#include "tramites/marco/clsPantalla.h"
 #include "tramites/marco/B_Utilidades_Comun.h"
+#include "tramites/marco/clsPantalla.h"
 #include "tramites/nucleo/F_LISTA.h"
 #include "tramites/nucleo/VARGLOBAL.h"
 #include "tramites/nucleo/clsImpresionDocumento.h"
@@ -60,6 +60,7 @@ const TipoDocumento& Documento(TipoTramite p_enmTipo) {
 FormularioCentro::FormularioCentro(TipoTramite p_enmTipo,
                                    std::shared_ptr<clsTramitePublico> p_objTramite,
                                    const char* p_strCabecera)
+    // clang-format off
     : FormularioCentro(
           p_enmTipo, std::move(p_objTramite), {0, 1, 2, 3}, {0, 1, 2, 3, 4, 5, 6},
           {
@@ -82,8 +83,10 @@ FormularioCentro::FormularioCentro(TipoTramite p_enmTipo,
                {{"Style", 1}, {"Tag", "G90"}}},
               {"CommandButton", "cmd", 5, 3840, 2640, 1095, 405, nullptr, "Salir_"},
           }) {}
+// clang-format on
 
-FormularioCentro::FormularioCentro(TipoTramite p_enmTipo, std::shared_ptr<clsTramitePublico> p_objTramite,
+FormularioCentro::FormularioCentro(TipoTramite p_enmTipo,
+                                   std::shared_ptr<clsTramitePublico> p_objTramite,
                                    std::initializer_list<int16_t> p_colFilas,
                                    std::initializer_list<int16_t> p_colBotones,
                                    std::initializer_list<Pieza> p_colDiseno)
@@ -98,8 +101,10 @@ FormularioCentro::FormularioCentro(TipoTramite p_enmTipo, std::shared_ptr<clsTra
 
 void FormularioCentro::Disponer(std::initializer_list<Pieza> p_colDiseno) {
   const DescripcionTramite& t = Tipo();
+  // clang-format off
   interno::DisenarVentanaFija(*this, {5175, 3135, t.strCaptionCentro.c_str(), vbStartUpScreen},
                               p_colDiseno);
+  // clang-format on
   cmd(t.intBotonLista).Picture_(Picture::Dibujar(Dibujo::Listado, kPixelesBoton));
   cmd(t.intBotonImprimir).Picture_(Picture::Dibujar(Dibujo::Impresora, kPixelesBoton));
 }
@@ -136,8 +141,10 @@ void FormularioCentro::MostrarModal() { Show(vbModal); }
 
 void FormularioCentro::Form_Load() {
   plataforma::PasoConAviso(kCarga, [&] {
-    auto pantalla =
-        plataforma::Establecido(VARGLOBAL::objPantallas, kOrigen).colPantallas().Item(Variant(Name())).Objeto_<clsPantalla>();
+    auto pantalla = plataforma::Establecido(VARGLOBAL::objPantallas, kOrigen)
+                        .colPantallas()
+                        .Item(Variant(Name()))
+                        .Objeto_<clsPantalla>();
     plataforma::Establecido(pantalla, kOrigen).booInicializarPantalla(*this, strIdioma_, false);
   });
   // Only the first step, the list and the exit until a step is accepted.
@@ -148,7 +155,8 @@ void FormularioCentro::Form_Load() {
 
 void FormularioCentro::Form_KeyPress(int16_t& KeyAscii) {
   if (KeyAscii != vbKeyReturn) return;
-  plataforma::Ejecutar("FormularioCentro", "Form_KeyPress", [&] { B_Utilidades_Comun::EnviarTecla_Tab(KeyAscii); });
+  plataforma::Ejecutar("FormularioCentro", "Form_KeyPress",
+                       [&] { B_Utilidades_Comun::EnviarTecla_Tab(KeyAscii); });
 }
 
 void FormularioCentro::Pulsar(int16_t p_intIndice) {
@@ -200,7 +208,8 @@ void FormularioCentro::PasoAceptado(int16_t p_intIndice) {
   if (p_intIndice == 1) Habilitar(2, t.intBotonImprimir, kBotones);
 }
 
-void FormularioCentro::Habilitar(int16_t p_intPrimero, int16_t p_intUltimo, const char* p_strTitulo) {
+void FormularioCentro::Habilitar(int16_t p_intPrimero, int16_t p_intUltimo,
+                                 const char* p_strTitulo) {
   for (int16_t i = p_intPrimero; i <= p_intUltimo; ++i) {
     plataforma::PasoConAviso(p_strTitulo, [&] { cmd(i).Enabled(true); });
   }
@@ -237,8 +246,8 @@ std::string FormularioCentro::CargarTexto(bool p_booAlegacion) {
   plataforma::PasoConAviso(kTextos, [&] {
     auto registro = memoria.Item(Variant(t.strEntidad)).Objeto_<Collection>();
     plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen)
-        .LeerCampo(t.strEntidad, p_booAlegacion ? t.strCampoAlegaciones : t.strCampoDocumentacion, texto,
-                   plataforma::Establecido(registro, kOrigen));
+        .LeerCampo(t.strEntidad, p_booAlegacion ? t.strCampoAlegaciones : t.strCampoDocumentacion,
+                   texto, plataforma::Establecido(registro, kOrigen));
   });
   return texto;
 }
@@ -250,9 +259,11 @@ bool FormularioCentro::booGuardarTexto(const std::string& p_strTexto, bool p_boo
     auto registro = std::make_shared<Collection>();
     Procedimiento().booNuevo(*registro);
     Collection memoria;
-    memoria.Add(Variant(std::static_pointer_cast<plataforma::Objeto>(registro)), Variant(t.strEntidad));
+    memoria.Add(Variant(std::static_pointer_cast<plataforma::Objeto>(registro)),
+                Variant(t.strEntidad));
     plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen)
-        .EscribirCampo(t.strEntidad, p_booAlegacion ? t.strCampoAlegaciones : t.strCampoDocumentacion,
+        .EscribirCampo(t.strEntidad,
+                       p_booAlegacion ? t.strCampoAlegaciones : t.strCampoDocumentacion,
                        Variant(p_strTexto), *registro);
     const std::string& acceso = p_booAlegacion ? t.strAccesoAlegacion : t.strAccesoDocumentacion;
     guardado = Procedimiento().booMemABas(memoria, strIdioma_, acceso, booAlta_, false);
@@ -269,7 +280,8 @@ void FormularioCentro::Imprimir() {
   if (!cargado) {
     // Nothing to print: the user learns why instead of seeing nothing.
     plataforma::PasoConAviso(kBotones, [&] {
-      plataforma::MsgBox(plataforma::Establecido(VARGLOBAL::objTextos, kOrigen).strLiteral("CLS", kSinDatos, strIdioma_),
+      plataforma::MsgBox(plataforma::Establecido(VARGLOBAL::objTextos, kOrigen)
+                             .strLiteral("CLS", kSinDatos, strIdioma_),
                          plataforma::vbInformation, t.strTitulo(strIdioma_));
     });
     return;
@@ -278,7 +290,8 @@ void FormularioCentro::Imprimir() {
   bool valido = false;
   plataforma::PasoConAviso(kBotones, [&] {
     auto registro = memoria.Item(Variant(t.strEntidad)).Objeto_<Collection>();
-    valido = Procedimiento().booValidar(plataforma::Establecido(registro, kOrigen), strIdioma_, nullptr, "");
+    valido = Procedimiento().booValidar(plataforma::Establecido(registro, kOrigen), strIdioma_,
+                                        nullptr, "");
   });
   if (!valido) return;
   plataforma::PasoConAviso(kBotones, [] { DoEvents(); });
@@ -288,7 +301,8 @@ void FormularioCentro::Imprimir() {
     clsImpresionDocumento documento(Documento(t.enmTipo), strIdioma_, Caption());
     // The job, and so a PDF file, is named after the procedure: its kind
     // and its number.
-    interno::TituloAplicacion titulo(t.strTitulo(strIdioma_) + " " + std::to_string(Procedimiento().lngSecuencia));
+    interno::TituloAplicacion titulo(t.strTitulo(strIdioma_) + " " +
+                                     std::to_string(Procedimiento().lngSecuencia));
     documento.ImprimirDocumento(memoria, nif, nombre);
   });
   plataforma::PasoConAviso(kBotones, [] { Screen::MousePointer(vbDefault); });
@@ -300,8 +314,8 @@ void FormularioCentro::MostrarLista() {
   plataforma::PasoConAviso(kLista, [&] {
     lista = std::make_shared<F_LISTA>();
     lista->strIdioma = strIdioma_;
-    plataforma::AsignarMiembro(Variant(std::static_pointer_cast<plataforma::Objeto>(lista)), t.strBanderaLista,
-                               Variant(true));
+    plataforma::AsignarMiembro(Variant(std::static_pointer_cast<plataforma::Objeto>(lista)),
+                               t.strBanderaLista, Variant(true));
     lista->strNif = strNifLista();
   });
   if (!lista) return;
@@ -332,7 +346,8 @@ std::string FormularioCentro::strNifLista() {
   if (booAlta_) return "";
   Collection memoria;
   std::string nif, nombre;
-  if (Procedimiento().booBasAMem(memoria)) Procedimiento().RecuperarDatosIdentificativos(memoria, nif, nombre);
+  if (Procedimiento().booBasAMem(memoria))
+    Procedimiento().RecuperarDatosIdentificativos(memoria, nif, nombre);
   return nif;
 }
 

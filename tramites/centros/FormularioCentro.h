@@ -51,7 +51,8 @@ class FormularioCentro : public plataforma::formas::Form, public iCentroTramite 
   plataforma::formas::Matriz<plataforma::formas::CommandButton> cmd;
 
   plataforma::Variant Invocar(std::string_view miembro, plataforma::Invocacion tipo,
-                              plataforma::Argumentos& args, const plataforma::Variant& valor) override;
+                              plataforma::Argumentos& args,
+                              const plataforma::Variant& valor) override;
 
  protected:
   // p_colFilas are the step rows, p_colBotones the steps' buttons followed
@@ -98,8 +99,10 @@ class FormularioCentro : public plataforma::formas::Form, public iCentroTramite 
   std::string strModelo_;
   bool booAlta_ = true;
   std::shared_ptr<clsTramitePublico> objTramite_;
-  std::shared_ptr<plataforma::Collection> colRecurrente_ = std::make_shared<plataforma::Collection>();
-  std::shared_ptr<plataforma::Collection> colRepresentante_ = std::make_shared<plataforma::Collection>();
+  std::shared_ptr<plataforma::Collection> colRecurrente_ =
+      std::make_shared<plataforma::Collection>();
+  std::shared_ptr<plataforma::Collection> colRepresentante_ =
+      std::make_shared<plataforma::Collection>();
 };
 
 }  // namespace QZTramites

@@ -40,7 +40,8 @@ int32_t DigitosEnteros(const std::string& texto) {
 
 }  // namespace
 
-ctlTextBox::ctlTextBox(MatrizBase& matriz, int16_t indice) : UserControl(matriz, indice, "ctlTextBox") {
+ctlTextBox::ctlTextBox(MatrizBase& matriz, int16_t indice)
+    : UserControl(matriz, indice, "ctlTextBox") {
   txt->BorderStyle(0);
   txt->MultiLine(true);
   txt->BackColor(kBlanco);
@@ -88,7 +89,8 @@ void ctlTextBox::strCodigo(const std::string& v) {
 }
 
 int32_t ctlTextBox::lngCodigo() const {
-  return Atrapar(kClase, "Get_lngCodigo", int32_t{0}, [&] { return CLng(Variant(Val(strCodigo_))); });
+  return Atrapar(kClase, "Get_lngCodigo", int32_t{0},
+                 [&] { return CLng(Variant(Val(strCodigo_))); });
 }
 
 std::string ctlTextBox::Text() const {
@@ -232,7 +234,8 @@ void ctlTextBox::RecortarNumero() {
   if (Len(decimal) <= lngDecimales_) return;
   decimal = plataforma::Left(decimal, lngDecimales_);
   if (entero.empty()) entero = "0";
-  txt->Text(signo + entero + (decimal.empty() ? "" : plataforma::Regional().separadorDecimal + decimal));
+  txt->Text(signo + entero +
+            (decimal.empty() ? "" : plataforma::Regional().separadorDecimal + decimal));
 }
 
 namespace {
@@ -241,52 +244,77 @@ using plataforma::TablaMiembros;
 
 template <class Get, class Let>
 void Prop(TablaMiembros<ctlTextBox>& t, const char* nombre, Get get, Let let) {
-  t.Propiedad(nombre, [get](ctlTextBox& c, Argumentos&) { return Variant(get(c)); },
-              [let](ctlTextBox& c, Argumentos&, const Variant& v) { let(c, v); });
+  t.Propiedad(
+      nombre, [get](ctlTextBox& c, Argumentos&) { return Variant(get(c)); },
+      [let](ctlTextBox& c, Argumentos&, const Variant& v) { let(c, v); });
 }
 
 const TablaMiembros<ctlTextBox>& Miembros() {
   static const TablaMiembros<ctlTextBox> tabla = [] {
     TablaMiembros<ctlTextBox> t;
     using C = ctlTextBox;
-    Prop(t, "strValorGotFocus", [](C& c) { return c.strValorGotFocus(); },
-         [](C& c, const Variant& v) { c.strValorGotFocus(CStr(v)); });
-    Prop(t, "lngNumeroMaximoDigitos", [](C& c) { return c.lngNumeroMaximoDigitos(); },
-         [](C& c, const Variant& v) { c.lngNumeroMaximoDigitos(CLng(v)); });
-    Prop(t, "lngDecimales", [](C& c) { return c.lngDecimales(); },
-         [](C& c, const Variant& v) { c.lngDecimales(CLng(v)); });
-    Prop(t, "booCualquierCaracter", [](C& c) { return c.booCualquierCaracter(); },
-         [](C& c, const Variant& v) { c.booCualquierCaracter(CBool(v)); });
-    Prop(t, "booAlfabeticos", [](C& c) { return c.booAlfabeticos(); },
-         [](C& c, const Variant& v) { c.booAlfabeticos(CBool(v)); });
-    Prop(t, "booDigitos", [](C& c) { return c.booDigitos(); },
-         [](C& c, const Variant& v) { c.booDigitos(CBool(v)); });
-    Prop(t, "booEspacios", [](C& c) { return c.booEspacios(); },
-         [](C& c, const Variant& v) { c.booEspacios(CBool(v)); });
-    Prop(t, "strOtrosCaracteres", [](C& c) { return c.strOtrosCaracteres(); },
-         [](C& c, const Variant& v) { c.strOtrosCaracteres(CStr(v)); });
-    Prop(t, "strProhibidos", [](C& c) { return c.strProhibidos(); },
-         [](C& c, const Variant& v) { c.strProhibidos(CStr(v)); });
-    Prop(t, "booTabStop", [](C& c) { return c.booTabStop(); },
-         [](C& c, const Variant& v) { c.booTabStop(CBool(v)); });
-    t.Propiedad("strCaracteresAceptados", [](C& c, Argumentos&) { return Variant(c.strCaracteresAceptados()); });
+    Prop(
+        t, "strValorGotFocus", [](C& c) { return c.strValorGotFocus(); },
+        [](C& c, const Variant& v) { c.strValorGotFocus(CStr(v)); });
+    Prop(
+        t, "lngNumeroMaximoDigitos", [](C& c) { return c.lngNumeroMaximoDigitos(); },
+        [](C& c, const Variant& v) { c.lngNumeroMaximoDigitos(CLng(v)); });
+    Prop(
+        t, "lngDecimales", [](C& c) { return c.lngDecimales(); },
+        [](C& c, const Variant& v) { c.lngDecimales(CLng(v)); });
+    Prop(
+        t, "booCualquierCaracter", [](C& c) { return c.booCualquierCaracter(); },
+        [](C& c, const Variant& v) { c.booCualquierCaracter(CBool(v)); });
+    Prop(
+        t, "booAlfabeticos", [](C& c) { return c.booAlfabeticos(); },
+        [](C& c, const Variant& v) { c.booAlfabeticos(CBool(v)); });
+    Prop(
+        t, "booDigitos", [](C& c) { return c.booDigitos(); },
+        [](C& c, const Variant& v) { c.booDigitos(CBool(v)); });
+    Prop(
+        t, "booEspacios", [](C& c) { return c.booEspacios(); },
+        [](C& c, const Variant& v) { c.booEspacios(CBool(v)); });
+    Prop(
+        t, "strOtrosCaracteres", [](C& c) { return c.strOtrosCaracteres(); },
+        [](C& c, const Variant& v) { c.strOtrosCaracteres(CStr(v)); });
+    Prop(
+        t, "strProhibidos", [](C& c) { return c.strProhibidos(); },
+        [](C& c, const Variant& v) { c.strProhibidos(CStr(v)); });
+    Prop(
+        t, "booTabStop", [](C& c) { return c.booTabStop(); },
+        [](C& c, const Variant& v) { c.booTabStop(CBool(v)); });
+    t.Propiedad("strCaracteresAceptados",
+                [](C& c, Argumentos&) { return Variant(c.strCaracteresAceptados()); });
     t.Metodo("Enfocar", [](C& c, Argumentos&) {
       c.Enfocar();
       return Variant();
     });
-    Prop(t, "strCodigo", [](C& c) { return c.strCodigo(); }, [](C& c, const Variant& v) { c.strCodigo(CStr(v)); });
+    Prop(
+        t, "strCodigo", [](C& c) { return c.strCodigo(); },
+        [](C& c, const Variant& v) { c.strCodigo(CStr(v)); });
     t.Propiedad("lngCodigo", [](C& c, Argumentos&) { return Variant(c.lngCodigo()); });
-    Prop(t, "Text", [](C& c) { return c.Text(); }, [](C& c, const Variant& v) { c.Text(CStr(v)); });
-    t.Propiedad("lngMaxLength", nullptr, [](C& c, Argumentos&, const Variant& v) { c.lngMaxLength(CLng(v)); });
-    t.Propiedad("strToolTipText", nullptr, [](C& c, Argumentos&, const Variant& v) { c.strToolTipText(CStr(v)); });
-    t.Propiedad("intAlineacion", nullptr, [](C& c, Argumentos&, const Variant& v) { c.intAlineacion(CInt(v)); });
-    Prop(t, "Enabled", [](C& c) { return c.Enabled(); }, [](C& c, const Variant& v) { c.Enabled(CBool(v)); });
-    Prop(t, "lngBackColor", [](C& c) { return c.lngBackColor(); },
-         [](C& c, const Variant& v) { c.lngBackColor(CLng(v)); });
-    t.Propiedad("booSigno", nullptr, [](C& c, Argumentos&, const Variant& v) { c.booSigno(CBool(v)); });
-    t.Propiedad("strFormato", nullptr, [](C& c, Argumentos&, const Variant& v) { c.strFormato(CStr(v)); });
-    t.Propiedad("booMayusculas", nullptr, [](C& c, Argumentos&, const Variant& v) { c.booMayusculas(CBool(v)); });
-    t.Propiedad("booExcedeDigitos", [](C& c, Argumentos&) { return Variant(c.booExcedeDigitos()); });
+    Prop(
+        t, "Text", [](C& c) { return c.Text(); }, [](C& c, const Variant& v) { c.Text(CStr(v)); });
+    t.Propiedad("lngMaxLength", nullptr,
+                [](C& c, Argumentos&, const Variant& v) { c.lngMaxLength(CLng(v)); });
+    t.Propiedad("strToolTipText", nullptr,
+                [](C& c, Argumentos&, const Variant& v) { c.strToolTipText(CStr(v)); });
+    t.Propiedad("intAlineacion", nullptr,
+                [](C& c, Argumentos&, const Variant& v) { c.intAlineacion(CInt(v)); });
+    Prop(
+        t, "Enabled", [](C& c) { return c.Enabled(); },
+        [](C& c, const Variant& v) { c.Enabled(CBool(v)); });
+    Prop(
+        t, "lngBackColor", [](C& c) { return c.lngBackColor(); },
+        [](C& c, const Variant& v) { c.lngBackColor(CLng(v)); });
+    t.Propiedad("booSigno", nullptr,
+                [](C& c, Argumentos&, const Variant& v) { c.booSigno(CBool(v)); });
+    t.Propiedad("strFormato", nullptr,
+                [](C& c, Argumentos&, const Variant& v) { c.strFormato(CStr(v)); });
+    t.Propiedad("booMayusculas", nullptr,
+                [](C& c, Argumentos&, const Variant& v) { c.booMayusculas(CBool(v)); });
+    t.Propiedad("booExcedeDigitos",
+                [](C& c, Argumentos&) { return Variant(c.booExcedeDigitos()); });
     return t;
   }();
   return tabla;
@@ -294,7 +322,8 @@ const TablaMiembros<ctlTextBox>& Miembros() {
 
 }  // namespace
 
-Variant ctlTextBox::Invocar(std::string_view miembro, Invocacion tipo, Argumentos& args, const Variant& valor) {
+Variant ctlTextBox::Invocar(std::string_view miembro, Invocacion tipo, Argumentos& args,
+                            const Variant& valor) {
   Variant r;
   if (Miembros().Invocar(*this, miembro, tipo, args, valor, r)) return r;
   return UserControl::Invocar(miembro, tipo, args, valor);

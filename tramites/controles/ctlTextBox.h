@@ -77,7 +77,8 @@ class ctlTextBox : public plataforma::formas::UserControl, public iCajaCampo {
   plataforma::formas::TextBox& CajaTexto() override { return *txt; }
 
   plataforma::Variant Invocar(std::string_view miembro, plataforma::Invocacion tipo,
-                              plataforma::Argumentos& args, const plataforma::Variant& valor) override;
+                              plataforma::Argumentos& args,
+                              const plataforma::Variant& valor) override;
 
   plataforma::formas::Unico<plataforma::formas::TextBox> txt{Superficie(), "txt"};
 

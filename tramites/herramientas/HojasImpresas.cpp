@@ -19,12 +19,12 @@ constexpr int kAltoArea = 16272;
 constexpr int kIzquierda = 400;
 constexpr int kAnchoUtil = kAnchoArea - 2 * kIzquierda;
 constexpr int kHueco = 100;
-constexpr int kAltoCelda = 540;     // label above, value box below
-constexpr int kArribaValor = 250;   // the value box inside the cell
-constexpr int kTamanoValor = 9;     // points; the engine's box is 28 twips a point high
-constexpr int kAltoBanda = 260;     // section heading band
-constexpr int kAltoLinea = 240;     // one line of a row block
-constexpr int kAnchoLinea = 10000;  // 100 characters of Courier New 8 point
+constexpr int kAltoCelda = 540;            // label above, value box below
+constexpr int kArribaValor = 250;          // the value box inside the cell
+constexpr int kTamanoValor = 9;            // points; the engine's box is 28 twips a point high
+constexpr int kAltoBanda = 260;            // section heading band
+constexpr int kAltoLinea = 240;            // one line of a row block
+constexpr int kAnchoLinea = 10000;         // 100 characters of Courier New 8 point
 constexpr double kPuntosPorPulgada = 144;  // of the page images
 
 constexpr int32_t Rgb(int rojo, int verde, int azul) { return rojo | verde << 8 | azul << 16; }
@@ -61,21 +61,26 @@ struct Disposicion {
 };
 
 std::vector<Fila> Persona(int base) {
-  return {{{base, 2000, "NIF", "IFZ"}, {base + 1, 8440, "Apellidos y nombre", "Abizenak eta izena"}},
-          {{base + 2, 5140, "Domicilio fiscal", "Zerga egoitza"},
-           {base + 3, 900, "Nº", "Zk."},
-           {base + 4, 900, "Esc.", "Esk."},
-           {base + 5, 900, "Piso", "Solairua"},
-           {base + 6, 900, "Pta.", "Atea"},
-           {base + 7, 1300, "C.P.", "P.K."}},
-          {{base + 8, 4000, "Municipio", "Udalerria"},
-           {base + 9, 3500, "Provincia", "Probintzia"},
-           {base + 10, 2840, "Teléfono", "Telefonoa"}},
-          {{base + 11, kAnchoUtil, "Correo electrónico", "Posta elektronikoa"}}};
+  return {
+      {{base, 2000, "NIF", "IFZ"}, {base + 1, 8440, "Apellidos y nombre", "Abizenak eta izena"}},
+      {{base + 2, 5140, "Domicilio fiscal", "Zerga egoitza"},
+       {base + 3, 900, "Nº", "Zk."},
+       {base + 4, 900, "Esc.", "Esk."},
+       {base + 5, 900, "Piso", "Solairua"},
+       {base + 6, 900, "Pta.", "Atea"},
+       {base + 7, 1300, "C.P.", "P.K."}},
+      {{base + 8, 4000, "Municipio", "Udalerria"},
+       {base + 9, 3500, "Provincia", "Probintzia"},
+       {base + 10, 2840, "Teléfono", "Telefonoa"}},
+      {{base + 11, kAnchoUtil, "Correo electrónico", "Posta elektronikoa"}}};
 }
 
-Pieza Seccion(const char* cas, const char* eus, std::vector<Fila> filas) { return {cas, eus, std::move(filas), 0, 0}; }
-Pieza Bloque(const char* cas, const char* eus, int clave, int lineas) { return {cas, eus, {}, clave, lineas}; }
+Pieza Seccion(const char* cas, const char* eus, std::vector<Fila> filas) {
+  return {cas, eus, std::move(filas), 0, 0};
+}
+Pieza Bloque(const char* cas, const char* eus, int clave, int lineas) {
+  return {cas, eus, {}, clave, lineas};
+}
 
 Pieza Firma(int clave) {
   return Seccion("Firma", "Sinadura",
@@ -98,9 +103,11 @@ std::vector<Fila> DatosRectificacion() {
 }
 
 std::vector<Pieza> Escrito(std::vector<Fila> datos, int alegacion, int documentacion, int firma) {
-  return {Seccion("Contribuyente", "Zergaduna", Persona(1)), Seccion("Representante", "Ordezkaria", Persona(13)),
+  return {Seccion("Contribuyente", "Zergaduna", Persona(1)),
+          Seccion("Representante", "Ordezkaria", Persona(13)),
           Seccion("Datos del acto", "Egintzaren datuak", std::move(datos)),
-          Bloque("Alegaciones", "Alegazioak", alegacion, 17), Bloque("Documentación", "Agiria", documentacion, 6),
+          Bloque("Alegaciones", "Alegazioak", alegacion, 17),
+          Bloque("Documentación", "Agiria", documentacion, 6),
           Firma(firma)};
 }
 
@@ -111,16 +118,18 @@ std::vector<Pieza> RecursoHoja1() {
                         {27, 900, "D.C.", "K.D."},
                         {28, 3000, "Número de cuenta", "Kontu zenbakia"}});
   Fila actos;
-  const char* nombres[7][2] = {{"Liquidación", "Likidazioa"},     {"Prov. de apremio", "Premiamendua"},
-                               {"Embargos", "Enbargoak"},         {"Valoración", "Balorazioa"},
-                               {"Compensación", "Konpentsazioa"}, {"Sanción", "Zehapena"},
-                               {"Otros", "Beste batzuk"}};
+  const char* nombres[7][2] = {
+      {"Liquidación", "Likidazioa"},     {"Prov. de apremio", "Premiamendua"},
+      {"Embargos", "Enbargoak"},         {"Valoración", "Balorazioa"},
+      {"Compensación", "Konpentsazioa"}, {"Sanción", "Zehapena"},
+      {"Otros", "Beste batzuk"}};
   for (int i = 0; i < 7; ++i) actos.push_back({29 + i, 1420, nombres[i][0], nombres[i][1], 'C'});
   return {Seccion("Recurrente", "Errekurtsogilea", recurrente),
           Seccion("Representante", "Ordezkaria", Persona(13)),
           Seccion("Acto recurrido", "Errekurritutako egintza", {actos}),
           Seccion("Datos del acto", "Egintzaren datuak",
-                  {{{36, 6440, "Órgano", "Organoa"}, {37, 4000, "Nº de liquidación/expediente", "Likidazio/espediente zk."}},
+                  {{{36, 6440, "Órgano", "Organoa"},
+                    {37, 4000, "Nº de liquidación/expediente", "Likidazio/espediente zk."}},
                    {{38, 4940, "Concepto impositivo", "Zerga kontzeptua"},
                     {39, 1200, "Ejercicio", "Ekitaldia", 'C'},
                     {40, 2200, "Período", "Aldia"},
@@ -131,26 +140,29 @@ std::vector<Pieza> RecursoHoja1() {
 }
 
 std::vector<Pieza> RecursoHoja2() {
-  return {Seccion("Recurrente", "Errekurtsogilea",
-                  {{{1, 2000, "NIF", "IFZ"}, {2, 8440, "Apellidos y nombre", "Abizenak eta izena"}}}),
-          Seccion("Garantía", "Bermea",
-                  {{{42, 1500, "Depósito", "Gordailua", 'C'},
-                    {43, 1500, "Aval", "Abala", 'C'},
-                    {44, 2200, "Fianza personal", "Fidantza pertsonala", 'C'},
-                    {45, 1800, "Seguro de caución", "Kauzio asegurua", 'C'},
-                    {46, 3140, "Importe garantizado", "Bermatutako zenbatekoa", 'D'}}}),
-          Bloque("Documentación", "Agiria", 111, 16),
-          Seccion("Hojas adicionales", "Orri gehigarriak",
-                  {{{112, 3500, "Hojas de documentación", "Agiriaren orriak", 'C'},
-                    {113, 3500, "Total de hojas", "Orriak guztira", 'C'}}}),
-          Firma(47)};
+  return {
+      Seccion("Recurrente", "Errekurtsogilea",
+              {{{1, 2000, "NIF", "IFZ"}, {2, 8440, "Apellidos y nombre", "Abizenak eta izena"}}}),
+      Seccion("Garantía", "Bermea",
+              {{{42, 1500, "Depósito", "Gordailua", 'C'},
+                {43, 1500, "Aval", "Abala", 'C'},
+                {44, 2200, "Fianza personal", "Fidantza pertsonala", 'C'},
+                {45, 1800, "Seguro de caución", "Kauzio asegurua", 'C'},
+                {46, 3140, "Importe garantizado", "Bermatutako zenbatekoa", 'D'}}}),
+      Bloque("Documentación", "Agiria", 111, 16),
+      Seccion("Hojas adicionales", "Orri gehigarriak",
+              {{{112, 3500, "Hojas de documentación", "Agiriaren orriak", 'C'},
+                {113, 3500, "Total de hojas", "Orriak guztira", 'C'}}}),
+      Firma(47)};
 }
 
 std::vector<Disposicion> Disposiciones() {
   return {
-      {"1", "REQ_C.PNG", false, "CONTESTACIÓN A REQUERIMIENTO", "", Escrito(DatosRequerimiento(), 58, 59, 30)},
+      {"1", "REQ_C.PNG", false, "CONTESTACIÓN A REQUERIMIENTO", "",
+       Escrito(DatosRequerimiento(), 58, 59, 30)},
       {"11", "REQ_E.PNG", true, "AGINDEI ERANTZUNA", "", Escrito(DatosRequerimiento(), 58, 59, 30)},
-      {"2", "RECT_C.PNG", false, "ESCRITO DE RECTIFICACIÓN", "", Escrito(DatosRectificacion(), 26, 27, 32)},
+      {"2", "RECT_C.PNG", false, "ESCRITO DE RECTIFICACIÓN", "",
+       Escrito(DatosRectificacion(), 26, 27, 32)},
       {"12", "RECT_E.PNG", true, "ZUZENTZE IDAZKIA", "", Escrito(DatosRectificacion(), 26, 27, 32)},
       {"3", "RECU1_C.PNG", false, "RECURSO DE REPOSICIÓN", "Hoja 1 de 2", RecursoHoja1()},
       {"13", "RECU1_E.PNG", true, "BERRAZTERTZEKO ERREKURTSOA", "1. orria (2tik)", RecursoHoja1()},
@@ -192,7 +204,8 @@ void Recorrer(const Disposicion& d, Visitante& v) {
     }
     y += 100;
   }
-  if (y > kAltoArea) throw std::runtime_error(std::string("La hoja ") + d.hoja + " no cabe en la página");
+  if (y > kAltoArea)
+    throw std::runtime_error(std::string("La hoja ") + d.hoja + " no cabe en la página");
 }
 
 struct Escritor : Visitante {
@@ -205,13 +218,15 @@ struct Escritor : Visitante {
   void Banda(const char*, int) override {}
   void CeldaEn(const Celda& c, const char*, int x, int y) override {
     if (c.clave == 0) return;
-    texto += "CAMPO " + std::string(hoja) + " K_" + std::to_string(c.clave) + " " + std::to_string(x + 60) + " " +
-             std::to_string(y + kArribaValor) + " " + std::to_string(c.ancho - 120) + " " +
-             std::to_string(kTamanoValor) + " " + c.alineacion + "\n";
+    texto += "CAMPO " + std::string(hoja) + " K_" + std::to_string(c.clave) + " " +
+             std::to_string(x + 60) + " " + std::to_string(y + kArribaValor) + " " +
+             std::to_string(c.ancho - 120) + " " + std::to_string(kTamanoValor) + " " +
+             c.alineacion + "\n";
   }
   void BloqueEn(int clave, int lineas, int y) override {
-    texto += "FILAS " + std::string(hoja) + " K_" + std::to_string(clave) + " " + std::to_string(kIzquierda + 100) +
-             " " + std::to_string(y) + " " + std::to_string(kAltoLinea) + " " + std::to_string(kAnchoLinea) + " " +
+    texto += "FILAS " + std::string(hoja) + " K_" + std::to_string(clave) + " " +
+             std::to_string(kIzquierda + 100) + " " + std::to_string(y) + " " +
+             std::to_string(kAltoLinea) + " " + std::to_string(kAnchoLinea) + " " +
              std::to_string(lineas) + "\n";
   }
 };
@@ -311,7 +326,8 @@ void GenerarHojas(const std::string& carpeta) {
   const std::filesystem::path raiz(carpeta);
   std::filesystem::create_directories(raiz / "_PRN");
   std::filesystem::create_directories(raiz / "_WMF");
-  plataforma::EscribirBytes((raiz / "_PRN" / "DEF_IMP_WJ.TXT").string(), plataforma::AWindows1252(TextoDefiniciones()));
+  plataforma::EscribirBytes((raiz / "_PRN" / "DEF_IMP_WJ.TXT").string(),
+                            plataforma::AWindows1252(TextoDefiniciones()));
   DibujarHojas(Disposiciones(), raiz / "_WMF");
   DibujarBorrador((raiz / "_WMF" / "BOR.BMP").string());
 }

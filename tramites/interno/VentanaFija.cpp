@@ -6,6 +6,7 @@ namespace QZTramites::interno {
 
 void DisenarVentanaFija(plataforma::formas::Form& p_frmVentana, const VentanaFija& p_objVentana,
                         std::initializer_list<plataforma::formas::Pieza> p_colPiezas) {
+  // clang-format off
   plataforma::formas::Disenar(p_frmVentana,
                               {0,
                                0,
@@ -19,6 +20,7 @@ void DisenarVentanaFija(plataforma::formas::Form& p_frmVentana, const VentanaFij
                                 {"StartUpPosition", p_objVentana.intPosicion},
                                 {"KeyPreview", p_objVentana.booTeclas}}},
                               p_colPiezas);
+  // clang-format on
 }
 
 }  // namespace QZTramites::interno

@@ -1,6 +1,5 @@
 #include "tramites/marco/B_Utilidades_Comun.h"
 
-
 #include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/ErrorVB.h"
@@ -20,10 +19,13 @@ constexpr const char* kModulo = "B_Utilidades_Comun";
 constexpr uint32_t kBuffer = 1024;
 
 std::string CarpetaActual() {
-  return plataforma::Atrapar(kModulo, "CarpetaActual", std::string(), [] { return plataforma::CurDir(); });
+  return plataforma::Atrapar(kModulo, "CarpetaActual", std::string(),
+                             [] { return plataforma::CurDir(); });
 }
 
-bool TieneSalto(const std::string& texto) { return texto.find_first_of("\r\n") != std::string::npos; }
+bool TieneSalto(const std::string& texto) {
+  return texto.find_first_of("\r\n") != std::string::npos;
+}
 
 }  // namespace
 
@@ -56,30 +58,37 @@ std::string strCortarBuffer(const std::string& p_strBuffer, int32_t p_lngLongitu
 std::string strLeerIni(const std::string& p_strCarpeta, const std::string& p_strFichero,
                        const std::string& p_strSeccion, const std::string& p_strClave,
                        const std::string& p_strDefecto) {
-  return plataforma::Atrapar(kModulo, "strLeerIni", std::string(), [&] {
-    std::string ruta = strRutaIni(p_strCarpeta, p_strFichero);
-    std::string buffer;
-    uint32_t leidos = plataforma::GetPrivateProfileString(p_strSeccion, p_strClave, p_strDefecto, buffer,
-                                                          kBuffer, ruta);
-    return strCortarBuffer(buffer, static_cast<int32_t>(leidos));
-  }, [] { plataforma::MostrarDescripcionEnCurso("Leer INI"); });
+  return plataforma::Atrapar(
+      kModulo, "strLeerIni", std::string(),
+      [&] {
+        std::string ruta = strRutaIni(p_strCarpeta, p_strFichero);
+        std::string buffer;
+        uint32_t leidos = plataforma::GetPrivateProfileString(p_strSeccion, p_strClave,
+                                                              p_strDefecto, buffer, kBuffer, ruta);
+        return strCortarBuffer(buffer, static_cast<int32_t>(leidos));
+      },
+      [] { plataforma::MostrarDescripcionEnCurso("Leer INI"); });
 }
 
 void EscribirIni(const std::string& p_strCarpeta, const std::string& p_strFichero,
                  const std::string& p_strSeccion, const std::string& p_strClave,
                  const std::string& p_strValor) {
-  plataforma::Ejecutar(kModulo, "EscribirIni", [&] {
-    // A line break would end the line in the file and start a line of its
-    // own, which later reads as another key or section.
-    if (TieneSalto(p_strSeccion) || TieneSalto(p_strClave) || TieneSalto(p_strValor)) {
-      plataforma::Raise(plataforma::vbErrValorPropiedad, "B_Utilidades_Comun.EscribirIni",
-                        "El valor no puede contener saltos de línea");
-    }
-    std::string ruta = strRutaIni(p_strCarpeta, p_strFichero);
-    if (plataforma::WritePrivateProfileString(p_strSeccion, p_strClave, p_strValor, ruta) == 0) {
-      plataforma::Raise(plataforma::vbErrES, "B_Utilidades_Comun.EscribirIni");
-    }
-  }, [] { plataforma::MostrarDescripcionEnCurso("Escribir INI"); });
+  plataforma::Ejecutar(
+      kModulo, "EscribirIni",
+      [&] {
+        // A line break would end the line in the file and start a line of its
+        // own, which later reads as another key or section.
+        if (TieneSalto(p_strSeccion) || TieneSalto(p_strClave) || TieneSalto(p_strValor)) {
+          plataforma::Raise(plataforma::vbErrValorPropiedad, "B_Utilidades_Comun.EscribirIni",
+                            "El valor no puede contener saltos de línea");
+        }
+        std::string ruta = strRutaIni(p_strCarpeta, p_strFichero);
+        if (plataforma::WritePrivateProfileString(p_strSeccion, p_strClave, p_strValor, ruta) ==
+            0) {
+          plataforma::Raise(plataforma::vbErrES, "B_Utilidades_Comun.EscribirIni");
+        }
+      },
+      [] { plataforma::MostrarDescripcionEnCurso("Escribir INI"); });
 }
 
 }  // namespace QZTramites::B_Utilidades_Comun
@@ -92,35 +101,40 @@ std::string strJustificar(const std::string& p_strTexto, int32_t p_lngTipo, int3
   // After a failure the text as far as it was prepared.
   std::string texto;
   std::string justificado;
-  plataforma::Ejecutar(kModulo, "strJustificar", [&] {
-    texto = plataforma::RTrim(p_strTexto);
-    if (p_lngTipo == kEntero && !texto.empty()) {
-      const std::string primero = plataforma::Left(texto, 1);
-      if (primero == "+" || primero == "-") texto = plataforma::Trim(plataforma::Mid(texto, 2));
-    }
-    if (plataforma::Len(texto) > p_lngAncho) {
-      texto = p_lngTipo == kEntero ? plataforma::Right(texto, p_lngAncho) : plataforma::Left(texto, p_lngAncho);
-      // The blanks the cut leaves at an end are filled again as the
-      // alignment says, so that the cell keeps its width and the rest of
-      // the row its columns.
-      texto = plataforma::Trim(texto);
-    }
-    const int32_t largo = plataforma::Len(texto);
-    const int32_t faltan = p_lngAncho - largo;
-    const std::string relleno = p_lngTipo == kEntero ? "0" : " ";
-    int32_t izquierda = 0;
-    int32_t derecha = 0;
-    if (p_lngAlineacion == 10) izquierda = faltan;
-    if (p_lngAlineacion == 11) derecha = faltan;
-    if (p_lngAlineacion == 12) {
-      izquierda = faltan / 2;
-      derecha = faltan - izquierda;
-    }
-    justificado = plataforma::String(izquierda, relleno) + texto + plataforma::String(derecha, relleno);
-  }, [&] {
-    plataforma::MostrarDescripcionEnCurso("Imprimir Informe: strJustificar");
-    justificado = std::move(texto);
-  });
+  plataforma::Ejecutar(
+      kModulo, "strJustificar",
+      [&] {
+        texto = plataforma::RTrim(p_strTexto);
+        if (p_lngTipo == kEntero && !texto.empty()) {
+          const std::string primero = plataforma::Left(texto, 1);
+          if (primero == "+" || primero == "-") texto = plataforma::Trim(plataforma::Mid(texto, 2));
+        }
+        if (plataforma::Len(texto) > p_lngAncho) {
+          texto = p_lngTipo == kEntero ? plataforma::Right(texto, p_lngAncho)
+                                       : plataforma::Left(texto, p_lngAncho);
+          // The blanks the cut leaves at an end are filled again as the
+          // alignment says, so that the cell keeps its width and the rest of
+          // the row its columns.
+          texto = plataforma::Trim(texto);
+        }
+        const int32_t largo = plataforma::Len(texto);
+        const int32_t faltan = p_lngAncho - largo;
+        const std::string relleno = p_lngTipo == kEntero ? "0" : " ";
+        int32_t izquierda = 0;
+        int32_t derecha = 0;
+        if (p_lngAlineacion == 10) izquierda = faltan;
+        if (p_lngAlineacion == 11) derecha = faltan;
+        if (p_lngAlineacion == 12) {
+          izquierda = faltan / 2;
+          derecha = faltan - izquierda;
+        }
+        justificado =
+            plataforma::String(izquierda, relleno) + texto + plataforma::String(derecha, relleno);
+      },
+      [&] {
+        plataforma::MostrarDescripcionEnCurso("Imprimir Informe: strJustificar");
+        justificado = std::move(texto);
+      });
   return justificado;
 }
 
@@ -129,13 +143,16 @@ std::string strJustificar(const std::string& p_strTexto, int32_t p_lngTipo, int3
 namespace QZTramites::B_Utilidades_Comun {
 
 void EnviarTecla_Tab(int16_t& KeyAscii) {
-  plataforma::Ejecutar(kModulo, "EnviarTecla_Tab", [] {
-    // The runtime moves the focus itself; nothing is injected into the
-    // system's input.
-    if (plataforma::formas::Form* activo = plataforma::formas::Screen::ActiveForm()) {
-      activo->SiguienteControl();
-    }
-  }, [] { plataforma::MostrarFalloEnCurso("B_Utilidades_Comun.EnviarTecla_Tab"); });
+  plataforma::Ejecutar(
+      kModulo, "EnviarTecla_Tab",
+      [] {
+        // The runtime moves the focus itself; nothing is injected into the
+        // system's input.
+        if (plataforma::formas::Form* activo = plataforma::formas::Screen::ActiveForm()) {
+          activo->SiguienteControl();
+        }
+      },
+      [] { plataforma::MostrarFalloEnCurso("B_Utilidades_Comun.EnviarTecla_Tab"); });
   KeyAscii = 0;
 }
 

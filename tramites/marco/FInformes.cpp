@@ -42,12 +42,18 @@ std::string NumeroConMiles(double valor, int decimales) {
 
 int DecimalesDeTipo(int32_t tipo) {
   switch (tipo) {
-    case 34: return 2;
-    case 35: return 1;
-    case 36: return 3;
-    case 37: return 4;
-    case 38: return 5;
-    default: return -1;
+    case 34:
+      return 2;
+    case 35:
+      return 1;
+    case 36:
+      return 3;
+    case 37:
+      return 4;
+    case 38:
+      return 5;
+    default:
+      return -1;
   }
 }
 
@@ -65,7 +71,9 @@ void ImprimirGuiones(int16_t n) {
   for (int16_t i = 0; i < n; ++i) KMV_IMP::ImprimirCadena(true, String(lngLargoRegla(), "-"), 9);
 }
 
-void AnadirLineaCabecera(Collection& p_colLineas) { p_colLineas.Add(Variant(std::make_shared<Collection>())); }
+void AnadirLineaCabecera(Collection& p_colLineas) {
+  p_colLineas.Add(Variant(std::make_shared<Collection>()));
+}
 
 void AnadirItemCabecera(const std::string& p_strValor, int16_t p_intTama, Collection& p_colLineas) {
   if (p_colLineas.Count() == 0) return;
@@ -95,30 +103,36 @@ std::string strFormatear(int32_t p_lngTipo, const Variant& p_varValor, bool p_bo
   });
 }
 
-void AnadirColumna(const std::string& p_strTitulo, int16_t p_intAncho, int32_t p_lngAlin, int32_t p_lngTipo,
-                   int32_t p_lngAlinTit, bool p_booTotal, Collection& p_colDestino, bool p_booGrupo) {
-  Ejecutar(kModulo, "AnadirColumna", [&] {
-    auto columna = std::make_shared<Collection>();
-    columna->Add(Variant(p_strTitulo), Variant(std::string("TITULO")));
-    columna->Add(Variant(p_intAncho), Variant(std::string("ANCHO")));
-    columna->Add(Variant(p_lngAlin), Variant(std::string("ALIN")));
-    columna->Add(Variant(p_lngTipo), Variant(std::string("TIPO")));
-    columna->Add(Variant(p_lngAlinTit == 0 ? p_lngAlin : p_lngAlinTit), Variant(std::string("ALINTIT")));
-    columna->Add(Variant(p_booTotal), Variant(std::string("TOTCOL")));
-    columna->Add(Variant(int32_t{0}), Variant(std::string("TOT")));
-    if (!p_booGrupo) {
-      p_colDestino.Add(Variant(columna));
-    } else {
-      auto grupo = p_colDestino.Item(Variant(p_colDestino.Count())).Objeto_<Collection>();
-      grupo->Item(Variant(std::string("COLS"))).Objeto_<Collection>()->Add(Variant(columna));
-    }
-  }, [] {
-    const ErrorVB error = ErrorEnCurso();
-    Ignorar([&] { MsgBox(error.Description(), vbOKOnly); });
-  });
+void AnadirColumna(const std::string& p_strTitulo, int16_t p_intAncho, int32_t p_lngAlin,
+                   int32_t p_lngTipo, int32_t p_lngAlinTit, bool p_booTotal,
+                   Collection& p_colDestino, bool p_booGrupo) {
+  Ejecutar(
+      kModulo, "AnadirColumna",
+      [&] {
+        auto columna = std::make_shared<Collection>();
+        columna->Add(Variant(p_strTitulo), Variant(std::string("TITULO")));
+        columna->Add(Variant(p_intAncho), Variant(std::string("ANCHO")));
+        columna->Add(Variant(p_lngAlin), Variant(std::string("ALIN")));
+        columna->Add(Variant(p_lngTipo), Variant(std::string("TIPO")));
+        columna->Add(Variant(p_lngAlinTit == 0 ? p_lngAlin : p_lngAlinTit),
+                     Variant(std::string("ALINTIT")));
+        columna->Add(Variant(p_booTotal), Variant(std::string("TOTCOL")));
+        columna->Add(Variant(int32_t{0}), Variant(std::string("TOT")));
+        if (!p_booGrupo) {
+          p_colDestino.Add(Variant(columna));
+        } else {
+          auto grupo = p_colDestino.Item(Variant(p_colDestino.Count())).Objeto_<Collection>();
+          grupo->Item(Variant(std::string("COLS"))).Objeto_<Collection>()->Add(Variant(columna));
+        }
+      },
+      [] {
+        const ErrorVB error = ErrorEnCurso();
+        Ignorar([&] { MsgBox(error.Description(), vbOKOnly); });
+      });
 }
 
-void ImprimirTotales(const Collection& p_colColumnas, int16_t& p_intPosicion, const std::string& p_strLiteral) {
+void ImprimirTotales(const Collection& p_colColumnas, int16_t& p_intPosicion,
+                     const std::string& p_strLiteral) {
   ImprimirSeparador();
   ImprimirLineasBlanco(1);
   std::string linea;
@@ -136,7 +150,8 @@ void ImprimirTotales(const Collection& p_colColumnas, int16_t& p_intPosicion, co
       if (i == p_intPosicion) {
         linea += B_Utilidades_Comun::strJustificar(p_strLiteral, 31, 12, ancho) + " ";
       } else {
-        linea += B_Utilidades_Comun::strJustificar(valor, 31, CLng(col.Item(Variant(std::string("ALIN")))), ancho) +
+        linea += B_Utilidades_Comun::strJustificar(
+                     valor, 31, CLng(col.Item(Variant(std::string("ALIN")))), ancho) +
                  " ";
       }
     });

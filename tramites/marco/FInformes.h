@@ -24,7 +24,8 @@ void ImprimirGuiones(int16_t n);
 // Appends a new, empty header line.
 void AnadirLineaCabecera(plataforma::Collection& p_colLineas);
 // Appends {"VAL", "TAM"} to the last header line; nothing when there is none.
-void AnadirItemCabecera(const std::string& p_strValor, int16_t p_intTama, plataforma::Collection& p_colLineas);
+void AnadirItemCabecera(const std::string& p_strValor, int16_t p_intTama,
+                        plataforma::Collection& p_colLineas);
 // Formats a value by its type code: 32 date, 33 whole number, 34 to 38
 // numbers with 2, 1, 3, 4 and 5 decimals, any other code the text as it is.
 // Zeros (and, but for 34, negative values) give "" unless p_booCeros; a value
@@ -33,8 +34,9 @@ std::string strFormatear(int32_t p_lngTipo, const plataforma::Variant& p_varValo
 // Builds a column descriptor and appends it to the target (or, with
 // p_booGrupo, to the "COLS" of the target's last item). A failure shows its
 // description in a box with the platform's default title.
-void AnadirColumna(const std::string& p_strTitulo, int16_t p_intAncho, int32_t p_lngAlin, int32_t p_lngTipo,
-                   int32_t p_lngAlinTit, bool p_booTotal, plataforma::Collection& p_colDestino, bool p_booGrupo);
+void AnadirColumna(const std::string& p_strTitulo, int16_t p_intAncho, int32_t p_lngAlin,
+                   int32_t p_lngTipo, int32_t p_lngAlinTit, bool p_booTotal,
+                   plataforma::Collection& p_colDestino, bool p_booGrupo);
 // Prints the totals block (rule, blank, totals line at 9 bold, blank): the
 // caption in column p_intPosicion (0: the first column without a total,
 // written back).

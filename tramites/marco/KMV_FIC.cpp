@@ -13,10 +13,13 @@ std::string strComponerRuta(const std::string& p_strCarpeta, const std::string& 
         std::string fichero = plataforma::Trim(p_strFichero);
         if (carpeta.empty()) return fichero;
         if (plataforma::Right(carpeta, 1) != "\\") carpeta += "\\";
-        if (plataforma::Left(fichero, 1) == "\\") fichero = plataforma::LTrim(" " + plataforma::Mid(fichero, 2));
+        if (plataforma::Left(fichero, 1) == "\\")
+          fichero = plataforma::LTrim(" " + plataforma::Mid(fichero, 2));
         return carpeta + fichero;
       },
-      [] { plataforma::MostrarDescripcionEnCurso("Funciones generales de ficheros:strComponerRuta"); });
+      [] {
+        plataforma::MostrarDescripcionEnCurso("Funciones generales de ficheros:strComponerRuta");
+      });
 }
 
 }  // namespace QZTramites::KMV_FIC

@@ -57,7 +57,8 @@ std::string strLongVAL_PAN(int32_t p_lngNumero) {
 
 std::string strLongBAS_PAN(const std::string& p_strTexto) {
   return plataforma::Atrapar(
-      kModulo, "strLongBAS_PAN", std::string(), [&] { return strLongVAL_PAN(lngBAS_VAL(p_strTexto)); },
+      kModulo, "strLongBAS_PAN", std::string(),
+      [&] { return strLongVAL_PAN(lngBAS_VAL(p_strTexto)); },
       [] { plataforma::MostrarDescripcionEnCurso(kTitulo + ":strLongBAS_PAN"); });
 }
 

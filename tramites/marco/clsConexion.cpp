@@ -58,8 +58,8 @@ plataforma::dao::Database& clsConexion::BaseDatos() const {
   return *db_;
 }
 
-bool clsConexion::booConsultar(const plataforma::Variant& p_varSentencia, plataforma::Collection& p_colFilas,
-                               int16_t) {
+bool clsConexion::booConsultar(const plataforma::Variant& p_varSentencia,
+                               plataforma::Collection& p_colFilas, int16_t) {
   plataforma::dao::Database& db = BaseDatos();
   return plataforma::Atrapar(
       kOrigen, "booConsultar", false,
@@ -68,7 +68,8 @@ bool clsConexion::booConsultar(const plataforma::Variant& p_varSentencia, plataf
         auto rs = db.OpenRecordset(s.sql, s.valores);
         for (; !rs->Eof(); rs->MoveNext()) {
           auto fila = std::make_shared<plataforma::Collection>();
-          for (int32_t c = 0; c < rs->FieldsCount(); ++c) fila->Add(ValorDeColumna(rs->Fields(c)->Value()));
+          for (int32_t c = 0; c < rs->FieldsCount(); ++c)
+            fila->Add(ValorDeColumna(rs->Fields(c)->Value()));
           p_colFilas.Add(plataforma::Variant(fila));
         }
         rs->Close();
@@ -102,9 +103,13 @@ void clsConexion::IniciarTransaccion() {
   plataforma::dao::DBEngine::Instancia()->Workspaces(0)->BeginTrans();
 }
 
-void clsConexion::ConfirmarTransaccion() { plataforma::dao::DBEngine::Instancia()->Workspaces(0)->CommitTrans(); }
+void clsConexion::ConfirmarTransaccion() {
+  plataforma::dao::DBEngine::Instancia()->Workspaces(0)->CommitTrans();
+}
 
-void clsConexion::DeshacerTransaccion() { plataforma::dao::DBEngine::Instancia()->Workspaces(0)->Rollback(); }
+void clsConexion::DeshacerTransaccion() {
+  plataforma::dao::DBEngine::Instancia()->Workspaces(0)->Rollback();
+}
 
 void clsConexion::AnotarFallo() {
   plataforma::ErrorVB e = plataforma::ErrorEnCurso();

@@ -3,11 +3,11 @@
 #include <sstream>
 
 #include "plataforma/Cadenas.h"
+#include "plataforma/Conversiones.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/Ficheros.h"
-#include "plataforma/Conversiones.h"
-#include "tramites/marco/KMV_FIC.h"
 #include "plataforma/impresora/Printer.h"
+#include "tramites/marco/KMV_FIC.h"
 
 namespace QZTramites {
 
@@ -33,7 +33,8 @@ bool EsEntero(const std::string& texto, int32_t& valor) {
 
 bool EsClave(const std::string& texto) {
   int32_t n = 0;
-  return texto.size() > 2 && texto.compare(0, 2, "K_") == 0 && EsEntero(texto.substr(2), n) && n > 0;
+  return texto.size() > 2 && texto.compare(0, 2, "K_") == 0 && EsEntero(texto.substr(2), n) &&
+         n > 0;
 }
 
 // The printable area of the A4 sheet inside the printer's margins.
@@ -41,12 +42,15 @@ constexpr double kAnchoArea = 11906 - 2 * 283;
 constexpr double kAltoArea = 16838 - 2 * 283;
 
 int32_t Alineacion(const std::string& a) {
-  const int32_t h = a == "D" ? plataforma::dtRight : a == "C" ? plataforma::dtCenter : plataforma::dtLeft;
+  const int32_t h = a == "D"   ? plataforma::dtRight
+                    : a == "C" ? plataforma::dtCenter
+                               : plataforma::dtLeft;
   return h | plataforma::dtVCenter;
 }
 
 std::string TextoClave(const plataforma::Collection& c, const std::string& clave) {
-  if (!c.Contiene(clave)) plataforma::Raise(plataforma::vbErrLlamadaNoValida, kOrigen, "Falta el valor " + clave);
+  if (!c.Contiene(clave))
+    plataforma::Raise(plataforma::vbErrLlamadaNoValida, kOrigen, "Falta el valor " + clave);
   const plataforma::Variant& v = c.Item(plataforma::Variant(clave));
   return plataforma::TextoSinNulo(v);
 }
@@ -73,8 +77,9 @@ void clsImpresion::LeerLinea(const std::string& linea, int32_t numero, const std
   if (limpia.empty() || limpia[0] == ';') return;
   auto p = Partes(limpia);
   auto fallo = [&] {
-    plataforma::Raise(plataforma::vbErrLlamadaNoValida, kOrigen,
-                      "Línea " + std::to_string(numero) + " no válida en " + fichero + ": " + limpia);
+    plataforma::Raise(
+        plataforma::vbErrLlamadaNoValida, kOrigen,
+        "Línea " + std::to_string(numero) + " no válida en " + fichero + ": " + limpia);
   };
   std::string tipo = plataforma::UCase(p[0]);
   if (tipo == "HOJA") {
@@ -86,15 +91,17 @@ void clsImpresion::LeerLinea(const std::string& linea, int32_t numero, const std
   if (hoja == hojas.end() || p.size() < 3 || !EsClave(p[2])) fallo();
   if (tipo == "CAMPO" && p.size() == 8) {
     CampoHoja c{p[2], 0, 0, 0, 0, plataforma::UCase(p[7])};
-    if (!EsEntero(p[3], c.lngIzquierda) || !EsEntero(p[4], c.lngArriba) || !EsEntero(p[5], c.lngAncho) ||
-        !EsEntero(p[6], c.intTamano) || (c.strAlineacion != "I" && c.strAlineacion != "D" && c.strAlineacion != "C")) {
+    if (!EsEntero(p[3], c.lngIzquierda) || !EsEntero(p[4], c.lngArriba) ||
+        !EsEntero(p[5], c.lngAncho) || !EsEntero(p[6], c.intTamano) ||
+        (c.strAlineacion != "I" && c.strAlineacion != "D" && c.strAlineacion != "C")) {
       fallo();
     }
     hoja->second.colCampos.push_back(c);
   } else if (tipo == "FILAS" && (p.size() == 7 || p.size() == 8)) {
     FilasHoja f{p[2], 0, 0, 0, 0, 0};
-    if (!EsEntero(p[3], f.lngIzquierda) || !EsEntero(p[4], f.lngArriba) || !EsEntero(p[5], f.lngAlto) ||
-        !EsEntero(p[6], f.lngAncho) || (p.size() == 8 && !EsEntero(p[7], f.lngLineas))) {
+    if (!EsEntero(p[3], f.lngIzquierda) || !EsEntero(p[4], f.lngArriba) ||
+        !EsEntero(p[5], f.lngAlto) || !EsEntero(p[6], f.lngAncho) ||
+        (p.size() == 8 && !EsEntero(p[7], f.lngLineas))) {
       fallo();
     }
     hoja->second.colFilas.push_back(f);
@@ -111,13 +118,15 @@ void clsImpresion::AsignarFondo(const std::string& p_strBitmap) {
 }
 
 void clsImpresion::AsignarCarpetaImagenes(const std::string& p_strCarpeta) {
-  if (!plataforma::EsCarpeta(p_strCarpeta)) plataforma::Raise(plataforma::vbErrRutaNoEncontrada, kOrigen);
+  if (!plataforma::EsCarpeta(p_strCarpeta))
+    plataforma::Raise(plataforma::vbErrRutaNoEncontrada, kOrigen);
   strCarpetaImagenes_ = p_strCarpeta;
 }
 
 const clsImpresion::Hoja& clsImpresion::DefHoja(const std::string& p_strHoja) const {
   auto h = hojas_.find(plataforma::Trim(p_strHoja));
-  if (h == hojas_.end()) plataforma::Raise(plataforma::vbErrLlamadaNoValida, kOrigen, "No existe la hoja " + p_strHoja);
+  if (h == hojas_.end())
+    plataforma::Raise(plataforma::vbErrLlamadaNoValida, kOrigen, "No existe la hoja " + p_strHoja);
   return h->second;
 }
 
@@ -130,20 +139,22 @@ bool clsImpresion::IniciarCopia() {
   return true;
 }
 
-void clsImpresion::ImprimirHoja(const plataforma::Collection& p_colValores, const std::string& p_strHoja,
-                                const std::string&, bool) {
+void clsImpresion::ImprimirHoja(const plataforma::Collection& p_colValores,
+                                const std::string& p_strHoja, const std::string&, bool) {
   const Hoja& hoja = DefHoja(p_strHoja);
   EmpezarPagina();
   ImprimirCampos(hoja, p_colValores);
 }
 
 void clsImpresion::ImprimirHojaConFilas(const plataforma::Collection& p_colValores,
-                                        const plataforma::Collection& p_colFilas, const std::string& p_strHoja,
-                                        int16_t p_intFilas, const std::string&) {
+                                        const plataforma::Collection& p_colFilas,
+                                        const std::string& p_strHoja, int16_t p_intFilas,
+                                        const std::string&) {
   const Hoja& hoja = DefHoja(p_strHoja);
   if (p_colFilas.Count() > p_intFilas - 1) {
-    plataforma::Raise(plataforma::vbErrLlamadaNoValida, kOrigen,
-                      "La hoja " + p_strHoja + " admite " + std::to_string(p_intFilas - 1) + " filas");
+    plataforma::Raise(
+        plataforma::vbErrLlamadaNoValida, kOrigen,
+        "La hoja " + p_strHoja + " admite " + std::to_string(p_intFilas - 1) + " filas");
   }
   EmpezarPagina();
   ImprimirCampos(hoja, p_colValores);
@@ -170,7 +181,8 @@ void clsImpresion::EmpezarPagina() {
 void clsImpresion::ImprimirCampos(const Hoja& hoja, const plataforma::Collection& valores) const {
   plataforma::Printer& impresora = plataforma::ImpresoraEnVigor();
   if (!hoja.strImagen.empty() && !strCarpetaImagenes_.empty()) {
-    impresora.PaintPicture(KMV_FIC::strComponerRuta(strCarpetaImagenes_, hoja.strImagen), 0, 0, kAnchoArea, kAltoArea);
+    impresora.PaintPicture(KMV_FIC::strComponerRuta(strCarpetaImagenes_, hoja.strImagen), 0, 0,
+                           kAnchoArea, kAltoArea);
   }
   impresora.FontName("Arial");
   impresora.FontBold(false);
@@ -181,7 +193,8 @@ void clsImpresion::ImprimirCampos(const Hoja& hoja, const plataforma::Collection
   }
 }
 
-void clsImpresion::ImprimirFilas(const Hoja& hoja, const plataforma::Collection& filas, int16_t) const {
+void clsImpresion::ImprimirFilas(const Hoja& hoja, const plataforma::Collection& filas,
+                                 int16_t) const {
   plataforma::Printer& impresora = plataforma::ImpresoraEnVigor();
   impresora.FontName("Courier New");
   impresora.FontBold(false);
@@ -190,13 +203,15 @@ void clsImpresion::ImprimirFilas(const Hoja& hoja, const plataforma::Collection&
   for (const auto& e : filas) {
     const auto fila = e.valor.Objeto_<plataforma::Collection>();
     for (const FilasHoja& f : hoja.colFilas) {
-      const std::string texto =
-          fila->Contiene(f.strClave) ? plataforma::CStr(fila->Item(plataforma::Variant(f.strClave))) : "";
+      const std::string texto = fila->Contiene(f.strClave)
+                                    ? plataforma::CStr(fila->Item(plataforma::Variant(f.strClave)))
+                                    : "";
       // An empty cell (the shorter text's side) draws nothing.
       if (texto.empty()) continue;
       if (f.lngLineas > 0 && i >= f.lngLineas) {
-        plataforma::Raise(plataforma::vbErrLlamadaNoValida, kOrigen,
-                          "La celda " + f.strClave + " admite " + std::to_string(f.lngLineas) + " líneas");
+        plataforma::Raise(
+            plataforma::vbErrLlamadaNoValida, kOrigen,
+            "La celda " + f.strClave + " admite " + std::to_string(f.lngLineas) + " líneas");
       }
       impresora.DrawText(texto, f.lngIzquierda, f.lngArriba + i * f.lngAlto, f.lngAncho, f.lngAlto,
                          plataforma::dtLeft | plataforma::dtVCenter);

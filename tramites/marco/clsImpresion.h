@@ -82,8 +82,9 @@ class clsImpresion : public plataforma::Objeto {
                     const std::string& p_strTitulo, bool p_booSinFilas);
   // The same with the row block filled from the rows in order; at most
   // p_intFilas - 1 rows fit, more raise 5.
-  void ImprimirHojaConFilas(const plataforma::Collection& p_colValores, const plataforma::Collection& p_colFilas,
-                            const std::string& p_strHoja, int16_t p_intFilas, const std::string& p_strTitulo);
+  void ImprimirHojaConFilas(const plataforma::Collection& p_colValores,
+                            const plataforma::Collection& p_colFilas, const std::string& p_strHoja,
+                            int16_t p_intFilas, const std::string& p_strTitulo);
   // Ends the copy's print job.
   void FinalizarCopia();
 
@@ -92,7 +93,8 @@ class clsImpresion : public plataforma::Objeto {
                  std::map<std::string, Hoja>& hojas) const;
   void EmpezarPagina();
   void ImprimirCampos(const Hoja& hoja, const plataforma::Collection& valores) const;
-  void ImprimirFilas(const Hoja& hoja, const plataforma::Collection& filas, int16_t filasMasUna) const;
+  void ImprimirFilas(const Hoja& hoja, const plataforma::Collection& filas,
+                     int16_t filasMasUna) const;
   std::map<std::string, Hoja> hojas_;
   bool booHayPagina_ = false;
   std::string strFondo_;

@@ -69,9 +69,10 @@ void clsInformeBase::Datos(std::shared_ptr<Collection> p_colDatos) {
   colDatos_ = p_colDatos ? std::move(p_colDatos) : std::make_shared<Collection>();
 }
 
-void clsInformeBase::AddCol(const std::string& p_strTitulo, int16_t p_intAncho, int32_t p_Alin, int32_t p_Tipo,
-                            int32_t p_Alin_Tit, bool p_booTotal) {
-  FInformes::AnadirColumna(p_strTitulo, p_intAncho, p_Alin, p_Tipo, p_Alin_Tit, p_booTotal, colColumnas_, false);
+void clsInformeBase::AddCol(const std::string& p_strTitulo, int16_t p_intAncho, int32_t p_Alin,
+                            int32_t p_Tipo, int32_t p_Alin_Tit, bool p_booTotal) {
+  FInformes::AnadirColumna(p_strTitulo, p_intAncho, p_Alin, p_Tipo, p_Alin_Tit, p_booTotal,
+                           colColumnas_, false);
 }
 
 void clsInformeBase::AddLineaCabecera() {
@@ -79,7 +80,8 @@ void clsInformeBase::AddLineaCabecera() {
 }
 
 void clsInformeBase::AddItemCabecera(const std::string& p_strValor, int16_t p_intTama) {
-  Ejecutar(kClase, "AddItemCabecera", [&] { FInformes::AnadirItemCabecera(p_strValor, p_intTama, colCabecera_); });
+  Ejecutar(kClase, "AddItemCabecera",
+           [&] { FInformes::AnadirItemCabecera(p_strValor, p_intTama, colCabecera_); });
 }
 
 void clsInformeBase::Inicializar() {
@@ -136,7 +138,8 @@ void clsInformeBase::LanzarTexto() {
           KMV_IMP::ImprimirCadena(false, CortarLinea(resto, ancho), 9);
           ++pagina.lineas;
         }
-        FInformes::ImprimirLineasBlanco(static_cast<int16_t>(std::max(0, porPagina - (pagina.lineas + 2))));
+        FInformes::ImprimirLineasBlanco(
+            static_cast<int16_t>(std::max(0, porPagina - (pagina.lineas + 2))));
         ImprimirPie(pagina.numero, pagina.total);
         if (!booEnDocumento) ImpresoraEnVigor().EndDoc();
       },
@@ -181,7 +184,8 @@ void clsInformeBase::LanzarInforme() {
         if (pagina.lineas + 4 > porPagina) NuevaPagina(pagina);
         FInformes::ImprimirTotales(colColumnas_, Pos_Total, Literal_Total);
         pagina.lineas += 4;
-        FInformes::ImprimirLineasBlanco(static_cast<int16_t>(std::max(0, porPagina - (pagina.lineas + 2))));
+        FInformes::ImprimirLineasBlanco(
+            static_cast<int16_t>(std::max(0, porPagina - (pagina.lineas + 2))));
         ImprimirPie(pagina.numero, pagina.total);
         ImpresoraEnVigor().EndDoc();
       },
@@ -239,7 +243,8 @@ void clsInformeBase::ImprimirCabecera() {
     for (const auto& item : ColeccionDe(linea.valor)) {
       const Collection& i = ColeccionDe(item.valor);
       texto += strJustificar(CStr(i.Item(Variant(std::string("VAL")))), kTexto, 11,
-                             CLng(i.Item(Variant(std::string("TAM"))))) + " ";
+                             CLng(i.Item(Variant(std::string("TAM"))))) +
+               " ";
     }
     KMV_IMP::ImprimirCadena(true, texto, 9);
     FInformes::ImprimirLineasBlanco(1);
@@ -260,7 +265,8 @@ void clsInformeBase::ImprimirTitulosColumnas() {
     const Collection& col = ColeccionDe(e.valor);
     titulos += strJustificar(CStr(col.Item(Variant(std::string("TITULO")))), kTexto,
                              CLng(col.Item(Variant(std::string("ALINTIT")))),
-                             CLng(col.Item(Variant(std::string("ANCHO"))))) + " ";
+                             CLng(col.Item(Variant(std::string("ANCHO"))))) +
+               " ";
   }
   KMV_IMP::ImprimirCadena(true, titulos, 8);
   FInformes::ImprimirSeparador();
@@ -274,12 +280,14 @@ void clsInformeBase::ImprimirFila(const Collection& p_colFila, bool p_booGuiones
     auto col = e.valor.Objeto_<Collection>();
     const Variant& valor = p_colFila.Item(Variant(i));
     const std::string celda = FInformes::strFormatear(CLng(col->Item(Variant(std::string("TIPO")))),
-                                                     Variant(TextoSinNulo(valor)), false);
+                                                      Variant(TextoSinNulo(valor)), false);
     linea += strJustificar(celda, kTexto, CLng(col->Item(Variant(std::string("ALIN")))),
-                           CLng(col->Item(Variant(std::string("ANCHO"))))) + " ";
+                           CLng(col->Item(Variant(std::string("ANCHO"))))) +
+             " ";
     if (CBool(col->Item(Variant(std::string("TOTCOL"))))) {
       Ignorar([&] {
-        const Currency total{CCur(col->Item(Variant(std::string("TOT")))).valor + CCur(valor).valor};
+        const Currency total{CCur(col->Item(Variant(std::string("TOT")))).valor +
+                             CCur(valor).valor};
         col->Remove(Variant(std::string("TOT")));
         col->Add(Variant(total), Variant(std::string("TOT")));
       });
@@ -299,8 +307,9 @@ void clsInformeBase::ImprimirPie(int32_t p_lngPagina, int32_t p_lngTotal) {
   std::string texto = strLineaPie;
   if (texto.empty()) {
     const bool euskera = strIdioma == "EUS";
-    texto = FormatFecha(Date(), euskera ? "yyyy/mm/dd" : "dd/mm/yyyy") + Space(apaisado ? 125 : 80) +
-            (euskera ? "Orr. " : "Pág. ") + std::to_string(p_lngPagina) + " / " + std::to_string(p_lngTotal);
+    texto = FormatFecha(Date(), euskera ? "yyyy/mm/dd" : "dd/mm/yyyy") +
+            Space(apaisado ? 125 : 80) + (euskera ? "Orr. " : "Pág. ") +
+            std::to_string(p_lngPagina) + " / " + std::to_string(p_lngTotal);
   }
   impresora.CurrentX(100);
   impresora.CurrentY(apaisado ? 10800 : 15800);

@@ -9,8 +9,8 @@
 #include "plataforma/formas/FlexGrid.h"
 #include "plataforma/formas/Form.h"
 #include "tramites/marco/clsConexion.h"
-#include "tramites/marco/clsSentencia.h"
 #include "tramites/marco/clsInformeBase.h"
+#include "tramites/marco/clsSentencia.h"
 
 namespace QZTramites {
 
@@ -46,10 +46,10 @@ void clsListas::DefinirColumna(int32_t p_intColumna, int32_t p_lngAncho, int16_t
 }
 
 void clsListas::VincularLista(std::shared_ptr<clsPantallas>&, std::shared_ptr<clsAccesos>&,
-                              std::shared_ptr<clsConexion>& p_objConexion, std::shared_ptr<clsMemoria>&,
-                              formas::Form& p_frmVentana, const std::string& p_strLista,
-                              const std::string& p_strClaveImpresion, const std::string& p_strIdioma,
-                              formas::FlexGrid& p_grdLista) {
+                              std::shared_ptr<clsConexion>& p_objConexion,
+                              std::shared_ptr<clsMemoria>&, formas::Form& p_frmVentana,
+                              const std::string& p_strLista, const std::string& p_strClaveImpresion,
+                              const std::string& p_strIdioma, formas::FlexGrid& p_grdLista) {
   if (!p_objConexion) Raise(vbErrObjeto, kOrigen);
   objConexion_ = p_objConexion;
   frmVentana_ = &p_frmVentana;
@@ -60,36 +60,45 @@ void clsListas::VincularLista(std::shared_ptr<clsPantallas>&, std::shared_ptr<cl
   LlenarGrid();
 }
 
-Collection clsListas::Consultar(const std::string& p_strSQL, const std::vector<Variant>& p_colValores) const {
+Collection clsListas::Consultar(const std::string& p_strSQL,
+                                const std::vector<Variant>& p_colValores) const {
   Collection filas;
-  if (!objConexion_->booConsultar(Variant(std::make_shared<clsSentencia>(p_strSQL, p_colValores)), filas, 0)) {
-    Raise(objConexion_->lngErrorUltimo() != 0 ? objConexion_->lngErrorUltimo() : vbErrLlamadaNoValida, kOrigen,
-          objConexion_->strErrorUltimo());
+  if (!objConexion_->booConsultar(Variant(std::make_shared<clsSentencia>(p_strSQL, p_colValores)),
+                                  filas, 0)) {
+    Raise(
+        objConexion_->lngErrorUltimo() != 0 ? objConexion_->lngErrorUltimo() : vbErrLlamadaNoValida,
+        kOrigen, objConexion_->strErrorUltimo());
   }
   return filas;
 }
 
 void clsListas::LeerDefinicion(const std::string& p_strLista) {
-  Collection origen = Consultar("SELECT ORIGEN FROM DEF_LISTAS WHERE LISTA = ?", {Variant(p_strLista)});
+  Collection origen =
+      Consultar("SELECT ORIGEN FROM DEF_LISTAS WHERE LISTA = ?", {Variant(p_strLista)});
   if (origen.Count() == 0) Raise(vbErrLlamadaNoValida, kOrigen, "No existe la lista " + p_strLista);
   strOrigen_ = Texto(FilaDe(origen, 1)->Item(Variant(1)));
   columnas_.clear();
   Collection filas = Consultar(
-      "SELECT CAMPO, EXPRESION, TITULOCAS, TITULOEUS FROM DEF_LISTA_COLUMNAS WHERE LISTA = ? ORDER BY COLUMNA",
+      "SELECT CAMPO, EXPRESION, TITULOCAS, TITULOEUS FROM DEF_LISTA_COLUMNAS WHERE LISTA = ? ORDER "
+      "BY COLUMNA",
       {Variant(p_strLista)});
   for (const auto& e : filas) {
     const Collection& f = *e.valor.Objeto_<Collection>();
-    columnas_.push_back({UCase(Texto(f.Item(Variant(1)))), Texto(f.Item(Variant(2))), Texto(f.Item(Variant(3))),
-                         Texto(f.Item(Variant(4)))});
+    columnas_.push_back({UCase(Texto(f.Item(Variant(1)))), Texto(f.Item(Variant(2))),
+                         Texto(f.Item(Variant(3))), Texto(f.Item(Variant(4)))});
   }
-  if (columnas_.empty()) Raise(vbErrLlamadaNoValida, kOrigen, "La lista " + p_strLista + " no tiene columnas");
+  if (columnas_.empty())
+    Raise(vbErrLlamadaNoValida, kOrigen, "La lista " + p_strLista + " no tiene columnas");
 }
 
-std::map<int32_t, clsListas::ColumnaImpresa> clsListas::LeerClaveImpresion(const std::string& p_strClave) const {
+std::map<int32_t, clsListas::ColumnaImpresa> clsListas::LeerClaveImpresion(
+    const std::string& p_strClave) const {
   std::map<int32_t, ColumnaImpresa> columnas;
-  Collection filas = Consultar("SELECT COLUMNA, ANCHO, ALINEACION, TIPO FROM DEF_LISTADOS WHERE CLAVE = ?",
-                               {Variant(p_strClave)});
-  if (filas.Count() == 0) Raise(vbErrLlamadaNoValida, kOrigen, "No existe el listado " + p_strClave);
+  Collection filas =
+      Consultar("SELECT COLUMNA, ANCHO, ALINEACION, TIPO FROM DEF_LISTADOS WHERE CLAVE = ?",
+                {Variant(p_strClave)});
+  if (filas.Count() == 0)
+    Raise(vbErrLlamadaNoValida, kOrigen, "No existe el listado " + p_strClave);
   for (const auto& e : filas) {
     const Collection& f = *e.valor.Objeto_<Collection>();
     columnas[CLng(f.Item(Variant(1)))] = {CLng(f.Item(Variant(2))), CLng(f.Item(Variant(3))),
@@ -117,11 +126,13 @@ void clsListas::AsignarIdioma(const std::string& p_strIdioma) { strIdioma_ = p_s
 
 void clsListas::MarcarSecuencia(int32_t& p_lngSecuencia) { lngSecuenciaMarcada_ = p_lngSecuencia; }
 
-void clsListas::AnadirFiltro(const std::string& p_strCampo, const std::string& p_strOperador, const Variant& p_varValor,
-                             std::string& p_strEtiqueta) {
+void clsListas::AnadirFiltro(const std::string& p_strCampo, const std::string& p_strOperador,
+                             const Variant& p_varValor, std::string& p_strEtiqueta) {
   const std::string operador = Trim(p_strOperador);
-  if (!EsOperador(operador)) Raise(vbErrLlamadaNoValida, kOrigen, "Operador no admitido: " + p_strOperador);
-  filtros_.push_back({ColumnaDeCampo(p_strCampo).strExpresion, operador, p_varValor, p_strEtiqueta});
+  if (!EsOperador(operador))
+    Raise(vbErrLlamadaNoValida, kOrigen, "Operador no admitido: " + p_strOperador);
+  filtros_.push_back(
+      {ColumnaDeCampo(p_strCampo).strExpresion, operador, p_varValor, p_strEtiqueta});
 }
 
 // Expressions and the origin come only from the list definition; values
@@ -132,7 +143,8 @@ std::string clsListas::strSelect(const Collection& p_colOrden, bool p_booDescend
   for (size_t i = 0; i < columnas_.size(); ++i) sql += (i ? ", " : "") + columnas_[i].strExpresion;
   sql += " FROM " + strOrigen_;
   for (size_t i = 0; i < filtros_.size(); ++i) {
-    sql += (i ? " AND " : " WHERE ") + filtros_[i].strExpresion + " " + filtros_[i].strOperador + " ?";
+    sql +=
+        (i ? " AND " : " WHERE ") + filtros_[i].strExpresion + " " + filtros_[i].strOperador + " ?";
     p_colValores.push_back(filtros_[i].varValor);
   }
   std::vector<std::string> orden;
@@ -153,14 +165,16 @@ void clsListas::CargarLista(const Collection& p_colOrden, bool p_booDescendente)
     const Collection& f = *e.valor.Objeto_<Collection>();
     auto fila = std::make_shared<Collection>();
     for (size_t c = 0; c < columnas_.size(); ++c) {
-      fila->Add(Variant(Texto(f.Item(Variant(static_cast<int32_t>(c + 1))))), Variant(columnas_[c].strCampo));
+      fila->Add(Variant(Texto(f.Item(Variant(static_cast<int32_t>(c + 1))))),
+                Variant(columnas_[c].strCampo));
     }
     colFilas_.Add(Variant(fila));
   }
   LlenarGrid();
   int32_t elegida = colFilas_.Count() > 0 ? 1 : 0;
   for (int32_t i = 1; lngSecuenciaMarcada_ > 0 && i <= colFilas_.Count(); ++i) {
-    if (Val(CStr(FilaDe(colFilas_, i)->Item(Variant(std::string("SECUENCIA"))))) == lngSecuenciaMarcada_) {
+    if (Val(CStr(FilaDe(colFilas_, i)->Item(Variant(std::string("SECUENCIA"))))) ==
+        lngSecuenciaMarcada_) {
       elegida = i;
     }
   }
@@ -220,9 +234,10 @@ void clsListas::SeleccionCambiada(formas::FlexGrid& p_grdLista, int32_t p_lngFil
 }
 
 void clsListas::ImprimirFilas(const std::string& p_strTitulo, const std::string& p_strSubtitulo,
-                              formas::FlexGrid& p_grdLista, const Collection& p_colFilas, std::shared_ptr<clsMemoria>&,
-                              const std::string& p_strClaveImpresion, const std::string& p_strIdioma,
-                              const Collection& p_colCabecera, bool p_booNumerar, int32_t p_intColumnas) {
+                              formas::FlexGrid& p_grdLista, const Collection& p_colFilas,
+                              std::shared_ptr<clsMemoria>&, const std::string& p_strClaveImpresion,
+                              const std::string& p_strIdioma, const Collection& p_colCabecera,
+                              bool p_booNumerar, int32_t p_intColumnas) {
   const std::map<int32_t, ColumnaImpresa> impresas =
       p_strClaveImpresion.empty() ? impresion_ : LeerClaveImpresion(p_strClaveImpresion);
   clsInformeBase informe;
@@ -245,8 +260,8 @@ void clsListas::ImprimirFilas(const std::string& p_strTitulo, const std::string&
     auto it = impresas.find(c);
     if (it == impresas.end() || p_grdLista.ColWidth(c) <= 0) continue;
     elegidas.push_back(c);
-    informe.AddCol(p_grdLista.TextMatrix(0, c), static_cast<int16_t>(it->second.lngAncho), it->second.lngAlineacion,
-                   it->second.lngTipo, 0, false);
+    informe.AddCol(p_grdLista.TextMatrix(0, c), static_cast<int16_t>(it->second.lngAncho),
+                   it->second.lngAlineacion, it->second.lngTipo, 0, false);
   }
   auto datos = std::make_shared<Collection>();
   int32_t numero = 0;

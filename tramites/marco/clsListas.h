@@ -42,8 +42,10 @@ class clsListas : public plataforma::Objeto {
   void DefinirColumna(int32_t p_intColumna, int32_t p_lngAncho, int16_t p_intAlineacion);
   // Binds the list to the context's objects, its window and grid, and reads
   // the list definition and the print key. An unknown one raises 5.
-  void VincularLista(std::shared_ptr<clsPantallas>& p_objPantallas, std::shared_ptr<clsAccesos>& p_objAccesos,
-                     std::shared_ptr<clsConexion>& p_objConexion, std::shared_ptr<clsMemoria>& p_objMemoria,
+  void VincularLista(std::shared_ptr<clsPantallas>& p_objPantallas,
+                     std::shared_ptr<clsAccesos>& p_objAccesos,
+                     std::shared_ptr<clsConexion>& p_objConexion,
+                     std::shared_ptr<clsMemoria>& p_objMemoria,
                      plataforma::formas::Form& p_frmVentana, const std::string& p_strLista,
                      const std::string& p_strClaveImpresion, const std::string& p_strIdioma,
                      plataforma::formas::FlexGrid& p_grdLista);
@@ -70,10 +72,12 @@ class clsListas : public plataforma::Objeto {
   // that the print key names, numbered with p_booNumerar, with the filters
   // as a header line.
   void ImprimirFilas(const std::string& p_strTitulo, const std::string& p_strSubtitulo,
-                     plataforma::formas::FlexGrid& p_grdLista, const plataforma::Collection& p_colFilas,
-                     std::shared_ptr<clsMemoria>& p_objMemoria, const std::string& p_strClaveImpresion,
-                     const std::string& p_strIdioma, const plataforma::Collection& p_colCabecera,
-                     bool p_booNumerar, int32_t p_intColumnas);
+                     plataforma::formas::FlexGrid& p_grdLista,
+                     const plataforma::Collection& p_colFilas,
+                     std::shared_ptr<clsMemoria>& p_objMemoria,
+                     const std::string& p_strClaveImpresion, const std::string& p_strIdioma,
+                     const plataforma::Collection& p_colCabecera, bool p_booNumerar,
+                     int32_t p_intColumnas);
   // The grid's selection moved to grid row p_lngFila.
   void SeleccionCambiada(plataforma::formas::FlexGrid& p_grdLista, int32_t p_lngFila);
 
@@ -98,7 +102,8 @@ class clsListas : public plataforma::Objeto {
   void LeerDefinicion(const std::string& p_strLista);
   std::map<int32_t, ColumnaImpresa> LeerClaveImpresion(const std::string& p_strClave) const;
   const Columna& ColumnaDeCampo(const std::string& p_strCampo) const;
-  plataforma::Collection Consultar(const std::string& p_strSQL, const std::vector<plataforma::Variant>& p_colValores) const;
+  plataforma::Collection Consultar(const std::string& p_strSQL,
+                                   const std::vector<plataforma::Variant>& p_colValores) const;
   std::string strSelect(const plataforma::Collection& p_colOrden, bool p_booDescendente,
                         std::vector<plataforma::Variant>& p_colValores) const;
   void LlenarGrid();

@@ -77,12 +77,14 @@ bool clsMemoria::booConectar(std::shared_ptr<clsConexion>& p_objConexion) {
 const std::vector<clsMemoria::Campo>& clsMemoria::Campos(const std::string& p_strEntidad) const {
   auto e = entidades_.find(plataforma::UCase(plataforma::Trim(p_strEntidad)));
   if (e == entidades_.end()) {
-    plataforma::Raise(plataforma::vbErrLlamadaNoValida, kOrigen, "No existe la entidad " + p_strEntidad);
+    plataforma::Raise(plataforma::vbErrLlamadaNoValida, kOrigen,
+                      "No existe la entidad " + p_strEntidad);
   }
   return e->second;
 }
 
-const clsMemoria::Campo& clsMemoria::DefCampo(const std::string& p_strEntidad, const std::string& p_strCampo) const {
+const clsMemoria::Campo& clsMemoria::DefCampo(const std::string& p_strEntidad,
+                                              const std::string& p_strCampo) const {
   for (const Campo& c : Campos(p_strEntidad)) {
     if (plataforma::IgualesSinCaso(c.strNombre, plataforma::Trim(p_strCampo))) return c;
   }
@@ -90,7 +92,8 @@ const clsMemoria::Campo& clsMemoria::DefCampo(const std::string& p_strEntidad, c
                     "No existe el campo " + p_strCampo + " de " + p_strEntidad);
 }
 
-plataforma::Variant clsMemoria::Convertir(const Campo& campo, const plataforma::Variant& valor) const {
+plataforma::Variant clsMemoria::Convertir(const Campo& campo,
+                                          const plataforma::Variant& valor) const {
   if (campo.strTipo == "ENTERO") return plataforma::Variant(plataforma::CLng(Numero(valor)));
   if (campo.strTipo == "IMPORTE") return plataforma::Variant(plataforma::CCur(Numero(valor)));
   return plataforma::Variant(SaltosCRLF(TextoSinNulo(valor)));
@@ -106,7 +109,8 @@ const plataforma::Variant& clsMemoria::Valor(const std::string& entidad, const s
   return registro.Item(plataforma::Variant(c.strNombre));
 }
 
-void clsMemoria::NuevoRegistro(const std::string& p_strEntidad, plataforma::Collection& p_colRegistro) const {
+void clsMemoria::NuevoRegistro(const std::string& p_strEntidad,
+                               plataforma::Collection& p_colRegistro) const {
   const auto& campos = Campos(p_strEntidad);
   while (p_colRegistro.Count() > 0) p_colRegistro.Remove(plataforma::Variant(int32_t{1}));
   for (const Campo& c : campos) {
@@ -114,34 +118,39 @@ void clsMemoria::NuevoRegistro(const std::string& p_strEntidad, plataforma::Coll
   }
 }
 
-void clsMemoria::LeerCampo(const std::string& p_strEntidad, const std::string& p_strCampo, std::string& p_strValor,
+void clsMemoria::LeerCampo(const std::string& p_strEntidad, const std::string& p_strCampo,
+                           std::string& p_strValor,
                            const plataforma::Collection& p_colRegistro) const {
   p_strValor = TextoSinNulo(Valor(p_strEntidad, p_strCampo, p_colRegistro));
 }
 
-void clsMemoria::LeerCampo(const std::string& p_strEntidad, const std::string& p_strCampo, int32_t& p_lngValor,
-                           const plataforma::Collection& p_colRegistro) const {
+void clsMemoria::LeerCampo(const std::string& p_strEntidad, const std::string& p_strCampo,
+                           int32_t& p_lngValor, const plataforma::Collection& p_colRegistro) const {
   const plataforma::Variant& v = Valor(p_strEntidad, p_strCampo, p_colRegistro);
   // A text (a postcode) reads as its leading number, 0 when it has none.
   if (v.EsTexto()) {
-    p_lngValor = plataforma::CLng(plataforma::Variant(plataforma::Val(plataforma::Trim(v.Texto()))));
+    p_lngValor =
+        plataforma::CLng(plataforma::Variant(plataforma::Val(plataforma::Trim(v.Texto()))));
   } else {
     p_lngValor = plataforma::CLng(v);
   }
 }
 
 void clsMemoria::LeerCampo(const std::string& p_strEntidad, const std::string& p_strCampo,
-                           plataforma::Currency& p_curValor, const plataforma::Collection& p_colRegistro) const {
+                           plataforma::Currency& p_curValor,
+                           const plataforma::Collection& p_colRegistro) const {
   p_curValor = plataforma::CCur(Numero(Valor(p_strEntidad, p_strCampo, p_colRegistro)));
 }
 
 void clsMemoria::LeerCampo(const std::string& p_strEntidad, const std::string& p_strCampo,
-                           plataforma::Variant& p_varValor, const plataforma::Collection& p_colRegistro) const {
+                           plataforma::Variant& p_varValor,
+                           const plataforma::Collection& p_colRegistro) const {
   p_varValor = Valor(p_strEntidad, p_strCampo, p_colRegistro);
 }
 
 void clsMemoria::EscribirCampo(const std::string& p_strEntidad, const std::string& p_strCampo,
-                               const plataforma::Variant& p_varValor, plataforma::Collection& p_colRegistro) const {
+                               const plataforma::Variant& p_varValor,
+                               plataforma::Collection& p_colRegistro) const {
   const Campo& c = DefCampo(p_strEntidad, p_strCampo);
   plataforma::Variant nuevo = Convertir(c, p_varValor);
   if (p_colRegistro.Contiene(c.strNombre)) {
@@ -159,27 +168,32 @@ bool clsMemoria::booCampoVacio(const std::string& p_strEntidad, const std::strin
   return plataforma::CDbl(v) == 0.0;
 }
 
-void clsMemoria::ListaCamposObligatorios(const std::string& p_strEntidad, plataforma::Collection& p_colNombres) const {
+void clsMemoria::ListaCamposObligatorios(const std::string& p_strEntidad,
+                                         plataforma::Collection& p_colNombres) const {
   for (const Campo& c : Campos(p_strEntidad)) {
     if (c.booObligatorio) p_colNombres.Add(plataforma::Variant(c.strNombre));
   }
 }
 
-std::string clsMemoria::strPantallaCampo(const std::string& p_strEntidad, const std::string& p_strCampo) const {
+std::string clsMemoria::strPantallaCampo(const std::string& p_strEntidad,
+                                         const std::string& p_strCampo) const {
   return DefCampo(p_strEntidad, p_strCampo).strPantalla;
 }
 
-std::string clsMemoria::strTipoCampo(const std::string& p_strEntidad, const std::string& p_strCampo) const {
+std::string clsMemoria::strTipoCampo(const std::string& p_strEntidad,
+                                     const std::string& p_strCampo) const {
   return DefCampo(p_strEntidad, p_strCampo).strTipo;
 }
 
-std::string clsMemoria::strEtiquetaCampo(const std::string& p_strEntidad, const std::string& p_strCampo,
+std::string clsMemoria::strEtiquetaCampo(const std::string& p_strEntidad,
+                                         const std::string& p_strCampo,
                                          const std::string& p_strIdioma) const {
   const Campo& c = DefCampo(p_strEntidad, p_strCampo);
   return p_strIdioma == "E" ? c.strEtiquetaEUS : c.strEtiquetaCAS;
 }
 
-void clsMemoria::CargarValoresImpresion(const plataforma::Collection& p_colRegistro, const std::string& p_strEntidad,
+void clsMemoria::CargarValoresImpresion(const plataforma::Collection& p_colRegistro,
+                                        const std::string& p_strEntidad,
                                         plataforma::Collection& p_colValores, bool) const {
   for (const Campo& c : Campos(p_strEntidad)) {
     if (c.lngClaveImpresion <= 0) continue;

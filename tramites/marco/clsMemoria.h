@@ -40,24 +40,29 @@ class clsMemoria : public plataforma::Objeto {
   // blank: "" for a text, 0 for a number or an amount.
   void NuevoRegistro(const std::string& p_strEntidad, plataforma::Collection& p_colRegistro) const;
   // Writes the field's value into the caller's variable, converted to it.
-  void LeerCampo(const std::string& p_strEntidad, const std::string& p_strCampo, std::string& p_strValor,
+  void LeerCampo(const std::string& p_strEntidad, const std::string& p_strCampo,
+                 std::string& p_strValor, const plataforma::Collection& p_colRegistro) const;
+  void LeerCampo(const std::string& p_strEntidad, const std::string& p_strCampo,
+                 int32_t& p_lngValor, const plataforma::Collection& p_colRegistro) const;
+  void LeerCampo(const std::string& p_strEntidad, const std::string& p_strCampo,
+                 plataforma::Currency& p_curValor,
                  const plataforma::Collection& p_colRegistro) const;
-  void LeerCampo(const std::string& p_strEntidad, const std::string& p_strCampo, int32_t& p_lngValor,
-                 const plataforma::Collection& p_colRegistro) const;
-  void LeerCampo(const std::string& p_strEntidad, const std::string& p_strCampo, plataforma::Currency& p_curValor,
-                 const plataforma::Collection& p_colRegistro) const;
-  void LeerCampo(const std::string& p_strEntidad, const std::string& p_strCampo, plataforma::Variant& p_varValor,
+  void LeerCampo(const std::string& p_strEntidad, const std::string& p_strCampo,
+                 plataforma::Variant& p_varValor,
                  const plataforma::Collection& p_colRegistro) const;
   // Stores the value, converted to the field's type. Line breaks of a text
   // are stored as CR LF whatever they came as; a null is a blank value.
   void EscribirCampo(const std::string& p_strEntidad, const std::string& p_strCampo,
-                     const plataforma::Variant& p_varValor, plataforma::Collection& p_colRegistro) const;
+                     const plataforma::Variant& p_varValor,
+                     plataforma::Collection& p_colRegistro) const;
   // True when the field is blank (a text of spaces) or 0.
   bool booCampoVacio(const std::string& p_strEntidad, const std::string& p_strCampo,
                      const plataforma::Collection& p_colRegistro) const;
   // Appends the names of the entity's mandatory fields, in checking order.
-  void ListaCamposObligatorios(const std::string& p_strEntidad, plataforma::Collection& p_colNombres) const;
-  std::string strPantallaCampo(const std::string& p_strEntidad, const std::string& p_strCampo) const;
+  void ListaCamposObligatorios(const std::string& p_strEntidad,
+                               plataforma::Collection& p_colNombres) const;
+  std::string strPantallaCampo(const std::string& p_strEntidad,
+                               const std::string& p_strCampo) const;
   // "TEXTO", "ENTERO" or "IMPORTE".
   std::string strTipoCampo(const std::string& p_strEntidad, const std::string& p_strCampo) const;
   // The field's label in the language ("E" Basque, anything else Spanish).
@@ -66,8 +71,9 @@ class clsMemoria : public plataforma::Objeto {
   // Adds to p_colValores the print value of every printed field under
   // "K_" + its number, replacing one already there: texts as they are,
   // numbers as digits ("" for 0), amounts with two decimals.
-  void CargarValoresImpresion(const plataforma::Collection& p_colRegistro, const std::string& p_strEntidad,
-                              plataforma::Collection& p_colValores, bool p_booMarcas) const;
+  void CargarValoresImpresion(const plataforma::Collection& p_colRegistro,
+                              const std::string& p_strEntidad, plataforma::Collection& p_colValores,
+                              bool p_booMarcas) const;
   // The entity's fields in order (for the access definitions and screens).
   const std::vector<Campo>& Campos(const std::string& p_strEntidad) const;
   const Campo& DefCampo(const std::string& p_strEntidad, const std::string& p_strCampo) const;

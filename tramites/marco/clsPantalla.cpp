@@ -40,7 +40,8 @@ std::string TextoImporte(plataforma::Currency importe) {
 // The number a box holds, read as the user typed it; none when the text is
 // not exactly a number (a blank box is 0).
 std::optional<Variant> NumeroTecleado(const std::string& texto, const std::string& tipo) {
-  if (plataforma::Trim(texto).empty()) return tipo == "ENTERO" ? Variant(int32_t{0}) : Variant(plataforma::Currency{});
+  if (plataforma::Trim(texto).empty())
+    return tipo == "ENTERO" ? Variant(int32_t{0}) : Variant(plataforma::Currency{});
   const auto numero = plataforma::LeerNumeroTecleado(texto);
   if (!numero) return std::nullopt;
   if (tipo == "ENTERO") return Variant(plataforma::CLng(Variant(numero->curValor())));
@@ -55,8 +56,8 @@ std::shared_ptr<Collection> RegistroDe(Collection& memoria, const std::string& e
 
 }  // namespace
 
-clsPantalla::clsPantalla(std::string p_strPantalla, std::string p_strEntidad, std::string p_strTituloCAS,
-                         std::string p_strTituloEUS)
+clsPantalla::clsPantalla(std::string p_strPantalla, std::string p_strEntidad,
+                         std::string p_strTituloCAS, std::string p_strTituloEUS)
     : strPantalla_(std::move(p_strPantalla)),
       strEntidad_(std::move(p_strEntidad)),
       strTituloCAS_(std::move(p_strTituloCAS)),
@@ -66,9 +67,11 @@ std::string clsPantalla::strTitulo(const std::string& p_strIdioma) const {
   return p_strIdioma == "E" ? strTituloEUS_ : strTituloCAS_;
 }
 
-const clsPantalla::Control& clsPantalla::DefControl(const std::string& p_strControl, int32_t p_intIndice) const {
+const clsPantalla::Control& clsPantalla::DefControl(const std::string& p_strControl,
+                                                    int32_t p_intIndice) const {
   for (const Control& c : controles_) {
-    if (c.intIndice == p_intIndice && plataforma::IgualesSinCaso(c.strControl, p_strControl)) return c;
+    if (c.intIndice == p_intIndice && plataforma::IgualesSinCaso(c.strControl, p_strControl))
+      return c;
   }
   plataforma::Raise(plataforma::vbErrLlamadaNoValida, kOrigen,
                     "La pantalla " + strPantalla_ + " no tiene el control " + p_strControl + "(" +
@@ -83,16 +86,19 @@ std::string clsPantalla::strCaption(const std::string& p_strControl, int32_t p_i
 
 const clsPantalla::Control& clsPantalla::ControlDeCampo(const std::string& p_strCampo) const {
   for (const Control& c : controles_) {
-    if (!c.strCampo.empty() && plataforma::IgualesSinCaso(c.strCampo, plataforma::Trim(p_strCampo))) return c;
+    if (!c.strCampo.empty() && plataforma::IgualesSinCaso(c.strCampo, plataforma::Trim(p_strCampo)))
+      return c;
   }
   plataforma::Raise(plataforma::vbErrLlamadaNoValida, kOrigen,
                     "La pantalla " + strPantalla_ + " no muestra el campo " + p_strCampo);
 }
 
-void clsPantalla::AnadirControl(Control p_objControl) { controles_.push_back(std::move(p_objControl)); }
+void clsPantalla::AnadirControl(Control p_objControl) {
+  controles_.push_back(std::move(p_objControl));
+}
 
-bool clsPantalla::booInicializarPantalla(plataforma::formas::Form& p_frmPantalla, const std::string& p_strIdioma,
-                                         bool p_booCaptions) const {
+bool clsPantalla::booInicializarPantalla(plataforma::formas::Form& p_frmPantalla,
+                                         const std::string& p_strIdioma, bool p_booCaptions) const {
   p_frmPantalla.Caption(strTitulo(p_strIdioma));
   for (const Control& c : controles_) {
     const std::string caption = p_strIdioma == "E" ? c.strCaptionEUS : c.strCaptionCAS;
@@ -130,7 +136,8 @@ bool clsPantalla::booPAN_MEM(plataforma::formas::Form& p_frmPantalla, Collection
       if (numeroFallo != 0) continue;
       const clsMemoria::Campo& campo = p_objMemoria.DefCampo(strEntidad_, c.strCampo);
       numeroFallo = e.Number();
-      textoFallo = e.Description() + ": " + (p_strIdioma == "E" ? campo.strEtiquetaEUS : campo.strEtiquetaCAS);
+      textoFallo = e.Description() + ": " +
+                   (p_strIdioma == "E" ? campo.strEtiquetaEUS : campo.strEtiquetaCAS);
     }
   }
   if (numeroFallo != 0) plataforma::Raise(numeroFallo, kOrigen, textoFallo);
@@ -179,7 +186,8 @@ bool clsPantalla::boomem_pan(plataforma::formas::Form& p_frmPantalla, Collection
     }
     if (c.strTipo == "CHK") {
       const std::string marca = plataforma::UCase(plataforma::Trim(texto));
-      Escribir(control, "Value", Variant(int16_t{marca == "S" || marca == "X" ? int16_t{1} : int16_t{0}}));
+      Escribir(control, "Value",
+               Variant(int16_t{marca == "S" || marca == "X" ? int16_t{1} : int16_t{0}}));
     } else {
       Escribir(control, "Text", Variant(texto));
     }

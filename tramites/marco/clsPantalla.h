@@ -25,8 +25,8 @@ class clsPantalla : public plataforma::Objeto {
   struct Control {
     std::string strControl;  // control (array) name, as "txt" or "lblCab"
     int32_t intIndice = 0;
-    std::string strTipo;     // "TBX", "LBL", "FRA", "CHK", "BOT" or "CBO"
-    std::string strCampo;    // bound field, "" when none
+    std::string strTipo;   // "TBX", "LBL", "FRA", "CHK", "BOT" or "CBO"
+    std::string strCampo;  // bound field, "" when none
     std::string strCaptionCAS;
     std::string strCaptionEUS;
   };
@@ -42,7 +42,8 @@ class clsPantalla : public plataforma::Objeto {
   const std::vector<Control>& Controles() const { return controles_; }
   const Control& DefControl(const std::string& p_strControl, int32_t p_intIndice) const;
   // The caption of a control in the language; "" for one that shows none.
-  std::string strCaption(const std::string& p_strControl, int32_t p_intIndice, const std::string& p_strIdioma) const;
+  std::string strCaption(const std::string& p_strControl, int32_t p_intIndice,
+                         const std::string& p_strIdioma) const;
   // The control bound to a field; raises 5 when none is.
   const Control& ControlDeCampo(const std::string& p_strCampo) const;
   void AnadirControl(Control p_objControl);
@@ -51,8 +52,8 @@ class clsPantalla : public plataforma::Objeto {
   // it, only the design captions (those ending in "_", and those that are
   // the definition's Spanish caption). A control
   // the form lacks raises the runtime's error. True when done.
-  bool booInicializarPantalla(plataforma::formas::Form& p_frmPantalla, const std::string& p_strIdioma,
-                              bool p_booCaptions) const;
+  bool booInicializarPantalla(plataforma::formas::Form& p_frmPantalla,
+                              const std::string& p_strIdioma, bool p_booCaptions) const;
   // Copies the bound text boxes and check boxes of the form into the record
   // held under the screen's entity in the memory: a text as typed, a blank
   // number as 0, a ticked box as "S" and an unticked one as "". A number

@@ -34,18 +34,21 @@ class clsPantallas : public plataforma::Objeto {
   // screen shows no such field, and the runtime's error when the form lacks
   // the control.
   plataforma::formas::Control& ObtenerControl(plataforma::formas::Form& p_frmPantalla,
-                                              const std::string& p_strPantalla, const std::string& p_strEntidad,
+                                              const std::string& p_strPantalla,
+                                              const std::string& p_strEntidad,
                                               const std::string& p_strCampo) const;
   // Prepares a step form after its captions (booInicializarPantalla): each
   // bound validated text box gets the format and length of its field
   // (numbers with their digits, amounts with two decimals, texts with their
   // length).
-  void PrepararPantalla(plataforma::formas::Form& p_frmPantalla, const std::shared_ptr<clsMemoria>& p_objMemoria,
+  void PrepararPantalla(plataforma::formas::Form& p_frmPantalla,
+                        const std::shared_ptr<clsMemoria>& p_objMemoria,
                         const std::string& p_strPantalla, const std::string& p_strIdioma) const;
   // Puts the focus on the field's control. A control that cannot take it
   // now (disabled, hidden, on a form not shown) leaves the focus where it is.
   void EnfocarCampo(const std::string& p_strEntidad, const std::string& p_strCampo,
-                    plataforma::formas::Form& p_frmPantalla, const std::string& p_strPantalla) const;
+                    plataforma::formas::Form& p_frmPantalla,
+                    const std::string& p_strPantalla) const;
   // Settles the field's text box once a value given by the host has filled
   // it: the box shows its text from the start with nothing selected, and
   // carries the whole text as its tip, so a value longer than the box can

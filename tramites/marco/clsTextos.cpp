@@ -12,16 +12,21 @@ namespace QZTramites {
 
 using plataforma::TextoSinNulo;
 
-plataforma::Variant clsTextos::booCargarTextos(const std::string& p_strRuta, const std::string& p_strConjunto,
+plataforma::Variant clsTextos::booCargarTextos(const std::string& p_strRuta,
+                                               const std::string& p_strConjunto,
                                                const std::string& p_strConjuntoPantallas) {
   textos_.clear();
-  auto db = plataforma::dao::DBEngine::Instancia()->Workspaces(0)->OpenDatabase(p_strRuta, false, true);
+  auto db =
+      plataforma::dao::DBEngine::Instancia()->Workspaces(0)->OpenDatabase(p_strRuta, false, true);
   plataforma::DeshacerSiFalla(
       [&] {
-        auto rs = db->OpenRecordset("SELECT TIPO, NUMERO, TEXTOCAS, TEXTOEUS FROM TEXTOS WHERE CONJUNTO = ? OR CONJUNTO = ?",
-                                    {plataforma::Variant(p_strConjunto), plataforma::Variant(p_strConjuntoPantallas)});
+        auto rs = db->OpenRecordset(
+            "SELECT TIPO, NUMERO, TEXTOCAS, TEXTOEUS FROM TEXTOS WHERE CONJUNTO = ? OR CONJUNTO = "
+            "?",
+            {plataforma::Variant(p_strConjunto), plataforma::Variant(p_strConjuntoPantallas)});
         for (; !rs->Eof(); rs->MoveNext()) {
-          textos_[{plataforma::UCase(TextoSinNulo(rs->Fields(0)->Value())), plataforma::CLng(rs->Fields(1)->Value())}] =
+          textos_[{plataforma::UCase(TextoSinNulo(rs->Fields(0)->Value())),
+                   plataforma::CLng(rs->Fields(1)->Value())}] =
               Texto{TextoSinNulo(rs->Fields(2)->Value()), TextoSinNulo(rs->Fields(3)->Value())};
         }
         db->Close();

@@ -20,7 +20,8 @@ class clsTextos : public plataforma::Objeto {
   // from the database file. True when at least one text was read; False for
   // a database without texts of those sets. A file that cannot be read
   // raises.
-  plataforma::Variant booCargarTextos(const std::string& p_strRuta, const std::string& p_strConjunto,
+  plataforma::Variant booCargarTextos(const std::string& p_strRuta,
+                                      const std::string& p_strConjunto,
                                       const std::string& p_strConjuntoPantallas);
   // Returns the text of a type and number in the language ("E" Basque,
   // anything else Spanish); raises 5 when there is no such text.

@@ -33,6 +33,7 @@ F_IMPRESORA::F_IMPRESORA() : Form("F_IMPRESORA") {
   // fills them: date, place, copies.
   const std::initializer_list<ValorDiseno> letra = {{"FontName", "Small Fonts"},
                                                     {"FontSize", 6.75}};
+  // clang-format off
   Disenar(*this,
           {0, 0, 4650, 2085, nullptr,
            {{"BorderStyle", vbFixedDialog}, {"MinButton", false}, {"MaxButton", false},
@@ -62,8 +63,10 @@ F_IMPRESORA::F_IMPRESORA() : Form("F_IMPRESORA") {
                {{"Cancel", true}, {"FontName", "Small Fonts"}, {"FontSize", 6.75},
                 {"TabIndex", 6}}},
           });
+  // clang-format on
 
-  for (const char* clave : {"LOC", "FEC", "IMP"}) colParametros_.Add(Variant(std::string()), Variant(clave));
+  for (const char* clave : {"LOC", "FEC", "IMP"})
+    colParametros_.Add(Variant(std::string()), Variant(clave));
   colParametros_.Add(Variant(std::string("1")), Variant(std::string("INT")));
   colParametros_.Add(Variant(std::string("1")), Variant(std::string("ADM")));
 
@@ -118,9 +121,11 @@ std::string F_IMPRESORA::strValorParametro(const std::string& p_strParametro) {
   return CStr(colParametros_.Item(Variant(p_strParametro)));
 }
 
-void F_IMPRESORA::strValorParametro(const std::string& p_strParametro, const std::string& p_strValor) {
+void F_IMPRESORA::strValorParametro(const std::string& p_strParametro,
+                                    const std::string& p_strValor) {
   if (!colParametros_.Contiene(p_strParametro)) {
-    MsgBox("Intentaba insertar una Clave " + p_strParametro + " incorrecta", vbInformation, "Let Parametro");
+    MsgBox("Intentaba insertar una Clave " + p_strParametro + " incorrecta", vbInformation,
+           "Let Parametro");
     return;
   }
   colParametros_.Remove(Variant(p_strParametro));
@@ -134,7 +139,8 @@ void F_IMPRESORA::Form_Load() {
     colMensajes = Collection();
     colMensajes.Add(Variant(strTexto("Falta dato obligatorio", "Nahitezko datuak falta dira")));
     colMensajes.Add(Variant(strTexto("Fecha incorrecta", "Data oker dago")));
-    colMensajes.Add(Variant(strTexto("El número de copias no puede ser 0", "0 aldaki inprimatzeko eskatu duzu")));
+    colMensajes.Add(Variant(
+        strTexto("El número de copias no puede ser 0", "0 aldaki inprimatzeko eskatu duzu")));
   });
   PasoConAviso(kTitulo, [&] {
     txt(kLugar).MaxLength(20);
@@ -142,7 +148,8 @@ void F_IMPRESORA::Form_Load() {
     txt(kAdministracion).MaxLength(2);
     txt(kFecha).MaxLength(10);
   });
-  PasoConAviso(kTitulo, [&] { Caption(strTexto("Opciones de Impresión", "Inprimatzeko aukerak")); });
+  PasoConAviso(kTitulo,
+               [&] { Caption(strTexto("Opciones de Impresión", "Inprimatzeko aukerak")); });
   PasoConAviso(kTitulo, [&] { CargarImpresoras(); });
   PasoConAviso(kTitulo, [&] { Cmd(0).Enabled(cboImpresoras->ListCount() > 0); });
   PasoConAviso(kTitulo, [&] {
@@ -196,7 +203,8 @@ void F_IMPRESORA::ParametrosAControles() {
   Ignorar([&] { txt(kLugar).Text(strValorParametro("LOC")); });
   Ignorar([&] {
     const std::string interesado = strValorParametro("INT");
-    if (IsNumeric(Variant(interesado))) txt(kInteresado).Text(Val(interesado) > 0 ? interesado : "1");
+    if (IsNumeric(Variant(interesado)))
+      txt(kInteresado).Text(Val(interesado) > 0 ? interesado : "1");
   });
   Ignorar([&] { txt(kAdministracion).Text(strValorParametro("ADM")); });
   Ignorar([&] { txt(kFecha).Text(strValorParametro("FEC")); });
@@ -227,11 +235,14 @@ void F_IMPRESORA::Rechazar(int32_t p_lngMensaje, TextBox& p_txtCaja) {
 }
 
 bool F_IMPRESORA::booDatoObligatorio(const std::string& p_strParametro, TextBox& p_txtCaja) {
-  return Atrapar(kFormulario, "booDatoObligatorio", false, [&] {
-    if (!strValorParametro(p_strParametro).empty()) return true;
-    Rechazar(1, p_txtCaja);
-    return false;
-  }, [] { MostrarDescripcionEnCurso("Dato Obligatorio"); });
+  return Atrapar(
+      kFormulario, "booDatoObligatorio", false,
+      [&] {
+        if (!strValorParametro(p_strParametro).empty()) return true;
+        Rechazar(1, p_txtCaja);
+        return false;
+      },
+      [] { MostrarDescripcionEnCurso("Dato Obligatorio"); });
 }
 
 // Stops at the first failure. Only the copies the dialog shows count: with
@@ -304,16 +315,25 @@ namespace {
 const TablaMiembros<F_IMPRESORA>& Miembros() {
   static const TablaMiembros<F_IMPRESORA> tabla = [] {
     TablaMiembros<F_IMPRESORA> t;
-    t.Propiedad("booAceptarPulsado", [](F_IMPRESORA& f, Argumentos&) { return Variant(f.booAceptarPulsado); },
-                [](F_IMPRESORA& f, Argumentos&, const Variant& v) { f.booAceptarPulsado = CBool(v); });
-    t.Propiedad("strIdioma", [](F_IMPRESORA& f, Argumentos&) { return Variant(f.strIdioma); },
-                [](F_IMPRESORA& f, Argumentos&, const Variant& v) { f.strIdioma = CStr(v); });
-    t.Propiedad("booAdministracion", [](F_IMPRESORA& f, Argumentos&) { return Variant(f.booAdministracion); },
-                [](F_IMPRESORA& f, Argumentos&, const Variant& v) { f.booAdministracion = CBool(v); });
+    t.Propiedad(
+        "booAceptarPulsado",
+        [](F_IMPRESORA& f, Argumentos&) { return Variant(f.booAceptarPulsado); },
+        [](F_IMPRESORA& f, Argumentos&, const Variant& v) { f.booAceptarPulsado = CBool(v); });
+    t.Propiedad(
+        "strIdioma", [](F_IMPRESORA& f, Argumentos&) { return Variant(f.strIdioma); },
+        [](F_IMPRESORA& f, Argumentos&, const Variant& v) { f.strIdioma = CStr(v); });
+    t.Propiedad(
+        "booAdministracion",
+        [](F_IMPRESORA& f, Argumentos&) { return Variant(f.booAdministracion); },
+        [](F_IMPRESORA& f, Argumentos&, const Variant& v) { f.booAdministracion = CBool(v); });
     t.Propiedad(
         "strValorParametro",
-        [](F_IMPRESORA& f, Argumentos& a) { return Variant(f.strValorParametro(ArgumentoTexto(a, 0))); },
-        [](F_IMPRESORA& f, Argumentos& a, const Variant& v) { f.strValorParametro(ArgumentoTexto(a, 0), CStr(v)); });
+        [](F_IMPRESORA& f, Argumentos& a) {
+          return Variant(f.strValorParametro(ArgumentoTexto(a, 0)));
+        },
+        [](F_IMPRESORA& f, Argumentos& a, const Variant& v) {
+          f.strValorParametro(ArgumentoTexto(a, 0), CStr(v));
+        });
     return t;
   }();
   return tabla;
@@ -321,7 +341,8 @@ const TablaMiembros<F_IMPRESORA>& Miembros() {
 
 }  // namespace
 
-Variant F_IMPRESORA::Invocar(std::string_view miembro, Invocacion tipo, Argumentos& args, const Variant& valor) {
+Variant F_IMPRESORA::Invocar(std::string_view miembro, Invocacion tipo, Argumentos& args,
+                             const Variant& valor) {
   Variant r;
   if (Miembros().Invocar(*this, miembro, tipo, args, valor, r)) return r;
   return Form::Invocar(miembro, tipo, args, valor);

@@ -45,7 +45,8 @@ class F_IMPRESORA : public plataforma::formas::Form {
   plataforma::formas::Unico<plataforma::formas::ComboBox> cboImpresoras{*this, "cboImpresoras"};
   plataforma::formas::Matriz<plataforma::formas::CommandButton> Cmd{*this, "Cmd", {0, 1}};
 
-  plataforma::Variant Invocar(std::string_view miembro, plataforma::Invocacion tipo, plataforma::Argumentos& args,
+  plataforma::Variant Invocar(std::string_view miembro, plataforma::Invocacion tipo,
+                              plataforma::Argumentos& args,
                               const plataforma::Variant& valor) override;
 
  protected:
@@ -61,7 +62,8 @@ class F_IMPRESORA : public plataforma::formas::Form {
   void GuardarOpcionesIni();
   void ParametrosAControles();
   void ControlesAParametros();
-  bool booDatoObligatorio(const std::string& p_strParametro, plataforma::formas::TextBox& p_txtCaja);
+  bool booDatoObligatorio(const std::string& p_strParametro,
+                          plataforma::formas::TextBox& p_txtCaja);
   bool booValidarDatos();
   std::string strMensaje(int32_t p_lngNumero) const;
   void Rechazar(int32_t p_lngMensaje, plataforma::formas::TextBox& p_txtCaja);

@@ -8,9 +8,9 @@
 #include "plataforma/Despacho.h"
 #include "plataforma/formas/Diseno.h"
 #include "tramites/interno/TituloAplicacion.h"
+#include "tramites/marco/KMV_FOR.h"
 #include "tramites/marco/clsListas.h"
 #include "tramites/marco/clsPantalla.h"
-#include "tramites/marco/KMV_FOR.h"
 #include "tramites/nucleo/VARGLOBAL.h"
 
 namespace QZTramites {
@@ -31,6 +31,7 @@ using interno::TituloAplicacion;
 
 F_LISTA::F_LISTA() : Form("F_LISTA") {
   Ejecutar(kFormulario, "Form_Initialize", [&] { objListas_ = std::make_shared<clsListas>(); });
+  // clang-format off
   Disenar(*this,
           {0, 0, 9135, 5190, nullptr,
            {{"BorderStyle", vbFixedSingle}, {"MinButton", false}, {"MaxButton", false},
@@ -43,10 +44,14 @@ F_LISTA::F_LISTA() : Form("F_LISTA") {
               {"CommandButton", "cmd", 2, 6585, 4620, 1200, 495, nullptr, "&Modificar_"},
               {"CommandButton", "cmd", 3, 7800, 4620, 1200, 495, nullptr, "&Salir_"},
           });
+  // clang-format on
   cmd.Click = [this](int16_t i) { Pulsar(i); };
-  grdLista.DblClick = [this] { Ejecutar(kFormulario, "grdLista_DblClick", [&] { Pulsar(kModificar); }); };
+  grdLista.DblClick = [this] {
+    Ejecutar(kFormulario, "grdLista_DblClick", [&] { Pulsar(kModificar); });
+  };
   grdLista.SelChange = [this] {
-    Ejecutar(kFormulario, "grdLista_SelChange", [&] { objListas_->SeleccionCambiada(*grdLista, grdLista->RowSel()); });
+    Ejecutar(kFormulario, "grdLista_SelChange",
+             [&] { objListas_->SeleccionCambiada(*grdLista, grdLista->RowSel()); });
   };
 }
 
@@ -68,7 +73,9 @@ std::string F_LISTA::strLiteral(int32_t p_lngNumero) const {
 void F_LISTA::Form_Load() {
   const char* kTitulo = "Carga Formulario";
   PasoConAviso(kTitulo, [&] {
-    auto pantalla = VARGLOBAL::objPantallas->colPantallas().Item(Variant(std::string("F_LISTA"))).Objeto_<clsPantalla>();
+    auto pantalla = VARGLOBAL::objPantallas->colPantallas()
+                        .Item(Variant(std::string("F_LISTA")))
+                        .Objeto_<clsPantalla>();
     pantalla->booInicializarPantalla(*this, strIdioma, true);
   });
   const Tipo& tipo = TipoLista();
@@ -80,8 +87,9 @@ void F_LISTA::Form_Load() {
     DeclararColumnas();
   });
   PasoConAviso(kTitulo, [&] {
-    objListas_->VincularLista(VARGLOBAL::objPantallas, VARGLOBAL::objAccesos, VARGLOBAL::objConexion,
-                              VARGLOBAL::objMemoria, *this, tipo.strLista, tipo.strClave, strIdioma, *grdLista);
+    objListas_->VincularLista(VARGLOBAL::objPantallas, VARGLOBAL::objAccesos,
+                              VARGLOBAL::objConexion, VARGLOBAL::objMemoria, *this, tipo.strLista,
+                              tipo.strClave, strIdioma, *grdLista);
   });
   PasoConAviso(kTitulo, [&] { cmd(kOrdenar).Caption(strLiteral(3)); });
   PasoConAviso(kTitulo, [&] {
@@ -100,8 +108,10 @@ void F_LISTA::DeclararColumnas() {
   objListas_->DefinirColumna(2, 3000, flexAlignLeftCenter);
   objListas_->DefinirColumna(3, 2000, flexAlignLeftCenter);
   objListas_->DefinirColumna(4, 1000, flexAlignLeftCenter);
-  objListas_->DefinirColumna(5, castellano ? 1700 : 0, castellano ? flexAlignLeftCenter : flexAlignRightCenter);
-  objListas_->DefinirColumna(6, castellano ? 0 : 1700, castellano ? flexAlignRightCenter : flexAlignLeftCenter);
+  objListas_->DefinirColumna(5, castellano ? 1700 : 0,
+                             castellano ? flexAlignLeftCenter : flexAlignRightCenter);
+  objListas_->DefinirColumna(6, castellano ? 0 : 1700,
+                             castellano ? flexAlignRightCenter : flexAlignLeftCenter);
   objListas_->DefinirColumna(7, booRequerimiento ? kColumna7 : 0, flexAlignRightCenter);
   objListas_->DefinirColumna(8, 0, flexAlignRightCenter);
 }
@@ -144,8 +154,10 @@ void F_LISTA::Pulsar(int16_t p_intIndice) {
     const int32_t fila = objListas_->lngFilaSeleccionada();
     actuar = filas > 0 && fila >= 1 && fila <= filas;
     if (!actuar) return;
-    const Variant& valor = objListas_->colFilas().Item(Variant(fila)).Objeto_<Collection>()->Item(
-        Variant(std::string("SECUENCIA")));
+    const Variant& valor = objListas_->colFilas()
+                               .Item(Variant(fila))
+                               .Objeto_<Collection>()
+                               ->Item(Variant(std::string("SECUENCIA")));
     secuencia = CLng(Variant(KMV_FOR::lngPAN_VAL(CStr(valor))));
   });
   if (!actuar) return;
@@ -171,21 +183,25 @@ void F_LISTA::Pulsar(int16_t p_intIndice) {
 }
 
 void F_LISTA::ImprimirLista() {
-  Ejecutar(kFormulario, "ImprimirLista", [&] {
-    const Tipo& tipo = TipoLista();
-    const std::string titulo = strLiteral(tipo.lngTitulo);
-    const std::string subtitulo = strLiteral(tipo.lngSubtitulo);
-    const int32_t cuenta = grdLista->Rows() - grdLista->FixedRows();
-    Collection filas;
-    for (int32_t i = grdLista->FixedRows(); i <= grdLista->Rows() - 1; ++i) {
-      filas.Add(objListas_->colFilas().Item(Variant(i)));
-    }
-    TituloAplicacion guarda(std::string(strIdioma == "E" ? "Zerrenda" : "Listado") + " " +
-                            CStr(LeerMiembro(frmOrigen, "Caption")));
-    Collection cabecera;
-    objListas_->ImprimirFilas(titulo, subtitulo + " " + std::to_string(cuenta), *grdLista, filas,
-                              VARGLOBAL::objMemoria, tipo.strClave, strIdioma, cabecera, true, 7);
-  }, [] { MostrarDescripcionEnCurso("Imprimir Lista"); });
+  Ejecutar(
+      kFormulario, "ImprimirLista",
+      [&] {
+        const Tipo& tipo = TipoLista();
+        const std::string titulo = strLiteral(tipo.lngTitulo);
+        const std::string subtitulo = strLiteral(tipo.lngSubtitulo);
+        const int32_t cuenta = grdLista->Rows() - grdLista->FixedRows();
+        Collection filas;
+        for (int32_t i = grdLista->FixedRows(); i <= grdLista->Rows() - 1; ++i) {
+          filas.Add(objListas_->colFilas().Item(Variant(i)));
+        }
+        TituloAplicacion guarda(std::string(strIdioma == "E" ? "Zerrenda" : "Listado") + " " +
+                                CStr(LeerMiembro(frmOrigen, "Caption")));
+        Collection cabecera;
+        objListas_->ImprimirFilas(titulo, subtitulo + " " + std::to_string(cuenta), *grdLista,
+                                  filas, VARGLOBAL::objMemoria, tipo.strClave, strIdioma, cabecera,
+                                  true, 7);
+      },
+      [] { MostrarDescripcionEnCurso("Imprimir Lista"); });
 }
 
 namespace {
@@ -193,18 +209,24 @@ namespace {
 const TablaMiembros<F_LISTA>& Miembros() {
   static const TablaMiembros<F_LISTA> tabla = [] {
     TablaMiembros<F_LISTA> t;
-    t.Propiedad("strIdioma", [](F_LISTA& f, Argumentos&) { return Variant(f.strIdioma); },
-                [](F_LISTA& f, Argumentos&, const Variant& v) { f.strIdioma = CStr(v); });
-    t.Propiedad("booRequerimiento", [](F_LISTA& f, Argumentos&) { return Variant(f.booRequerimiento); },
-                [](F_LISTA& f, Argumentos&, const Variant& v) { f.booRequerimiento = CBool(v); });
-    t.Propiedad("booRectificacion", [](F_LISTA& f, Argumentos&) { return Variant(f.booRectificacion); },
-                [](F_LISTA& f, Argumentos&, const Variant& v) { f.booRectificacion = CBool(v); });
-    t.Propiedad("booRecurso", [](F_LISTA& f, Argumentos&) { return Variant(f.booRecurso); },
-                [](F_LISTA& f, Argumentos&, const Variant& v) { f.booRecurso = CBool(v); });
-    t.Propiedad("strNif", [](F_LISTA& f, Argumentos&) { return Variant(f.strNif); },
-                [](F_LISTA& f, Argumentos&, const Variant& v) { f.strNif = CStr(v); });
-    t.Propiedad("frmOrigen", [](F_LISTA& f, Argumentos&) { return f.frmOrigen; },
-                [](F_LISTA& f, Argumentos&, const Variant& v) { f.frmOrigen = v; });
+    t.Propiedad(
+        "strIdioma", [](F_LISTA& f, Argumentos&) { return Variant(f.strIdioma); },
+        [](F_LISTA& f, Argumentos&, const Variant& v) { f.strIdioma = CStr(v); });
+    t.Propiedad(
+        "booRequerimiento", [](F_LISTA& f, Argumentos&) { return Variant(f.booRequerimiento); },
+        [](F_LISTA& f, Argumentos&, const Variant& v) { f.booRequerimiento = CBool(v); });
+    t.Propiedad(
+        "booRectificacion", [](F_LISTA& f, Argumentos&) { return Variant(f.booRectificacion); },
+        [](F_LISTA& f, Argumentos&, const Variant& v) { f.booRectificacion = CBool(v); });
+    t.Propiedad(
+        "booRecurso", [](F_LISTA& f, Argumentos&) { return Variant(f.booRecurso); },
+        [](F_LISTA& f, Argumentos&, const Variant& v) { f.booRecurso = CBool(v); });
+    t.Propiedad(
+        "strNif", [](F_LISTA& f, Argumentos&) { return Variant(f.strNif); },
+        [](F_LISTA& f, Argumentos&, const Variant& v) { f.strNif = CStr(v); });
+    t.Propiedad(
+        "frmOrigen", [](F_LISTA& f, Argumentos&) { return f.frmOrigen; },
+        [](F_LISTA& f, Argumentos&, const Variant& v) { f.frmOrigen = v; });
     return t;
   }();
   return tabla;
@@ -212,7 +234,8 @@ const TablaMiembros<F_LISTA>& Miembros() {
 
 }  // namespace
 
-Variant F_LISTA::Invocar(std::string_view miembro, Invocacion tipo, Argumentos& args, const Variant& valor) {
+Variant F_LISTA::Invocar(std::string_view miembro, Invocacion tipo, Argumentos& args,
+                         const Variant& valor) {
   Variant r;
   if (Miembros().Invocar(*this, miembro, tipo, args, valor, r)) return r;
   return Form::Invocar(miembro, tipo, args, valor);

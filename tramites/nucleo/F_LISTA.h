@@ -38,7 +38,8 @@ class F_LISTA : public plataforma::formas::Form {
   plataforma::formas::Unico<plataforma::formas::FlexGrid> grdLista{*this, "grdLista"};
   plataforma::formas::Matriz<plataforma::formas::CommandButton> cmd{*this, "cmd", {0, 1, 2, 3}};
 
-  plataforma::Variant Invocar(std::string_view miembro, plataforma::Invocacion tipo, plataforma::Argumentos& args,
+  plataforma::Variant Invocar(std::string_view miembro, plataforma::Invocacion tipo,
+                              plataforma::Argumentos& args,
                               const plataforma::Variant& valor) override;
 
  protected:

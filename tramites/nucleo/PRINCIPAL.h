@@ -39,13 +39,15 @@ std::string strCarpetaBiblioteca();
 // Loads the first row of the access definition's SELECT into the record of
 // the memory; True when a row was found. Box "Recuperar datos conexion".
 bool booRecuperarDatos(const std::string& p_strAcceso, plataforma::Collection& p_colMemoria,
-                       const std::shared_ptr<clsAccesos>& p_objAccesos, const std::shared_ptr<clsMemoria>& p_objMemoria,
+                       const std::shared_ptr<clsAccesos>& p_objAccesos,
+                       const std::shared_ptr<clsMemoria>& p_objMemoria,
                        const std::shared_ptr<clsConexion>& p_objConexion = nullptr);
 // Shows the first item of the error list: its message, and the label of its
 // field when it names one. Question mode asks Yes/No and sets p_booRespuesta
 // on Yes. Hands back the item's field in p_strCampo. Box "Mostrar Error".
-void MostrarErrorValidacion(const plataforma::Collection& p_colErrores, const std::string& p_strEntidad,
-                            const std::string& p_strIdioma, const std::string& p_strTitulo, std::string& p_strCampo,
+void MostrarErrorValidacion(const plataforma::Collection& p_colErrores,
+                            const std::string& p_strEntidad, const std::string& p_strIdioma,
+                            const std::string& p_strTitulo, std::string& p_strCampo,
                             bool p_booPrefijo, bool p_booPregunta, bool& p_booRespuesta);
 // Closes the text with a CR unless it already ends with a line break (a CR,
 // or a CR LF pair), so that the last line ends as every other.
@@ -54,19 +56,20 @@ void CerrarTexto(std::string& p_strTexto);
 // into p_colLineas until it holds p_intMaxLineas: a line ends before a line
 // break, else after its last blank, else at the width. What does not fit
 // goes to p_strResto. Box "Texto a colección".
-void TextoAColeccion(plataforma::Collection& p_colLineas, const std::string& p_strTexto, int16_t p_intMaxLineas,
-                     int16_t p_intAncho, std::string& p_strResto);
+void TextoAColeccion(plataforma::Collection& p_colLineas, const std::string& p_strTexto,
+                     int16_t p_intMaxLineas, int16_t p_intAncho, std::string& p_strResto);
 // True when PERSONAS has a row for the NIF. Box "Existe persona".
 bool booExistePersona(const std::string& p_strNIF);
 // Shows the print-options dialog; when accepted, hands back place, date,
 // printer and copies and answers True. A value that cannot be read answers
 // False, so that nothing is printed with it. Box "Recuperar Datos impresión".
 bool booRecuperarDatosImpresion(iDialogoImpresion& p_objDialogo, const std::string& p_strIdioma,
-                                std::string& p_strLugar, std::string& p_strFecha, std::string& p_strImpresora,
-                                int16_t& p_intCopias);
-// The same with the print-options window F_IMPRESORA.
-bool booRecuperarDatosImpresion(const std::string& p_strIdioma, std::string& p_strLugar, std::string& p_strFecha,
+                                std::string& p_strLugar, std::string& p_strFecha,
                                 std::string& p_strImpresora, int16_t& p_intCopias);
+// The same with the print-options window F_IMPRESORA.
+bool booRecuperarDatosImpresion(const std::string& p_strIdioma, std::string& p_strLugar,
+                                std::string& p_strFecha, std::string& p_strImpresora,
+                                int16_t& p_intCopias);
 // Adds an empty text under each party key the collection lacks.
 void CompletarPersona(plataforma::Collection& p_colPersona);
 // Trims the concept text (written back) and answers its digits. Box

@@ -10,9 +10,9 @@
 #include "plataforma/formas/Screen.h"
 #include "plataforma/impresora/Printer.h"
 #include "tramites/marco/KMV_FOR.h"
+#include "tramites/marco/clsInformeBase.h"
 #include "tramites/nucleo/PRINCIPAL.h"
 #include "tramites/nucleo/VARGLOBAL.h"
-#include "tramites/marco/clsInformeBase.h"
 
 namespace QZTramites {
 
@@ -39,7 +39,8 @@ std::vector<std::string> Lineas(const Collection& c) {
   return lineas;
 }
 
-void AnadirFila(Collection& filas, std::initializer_list<std::pair<std::string, std::string>> celdas) {
+void AnadirFila(Collection& filas,
+                std::initializer_list<std::pair<std::string, std::string>> celdas) {
   auto fila = std::make_shared<Collection>();
   for (const auto& [clave, texto] : celdas) fila->Add(Variant(texto), Variant(clave));
   filas.Add(Variant(std::static_pointer_cast<plataforma::Objeto>(fila)));
@@ -69,20 +70,44 @@ class ImpresoraDeLaImpresion {
 }  // namespace
 
 const TipoDocumento& DocumentoRequerimiento() {
-  static const TipoDocumento t{"CONTESTACION", "CONT_FIRMA_FEC", "1", "CONT_CON_ALEG", "CONT_CON_DOC", "K_58", "K_59",
-                               "Contestación a Requerimiento", "Agindei erantzuna", false};
+  static const TipoDocumento t{"CONTESTACION",
+                               "CONT_FIRMA_FEC",
+                               "1",
+                               "CONT_CON_ALEG",
+                               "CONT_CON_DOC",
+                               "K_58",
+                               "K_59",
+                               "Contestación a Requerimiento",
+                               "Agindei erantzuna",
+                               false};
   return t;
 }
 
 const TipoDocumento& DocumentoRectificacion() {
-  static const TipoDocumento t{"RECTIFICACION", "RECT_FIRMA_FEC", "2", "RECT_CON_ALEG", "RECT_CON_DOC", "K_26", "K_27",
-                               "Escrito de Rectificación", "Zuzentze idazkia", false};
+  static const TipoDocumento t{"RECTIFICACION",
+                               "RECT_FIRMA_FEC",
+                               "2",
+                               "RECT_CON_ALEG",
+                               "RECT_CON_DOC",
+                               "K_26",
+                               "K_27",
+                               "Escrito de Rectificación",
+                               "Zuzentze idazkia",
+                               false};
   return t;
 }
 
 const TipoDocumento& DocumentoRecurso() {
-  static const TipoDocumento t{"RECURSO", "RECU_FIRMA_FEC", "3", "RECU_ALEGACION", "RECU_DOC", "K_103", "K_111",
-                               "Recurso de Reposición", "Berraztertzeko errekurtsoa", true};
+  static const TipoDocumento t{"RECURSO",
+                               "RECU_FIRMA_FEC",
+                               "3",
+                               "RECU_ALEGACION",
+                               "RECU_DOC",
+                               "K_103",
+                               "K_111",
+                               "Recurso de Reposición",
+                               "Berraztertzeko errekurtsoa",
+                               true};
   return t;
 }
 
@@ -98,30 +123,35 @@ std::string clsImpresionDocumento::strHoja(int pagina) const {
 std::string clsImpresionDocumento::LeerTexto(const std::string& campo, Collection& memoria) const {
   std::string texto;
   plataforma::PasoConAviso(kCajaListado, [&] {
-    VARGLOBAL::objMemoria->LeerCampo(tipo_.strEntidad, campo, texto, Registro(memoria, tipo_.strEntidad));
+    VARGLOBAL::objMemoria->LeerCampo(tipo_.strEntidad, campo, texto,
+                                     Registro(memoria, tipo_.strEntidad));
   });
   return texto;
 }
 
 void clsImpresionDocumento::ImprimirDocumento(Collection& p_colMemoria, const std::string& p_strNIF,
-                                              const std::string& p_strNombre, iDialogoImpresion* p_objDialogo) {
+                                              const std::string& p_strNombre,
+                                              iDialogoImpresion* p_objDialogo) {
   Collection valores;
   std::string lugar, fecha, impresora;
   int16_t copias = 0;
   const bool aceptado =
       p_objDialogo != nullptr
-          ? PRINCIPAL::booRecuperarDatosImpresion(*p_objDialogo, strIdioma_, lugar, fecha, impresora, copias)
+          ? PRINCIPAL::booRecuperarDatosImpresion(*p_objDialogo, strIdioma_, lugar, fecha,
+                                                  impresora, copias)
           : PRINCIPAL::booRecuperarDatosImpresion(strIdioma_, lugar, fecha, impresora, copias);
   if (!aceptado) return;
-  plataforma::PasoConAviso(kCaja, [] { plataforma::formas::Screen::MousePointer(plataforma::formas::vbHourglass); });
+  plataforma::PasoConAviso(
+      kCaja, [] { plataforma::formas::Screen::MousePointer(plataforma::formas::vbHourglass); });
   plataforma::PasoConAviso(kCaja, [&] {
-    VARGLOBAL::objMemoria->EscribirCampo(tipo_.strEntidad, tipo_.strFirma,
-                                         Variant(plataforma::Trim(plataforma::Trim(lugar) + " " + fecha)),
-                                         Registro(p_colMemoria, tipo_.strEntidad));
+    VARGLOBAL::objMemoria->EscribirCampo(
+        tipo_.strEntidad, tipo_.strFirma,
+        Variant(plataforma::Trim(plataforma::Trim(lugar) + " " + fecha)),
+        Registro(p_colMemoria, tipo_.strEntidad));
   });
   plataforma::PasoConAviso(kCaja, [&] {
-    VARGLOBAL::objMemoria->CargarValoresImpresion(Registro(p_colMemoria, tipo_.strEntidad), tipo_.strEntidad,
-                                                  valores, false);
+    VARGLOBAL::objMemoria->CargarValoresImpresion(Registro(p_colMemoria, tipo_.strEntidad),
+                                                  tipo_.strEntidad, valores, false);
   });
   std::unique_ptr<ImpresoraDeLaImpresion> anterior;
   plataforma::PasoConAviso(kCaja, [&] { anterior = std::make_unique<ImpresoraDeLaImpresion>(); });
@@ -142,7 +172,8 @@ void clsImpresionDocumento::ImprimirDocumento(Collection& p_colMemoria, const st
 }
 
 void clsImpresionDocumento::ImprimirCopiaEscrito(const Collection& valores, Collection& memoria,
-                                                 const std::string& nif, const std::string& nombre) const {
+                                                 const std::string& nif,
+                                                 const std::string& nombre) const {
   Collection filas;
   std::string restoAleg, restoDoc;
   bool hayTexto = false;
@@ -150,16 +181,19 @@ void clsImpresionDocumento::ImprimirCopiaEscrito(const Collection& valores, Coll
   clsImpresion& impresion = *VARGLOBAL::objImpresion;
   plataforma::PasoConAviso(kCaja, [&] { impresion.IniciarCopia(); });
   if (hayTexto) {
-    plataforma::PasoConAviso(kCaja, [&] { impresion.ImprimirHojaConFilas(valores, filas, strHoja(1), 18, strTitulo_); });
+    plataforma::PasoConAviso(
+        kCaja, [&] { impresion.ImprimirHojaConFilas(valores, filas, strHoja(1), 18, strTitulo_); });
     if (!EsBlanco(restoAleg)) ImprimirHojasAdicionales(restoAleg, false, nif, nombre);
     if (!EsBlanco(restoDoc)) ImprimirHojasAdicionales(restoDoc, true, nif, nombre);
   } else {
-    plataforma::PasoConAviso(kCaja, [&] { impresion.ImprimirHoja(valores, strHoja(1), strTitulo_, false); });
+    plataforma::PasoConAviso(
+        kCaja, [&] { impresion.ImprimirHoja(valores, strHoja(1), strTitulo_, false); });
   }
   plataforma::PasoConAviso(kCaja, [&] { impresion.FinalizarCopia(); });
 }
 
-void clsImpresionDocumento::ImprimirCopiaRecurso(Collection& valores, Collection& memoria, const std::string& nif,
+void clsImpresionDocumento::ImprimirCopiaRecurso(Collection& valores, Collection& memoria,
+                                                 const std::string& nif,
                                                  const std::string& nombre) const {
   clsImpresion& impresion = *VARGLOBAL::objImpresion;
   plataforma::PasoConAviso(kCaja, [&] { impresion.IniciarCopia(); });
@@ -172,11 +206,13 @@ void clsImpresionDocumento::ImprimirCopiaRecurso(Collection& valores, Collection
     hojas = CargarListado(alegaciones, resto, filas, valores, memoria, hayTexto, hojas);
     if (hayTexto) {
       plataforma::PasoConAviso(kCaja, [&] {
-        impresion.ImprimirHojaConFilas(valores, filas, strHoja(pagina), alegaciones ? 15 : 17, strTitulo_);
+        impresion.ImprimirHojaConFilas(valores, filas, strHoja(pagina), alegaciones ? 15 : 17,
+                                       strTitulo_);
       });
       if (!EsBlanco(resto)) ImprimirHojasAdicionales(resto, !alegaciones, nif, nombre);
     } else {
-      plataforma::PasoConAviso(kCaja, [&] { impresion.ImprimirHoja(valores, strHoja(pagina), strTitulo_, false); });
+      plataforma::PasoConAviso(
+          kCaja, [&] { impresion.ImprimirHoja(valores, strHoja(pagina), strTitulo_, false); });
     }
   }
   plataforma::PasoConAviso(kCaja, [&] { impresion.FinalizarCopia(); });
@@ -191,20 +227,25 @@ void clsImpresionDocumento::CargarListado(std::string& p_strRestoAleg, std::stri
   if (!p_booHayTexto) return;
   Collection colAleg, colDoc;
   plataforma::PasoConAviso(kCajaListado, [&] {
-    if (!EsBlanco(alegaciones)) PRINCIPAL::TextoAColeccion(colAleg, alegaciones, 17, 100, p_strRestoAleg);
-    if (!EsBlanco(documentacion)) PRINCIPAL::TextoAColeccion(colDoc, documentacion, 6, 100, p_strRestoDoc);
+    if (!EsBlanco(alegaciones))
+      PRINCIPAL::TextoAColeccion(colAleg, alegaciones, 17, 100, p_strRestoAleg);
+    if (!EsBlanco(documentacion))
+      PRINCIPAL::TextoAColeccion(colDoc, documentacion, 6, 100, p_strRestoDoc);
   });
   std::vector<std::string> aleg = Lineas(colAleg), doc = Lineas(colDoc);
   const size_t filas = std::max(aleg.size(), doc.size());
   aleg.resize(filas);
   doc.resize(filas);
-  for (size_t i = 0; i < filas; ++i) AnadirFila(p_colFilas, {{tipo_.strClaveAleg, aleg[i]}, {tipo_.strClaveDoc, doc[i]}});
+  for (size_t i = 0; i < filas; ++i)
+    AnadirFila(p_colFilas, {{tipo_.strClaveAleg, aleg[i]}, {tipo_.strClaveDoc, doc[i]}});
 }
 
-int16_t clsImpresionDocumento::CargarListado(bool p_booAlegaciones, std::string& p_strResto, Collection& p_colFilas,
-                                             Collection& p_colValores, Collection& p_colMemoria, bool& p_booHayTexto,
+int16_t clsImpresionDocumento::CargarListado(bool p_booAlegaciones, std::string& p_strResto,
+                                             Collection& p_colFilas, Collection& p_colValores,
+                                             Collection& p_colMemoria, bool& p_booHayTexto,
                                              int16_t p_intHojasAlegaciones) const {
-  const std::string texto = LeerTexto(p_booAlegaciones ? tipo_.strAlegaciones : tipo_.strDocumentacion, p_colMemoria);
+  const std::string texto =
+      LeerTexto(p_booAlegaciones ? tipo_.strAlegaciones : tipo_.strDocumentacion, p_colMemoria);
   p_booHayTexto = !EsBlanco(texto);
   int16_t hojas = 0;
   if (p_booHayTexto) {
@@ -231,15 +272,19 @@ int16_t clsImpresionDocumento::CargarListado(bool p_booAlegaciones, std::string&
 }
 
 int16_t clsImpresionDocumento::CalcularNumHojas(const std::string& p_strTexto) {
-  return plataforma::Atrapar(kClase, "CalcularNumHojas", int16_t{0}, [&] {
-    clsInformeBase informe;
-    std::string texto = p_strTexto;
-    if (!texto.empty()) PRINCIPAL::CerrarTexto(texto);
-    return plataforma::CInt(Variant(informe.lngPaginasTexto(texto)));
-  }, [] { plataforma::MostrarDescripcionEnCurso(kCajaHojas); });
+  return plataforma::Atrapar(
+      kClase, "CalcularNumHojas", int16_t{0},
+      [&] {
+        clsInformeBase informe;
+        std::string texto = p_strTexto;
+        if (!texto.empty()) PRINCIPAL::CerrarTexto(texto);
+        return plataforma::CInt(Variant(informe.lngPaginasTexto(texto)));
+      },
+      [] { plataforma::MostrarDescripcionEnCurso(kCajaHojas); });
 }
 
-void clsImpresionDocumento::ImprimirHojasAdicionales(std::string& p_strTexto, bool p_booDocumentacion,
+void clsImpresionDocumento::ImprimirHojasAdicionales(std::string& p_strTexto,
+                                                     bool p_booDocumentacion,
                                                      const std::string& p_strNIF,
                                                      const std::string& p_strNombre) const {
   plataforma::PasoConAviso(kCajaHojasAdicionales, [&] { PRINCIPAL::CerrarTexto(p_strTexto); });
@@ -249,9 +294,10 @@ void clsImpresionDocumento::ImprimirHojasAdicionales(std::string& p_strTexto, bo
     informe.m_Texto = p_strTexto;
     informe.Orientacion = 1;
     informe.strTitulo = euskera ? tipo_.strTituloEus : tipo_.strTituloCas;
-    informe.strSubTitulo = p_booDocumentacion
-                               ? (euskera ? "Agiria: orri gehigarriak" : "Documentación: hojas adicionales")
-                               : (euskera ? "Alegazioak: orri gehigarriak" : "Alegaciones: hojas adicionales");
+    informe.strSubTitulo =
+        p_booDocumentacion
+            ? (euskera ? "Agiria: orri gehigarriak" : "Documentación: hojas adicionales")
+            : (euskera ? "Alegazioak: orri gehigarriak" : "Alegaciones: hojas adicionales");
     informe.Literal_Total = "";
     if (euskera) informe.strIdioma = "EUS";
   });

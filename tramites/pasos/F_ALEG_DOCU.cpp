@@ -17,6 +17,7 @@ constexpr int16_t kBarraVertical = 2;
 }  // namespace
 
 F_ALEG_DOCU::F_ALEG_DOCU() : Form("F_ALEG_DOCU") {
+  // clang-format off
   interno::DisenarVentanaFija(
       *this, {8895, 4290, "Alegaciones/Documentacion_", vbStartUpOwner, false}, {
       {"TextBox", "txtMemo", 0, 120, 120, 8655, 3495, nullptr, nullptr,
@@ -25,6 +26,7 @@ F_ALEG_DOCU::F_ALEG_DOCU() : Form("F_ALEG_DOCU") {
       {"CommandButton", "cmd", 0, 6315, 3720, 1215, 495, nullptr, nullptr, {{"TabIndex", 1}}},
       {"CommandButton", "cmd", 1, 7560, 3720, 1215, 495, nullptr, nullptr, {{"TabIndex", 2}}},
   });
+  // clang-format on
   cmd.Click = [this](int16_t i) {
     plataforma::Ejecutar("F_ALEG_DOCU", "cmd_Click", [&] {
       // Statements bind their values, so the text is kept as typed,

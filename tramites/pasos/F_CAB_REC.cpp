@@ -12,6 +12,7 @@ using namespace plataforma::formas;
 F_CAB_REC::F_CAB_REC()
     : FormularioCabecera("F_CAB_REC", TipoTramite::Rectificacion,
                          "(Cabecera rectificación)MEM->PAN", "lblCab", {0, 1, 2, 3}, {0}) {
+  // clang-format off
   interno::DisenarVentanaFija(*this, {6945, 2985, "Datos Rectificación_", vbStartUpScreen}, {
       {"Frame", "fra", 0, 120, 0, 6735, 2295, nullptr, ""},
       {"Label", "lblCab", 0, 240, 240, 1455, 255, "fra(0)", "Organo_", {{"FontSize", 7}}},
@@ -29,6 +30,7 @@ F_CAB_REC::F_CAB_REC()
       {"CommandButton", "cmd", 0, 4290, 2400, 1215, 495, nullptr, "Aceptar_", {{"TabIndex", 4}}},
       {"CommandButton", "cmd", 1, 5520, 2400, 1215, 495, nullptr, "Cancelar_", {{"TabIndex", 5}}},
   });
+  // clang-format on
 }
 
 void F_CAB_REC::PasarClase(std::shared_ptr<clsRectificacion> p_objRectificacion) {

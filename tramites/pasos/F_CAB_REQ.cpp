@@ -12,6 +12,7 @@ using namespace plataforma::formas;
 F_CAB_REQ::F_CAB_REQ()
     : FormularioCabecera("F_CAB_REQ", TipoTramite::Requerimiento,
                          "(Cabecera requerimiento)MEM->PAN", "lblCab", {0, 1, 2, 3, 4}, {0, 2}) {
+  // clang-format off
   interno::DisenarVentanaFija(*this, {6945, 3000, "Datos Requerimiento_", vbStartUpScreen}, {
       {"Frame", "fra", 0, 120, 0, 6735, 2295, nullptr, ""},
       {"Label", "lblCab", 0, 240, 240, 1455, 255, "fra(0)", "Organo_", {{"FontSize", 7}}},
@@ -32,6 +33,7 @@ F_CAB_REQ::F_CAB_REQ()
       {"CommandButton", "cmd", 0, 4290, 2400, 1215, 495, nullptr, "Aceptar_", {{"TabIndex", 5}}},
       {"CommandButton", "cmd", 1, 5520, 2400, 1215, 495, nullptr, "Cancelar_", {{"TabIndex", 6}}},
   });
+  // clang-format on
 }
 
 void F_CAB_REQ::PasarClase(std::shared_ptr<clsRequerimiento> p_objRequerimiento) {

@@ -13,6 +13,7 @@ using namespace plataforma::formas;
 F_IDENTIFICACION::F_IDENTIFICACION()
     : FormularioCabecera("F_IDENTIFICACION", TipoTramite::Recurso, "(Identificación)MEM->PAN",
                          "lbl", {0, 1, 2, 3, 4, 5, 6, 7}, {0, 1, 4}, "cbo_change") {
+  // clang-format off
   interno::DisenarVentanaFija(
       *this, {7545, 5205, "Identificación del acto recurrido_", vbStartUpScreen}, {
       {"Frame", "fra", 0, 120, 120, 7335, 4335, nullptr, ""},
@@ -56,12 +57,15 @@ F_IDENTIFICACION::F_IDENTIFICACION()
       {"CommandButton", "cmd", 0, 4875, 4560, 1215, 495, nullptr, "Aceptar_", {{"TabIndex", 13}}},
       {"CommandButton", "cmd", 1, 6120, 4560, 1215, 495, nullptr, "Cancelar_", {{"TabIndex", 14}}},
   });
+  // clang-format on
 }
 
 void F_IDENTIFICACION::PasarClase(std::shared_ptr<clsRecurso> p_objRecurso) {
   HacerPasarClaseCabecera(std::move(p_objRecurso));
 }
 
-bool F_IDENTIFICACION::booFijarOrgano() const { return !plataforma::Trim(Tramite().strOrgano).empty(); }
+bool F_IDENTIFICACION::booFijarOrgano() const {
+  return !plataforma::Trim(Tramite().strOrgano).empty();
+}
 
 }  // namespace QZTramites

@@ -47,6 +47,7 @@ F_PERSONAS::F_PERSONAS()
 // Both frames hold the same boxes; the labels are in the small type of the
 // design, so that each fits its place.
 void F_PERSONAS::Disponer() {
+  // clang-format off
   interno::DisenarVentanaFija(*this, {8865, 5760, nullptr, vbStartUpOwner}, {
       {"Frame", "fra", 1, 120, 120, 8655, 2655, nullptr, "Recurrente_"},
       {"Frame", "fra", 2, 120, 2880, 8655, 2175, nullptr, "Representante_"},
@@ -119,6 +120,7 @@ void F_PERSONAS::Disponer() {
       {"CommandButton", "cmd", 0, 6320, 5160, 1215, 495, nullptr, "&Aceptar_", {{"TabIndex", 28}}},
       {"CommandButton", "cmd", 1, 7560, 5160, 1215, 495, nullptr, "&Cancelar_", {{"TabIndex", 29}}},
   });
+  // clang-format on
 }
 
 void F_PERSONAS::PasarClase(std::shared_ptr<clsTramitePublico> p_objClase,
@@ -176,7 +178,7 @@ void F_PERSONAS::CargarDatosPersona(bool p_booRepre) {
   for (const std::string& clave : ClavesPersona()) {
     std::string valor;
     plataforma::PasoConAviso("Cargar datos persona",
-                  [&] { valor = plataforma::CStr(datos.Item(Variant(clave))); });
+                             [&] { valor = plataforma::CStr(datos.Item(Variant(clave))); });
     MostrarValor(Tipo().strCampoPersona(p_booRepre, clave), valor);
   }
 }
@@ -219,10 +221,13 @@ bool F_PERSONAS::booGuardar(Collection& p_colMemoria) {
   }
   bien =
       bien && tramite.booMemABas(p_colMemoria, strIdioma, tipo.strAccesoPrincipal, booAlta, false);
-  if (bien && plataforma::Atrapar("F_PERSONAS", "booGuardar", false, [&] {
-        conexion.ConfirmarTransaccion();
-        return true;
-      }, [] { plataforma::MostrarDescripcionEnCurso("Guardar persona"); })) {
+  if (bien && plataforma::Atrapar(
+                  "F_PERSONAS", "booGuardar", false,
+                  [&] {
+                    conexion.ConfirmarTransaccion();
+                    return true;
+                  },
+                  [] { plataforma::MostrarDescripcionEnCurso("Guardar persona"); })) {
     return true;
   }
   plataforma::PasoConAviso("Guardar persona", [&] { conexion.DeshacerTransaccion(); });

@@ -18,6 +18,7 @@ F_SOL_SUSPENSION::F_SOL_SUSPENSION()
     : FormularioPaso("F_SOL_SUSPENSION",
                      {"Form load", "cmd_click", "(Solicitud)PAN->MEM", "(Solicitud)MEM->PAN"}) {
   // The lines draw the rectangle around the note.
+  // clang-format off
   interno::DisenarVentanaFija(*this, {8835, 4890, "Solicitud de suspensión_", vbStartUpScreen}, {
       {"Frame", "fra", 0, 120, 0, 8655, 4215, nullptr, ""},
       {"Label", "lbl", 0, 240, 240, 8295, 615, "fra(0)",
@@ -52,6 +53,7 @@ F_SOL_SUSPENSION::F_SOL_SUSPENSION()
       {"CommandButton", "cmd", 0, 6210, 4320, 1215, 495, nullptr, "Aceptar_", {{"TabIndex", 5}}},
       {"CommandButton", "cmd", 1, 7440, 4320, 1215, 495, nullptr, "Cancelar_", {{"TabIndex", 6}}},
   });
+  // clang-format on
 
   cmd.Click = [this](int16_t i) { PulsarBoton(i); };
   txt.LostFocus = [this](int16_t) { Refrescar(); };
@@ -59,7 +61,7 @@ F_SOL_SUSPENSION::F_SOL_SUSPENSION()
 
 void F_SOL_SUSPENSION::PasarClase(std::shared_ptr<clsRecurso> p_objRecurso) {
   plataforma::PasoConAviso("Pasar Clase",
-                [&] { HacerPasarClase(std::move(p_objRecurso), TipoTramite::Recurso); });
+                           [&] { HacerPasarClase(std::move(p_objRecurso), TipoTramite::Recurso); });
 }
 
 void F_SOL_SUSPENSION::Form_Load() {

@@ -51,12 +51,15 @@ FormularioCabecera::FormularioCabecera(std::string p_strNombre, TipoTramite p_en
       enmTipo_(p_enmTipo),
       strTituloCombos_(std::move(p_strTituloCombos)) {
   cmd.Click = [this](int16_t i) { PulsarBoton(i); };
-  cbo.Click = [this](int16_t i) { plataforma::PasoConAviso(strTituloCombos_, [&] { AlElegir(i); }); };
+  cbo.Click = [this](int16_t i) {
+    plataforma::PasoConAviso(strTituloCombos_, [&] { AlElegir(i); });
+  };
   txt.LostFocus = [this](int16_t) { Refrescar(); };
 }
 
 void FormularioCabecera::HacerPasarClaseCabecera(std::shared_ptr<clsTramitePublico> p_objClase) {
-  plataforma::PasoConAviso("Pasar Clase", [&] { HacerPasarClase(std::move(p_objClase), enmTipo_); });
+  plataforma::PasoConAviso("Pasar Clase",
+                           [&] { HacerPasarClase(std::move(p_objClase), enmTipo_); });
 }
 
 void FormularioCabecera::Form_Load() {

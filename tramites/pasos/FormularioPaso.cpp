@@ -4,8 +4,8 @@
 #include "plataforma/ErrorVB.h"
 #include "plataforma/formas/Constantes.h"
 #include "plataforma/formas/Control.h"
-#include "tramites/marco/clsPantalla.h"
 #include "tramites/marco/B_Utilidades_Comun.h"
+#include "tramites/marco/clsPantalla.h"
 #include "tramites/nucleo/VARGLOBAL.h"
 #include "tramites/tramite/clsTramitePublico.h"
 
@@ -58,7 +58,8 @@ bool FormularioPaso::PanAMem(Collection& p_colMemoria) {
     Tramite().booNuevo(*registro);
     p_colMemoria.Add(Variant(registro), Variant(Tipo().strEntidad));
     Traspaso(strPantalla)
-        ->booPAN_MEM(*this, p_colMemoria, plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen), strIdioma);
+        ->booPAN_MEM(*this, p_colMemoria, plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen),
+                     strIdioma);
     transferido = true;
   });
   // The form's own fields go to the record whatever became of the bound
@@ -75,7 +76,8 @@ bool FormularioPaso::PanAMem(Collection& p_colMemoria) {
 void FormularioPaso::MemAPan(Collection& p_colMemoria) {
   plataforma::PasoConAviso(titulos_.strMemPan, [&] {
     Traspaso(strPantalla)
-        ->boomem_pan(*this, p_colMemoria, plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen), strIdioma);
+        ->boomem_pan(*this, p_colMemoria, plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen),
+                     strIdioma);
     MemAPanPropio(p_colMemoria);
   });
 }

@@ -9,11 +9,11 @@
 #include <sstream>
 #include <string>
 
+#include "plataforma/Conversiones.h"
 #include "plataforma/MsgBox.h"
 #include "plataforma/dao/DBEngine.h"
 #include "plataforma/dao/Workspace.h"
 #include "pruebas/CarpetaPrueba.h"
-#include "plataforma/Conversiones.h"
 #include "tramites/nucleo/PRINCIPAL.h"
 #include "tramites/nucleo/VARGLOBAL.h"
 
@@ -29,7 +29,8 @@ class CarpetaTramites : public ::testing::Test {
     std::filesystem::create_directories(carpeta_("_WJ/_WMF"));
     CrearBase(carpeta_("_WJ/WJ.MDB"));
     Copiar("_PRN/DEF_IMP_WJ.TXT");
-    for (const auto& e : std::filesystem::directory_iterator(std::string(QZ_TRAMITES_DATOS) + "/_WMF")) {
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::string(QZ_TRAMITES_DATOS) + "/_WMF")) {
       Copiar("_WMF/" + e.path().filename().string());
     }
     ::setenv("QZ_CARPETA_TRAMITES", carpeta_().c_str(), 1);
@@ -70,7 +71,8 @@ class CarpetaTramites : public ::testing::Test {
   }
 
   void Copiar(const std::string& relativa) {
-    std::filesystem::copy_file(std::string(QZ_TRAMITES_DATOS) + "/" + relativa, carpeta_("_WJ/" + relativa));
+    std::filesystem::copy_file(std::string(QZ_TRAMITES_DATOS) + "/" + relativa,
+                               carpeta_("_WJ/" + relativa));
   }
 
   plataforma::pruebas::CarpetaPrueba carpeta_;
@@ -98,7 +100,8 @@ inline std::string ContextoIniciado::Consulta(const std::string& sql) {
   EXPECT_TRUE(VARGLOBAL::objConexion->booConsultar(plataforma::Variant(sql), filas, 0));
   std::string texto;
   for (const auto& f : filas) {
-    for (const auto& c : *f.valor.Objeto_<plataforma::Collection>()) texto += plataforma::CStr(c.valor) + "|";
+    for (const auto& c : *f.valor.Objeto_<plataforma::Collection>())
+      texto += plataforma::CStr(c.valor) + "|";
     texto += ";";
   }
   return texto;

@@ -27,10 +27,14 @@ class DatosTramitesTest : public pruebas::ConexionAbierta {
 // number above 0 a quarter, a text that is not a number a month.
 TEST_F(DatosTramitesTest, PeriodsOfEachTypeInOrderWithBothNames) {
   std::map<char, std::vector<int32_t>> porTipo;
-  for (const auto& f : Filas("SELECT VALOR, ORDEN, TXTCAS, TXTEUS FROM LISTA_PERIODOS ORDER BY ORDEN")) {
+  for (const auto& f :
+       Filas("SELECT VALOR, ORDEN, TXTCAS, TXTEUS FROM LISTA_PERIODOS ORDER BY ORDEN")) {
     std::string valor = f->Item(Variant(int32_t{1})).Texto();
     bool numero = plataforma::IsNumeric(Variant(valor));
-    char tipo = valor == "0" ? 'A' : numero && plataforma::Val(valor) > 0 ? 'T' : !numero ? 'M' : '?';
+    char tipo = valor == "0"                           ? 'A'
+                : numero && plataforma::Val(valor) > 0 ? 'T'
+                : !numero                              ? 'M'
+                                                       : '?';
     porTipo[tipo].push_back(plataforma::CLng(f->Item(Variant(int32_t{2}))));
     EXPECT_FALSE(f->Item(Variant(int32_t{3})).Texto().empty());
     EXPECT_FALSE(f->Item(Variant(int32_t{4})).Texto().empty());
@@ -51,7 +55,9 @@ TEST_F(DatosTramitesTest, ModelsHaveYearsAndKnownPeriodTypes) {
   }
   EXPECT_EQ(1u, modelos.count("600"));
   EXPECT_GE(modelos.size(), 5u);
-  EXPECT_EQ(2u, Filas("SELECT TIPO_PER FROM MOD_EJ_PER WHERE MODELO = '303' AND EJERCICIO = 2024").size());
+  EXPECT_EQ(
+      2u,
+      Filas("SELECT TIPO_PER FROM MOD_EJ_PER WHERE MODELO = '303' AND EJERCICIO = 2024").size());
 }
 
 // The years stopped at 2025, so that the current year could not be chosen:
@@ -60,9 +66,12 @@ TEST_F(DatosTramitesTest, ModelsHaveYearsAndKnownPeriodTypes) {
 TEST_F(DatosTramitesTest, EveryModelHasItsPeriodTypesThrough2027) {
   for (int ejercicio = 2025; ejercicio <= 2027; ++ejercicio) {
     SCOPED_TRACE(ejercicio);
-    EXPECT_EQ(Filas("SELECT MODELO, TIPO_PER FROM MOD_EJ_PER WHERE EJERCICIO = 2019 ORDER BY MODELO, TIPO_PER").size(),
-              Filas("SELECT MODELO, TIPO_PER FROM MOD_EJ_PER WHERE EJERCICIO = " + std::to_string(ejercicio) +
-                    " ORDER BY MODELO, TIPO_PER").size());
+    EXPECT_EQ(Filas("SELECT MODELO, TIPO_PER FROM MOD_EJ_PER WHERE EJERCICIO = 2019 ORDER BY "
+                    "MODELO, TIPO_PER")
+                  .size(),
+              Filas("SELECT MODELO, TIPO_PER FROM MOD_EJ_PER WHERE EJERCICIO = " +
+                    std::to_string(ejercicio) + " ORDER BY MODELO, TIPO_PER")
+                  .size());
   }
 }
 

@@ -12,7 +12,8 @@ class clsRectificacion : public clsTramitePublico {
   clsRectificacion() : clsTramitePublico(TipoTramite::Rectificacion) {}
   // Shows the kind's hub for a new procedure: p_strIdioma's first letter
   // "E" is Basque, any other Spanish; p_booPruebas prints a draft background.
-  void MostrarRectificacion(const std::string& p_strIdioma, const std::string& p_strModelo, bool p_booPruebas) {
+  void MostrarRectificacion(const std::string& p_strIdioma, const std::string& p_strModelo,
+                            bool p_booPruebas) {
     MostrarTramite(p_strIdioma, p_strModelo, p_booPruebas);
   }
 };

@@ -12,7 +12,8 @@ class clsRecurso : public clsTramitePublico {
   clsRecurso() : clsTramitePublico(TipoTramite::Recurso) {}
   // Shows the kind's hub for a new procedure: p_strIdioma's first letter
   // "E" is Basque, any other Spanish; p_booPruebas prints a draft background.
-  void MostrarRecurso(const std::string& p_strIdioma, const std::string& p_strModelo, bool p_booPruebas) {
+  void MostrarRecurso(const std::string& p_strIdioma, const std::string& p_strModelo,
+                      bool p_booPruebas) {
     MostrarTramite(p_strIdioma, p_strModelo, p_booPruebas);
   }
 };

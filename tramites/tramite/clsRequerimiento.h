@@ -12,7 +12,8 @@ class clsRequerimiento : public clsTramitePublico {
   clsRequerimiento() : clsTramitePublico(TipoTramite::Requerimiento) {}
   // Shows the kind's hub for a new procedure: p_strIdioma's first letter
   // "E" is Basque, any other Spanish; p_booPruebas prints a draft background.
-  void MostrarRequerimiento(const std::string& p_strIdioma, const std::string& p_strModelo, bool p_booPruebas) {
+  void MostrarRequerimiento(const std::string& p_strIdioma, const std::string& p_strModelo,
+                            bool p_booPruebas) {
     MostrarTramite(p_strIdioma, p_strModelo, p_booPruebas);
   }
 };

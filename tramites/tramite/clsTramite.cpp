@@ -57,9 +57,9 @@ void clsTramite::Mostrar(const std::string& p_strIdioma, const std::string& p_st
   bool numerado = lngSecuencia > 0;
   if (!numerado) {
     plataforma::PasoConAviso(titulo, [&] {
-      plataforma::MsgBox(
-          plataforma::Establecido(VARGLOBAL::objTextos, kOrigen).strLiteral("CLS", 2, p_strIdioma.substr(0, 1)),
-          plataforma::vbInformation, titulo);
+      plataforma::MsgBox(plataforma::Establecido(VARGLOBAL::objTextos, kOrigen)
+                             .strLiteral("CLS", 2, p_strIdioma.substr(0, 1)),
+                         plataforma::vbInformation, titulo);
     });
   }
   if (numerado) {
@@ -92,7 +92,8 @@ std::shared_ptr<Collection> clsTramite::Registro(Collection& p_colMemoria) const
 std::string clsTramite::LeerTexto(const std::string& p_strCampo,
                                   const Collection& p_colRegistro) const {
   std::string valor;
-  plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen).LeerCampo(tipo_->strEntidad, p_strCampo, valor, p_colRegistro);
+  plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen)
+      .LeerCampo(tipo_->strEntidad, p_strCampo, valor, p_colRegistro);
   return valor;
 }
 
@@ -101,7 +102,8 @@ bool clsTramite::booNuevo(Collection& p_colRegistro) {
       tipo_->strClase, "booNuevo", false,
       [&] {
         while (p_colRegistro.Count() > 0) p_colRegistro.Remove(Variant(int32_t{1}));
-        plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen).NuevoRegistro(tipo_->strEntidad, p_colRegistro);
+        plataforma::Establecido(VARGLOBAL::objMemoria, kOrigen)
+            .NuevoRegistro(tipo_->strEntidad, p_colRegistro);
         return true;
       },
       [&] { plataforma::MostrarDescripcionEnCurso(tipo_->strTituloNuevo); });
@@ -151,8 +153,9 @@ bool clsTramite::booGuardarParte(Collection& p_colMemoria, const std::string& p_
       }
     }
     if (!p_booSilencioso) {
-      plataforma::MsgBox(plataforma::Establecido(VARGLOBAL::objTextos, kOrigen).strLiteral("CLS", 1, p_strIdioma),
-                         plataforma::vbInformation, "QRT");
+      plataforma::MsgBox(
+          plataforma::Establecido(VARGLOBAL::objTextos, kOrigen).strLiteral("CLS", 1, p_strIdioma),
+          plataforma::vbInformation, "QRT");
     }
     return false;
   }
@@ -163,7 +166,8 @@ bool clsTramite::booNumeroOcupado(int32_t p_lngSecuencia) const {
   auto consulta = std::make_shared<clsSentencia>(
       "SELECT SECUENCIA FROM " + tipo_->strTabla + " WHERE SECUENCIA = ?",
       std::vector<Variant>{Variant(p_lngSecuencia)});
-  return plataforma::Establecido(VARGLOBAL::objConexion, kOrigen).booConsultar(Variant(consulta), filas, 0) &&
+  return plataforma::Establecido(VARGLOBAL::objConexion, kOrigen)
+             .booConsultar(Variant(consulta), filas, 0) &&
          filas.Count() > 0;
 }
 

@@ -5,8 +5,8 @@
 
 namespace QZTramites {
 
-void clsTramitePublico::MostrarTramite(const std::string& p_strIdioma, const std::string& p_strModelo,
-                                       bool p_booPruebas) {
+void clsTramitePublico::MostrarTramite(const std::string& p_strIdioma,
+                                       const std::string& p_strModelo, bool p_booPruebas) {
   const DescripcionTramite& tipo = tramite_.Tipo();
   // The kind's show: MostrarRequerimiento, MostrarRectificacion or MostrarRecurso.
   const std::string rutina = "Mostrar" + tipo.strClase.substr(3);
@@ -16,7 +16,8 @@ void clsTramitePublico::MostrarTramite(const std::string& p_strIdioma, const std
         // A host that holds the object otherwise than shared lends it for the
         // show, which does not outlive the call.
         std::shared_ptr<clsTramitePublico> propio = weak_from_this().lock();
-        if (!propio) propio = std::shared_ptr<clsTramitePublico>(std::shared_ptr<clsTramitePublico>(), this);
+        if (!propio)
+          propio = std::shared_ptr<clsTramitePublico>(std::shared_ptr<clsTramitePublico>(), this);
         auto centro = NuevoCentro(tipo.enmTipo);
         tramite_.Mostrar(p_strIdioma, p_strModelo, p_booPruebas, *centro, propio);
       },

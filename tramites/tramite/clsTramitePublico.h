@@ -52,7 +52,8 @@ class clsTramitePublico : public plataforma::Objeto,
   // kind's hub form shown modally with the language's first letter, the
   // model, this procedure and the party data given; the context is closed
   // when the hub has gone. Failures show their box under the show's title.
-  void MostrarTramite(const std::string& p_strIdioma, const std::string& p_strModelo, bool p_booPruebas);
+  void MostrarTramite(const std::string& p_strIdioma, const std::string& p_strModelo,
+                      bool p_booPruebas);
 
  private:
   // The component's own operations on the procedure (memory record,

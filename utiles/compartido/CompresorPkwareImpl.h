@@ -40,7 +40,8 @@ class CompresorPkware<Identidad>::Manejador {
 };
 
 template <class Identidad>
-bool CompresorPkware<Identidad>::bPKWExtract(const std::string& sSource, const std::string& sDestiny) {
+bool CompresorPkware<Identidad>::bPKWExtract(const std::string& sSource,
+                                             const std::string& sDestiny) {
   const auto extraer = [&] {
     int32_t reservado = 0;
     return plataforma::PKExtractFile2File(sSource, sDestiny, reservado) == 0;
@@ -49,7 +50,8 @@ bool CompresorPkware<Identidad>::bPKWExtract(const std::string& sSource, const s
 }
 
 template <class Identidad>
-bool CompresorPkware<Identidad>::bPKWCompress(const std::string& sSource, const std::string& sDestiny) {
+bool CompresorPkware<Identidad>::bPKWCompress(const std::string& sSource,
+                                              const std::string& sDestiny) {
   const auto comprimir = [&] {
     // The source is opened first, so that a missing source never empties an
     // existing destination.

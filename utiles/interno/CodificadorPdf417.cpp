@@ -37,9 +37,7 @@ constexpr int32_t kNivelMaximo = 8;
 
 // Codewords of n bytes in byte compaction: the latch, five codewords for each
 // six bytes, one for each byte left over.
-int32_t CodewordsBytes(size_t n) {
-  return static_cast<int32_t>(1 + 5 * (n / 6) + n % 6);
-}
+int32_t CodewordsBytes(size_t n) { return static_cast<int32_t>(1 + 5 * (n / 6) + n % 6); }
 
 int32_t CodewordsCorreccion(int32_t nivel) { return 2 << nivel; }
 
@@ -53,8 +51,7 @@ std::string IdentificadorDe(const std::string& datos) {
     h *= 16777619u;
   }
   char texto[16];
-  std::snprintf(texto, sizeof texto, "%03u%03u%03u", h % 900, (h / 900) % 900,
-                (h / 810000) % 900);
+  std::snprintf(texto, sizeof texto, "%03u%03u%03u", h % 900, (h / 900) % 900, (h / 810000) % 900);
   return texto;
 }
 

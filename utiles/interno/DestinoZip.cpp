@@ -29,9 +29,9 @@ void DestinoZip::Confirmar() { sustituto_.Confirmar(); }
 zip_int64_t DestinoZip::Llamada(void* estado, void* datos, zip_uint64_t n, zip_source_cmd_t orden) {
   auto* destino = static_cast<DestinoZip*>(estado);
   // No exception may cross libzip.
-  return plataforma::Atrapar("DestinoZip", "Llamada", zip_int64_t{-1},
-                             [&] { return destino->Atender(datos, n, orden); },
-                             [&] { zip_error_set(&destino->error_, ZIP_ER_WRITE, 0); });
+  return plataforma::Atrapar(
+      "DestinoZip", "Llamada", zip_int64_t{-1}, [&] { return destino->Atender(datos, n, orden); },
+      [&] { zip_error_set(&destino->error_, ZIP_ER_WRITE, 0); });
 }
 
 zip_int64_t DestinoZip::Atender(void* datos, zip_uint64_t n, zip_source_cmd_t orden) {

@@ -60,8 +60,7 @@ int32_t AnadirEntrada(zip_t* zip, const Entrada& e, const std::string& contrasen
   const auto i = static_cast<zip_uint64_t>(indice);
   if (zip_set_file_compression(zip, i, ZIP_CM_DEFLATE, 0) != 0) return kZipEntrada;
   if (contrasena.empty()) return kZipCorrecto;
-  const zip_uint16_t metodo =
-      cifrado == CifradoZip::Aes256 ? ZIP_EM_AES_256 : ZIP_EM_TRAD_PKWARE;
+  const zip_uint16_t metodo = cifrado == CifradoZip::Aes256 ? ZIP_EM_AES_256 : ZIP_EM_TRAD_PKWARE;
   if (zip_file_set_encryption(zip, i, metodo, contrasena.c_str()) != 0) return kZipEntrada;
   return kZipCorrecto;
 }
@@ -95,21 +94,23 @@ int32_t EscribirArchivo(DestinoZip& destino, const std::vector<Entrada>& entrada
 
 int32_t CrearArchivoZip(const std::string& archivo, const std::vector<std::string>& rutas,
                         const std::string& contrasena, CifradoZip cifrado) {
-  return plataforma::Atrapar("EscrituraZip", "CrearArchivoZip", int32_t{kZipEscritura}, [&]() -> int32_t {
-    std::vector<Entrada> entradas;
-    const int32_t reunidas = ReunirEntradas(rutas, entradas);
-    if (reunidas != kZipCorrecto) return reunidas;
-    std::string clave;
-    if (!contrasena.empty() && !BytesContrasena(contrasena, cifrado == CifradoZip::Aes256, clave)) {
-      return kZipContrasenaNoAdmitida;
-    }
-    // The new archive takes the mode of the one it replaces.
-    DestinoZip destino(archivo);
-    const int32_t r = EscribirArchivo(destino, entradas, clave, cifrado);
-    if (r != kZipCorrecto) return r;
-    destino.Confirmar();
-    return kZipCorrecto;
-  });
+  return plataforma::Atrapar(
+      "EscrituraZip", "CrearArchivoZip", int32_t{kZipEscritura}, [&]() -> int32_t {
+        std::vector<Entrada> entradas;
+        const int32_t reunidas = ReunirEntradas(rutas, entradas);
+        if (reunidas != kZipCorrecto) return reunidas;
+        std::string clave;
+        if (!contrasena.empty() &&
+            !BytesContrasena(contrasena, cifrado == CifradoZip::Aes256, clave)) {
+          return kZipContrasenaNoAdmitida;
+        }
+        // The new archive takes the mode of the one it replaces.
+        DestinoZip destino(archivo);
+        const int32_t r = EscribirArchivo(destino, entradas, clave, cifrado);
+        if (r != kZipCorrecto) return r;
+        destino.Confirmar();
+        return kZipCorrecto;
+      });
 }
 
 }  // namespace QZUtiles::interno

@@ -52,7 +52,8 @@ zip_int64_t FuenteFicheroZip::Llamada(void* estado, void* datos, zip_uint64_t n,
   }
   // No exception may cross libzip.
   return plataforma::Atrapar(
-      "FuenteFicheroZip", "Llamada", zip_int64_t{-1}, [&] { return fuente->Atender(datos, n, orden); },
+      "FuenteFicheroZip", "Llamada", zip_int64_t{-1},
+      [&] { return fuente->Atender(datos, n, orden); },
       [&] {
         zip_error_set(&fuente->error_, orden == ZIP_SOURCE_OPEN ? ZIP_ER_OPEN : ZIP_ER_READ, 0);
       });

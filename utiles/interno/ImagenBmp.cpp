@@ -38,8 +38,8 @@ void PonerCabeceras(std::string& b, int32_t ancho, int32_t alto, uint32_t bytesF
   Poner32(b, tamanoPixeles);
   Poner32(b, static_cast<uint32_t>(pixelesPorMetro));
   Poner32(b, static_cast<uint32_t>(pixelesPorMetro));
-  Poner32(b, 2);  // colours used
-  Poner32(b, 2);  // colours that matter
+  Poner32(b, 2);           // colours used
+  Poner32(b, 2);           // colours that matter
   Poner32(b, 0x00000000);  // entry 0: black
   Poner32(b, 0x00FFFFFF);  // entry 1: white
 }
@@ -57,7 +57,6 @@ std::string LineaPixeles(const MatrizModulos& m, const FormatoImagen& f, int32_t
   }
   return linea;
 }
-
 
 }  // namespace
 
@@ -88,6 +87,5 @@ void EscribirImagen(const std::string& ruta, std::string_view bytes) {
   archivo->Escribir(bytes);
   archivo->Cerrar();
 }
-
 
 }  // namespace QZUtiles::interno

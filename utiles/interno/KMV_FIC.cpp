@@ -11,7 +11,8 @@ std::string strComponerRuta(const std::string& p_strCarpeta, const std::string& 
     std::string fichero = plataforma::Trim(p_strFichero);
     if (carpeta.empty()) return fichero;
     if (plataforma::Right(carpeta, 1) != "\\") carpeta += "\\";
-    if (plataforma::Left(fichero, 1) == "\\") fichero = plataforma::Trim(" " + plataforma::Mid(fichero, 2));
+    if (plataforma::Left(fichero, 1) == "\\")
+      fichero = plataforma::Trim(" " + plataforma::Mid(fichero, 2));
     return carpeta + fichero;
   };
   return plataforma::Atrapar("KMV_FIC", "strComponerRuta", std::string(), componer, [] {

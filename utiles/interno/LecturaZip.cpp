@@ -95,8 +95,7 @@ int32_t ExaminarNombres(zip_t* zip, std::vector<Destino>& destinos) {
     // The name as stored is checked too: read as CP437, control bytes
     // become printable signs.
     Destino sinConvertir;
-    if (!PasosSeguros(crudo, sinConvertir) || !PasosSeguros(nombre, d) ||
-        EsEnlace(zip, d.indice)) {
+    if (!PasosSeguros(crudo, sinConvertir) || !PasosSeguros(nombre, d) || EsEnlace(zip, d.indice)) {
       return kZipNombreInseguro;
     }
     destinos.push_back(std::move(d));

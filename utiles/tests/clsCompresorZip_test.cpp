@@ -21,8 +21,8 @@
 #include "plataforma/MsgBox.h"
 #include "plataforma/formas/Constantes.h"
 #include "plataforma/formas/Screen.h"
-#include "utiles/interno/F_COMPRESOR.h"
 #include "pruebas/FallosFicheros.h"
+#include "utiles/interno/F_COMPRESOR.h"
 #include "utiles/tests/CarpetaPrueba.h"
 
 extern char** environ;
@@ -119,9 +119,7 @@ std::vector<std::string> Contenido(const std::string& carpeta) {
   return v;
 }
 
-bool Vacia(const std::string& carpeta) {
-  return !fs::exists(carpeta) || fs::is_empty(carpeta);
-}
+bool Vacia(const std::string& carpeta) { return !fs::exists(carpeta) || fs::is_empty(carpeta); }
 
 TEST(clsCompresorZip, CompressesListedFilesUnderTheirOwnNames) {
   CarpetaPrueba carpeta;
@@ -265,10 +263,11 @@ TEST(clsCompresorZip, RefusesArchiveWithAnUnsafeNameAndWritesNothing) {
     const char* nombre;
     bool enlace;
   } casos[] = {
-      {"../fuera.txt", false}, {"sub/../../fuera.txt", false}, {"..\\fuera.txt", false},
-      {"/tmp/absoluto.txt", false}, {"\\absoluto.txt", false}, {"C:/unidad.txt", false},
-      {"c:unidad.txt", false}, {"con\x01trol.txt", false}, {"salto\n.txt", false},
-      {"enlace", true},
+      {"../fuera.txt", false},   {"sub/../../fuera.txt", false},
+      {"..\\fuera.txt", false},  {"/tmp/absoluto.txt", false},
+      {"\\absoluto.txt", false}, {"C:/unidad.txt", false},
+      {"c:unidad.txt", false},   {"con\x01trol.txt", false},
+      {"salto\n.txt", false},    {"enlace", true},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -734,8 +733,7 @@ TEST(clsCompresorZip, DiskFailureDuringAnExtractionChangesNothing) {
   fs::create_directories(carpeta.Ruta("origen/sub"));
   carpeta.Escribir("origen/a.txt", "nuevo a");
   carpeta.Escribir("origen/sub/b.bin", QZUtiles::prueba::Patron(900000));
-  ASSERT_EQ(0, Ejecutar({"zip", "-q", "-0", "-r",
-                         carpeta.Ruta("datos.zip"), "a.txt", "sub"},
+  ASSERT_EQ(0, Ejecutar({"zip", "-q", "-0", "-r", carpeta.Ruta("datos.zip"), "a.txt", "sub"},
                         carpeta.Ruta("origen")));
   auto extraer = [&] {
     clsCompresorZip zip;
@@ -771,7 +769,7 @@ TEST(clsCompresorZip, DiskFailureDuringAnExtractionChangesNothing) {
     int n = 0;
     FallosFicheros fallos([&](OperacionFichero op, const std::string& ruta) {
       return op == c.operacion && ruta.find(c.donde) != std::string::npos && ++n == c.cual ? EIO
-                                                                                            : 0;
+                                                                                           : 0;
     });
     EXPECT_FALSE(extraer());
     EXPECT_GE(n, c.cual);

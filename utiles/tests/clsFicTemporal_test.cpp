@@ -19,8 +19,7 @@ TEST(clsFicTemporal, NamesTheTemporaryFolder) {
   VariableEntorno tmp("TMPDIR", carpeta.Carpeta().string());
   clsFicTemporal t;
   EXPECT_EQ(plataforma::CarpetaTemporal(), t.strGetTempPath());
-  EXPECT_EQ(carpeta.Carpeta().string() + "/",
-            plataforma::RutaLocal(t.strGetTempPath()));
+  EXPECT_EQ(carpeta.Carpeta().string() + "/", plataforma::RutaLocal(t.strGetTempPath()));
 }
 
 TEST(clsFicTemporal, CreatesNewEmptyOwnerOnlyFiles) {

@@ -162,7 +162,8 @@ TEST_F(clsQrtMD5, RefusesAKeyOver64Characters) {
   q->booUtilizarTemporal(false);
   q->strClave(std::string(65, 'x'));
   ASSERT_EQ(1u, grabador->cajas.size());
-  EXPECT_EQ("La longitud de la clave no puede ser superior a 64 caracteres.", grabador->cajas[0].texto);
+  EXPECT_EQ("La longitud de la clave no puede ser superior a 64 caracteres.",
+            grabador->cajas[0].texto);
   EXPECT_EQ(plataforma::vbInformation, grabador->cajas[0].botones);
   EXPECT_EQ("QRT", grabador->cajas[0].titulo);
   EXPECT_EQ(0, q->intError());

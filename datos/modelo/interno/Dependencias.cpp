@@ -4,7 +4,8 @@
 
 namespace QZDatos::interno {
 
-void AtarDependencia(std::shared_ptr<iDefinicion>& cuenta, const std::shared_ptr<clsDefRegistro>& definicion) {
+void AtarDependencia(std::shared_ptr<iDefinicion>& cuenta,
+                     const std::shared_ptr<clsDefRegistro>& definicion) {
   if (!definicion) {
     SoltarDependencia(cuenta);
     return;

@@ -33,7 +33,8 @@ int64_t DivisionPorDefecto(int64_t a, int64_t b) {
 
 std::string TextoMoneda(plataforma::Currency c) {
   const bool negativo = c.valor < 0;
-  const uint64_t absoluto = negativo ? 0 - static_cast<uint64_t>(c.valor) : static_cast<uint64_t>(c.valor);
+  const uint64_t absoluto =
+      negativo ? 0 - static_cast<uint64_t>(c.valor) : static_cast<uint64_t>(c.valor);
   const uint64_t entero = absoluto / plataforma::Currency::kEscala;
   uint64_t fraccion = absoluto % plataforma::Currency::kEscala;
   std::string texto = negativo ? "-" : "";
@@ -132,7 +133,8 @@ bool EsNumeroSQL(std::string_view t) {
 double SerialDeFecha(int64_t ano, int64_t mes, int64_t dia) {
   const int64_t anoFinal = ano + DivisionPorDefecto(mes - 1, 12);
   const int64_t mesFinal = (mes - 1) - DivisionPorDefecto(mes - 1, 12) * 12 + 1;
-  return static_cast<double>(DiasDesde1970(anoFinal, mesFinal, 1) + (dia - 1) + kDias1970DesdeSerial0);
+  return static_cast<double>(DiasDesde1970(anoFinal, mesFinal, 1) + (dia - 1) +
+                             kDias1970DesdeSerial0);
 }
 
 std::string TextoFecha(double serial) {
@@ -193,7 +195,7 @@ bool LeerMonedaExacta(const std::string& texto, plataforma::Currency& resultado)
   __int128 valor = 0;
   int decimales = -1;  // digits seen after the point; -1 before it
   int cifras = 0;
-  int primeraSobrante = -1;  // the fifth decimal
+  int primeraSobrante = -1;    // the fifth decimal
   bool restoSobrante = false;  // a non-zero digit after the fifth decimal
   const __int128 kTope = static_cast<__int128>(INT64_MAX) + 2;
   for (; i < texto.size(); ++i) {
@@ -205,8 +207,10 @@ bool LeerMonedaExacta(const std::string& texto, plataforma::Currency& resultado)
     if (c < '0' || c > '9') return false;
     ++cifras;
     if (decimales >= 4) {
-      if (decimales == 4) primeraSobrante = c - '0';
-      else if (c != '0') restoSobrante = true;
+      if (decimales == 4)
+        primeraSobrante = c - '0';
+      else if (c != '0')
+        restoSobrante = true;
       ++decimales;
       continue;
     }
@@ -216,7 +220,8 @@ bool LeerMonedaExacta(const std::string& texto, plataforma::Currency& resultado)
   }
   if (cifras == 0) return false;
   for (int d = decimales < 0 ? 0 : decimales; d < 4; ++d) valor *= 10;
-  const bool arriba = primeraSobrante > 5 || (primeraSobrante == 5 && (restoSobrante || (valor % 2) != 0));
+  const bool arriba =
+      primeraSobrante > 5 || (primeraSobrante == 5 && (restoSobrante || (valor % 2) != 0));
   if (arriba) ++valor;
   if (negativo) valor = -valor;
   if (valor > INT64_MAX || valor < INT64_MIN) plataforma::Raise(plataforma::vbErrDesbordamiento);

@@ -35,7 +35,6 @@ std::string TextoFecha(double serial);
 // The calendar date of the day of a serial (the time of day is dropped).
 void FechaDeSerial(double serial, int64_t& ano, int64_t& mes, int64_t& dia);
 
-
 }  // namespace QZDatos::interno
 
 namespace QZDatos::interno {

@@ -53,18 +53,28 @@ bool PosicionDeClave(const plataforma::Variant& clave, int64_t& posicion) {
   using plataforma::VbVarType;
   double numero = 0;
   switch (clave.VarType()) {
-    case VbVarType::vbInteger: posicion = clave.Integer(); return true;
-    case VbVarType::vbLong: posicion = clave.Long(); return true;
-    case VbVarType::vbByte: posicion = clave.Byte(); return true;
+    case VbVarType::vbInteger:
+      posicion = clave.Integer();
+      return true;
+    case VbVarType::vbLong:
+      posicion = clave.Long();
+      return true;
+    case VbVarType::vbByte:
+      posicion = clave.Byte();
+      return true;
     case VbVarType::vbCurrency:
       numero = static_cast<double>(clave.Moneda().valor) / plataforma::Currency::kEscala;
       break;
-    case VbVarType::vbDouble: numero = clave.Double(); break;
-    default: return false;
+    case VbVarType::vbDouble:
+      numero = clave.Double();
+      break;
+    default:
+      return false;
   }
   const double redondeado = std::nearbyint(numero);
   posicion = (redondeado >= -2147483648.0 && redondeado <= 2147483647.0)
-                 ? static_cast<int64_t>(redondeado) : 0;
+                 ? static_cast<int64_t>(redondeado)
+                 : 0;
   return true;
 }
 

@@ -9,8 +9,8 @@ namespace QZDatos::interno {
 void RegistrarErrorActual(const std::string& prefijo) {
   plataforma::Ignorar([&] {
     const plataforma::ErrorVB error = plataforma::ErrorEnCurso();
-    plataforma::LogEvent(prefijo + ": [" + std::to_string(error.Number()) + "]:" +
-                         error.Description());
+    plataforma::LogEvent(prefijo + ": [" + std::to_string(error.Number()) +
+                         "]:" + error.Description());
   });
 }
 

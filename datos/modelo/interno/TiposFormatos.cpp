@@ -56,7 +56,9 @@ std::string Texto(const clsTipoPublico& tipo, const Variant& nombre) {
   return tipo.Propiedades().strPropiedad(nombre);
 }
 
-bool Bandera(const clsTipoPublico& tipo, const Variant& nombre) { return Texto(tipo, nombre) == "S"; }
+bool Bandera(const clsTipoPublico& tipo, const Variant& nombre) {
+  return Texto(tipo, nombre) == "S";
+}
 
 // The text of a property that holds a value, or nothing: one lookup where a
 // test for a value and a read would make two.
@@ -66,7 +68,9 @@ std::optional<std::string> TextoValorado(const clsTipoPublico& tipo, const Varia
   return plataforma::CStr(valor);
 }
 
-bool ConListaFija(const clsTipoPublico& tipo) { return tipo.booTieneListaValores() && tipo.booListaFija(); }
+bool ConListaFija(const clsTipoPublico& tipo) {
+  return tipo.booTieneListaValores() && tipo.booListaFija();
+}
 
 bool FormatoAMD(const clsTipoPublico& tipo) { return Texto(tipo, kFormato) == "AMD"; }
 
@@ -98,11 +102,13 @@ std::string DigitosDecimales(const std::string& digitos, int32_t decimales) {
   return digitos + plataforma::String(decimales - longitud, "0");
 }
 
-std::string NumeroValidado(const clsTipoPublico& tipo, QZBase::clsValNumero& numero, bool mostrarCero) {
+std::string NumeroValidado(const clsTipoPublico& tipo, QZBase::clsValNumero& numero,
+                           bool mostrarCero) {
   const int32_t maximo = tipo.Propiedades().lngPropiedad(kMaximo);
   if (maximo > 0 && numero.dblValor_Numerico() > maximo) numero.strValor("0");
   const std::optional<std::string> miles = TextoValorado(tipo, kSeparadorMiles);
-  std::string entero = miles ? numero.strEntero_con_miles(Variant(*miles)) : numero.strValor_Entero();
+  std::string entero =
+      miles ? numero.strEntero_con_miles(Variant(*miles)) : numero.strValor_Entero();
   if (fb::booStrVacio(entero)) entero = "0";
   std::string resultado = numero.strSigno() + entero;
   const int16_t decimales = tipo.intDecimales();
@@ -120,7 +126,8 @@ std::string NumeroMostrado(const clsTipoPublico& tipo, const std::string& texto,
   // reads by the rule of typed numbers, which the validator does not know.
   if (!numero.booVal_Correcto()) {
     if (const auto tecleado = plataforma::LeerNumeroTecleado(texto)) {
-      numero.strValor(tecleado->strSigno + plataforma::Mid(tecleado->strX(), tecleado->booNegativo() ? 2 : 1));
+      numero.strValor(tecleado->strSigno +
+                      plataforma::Mid(tecleado->strX(), tecleado->booNegativo() ? 2 : 1));
     }
   }
   std::string resultado;
@@ -143,47 +150,66 @@ std::string Rellenar(const std::string& texto, const std::string& relleno, int16
 
 }  // namespace
 
-std::string strXtoP(const clsTipoPublico& p_objTipo, const std::string& p_strXValor, bool p_booMostrarCero) {
+std::string strXtoP(const clsTipoPublico& p_objTipo, const std::string& p_strXValor,
+                    bool p_booMostrarCero) {
   switch (FamiliaDe(p_objTipo)) {
-    case Familia::Texto: return strXtoPTexto(p_objTipo, p_strXValor);
-    case Familia::Numero: return strXtoPNumero(p_objTipo, p_strXValor, p_booMostrarCero);
-    case Familia::Fecha: return strXtoPFecha(p_objTipo, p_strXValor);
-    case Familia::Booleano: return strXtoPBooleano(p_objTipo, p_strXValor);
-    case Familia::Otra: break;
+    case Familia::Texto:
+      return strXtoPTexto(p_objTipo, p_strXValor);
+    case Familia::Numero:
+      return strXtoPNumero(p_objTipo, p_strXValor, p_booMostrarCero);
+    case Familia::Fecha:
+      return strXtoPFecha(p_objTipo, p_strXValor);
+    case Familia::Booleano:
+      return strXtoPBooleano(p_objTipo, p_strXValor);
+    case Familia::Otra:
+      break;
   }
   return p_strXValor;
 }
 
 std::string strPtoX(const clsTipoPublico& p_objTipo, const std::string& p_strPValor) {
   switch (FamiliaDe(p_objTipo)) {
-    case Familia::Texto: return strPtoXTexto(p_objTipo, p_strPValor);
-    case Familia::Numero: return strPtoXNumero(p_objTipo, p_strPValor);
-    case Familia::Fecha: return strPtoXFecha(p_objTipo, p_strPValor);
-    case Familia::Booleano: return strPtoXBooleano(p_objTipo, p_strPValor);
-    case Familia::Otra: break;
+    case Familia::Texto:
+      return strPtoXTexto(p_objTipo, p_strPValor);
+    case Familia::Numero:
+      return strPtoXNumero(p_objTipo, p_strPValor);
+    case Familia::Fecha:
+      return strPtoXFecha(p_objTipo, p_strPValor);
+    case Familia::Booleano:
+      return strPtoXBooleano(p_objTipo, p_strPValor);
+    case Familia::Otra:
+      break;
   }
   return p_strPValor;
 }
 
 std::string strPtoE(const clsTipoPublico& p_objTipo, const std::string& p_strPValor) {
   switch (FamiliaDe(p_objTipo)) {
-    case Familia::Numero: return strPtoENumero(p_objTipo, p_strPValor);
-    case Familia::Fecha: return strPtoEFecha(p_objTipo, p_strPValor);
+    case Familia::Numero:
+      return strPtoENumero(p_objTipo, p_strPValor);
+    case Familia::Fecha:
+      return strPtoEFecha(p_objTipo, p_strPValor);
     case Familia::Texto:
     case Familia::Booleano:
-    case Familia::Otra: break;
+    case Familia::Otra:
+      break;
   }
   return p_strPValor;
 }
 
-std::string strEtoP(const clsTipoPublico& p_objTipo, const std::string& p_strEValor, int16_t p_intMaxLong,
-                    bool p_booMostrarCero) {
+std::string strEtoP(const clsTipoPublico& p_objTipo, const std::string& p_strEValor,
+                    int16_t p_intMaxLong, bool p_booMostrarCero) {
   switch (FamiliaDe(p_objTipo)) {
-    case Familia::Texto: return strEtoPTexto(p_objTipo, p_strEValor, p_intMaxLong);
-    case Familia::Numero: return strEtoPNumero(p_objTipo, p_strEValor, p_booMostrarCero);
-    case Familia::Fecha: return strEtoPFecha(p_objTipo, p_strEValor);
-    case Familia::Booleano: return strEtoPBooleano(p_objTipo, p_strEValor);
-    case Familia::Otra: break;
+    case Familia::Texto:
+      return strEtoPTexto(p_objTipo, p_strEValor, p_intMaxLong);
+    case Familia::Numero:
+      return strEtoPNumero(p_objTipo, p_strEValor, p_booMostrarCero);
+    case Familia::Fecha:
+      return strEtoPFecha(p_objTipo, p_strEValor);
+    case Familia::Booleano:
+      return strEtoPBooleano(p_objTipo, p_strEValor);
+    case Familia::Otra:
+      break;
   }
   return p_strEValor;
 }
@@ -311,7 +337,8 @@ std::string strEtoPFecha(const clsTipoPublico& p_objTipo, const std::string& p_s
   const bool conSiglo = ConSiglo(p_objTipo);
   const bool amd = FormatoAMD(p_objTipo);
   if (fb::booStrVacio(Texto(p_objTipo, kSeparador))) {
-    if (amd) return conSiglo ? fecha.strFecha_aaaammdd() : plataforma::CStr(fecha.strFecha_aammdd());
+    if (amd)
+      return conSiglo ? fecha.strFecha_aaaammdd() : plataforma::CStr(fecha.strFecha_aammdd());
     return conSiglo ? fecha.strFecha_ddmmaaaa() : fecha.strFecha_ddmmaa();
   }
   if (amd) return conSiglo ? fecha.strFechaS_aaaammdd() : fecha.strFechaS_aammdd();

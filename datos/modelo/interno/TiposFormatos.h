@@ -15,11 +15,12 @@ class clsTipoPublico;
 // clsTipoPublico turn every failure into the empty text.
 namespace QZDatos::interno::TiposFormatos {
 
-std::string strXtoP(const clsTipoPublico& p_objTipo, const std::string& p_strXValor, bool p_booMostrarCero);
+std::string strXtoP(const clsTipoPublico& p_objTipo, const std::string& p_strXValor,
+                    bool p_booMostrarCero);
 std::string strPtoX(const clsTipoPublico& p_objTipo, const std::string& p_strPValor);
 std::string strPtoE(const clsTipoPublico& p_objTipo, const std::string& p_strPValor);
-std::string strEtoP(const clsTipoPublico& p_objTipo, const std::string& p_strEValor, int16_t p_intMaxLong,
-                    bool p_booMostrarCero);
+std::string strEtoP(const clsTipoPublico& p_objTipo, const std::string& p_strEValor,
+                    int16_t p_intMaxLong, bool p_booMostrarCero);
 
 std::string strXtoPTexto(const clsTipoPublico& p_objTipo, const std::string& p_strXValor);
 std::string strXtoPNumero(const clsTipoPublico& p_objTipo, const std::string& p_strXValor,

@@ -22,7 +22,8 @@ std::optional<std::string> ValorIniEnUnaLinea(const std::optional<std::string>& 
 }
 
 void EscribirIni(const std::vector<plataforma::EntradaIni>& entradas, const std::string& fichero) {
-  const std::vector<plataforma::EntradaIni> rechazadas = plataforma::EscribirEntradasIni(entradas, fichero);
+  const std::vector<plataforma::EntradaIni> rechazadas =
+      plataforma::EscribirEntradasIni(entradas, fichero);
   if (rechazadas.empty()) return;
   std::string detalle;
   for (const plataforma::EntradaIni& e : rechazadas) {

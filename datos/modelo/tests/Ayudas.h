@@ -24,7 +24,8 @@ namespace QZDatos::pruebas {
 
 // A storage type as the catalogue builds it: its key and, when given, a
 // column type of that key.
-inline std::shared_ptr<clsTipoPrivado> Tipo(const std::string& clave, const std::string& claveBD = "") {
+inline std::shared_ptr<clsTipoPrivado> Tipo(const std::string& clave,
+                                            const std::string& claveBD = "") {
   auto tipo = std::make_shared<clsTipoPrivado>();
   tipo->strClave(clave);
   if (!claveBD.empty()) {
@@ -58,8 +59,9 @@ struct Campo {
 };
 
 // A record definition with the given fields; IM fields follow `digitos`.
-inline std::shared_ptr<clsDefRegistro> Definicion(const std::string& nombre, std::initializer_list<Campo> campos,
-                                                  std::shared_ptr<iDigitosImporte> digitos = nullptr) {
+inline std::shared_ptr<clsDefRegistro> Definicion(
+    const std::string& nombre, std::initializer_list<Campo> campos,
+    std::shared_ptr<iDigitosImporte> digitos = nullptr) {
   auto definicion = std::make_shared<clsDefRegistro>();
   definicion->strNombre(nombre);
   for (const Campo& c : campos) {

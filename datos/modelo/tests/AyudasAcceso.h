@@ -20,7 +20,8 @@ struct ItemAcceso {
 };
 
 // An access definition on a table, filled as the loader fills it.
-inline std::shared_ptr<clsDefAccesoBD> DefAcceso(const std::string& tabla, std::initializer_list<ItemAcceso> items) {
+inline std::shared_ptr<clsDefAccesoBD> DefAcceso(const std::string& tabla,
+                                                 std::initializer_list<ItemAcceso> items) {
   auto def = std::make_shared<clsDefAccesoBD>();
   def->strNombre(tabla);
   def->strTabla(tabla);

@@ -62,11 +62,12 @@ inline std::string Linea(const std::string& prefijo, int32_t numero) {
 // end of the test, so that its cycle with its types is broken.
 class Catalogo {
  public:
-  explicit Catalogo(uint8_t enteros = 13, uint8_t decimales = 2) : lista_(std::make_shared<clsTiposLista>()) {
+  explicit Catalogo(uint8_t enteros = 13, uint8_t decimales = 2)
+      : lista_(std::make_shared<clsTiposLista>()) {
     lista_->bytEnterosImporte(enteros);
     lista_->bytDecimalesImporte(decimales);
-    auto bd = Filas(
-        {Fila({{"CLAVE", "TX"}}), Fila({{"CLAVE", "NE"}}), Fila({{"CLAVE", "ND"}}), Fila({{"CLAVE", "NB"}})});
+    auto bd = Filas({Fila({{"CLAVE", "TX"}}), Fila({{"CLAVE", "NE"}}), Fila({{"CLAVE", "ND"}}),
+                     Fila({{"CLAVE", "NB"}})});
     EXPECT_TRUE(lista_->booCargarTiposBD(bd));
     auto privados = std::make_shared<plataforma::Collection>();
     const char* claves[][2] = {{"TX", "TX"}, {"NE", "NE"}, {"ND", "ND"}, {"NB", "NB"}, {"IM", "ND"},

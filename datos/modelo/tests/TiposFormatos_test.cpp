@@ -26,28 +26,36 @@ struct Caso {
 
 std::string Convertir(const clsTipoPublico& tipo, const Caso& c) {
   switch (c.forma) {
-    case Forma::XtoP: return tipo.strXtoPValor(c.entrada, c.mostrarCero);
-    case Forma::PtoX: return tipo.strPtoXValor(c.entrada);
-    case Forma::PtoE: return tipo.strPtoEValor(c.entrada, c.longitud);
-    case Forma::EtoP: return tipo.strEtoPValor(c.entrada, c.longitud, c.mostrarCero);
+    case Forma::XtoP:
+      return tipo.strXtoPValor(c.entrada, c.mostrarCero);
+    case Forma::PtoX:
+      return tipo.strPtoXValor(c.entrada);
+    case Forma::PtoE:
+      return tipo.strPtoEValor(c.entrada, c.longitud);
+    case Forma::EtoP:
+      return tipo.strEtoPValor(c.entrada, c.longitud, c.mostrarCero);
   }
   return "?";
 }
 
 const char* Nombre(Forma forma) {
   switch (forma) {
-    case Forma::XtoP: return "X->P ";
-    case Forma::PtoX: return "P->X ";
-    case Forma::PtoE: return "P->E ";
-    case Forma::EtoP: return "E->P ";
+    case Forma::XtoP:
+      return "X->P ";
+    case Forma::PtoX:
+      return "P->X ";
+    case Forma::PtoE:
+      return "P->E ";
+    case Forma::EtoP:
+      return "E->P ";
   }
   return "";
 }
 
 void Comprobar(const clsTipoPublico& tipo, std::initializer_list<Caso> casos) {
   for (const Caso& c : casos) {
-    SCOPED_TRACE(std::string(Nombre(c.forma)) + "[" + c.entrada + "] len " + std::to_string(c.longitud) +
-                 (c.mostrarCero ? " show-zero" : ""));
+    SCOPED_TRACE(std::string(Nombre(c.forma)) + "[" + c.entrada + "] len " +
+                 std::to_string(c.longitud) + (c.mostrarCero ? " show-zero" : ""));
     EXPECT_EQ(c.salida, Convertir(tipo, c));
   }
 }
@@ -87,17 +95,20 @@ TEST(TiposFormatos, DecimalNumberForms) {
 
 TEST(TiposFormatos, ShowZeroAndMaximum) {
   Catalogo catalogo;
+  Comprobar(*catalogo.Tipo("ND", {{"DECIMALES", 2},
+                                  {"SEPARADORMILES", "."},
+                                  {"SEPARADORDECIMAL", ","},
+                                  {"MostrarCero", "S"}}),
+            {{XP, "", "0"}, {XP, "0", "0,00"}, {EP, "x", "0"}});
+  Comprobar(*catalogo.Tipo("ND", {{"DECIMALES", 2},
+                                  {"SEPARADORMILES", "."},
+                                  {"SEPARADORDECIMAL", ","},
+                                  {"MostrarCero", "s"}}),
+            {{XP, "", ""}, {XP, "0", ""}});
   Comprobar(
       *catalogo.Tipo(
-          "ND", {{"DECIMALES", 2}, {"SEPARADORMILES", "."}, {"SEPARADORDECIMAL", ","}, {"MostrarCero", "S"}}),
-      {{XP, "", "0"}, {XP, "0", "0,00"}, {EP, "x", "0"}});
-  Comprobar(
-      *catalogo.Tipo(
-          "ND", {{"DECIMALES", 2}, {"SEPARADORMILES", "."}, {"SEPARADORDECIMAL", ","}, {"MostrarCero", "s"}}),
-      {{XP, "", ""}, {XP, "0", ""}});
-  Comprobar(
-      *catalogo.Tipo(
-          "ND", {{"DECIMALES", 2}, {"SEPARADORMILES", "."}, {"SEPARADORDECIMAL", ","}, {"Maximo", 1000}}),
+          "ND",
+          {{"DECIMALES", 2}, {"SEPARADORMILES", "."}, {"SEPARADORDECIMAL", ","}, {"Maximo", 1000}}),
       {{XP, "1500", ""}, {XP, "1000", "1.000,00"}, {XP, "1500", "0,00", 0, true}});
   Comprobar(*catalogo.Tipo("ND", {{"DECIMALES", 2},
                                   {"SEPARADORMILES", "."},
@@ -119,7 +130,8 @@ TEST(TiposFormatos, IntegerAndAmountForms) {
                                        {EP, "1234", "1234"}});
   Comprobar(*catalogo.Tipo("NE", {{"SEPARADORMILES", "."}}),
             {{XP, "1234567", "1.234.567"}, {PE, "1.234.567", "1234567"}, {PX, "1.234", "1234"}});
-  Comprobar(*catalogo.Tipo("NE", {{"SEPARADORMILES", ""}}), {{XP, "1234", "1234"}, {PE, "1.234", "1.234"}});
+  Comprobar(*catalogo.Tipo("NE", {{"SEPARADORMILES", ""}}),
+            {{XP, "1234", "1234"}, {PE, "1.234", "1.234"}});
   Comprobar(*catalogo.Tipo("IM", {{"SEPARADORMILES", "."}, {"SEPARADORDECIMAL", ","}}),
             {{XP, "1234.5", "1.234,50"}, {PX, "1.234,50", "1234.50"}, {PX, "", "0.00"}});
   Comprobar(*catalogo.Tipo("NB", {{"DECIMALES", 3}, {"SEPARADORDECIMAL", ","}}),
@@ -136,11 +148,25 @@ TEST(TiposFormatos, WhatTheKindCannotReadGivesNoStoredForm) {
     std::initializer_list<Caso> casos;
   };
   const Tipo tipos[] = {
-      {"ND", kDecimal, {{PX, "1,2,3", ""}, {PX, "12,,5", ""}, {PX, ",", ""}, {PX, "abc", ""}, {PX, "12,5", "12.5"},
-                        {EP, "1.234.567", "1.234.567,00"}, {EP, "1.234,56", "1.234,56"}, {EP, "1,2,3", ""}}},
-      {"IM", {{"SEPARADORMILES", "."}, {"SEPARADORDECIMAL", ","}}, {{PX, "1,2,3", ""}, {PX, "-1.234,5", "-1234.5"}}},
-      {"NE", {{"SEPARADORMILES", "."}}, {{PX, "12a", ""}, {PX, "1.234", "1234"}, {EP, "1.234.567", "1.234.567"}}},
-      {"NB", {{"DECIMALES", 3}, {"SEPARADORDECIMAL", ","}}, {{PX, "1e3", ""}, {PX, "0,125", "0.125"}}},
+      {"ND",
+       kDecimal,
+       {{PX, "1,2,3", ""},
+        {PX, "12,,5", ""},
+        {PX, ",", ""},
+        {PX, "abc", ""},
+        {PX, "12,5", "12.5"},
+        {EP, "1.234.567", "1.234.567,00"},
+        {EP, "1.234,56", "1.234,56"},
+        {EP, "1,2,3", ""}}},
+      {"IM",
+       {{"SEPARADORMILES", "."}, {"SEPARADORDECIMAL", ","}},
+       {{PX, "1,2,3", ""}, {PX, "-1.234,5", "-1234.5"}}},
+      {"NE",
+       {{"SEPARADORMILES", "."}},
+       {{PX, "12a", ""}, {PX, "1.234", "1234"}, {EP, "1.234.567", "1.234.567"}}},
+      {"NB",
+       {{"DECIMALES", 3}, {"SEPARADORDECIMAL", ","}},
+       {{PX, "1e3", ""}, {PX, "0,125", "0.125"}}},
       {"BO", {}, {{PX, "abc", ""}, {PX, "1", "1"}, {PX, "0", "0"}, {PX, "", ""}}},
       {"FE", {{"SEPARADOR", "/"}}, {{PX, "31/02/2024", ""}, {PX, "01/02/2025", "20250201"}}},
   };
@@ -162,7 +188,8 @@ TEST(TiposFormatos, NumberWithValueList) {
   Catalogo catalogo;
   auto abierta = catalogo.Tipo("NE", {{"LISTAVALORES", "NIVELES"}});
   abierta->objListaValores(pruebas::Lista({{"Uno", "A", "1"}, {"Dos", "B", "2"}}));
-  Comprobar(*abierta, {{XP, "1", "A"}, {XP, "3", ""}, {PX, "B", "2"}, {PX, "Z", ""}, {EP, "7", "7"}});
+  Comprobar(*abierta,
+            {{XP, "1", "A"}, {XP, "3", ""}, {PX, "B", "2"}, {PX, "Z", ""}, {EP, "7", "7"}});
   auto fija = catalogo.Tipo("NE", {{"LISTAVALORES", "NIVELES"}, {"LISTAFIJA", "S"}});
   fija->objListaValores(pruebas::Lista({{"Uno", "1", ""}, {"Dos", "2", ""}}));
   Comprobar(*fija, {{XP, "1", "1"}, {XP, "3", ""}, {EP, "2", "2"}, {EP, "7", ""}, {PX, "2", "2"}});
@@ -212,8 +239,10 @@ TEST(TiposFormatos, YearFirstDateForms) {
             {{EP, "2004/05/06", "04/05/06"}});
   Comprobar(*catalogo.Tipo("FE", {{"FORMATO", "AMD"}}),
             {{XP, "20040506", "20040506"}, {EP, "2004/05/06", "20040506"}});
-  Comprobar(*catalogo.Tipo("FE", {{"FORMATO", "AMD"}, {"CONSIGLO", "N"}}), {{EP, "2004/05/06", "040506"}});
-  Comprobar(*catalogo.Tipo("FE", {{"SEPARADOR", "/"}, {"FORMATO", "amd"}}), {{XP, "20040506", "06/05/2004"}});
+  Comprobar(*catalogo.Tipo("FE", {{"FORMATO", "AMD"}, {"CONSIGLO", "N"}}),
+            {{EP, "2004/05/06", "040506"}});
+  Comprobar(*catalogo.Tipo("FE", {{"SEPARADOR", "/"}, {"FORMATO", "amd"}}),
+            {{XP, "20040506", "06/05/2004"}});
 }
 
 // Regression: the edit text of a year-first type was read day first, so the
@@ -244,13 +273,21 @@ std::string Teclear(std::string mascara, const std::string& cifras) {
 // none; and its six-digit form (040506) was erased when written back.
 TEST(TiposFormatos, YearFirstDateTypedIntoTheEmptyMaskIsKept) {
   Catalogo catalogo;
-  struct { const char* separador; const char* consiglo; const char* cifras; const char* mascara; } casos[] = {
-      {"/", "S", "20040506", "    /  /  "}, {"/", "N", "040506", "  /  /  "},
-      {"", "S", "20040506", "        "},    {"", "N", "040506", "      "},
+  struct {
+    const char* separador;
+    const char* consiglo;
+    const char* cifras;
+    const char* mascara;
+  } casos[] = {
+      {"/", "S", "20040506", "    /  /  "},
+      {"/", "N", "040506", "  /  /  "},
+      {"", "S", "20040506", "        "},
+      {"", "N", "040506", "      "},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string("[") + c.separador + "] " + c.consiglo);
-    auto tipo = catalogo.Tipo("FE", {{"SEPARADOR", c.separador}, {"FORMATO", "AMD"}, {"CONSIGLO", c.consiglo}});
+    auto tipo = catalogo.Tipo(
+        "FE", {{"SEPARADOR", c.separador}, {"FORMATO", "AMD"}, {"CONSIGLO", c.consiglo}});
     const std::string mascara = tipo->strPtoEValor("", 10);
     EXPECT_EQ(c.mascara, mascara);
     const std::string mostrada = tipo->strEtoPValor(Teclear(mascara, c.cifras), 10);
@@ -282,7 +319,8 @@ TEST(TiposFormatos, TextFill) {
                                                           {EP, "12345678", "345678", 6}});
   Comprobar(*catalogo.Tipo("TX", {{"RellenoIzq", "D"}, {"MAYUSCULAS", "S"}}),
             {{EP, "ab", "AB0000", 6}, {EP, "ñb", "0000ÑB", 6}});
-  Comprobar(*catalogo.Tipo("TX", {{"MAYUSCULAS", "S"}}), {{EP, "García", "GARCÍA", 6}, {XP, "ab", "ab"}});
+  Comprobar(*catalogo.Tipo("TX", {{"MAYUSCULAS", "S"}}),
+            {{EP, "García", "GARCÍA", 6}, {XP, "ab", "ab"}});
   Comprobar(*catalogo.Tipo("TX", {{"RellenoIzq", ""}}), {{EP, "12", "12", 6}});
 }
 
@@ -305,7 +343,8 @@ TEST(TiposFormatos, TextWithValueList) {
                     {EP, "s", "s"}});
   auto abierta = catalogo.Tipo("TX", {{"LISTAVALORES", "ESTADO"}});
   abierta->objListaValores(lista);
-  Comprobar(*abierta, {{XP, "1", "C"}, {XP, "9", "9"}, {PX, "S", "2"}, {PX, "X", "X"}, {EP, "X", "X"}});
+  Comprobar(*abierta,
+            {{XP, "1", "C"}, {XP, "9", "9"}, {PX, "S", "2"}, {PX, "X", "X"}, {EP, "X", "X"}});
   auto sinLista = catalogo.Tipo("TX", {{"LISTAVALORES", "ESTADO"}, {"LISTAFIJA", "S"}});
   Comprobar(*sinLista, {{XP, "1", ""}, {PX, "C", ""}, {EP, "C", ""}, {PE, "C", "C"}});
   auto listaDeBlancos = catalogo.Tipo("TX", {{"LISTAVALORES", "  "}, {"LISTAFIJA", "S"}});
@@ -326,8 +365,10 @@ TEST(TiposFormatos, BooleanForms) {
                         {PE, "S", "S"},
                         {EP, "s", "S"},
                         {EP, "X", ""}});
-  Comprobar(*catalogo.Tipo("BO", {}), {{XP, "1", "1"}, {PX, "0", "0"}, {PE, "", ""}, {EP, "s", "s"}});
-  Comprobar(*catalogo.Tipo("BO", {{"LISTAVALORES", "SINO"}}), {{XP, "1", ""}, {EP, "S", ""}, {PE, "S", "S"}});
+  Comprobar(*catalogo.Tipo("BO", {}),
+            {{XP, "1", "1"}, {PX, "0", "0"}, {PE, "", ""}, {EP, "s", "s"}});
+  Comprobar(*catalogo.Tipo("BO", {{"LISTAVALORES", "SINO"}}),
+            {{XP, "1", ""}, {EP, "S", ""}, {PE, "S", "S"}});
 }
 
 TEST(TiposFormatos, ObjectKindsReturnTheInputUnchanged) {
@@ -342,10 +383,13 @@ TEST(TiposFormatos, ObjectKindsReturnTheInputUnchanged) {
 // A type whose storage type is missing converts as text in every direction.
 TEST(TiposFormatos, TypeWithoutStorageTypeConvertsAsText) {
   Catalogo catalogo;
-  auto tipo = catalogo.Tipo("ZZ", {{"RellenoIzq", "0"}, {"DECIMALES", 2}, {"SEPARADORDECIMAL", ","}});
+  auto tipo =
+      catalogo.Tipo("ZZ", {{"RellenoIzq", "0"}, {"DECIMALES", 2}, {"SEPARADORDECIMAL", ","}});
   ASSERT_EQ(nullptr, tipo->objTipoPrivado());
-  Comprobar(*tipo,
-            {{XP, "1234.5", "1234.5"}, {PX, "1.234,5", "1.234,5"}, {PE, "", ""}, {EP, "12", "000012", 6}});
+  Comprobar(*tipo, {{XP, "1234.5", "1234.5"},
+                    {PX, "1.234,5", "1.234,5"},
+                    {PE, "", ""},
+                    {EP, "12", "000012", 6}});
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ TEST(clsAccesoBD, BuildsStatementTemplates) {
          a.booOrderDesc("F3", true);
          a.booOrderBy("F1", true);
        },
-       "SELECT [C1],[C2],[C3] FROM [X] WHERE [C1] = ~C^F1~C^ AND [C2] = ~C^F2~C^ ORDER BY [C1],[C3] DESC",
+       "SELECT [C1],[C2],[C3] FROM [X] WHERE [C1] = ~C^F1~C^ AND [C2] = ~C^F2~C^ ORDER BY "
+       "[C1],[C3] DESC",
        "UPDATE [X] SET [C3]=~V^F3~V^ WHERE [C1] = ~C^F1~C^ AND [C2] = ~C^F2~C^",
        "DELETE FROM [X] WHERE [C1] = ~C^F1~C^ AND [C2] = ~C^F2~C^"},
       {"key 2", [](clsAccesoBD& a) { a.intClaveActiva(2); },
@@ -61,7 +62,8 @@ TEST(clsAccesoBD, BuildsStatementTemplates) {
          a.booItemClaveActivo("F1", false);
        },
        "SELECT [C1],[C2],[C3] FROM [X] WHERE [C2] = ~C^F2~C^",
-       "UPDATE [X] SET [C3]=~V^F3~V^ WHERE [C2] = ~C^F2~C^", "DELETE FROM [X] WHERE [C2] = ~C^F2~C^"},
+       "UPDATE [X] SET [C3]=~V^F3~V^ WHERE [C2] = ~C^F2~C^",
+       "DELETE FROM [X] WHERE [C2] = ~C^F2~C^"},
       {"key 1, all off",
        [](clsAccesoBD& a) {
          a.intClaveActiva(1);
@@ -69,10 +71,12 @@ TEST(clsAccesoBD, BuildsStatementTemplates) {
          a.booItemClaveActivo("F2", false);
        },
        "SELECT [C1],[C2],[C3] FROM [X]", "UPDATE [X] SET [C3]=~V^F3~V^", "DELETE FROM [X]"},
-      {"key 7 without members", [](clsAccesoBD& a) { a.intClaveActiva(7); }, "SELECT [C1],[C2],[C3] FROM [X]",
-       "UPDATE [X] SET [C1]=~V^F1~V^,[C2]=~V^F2~V^,[C3]=~V^F3~V^", "DELETE FROM [X]"},
-      {"order only desc", [](clsAccesoBD& a) { a.booOrderDesc("F2", true); }, "SELECT [C1],[C2],[C3] FROM [X]",
-       "UPDATE [X] SET [C1]=~V^F1~V^,[C2]=~V^F2~V^,[C3]=~V^F3~V^", "DELETE FROM [X]"},
+      {"key 7 without members", [](clsAccesoBD& a) { a.intClaveActiva(7); },
+       "SELECT [C1],[C2],[C3] FROM [X]", "UPDATE [X] SET [C1]=~V^F1~V^,[C2]=~V^F2~V^,[C3]=~V^F3~V^",
+       "DELETE FROM [X]"},
+      {"order only desc", [](clsAccesoBD& a) { a.booOrderDesc("F2", true); },
+       "SELECT [C1],[C2],[C3] FROM [X]", "UPDATE [X] SET [C1]=~V^F1~V^,[C2]=~V^F2~V^,[C3]=~V^F3~V^",
+       "DELETE FROM [X]"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -81,7 +85,8 @@ TEST(clsAccesoBD, BuildsStatementTemplates) {
     EXPECT_EQ(c.select, a->strSQLPreSelect("~C^", true));
     EXPECT_EQ(c.update, a->strSQLPreUpdate("~V^", "~C^"));
     EXPECT_EQ(c.borrar, a->strSQLPreDelete("~C^"));
-    EXPECT_EQ("INSERT INTO [X] ([C1],[C2],[C3]) VALUES (~V^F1~V^,~V^F2~V^,~V^F3~V^)", a->strSQLPreInsert("~V^"));
+    EXPECT_EQ("INSERT INTO [X] ([C1],[C2],[C3]) VALUES (~V^F1~V^,~V^F2~V^,~V^F3~V^)",
+              a->strSQLPreInsert("~V^"));
     EXPECT_EQ(std::string::npos, a->strSQLPreSelect("~C^", false).find("ORDER BY"));
   }
 }
@@ -91,9 +96,10 @@ TEST(clsAccesoBD, WritesEveryOperator) {
   struct {
     int32_t operador;
     const char* texto;
-  } casos[] = {{SQLWhereDefault, " = "}, {SQLWhereIgual, " = "},      {SQLWhereDistinto, " <> "},
-               {SQLWhereMayor, " > "},   {SQLWhereMenor, " < "},      {SQLWhereMayorOIgual, " >= "},
-               {SQLWhereMenorOIgual, " <= "}, {SQLWhereLike, " LIKE "}, {42, " = "}};
+  } casos[] = {
+      {SQLWhereDefault, " = "},      {SQLWhereIgual, " = "},   {SQLWhereDistinto, " <> "},
+      {SQLWhereMayor, " > "},        {SQLWhereMenor, " < "},   {SQLWhereMayorOIgual, " >= "},
+      {SQLWhereMenorOIgual, " <= "}, {SQLWhereLike, " LIKE "}, {42, " = "}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.operador);
     auto a = def->objCrearAccesoBD();
@@ -126,16 +132,21 @@ TEST(clsAccesoBD, KeyFieldAfterKeyPositionsNeverEntersWhere) {
 TEST(clsAccesoBD, KeyValuesNeedActiveMemberOfActiveKey) {
   auto def = DefX();
   auto a = def->objCrearAccesoBD();
-  EsperarError([&] { a->strValorClave(Variant("F1"), "x"); }, plataforma::vbErrTipos, kFueraDeClave, "[AccesoBD]");
+  EsperarError([&] { a->strValorClave(Variant("F1"), "x"); }, plataforma::vbErrTipos, kFueraDeClave,
+               "[AccesoBD]");
   a->intClaveActiva(2);
-  EsperarError([&] { a->strValorClave(Variant("F1"), "x"); }, plataforma::vbErrTipos, kFueraDeClave, "[AccesoBD]");
-  EsperarError([&] { a->booItemClaveActivo("F1", false); }, plataforma::vbErrTipos, kFueraDeClave, "[AccesoBD]");
-  EsperarError([&] { a->SQLOperador("F1", SQLWhereLike); }, plataforma::vbErrTipos, "El campo clave no esta activo");
+  EsperarError([&] { a->strValorClave(Variant("F1"), "x"); }, plataforma::vbErrTipos, kFueraDeClave,
+               "[AccesoBD]");
+  EsperarError([&] { a->booItemClaveActivo("F1", false); }, plataforma::vbErrTipos, kFueraDeClave,
+               "[AccesoBD]");
+  EsperarError([&] { a->SQLOperador("F1", SQLWhereLike); }, plataforma::vbErrTipos,
+               "El campo clave no esta activo");
   a->lngValorClave(Variant("F2"), 5);
   EXPECT_EQ(5, a->lngValorClave(Variant(int32_t{2})));
   EsperarError([&] { a->strValorClave(Variant("F2"), "x"); }, plataforma::vbErrTipos);
   a->booItemClaveActivo("F2", false);
-  EsperarError([&] { a->lngValorClave(Variant("F2"), 6); }, plataforma::vbErrTipos, kFueraDeClave, "[AccesoBD]");
+  EsperarError([&] { a->lngValorClave(Variant("F2"), 6); }, plataforma::vbErrTipos, kFueraDeClave,
+               "[AccesoBD]");
   EXPECT_EQ(5, a->lngValorClave(Variant("F2")));
   EXPECT_EQ("", a->strSQLPreWhere("~"));
   a->booItemClaveActivo("F2", true);
@@ -157,11 +168,13 @@ TEST(clsAccesoBD, SameActiveKeyKeepsSettingsAndAnotherClearsThem) {
   a->booOrderBy("F3", true);
   a->intClaveActiva(1);
   EXPECT_EQ("x", a->strValorClave(Variant("F1")));
-  EXPECT_EQ("SELECT [C1],[C2],[C3] FROM [X] WHERE [C1] <> ~F1~ ORDER BY [C3]", a->strSQLPreSelect("~", true));
+  EXPECT_EQ("SELECT [C1],[C2],[C3] FROM [X] WHERE [C1] <> ~F1~ ORDER BY [C3]",
+            a->strSQLPreSelect("~", true));
   a->intClaveActiva(2);
   a->intClaveActiva(1);
   EXPECT_TRUE(a->booItemClaveVacio(Variant("F1")));
-  EXPECT_EQ("SELECT [C1],[C2],[C3] FROM [X] WHERE [C1] = ~F1~ AND [C2] = ~F2~", a->strSQLPreSelect("~", true));
+  EXPECT_EQ("SELECT [C1],[C2],[C3] FROM [X] WHERE [C1] = ~F1~ AND [C2] = ~F2~",
+            a->strSQLPreSelect("~", true));
 }
 
 TEST(clsAccesoBD, OrderFollowsDefinitionAndHighestFlag) {
@@ -193,7 +206,8 @@ TEST(clsAccesoBD, DefinitionWithoutKeysHasNoKeyRecord) {
   a->intClaveActiva(1);
   EXPECT_EQ("", a->strSQLPreWhere("~"));
   EsperarError([&] { a->strXValorClave(Variant("A")); }, plataforma::vbErrObjeto);
-  EsperarError([&] { a->strValorClave(Variant("A"), "x"); }, plataforma::vbErrTipos, kFueraDeClave, "[AccesoBD]");
+  EsperarError([&] { a->strValorClave(Variant("A"), "x"); }, plataforma::vbErrTipos, kFueraDeClave,
+               "[AccesoBD]");
   EXPECT_EQ(0, def->objDefRegistroClave()->lngDependenciasActivas());
   EXPECT_EQ("[T]", a->strSQLTabla());
   EXPECT_EQ(def, a->objDefinicion());

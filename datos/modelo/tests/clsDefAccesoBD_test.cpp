@@ -19,9 +19,9 @@ TEST(clsDefAccesoBDItem, ReadsKeyText) {
     int16_t clave;
     bool miembro;
   } casos[] = {
-      {"12", 1, true}, {"12", 2, true}, {"12", 3, false}, {"12", 0, true},  {"0", 0, true},
-      {"0", 1, false}, {"", 0, false},  {"1, 3", 3, true}, {"1, 3", 2, false}, {"9", 9, true},
-      {"9", 10, false}, {"1", -1, false},
+      {"12", 1, true},    {"12", 2, true}, {"12", 3, false}, {"12", 0, true},
+      {"0", 0, true},     {"0", 1, false}, {"", 0, false},   {"1, 3", 3, true},
+      {"1, 3", 2, false}, {"9", 9, true},  {"9", 10, false}, {"1", -1, false},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string("[") + c.claves + "] " + std::to_string(c.clave));

@@ -48,10 +48,12 @@ TEST(clsDefRegistro, FindsFieldsByNameOrPosition) {
     Variant clave;
     const char* nombre;  // nullptr: no field
   } casos[] = {
-      {Variant("codigo"), "CODIGO"}, {Variant("año"), "AÑO"}, {Variant(int32_t{2}), "AÑO"},
-      {Variant(int16_t{3}), "IMPORTE"}, {Variant(1.0), "CODIGO"}, {Variant(int32_t{0}), nullptr},
-      {Variant(int32_t{4}), nullptr}, {Variant("X"), nullptr}, {Variant(true), nullptr},
-      {Variant(), nullptr}, {Variant(1e30), nullptr},
+      {Variant("codigo"), "CODIGO"},  {Variant("año"), "AÑO"},
+      {Variant(int32_t{2}), "AÑO"},   {Variant(int16_t{3}), "IMPORTE"},
+      {Variant(1.0), "CODIGO"},       {Variant(int32_t{0}), nullptr},
+      {Variant(int32_t{4}), nullptr}, {Variant("X"), nullptr},
+      {Variant(true), nullptr},       {Variant(), nullptr},
+      {Variant(1e30), nullptr},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre ? c.nombre : "none");

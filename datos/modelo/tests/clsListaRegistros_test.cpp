@@ -8,10 +8,10 @@
 #include "datos/modelo/clsDefRegistro.h"
 #include "datos/modelo/clsRegistro.h"
 #include "datos/modelo/tests/Ayudas.h"
-#include "pruebas/CarpetaPrueba.h"
 #include "plataforma/Ficheros.h"
 #include "plataforma/Ini.h"
 #include "plataforma/MsgBox.h"
+#include "pruebas/CarpetaPrueba.h"
 
 namespace QZDatos {
 namespace {
@@ -82,8 +82,11 @@ TEST(clsListaRegistros, HoldsSameRecordAtTwoPositions) {
 
 TEST(clsListaRegistros, RefusesRecordOfAnotherDefinitionAndBadPositions) {
   auto lista = Lista(DefLista(), {"A"});
-  EsperarError([&] { lista->intAddRegistro(0, Definicion("lista", {{"C", "TX"}})->objCrearRegistro()); },
-               plataforma::vbErrTipos);
+  EsperarError(
+      [&] {
+        lista->intAddRegistro(0, Definicion("lista", {{"C", "TX"}})->objCrearRegistro());
+      },
+      plataforma::vbErrTipos);
   EsperarError([&] { lista->intAddRegistro(-1, nullptr); }, plataforma::vbErrSubindice);
   EsperarError([&] { lista->intRemove(0); }, plataforma::vbErrSubindice);
   EsperarError([&] { lista->strValor(2, kC); }, plataforma::vbErrObjeto);
@@ -210,7 +213,8 @@ TEST(clsListaRegistros, ExportsToIniFile) {
       pruebas::LeerFichero(fichero));
 }
 
-std::string LeerIni(const std::string& fichero, const std::string& seccion, const std::string& clave) {
+std::string LeerIni(const std::string& fichero, const std::string& seccion,
+                    const std::string& clave) {
   std::string valor;
   plataforma::GetPrivateProfileString(seccion, clave, "(ninguno)", valor, 255, fichero);
   return valor;
@@ -224,21 +228,34 @@ TEST(clsListaRegistros, IniExportWritesTheFileOnceAndReportsWhatItCouldNotWrite)
   const std::string fichero = carpeta("lista.ini");
   plataforma::WritePrivateProfileString("Registro 2", "NOMBRE", "antiguo", fichero);
   static const char* kNombres[] = {"NOMBRE", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9"};
-  auto def = Definicion("GRANDE", {{"NOMBRE", "TX"}, {"F1", "TX"}, {"F2", "TX"}, {"F3", "TX"}, {"F4", "TX"},
-                                   {"F5", "TX"}, {"F6", "TX"}, {"F7", "TX"}, {"F8", "TX"}, {"F9", "TX"}});
+  auto def = Definicion("GRANDE", {{"NOMBRE", "TX"},
+                                   {"F1", "TX"},
+                                   {"F2", "TX"},
+                                   {"F3", "TX"},
+                                   {"F4", "TX"},
+                                   {"F5", "TX"},
+                                   {"F6", "TX"},
+                                   {"F7", "TX"},
+                                   {"F8", "TX"},
+                                   {"F9", "TX"}});
   auto lista = def->objCrearListaRegistros();
   for (int i = 1; i <= 800; ++i) {
     auto r = lista->objAddRegistro(0);
-    for (const char* nombre : kNombres) r->strValor(Variant(nombre), std::string(nombre) + std::to_string(i));
+    for (const char* nombre : kNombres)
+      r->strValor(Variant(nombre), std::string(nombre) + std::to_string(i));
   }
   lista->objRegistro(2)->strValor(Variant("NOMBRE"), std::string("con\0nulo", 8));
   int reemplazos = 0;
-  auto anterior = plataforma::EstablecerFallosFicheros([&](plataforma::OperacionFichero op, const std::string& ruta) {
-    if (op == plataforma::OperacionFichero::Renombrado && ruta.find("lista.ini") != std::string::npos) ++reemplazos;
-    return 0;
-  });
+  auto anterior = plataforma::EstablecerFallosFicheros(
+      [&](plataforma::OperacionFichero op, const std::string& ruta) {
+        if (op == plataforma::OperacionFichero::Renombrado &&
+            ruta.find("lista.ini") != std::string::npos)
+          ++reemplazos;
+        return 0;
+      });
   EsperarError([&] { lista->SaveToFile(fichero, regSaveINI); }, plataforma::vbErrLlamadaNoValida,
-               plataforma::DescripcionError(5) + ": no se pudo escribir [Registro 2] NOMBRE", "QZDatos");
+               plataforma::DescripcionError(5) + ": no se pudo escribir [Registro 2] NOMBRE",
+               "QZDatos");
   plataforma::EstablecerFallosFicheros(anterior);
   EXPECT_EQ(1, reemplazos);
   EXPECT_EQ("800", LeerIni(fichero, "GRANDE", "NUMREGISTROS"));

@@ -82,7 +82,8 @@ TEST(clsListaValores, RefusesExternalValueThatDiffersOnlyInCase) {
   EXPECT_EQ(1, lista->intCount());
   EXPECT_EQ(0, lista->intIndValorInt("9"));
   ASSERT_EQ(1u, eventos.lineas().size());
-  EXPECT_EQ(Linea("[ListaValores]:AddRegistro", plataforma::vbErrClaveRepetida), eventos.lineas()[0]);
+  EXPECT_EQ(Linea("[ListaValores]:AddRegistro", plataforma::vbErrClaveRepetida),
+            eventos.lineas()[0]);
 }
 
 TEST(clsListaValores, RepeatedInternalValueKeepsEntryUnindexed) {
@@ -92,7 +93,8 @@ TEST(clsListaValores, RepeatedInternalValueKeepsEntryUnindexed) {
   EXPECT_EQ("A", lista->strValorIntToExt("1"));
   EXPECT_EQ("1", lista->strValorExtToInt("B"));
   ASSERT_EQ(1u, eventos.lineas().size());
-  EXPECT_EQ(Linea("[ListaValores]:AddRegistro", plataforma::vbErrClaveRepetida), eventos.lineas()[0]);
+  EXPECT_EQ(Linea("[ListaValores]:AddRegistro", plataforma::vbErrClaveRepetida),
+            eventos.lineas()[0]);
 }
 
 TEST(clsListaValores, AddItemOfNothingIsLogged) {

@@ -16,13 +16,21 @@ using plataforma::Variant;
 using pruebas::Definicion;
 using pruebas::EsperarError;
 
-const Variant kTX("TX"), kNE("NE"), kND("ND"), kNB("NB"), kIM("IM"), kFE("FE"), kBO("BO"), kOBJ("OBJ"),
-    kLREG("LREG"), kREG("REG");
+const Variant kTX("TX"), kNE("NE"), kND("ND"), kNB("NB"), kIM("IM"), kFE("FE"), kBO("BO"),
+    kOBJ("OBJ"), kLREG("LREG"), kREG("REG");
 
 std::shared_ptr<clsDefRegistro> DefTodos(std::shared_ptr<iDigitosImporte> digitos = nullptr) {
   return Definicion("TODOS",
-                    {{"TX", "TX"}, {"NE", "NE"}, {"ND", "ND"}, {"NB", "NB"}, {"IM", "IM"}, {"FE", "FE"},
-                     {"BO", "BO"}, {"OBJ", "OBJ"}, {"LREG", "LREG"}, {"REG", "REG"}},
+                    {{"TX", "TX"},
+                     {"NE", "NE"},
+                     {"ND", "ND"},
+                     {"NB", "NB"},
+                     {"IM", "IM"},
+                     {"FE", "FE"},
+                     {"BO", "BO"},
+                     {"OBJ", "OBJ"},
+                     {"LREG", "LREG"},
+                     {"REG", "REG"}},
                     std::move(digitos));
 }
 
@@ -78,8 +86,9 @@ TEST(clsRegistro, TypedAccessorsAcceptOnlyTheirStorageTypes) {
   for (const auto& c : casos) {
     for (const char* campo : {"TX", "NE", "ND", "NB", "IM", "FE", "BO", "OBJ", "LREG", "REG"}) {
       SCOPED_TRACE(std::string(c.acceso) + " on " + campo);
-      const bool aceptado = std::string(" ") .append(c.aceptados).append(" ").find(std::string(" ") + campo + " ") !=
-                            std::string::npos;
+      const bool aceptado =
+          std::string(" ").append(c.aceptados).append(" ").find(std::string(" ") + campo + " ") !=
+          std::string::npos;
       if (aceptado) {
         EXPECT_NO_THROW(c.llamada(Variant(campo)));
       } else {
@@ -115,9 +124,17 @@ TEST(clsRegistro, RoundsAmountsHalfUpToCurrencyDecimals) {
     int64_t valor;
     int64_t guardado;
   } casos[] = {
-      {2, 101250, 101300}, {0, 105000, 110000}, {2, 2850, 2900},   {2, -1250, -1200},
-      {0, -25000, -20000}, {0, -25001, -30000}, {4, 12345, 12345}, {3, 5, 10},
-      {2, 2849, 2800},  {2, INT64_MIN, INT64_MIN + 8}, {2, INT64_MAX, INT64_MAX - 7},
+      {2, 101250, 101300},
+      {0, 105000, 110000},
+      {2, 2850, 2900},
+      {2, -1250, -1200},
+      {0, -25000, -20000},
+      {0, -25001, -30000},
+      {4, 12345, 12345},
+      {3, 5, 10},
+      {2, 2849, 2800},
+      {2, INT64_MIN, INT64_MIN + 8},
+      {2, INT64_MAX, INT64_MAX - 7},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::to_string(c.valor) + " at " + std::to_string(c.decimales));
@@ -196,7 +213,8 @@ TEST(clsRegistro, EmptinessOfObjectHoldingOneRaises) {
 }
 
 TEST(clsRegistro, CollectsEmptyMandatoryFields) {
-  auto def = Definicion("D", {{"A", "TX", true}, {"B", "TX"}, {"C", "NE", true}, {"D", "TX", true}});
+  auto def =
+      Definicion("D", {{"A", "TX", true}, {"B", "TX"}, {"C", "NE", true}, {"D", "TX", true}});
   auto r = def->objCrearRegistro();
   r->strValor(Variant("D"), "x");
   struct {
@@ -271,10 +289,14 @@ TEST(clsRegistro, LoadsDatabaseValues) {
     Variant valor;
     std::string xvalor;
   } casos[] = {
-      {"FE", Variant("20040229"), "20040229"}, {"FE", Variant("  "), "20040229"},
-      {"BO", Variant("S"), "0"},               {"BO", Variant("1"), "1"},
-      {"TX", Variant(int32_t{12}), "12"},      {"NE", Variant(7.0), "7"},
-      {"ND", Variant(1.25), "1.25"},           {"NE", Variant::Null(), "7"},
+      {"FE", Variant("20040229"), "20040229"},
+      {"FE", Variant("  "), "20040229"},
+      {"BO", Variant("S"), "0"},
+      {"BO", Variant("1"), "1"},
+      {"TX", Variant(int32_t{12}), "12"},
+      {"NE", Variant(7.0), "7"},
+      {"ND", Variant(1.25), "1.25"},
+      {"NE", Variant::Null(), "7"},
       {"OBJ", Variant("x"), ""},
   };
   for (const auto& c : casos) {
@@ -302,7 +324,8 @@ TEST(clsRegistro, ClearEmptiesValuesAndKeepsFlag) {
 TEST(clsRegistro, ExportsFieldsToIniSection) {
   plataforma::pruebas::CarpetaPrueba carpeta;
   const std::string fichero = carpeta("registro.ini");
-  auto def = Definicion("D", {{"CODIGO", "TX"}, {"FECHA", "FE"}, {"NOTA", "TX"}, {"NUMERO", "NE"}, {"SI", "BO"}});
+  auto def = Definicion(
+      "D", {{"CODIGO", "TX"}, {"FECHA", "FE"}, {"NOTA", "TX"}, {"NUMERO", "NE"}, {"SI", "BO"}});
   auto r = def->objCrearRegistro();
   r->strValor(Variant("CODIGO"), "A1");
   r->strValor(Variant("NOTA"), "uno\r\ndos\ntres\rcuatro");
@@ -310,7 +333,8 @@ TEST(clsRegistro, ExportsFieldsToIniSection) {
   r->SaveToFile(fichero, "DATOS", regSaveXML);
   EXPECT_EQ("[DATOS]\r\nFECHA=19990101\r\n", pruebas::LeerFichero(fichero));
   r->SaveToFile(fichero, "DATOS", regSaveINI);
-  EXPECT_EQ("[DATOS]\r\nCODIGO=A1\r\nNOTA=uno\\ndos\\ntres\\ncuatro\r\nNUMERO=0\r\n", pruebas::LeerFichero(fichero));
+  EXPECT_EQ("[DATOS]\r\nCODIGO=A1\r\nNOTA=uno\\ndos\\ntres\\ncuatro\r\nNUMERO=0\r\n",
+            pruebas::LeerFichero(fichero));
 }
 
 }  // namespace

@@ -21,22 +21,14 @@ TEST(clsTipoBD, WritesSqlLiterals) {
     const char* xvalor;
     const char* literal;
   } casos[] = {
-      {"TX", "Perez", "'Perez'"},
-      {"TX", "O'Brien", "'O''Brien'"},
-      {"TX", "'", "''''"},
-      {"TX", "a\"b", "'a\"b'"},
-      {"TX", "   ", "NULL"},
-      {"TX", "", "NULL"},
-      {"NE", "12", "12"},
-      {"NE", "-7", "-7"},
-      {"NE", "", "NULL"},
-      {"ND", "12,5", "12.5"},
-      {"ND", "-.5", "-.5"},
-      {"ND", "1234.5679", "1234.5679"},
-      {"NB", "1.5E-07", "1.5E-07"},
-      {"NB", "1E+15", "1E+15"},
-      {"NB", " ", "NULL"},
-      {"XX", "", "NULL"},
+      {"TX", "Perez", "'Perez'"},   {"TX", "O'Brien", "'O''Brien'"},
+      {"TX", "'", "''''"},          {"TX", "a\"b", "'a\"b'"},
+      {"TX", "   ", "NULL"},        {"TX", "", "NULL"},
+      {"NE", "12", "12"},           {"NE", "-7", "-7"},
+      {"NE", "", "NULL"},           {"ND", "12,5", "12.5"},
+      {"ND", "-.5", "-.5"},         {"ND", "1234.5679", "1234.5679"},
+      {"NB", "1.5E-07", "1.5E-07"}, {"NB", "1E+15", "1E+15"},
+      {"NB", " ", "NULL"},          {"XX", "", "NULL"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.clave) + " " + c.xvalor);
@@ -57,7 +49,7 @@ TEST(clsTipoBD, RefusesNumberColumnValuesThatAreNotNumbers) {
     const char* xvalor;
   } casos[] = {
       {"NE", "12,5"}, {"ND", "1,234,5"}, {"NB", "1.2.3"}, {"NE", "1; DROP TABLE X"},
-      {"ND", "abc"}, {"NB", "1E"}, {"NE", "-"}, {"ND", "."},
+      {"ND", "abc"},  {"NB", "1E"},      {"NE", "-"},     {"ND", "."},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.clave) + " " + c.xvalor);

@@ -163,11 +163,25 @@ TEST(clsTipoPrivado, StoredFormsReadBackToThemselves) {
     const char* clave;
     const char* xvalor;
   } casos[] = {
-      {"ND", "0.5"},  {"ND", "-.5"},     {"ND", "1234.5679"}, {"ND", "-922337203685477"}, {"ND", "99999999999.9999"},
-      {"IM", "7"},    {"NE", "-2147483648"}, {"NE", "2147483647"}, {"NB", "1.5E-07"},
-      {"NB", "1E+15"}, {"NB", "0.0001"}, {"NB", "-1.23456789012345E+300"},
-      {"FE", "20040229"}, {"FE", "00990101"}, {"FE", "00010101"}, {"FE", "99991231"},
-      {"BO", "1"},    {"BO", "0"},       {"TX", " x "},
+      {"ND", "0.5"},
+      {"ND", "-.5"},
+      {"ND", "1234.5679"},
+      {"ND", "-922337203685477"},
+      {"ND", "99999999999.9999"},
+      {"IM", "7"},
+      {"NE", "-2147483648"},
+      {"NE", "2147483647"},
+      {"NB", "1.5E-07"},
+      {"NB", "1E+15"},
+      {"NB", "0.0001"},
+      {"NB", "-1.23456789012345E+300"},
+      {"FE", "20040229"},
+      {"FE", "00990101"},
+      {"FE", "00010101"},
+      {"FE", "99991231"},
+      {"BO", "1"},
+      {"BO", "0"},
+      {"TX", " x "},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.clave) + " " + c.xvalor);
@@ -189,7 +203,8 @@ TEST(clsTipoPrivado, RaisesOverflowReadingNumbersOutOfRange) {
     const char* clave;
     const char* xvalor;
   } casos[] = {
-      {"NE", "2147483648"}, {"NE", "-2147483649"}, {"ND", "1E+20"}, {"IM", "-1E+20"}, {"ND", "922337203685477.5808"}, {"NB", "1E+400"},
+      {"NE", "2147483648"}, {"NE", "-2147483649"},          {"ND", "1E+20"},
+      {"IM", "-1E+20"},     {"ND", "922337203685477.5808"}, {"NB", "1E+400"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.clave) + " " + c.xvalor);
@@ -203,10 +218,14 @@ TEST(clsTipoPrivado, RaisesWritingValuesThatDoNotConvert) {
     Variant valor;
     int32_t numero;
   } casos[] = {
-      {"TX", Variant::Null(), plataforma::vbErrNull},   {"NE", Variant::Null(), plataforma::vbErrNull},
-      {"ND", Variant::Null(), plataforma::vbErrNull},   {"IM", Variant::Null(), plataforma::vbErrNull},
-      {"NB", Variant::Null(), plataforma::vbErrNull},   {"NE", Variant("abc"), plataforma::vbErrTipos},
-      {"ND", Variant("abc"), plataforma::vbErrTipos},   {"FE", Variant("abc"), plataforma::vbErrTipos},
+      {"TX", Variant::Null(), plataforma::vbErrNull},
+      {"NE", Variant::Null(), plataforma::vbErrNull},
+      {"ND", Variant::Null(), plataforma::vbErrNull},
+      {"IM", Variant::Null(), plataforma::vbErrNull},
+      {"NB", Variant::Null(), plataforma::vbErrNull},
+      {"NE", Variant("abc"), plataforma::vbErrTipos},
+      {"ND", Variant("abc"), plataforma::vbErrTipos},
+      {"FE", Variant("abc"), plataforma::vbErrTipos},
       {"NE", Variant(3e9), plataforma::vbErrDesbordamiento},
       {"ND", Variant(1e20), plataforma::vbErrDesbordamiento},
   };
@@ -233,10 +252,19 @@ TEST(clsTipoPrivado, WritesOnlyStoredFormsThatReadBack) {
   EXPECT_EQ("1.79769313486232E+300", Tipo("NB")->strToXValor(Variant(1.79769313486232e300)));
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
-  struct { const char* clave; Variant valor; } casos[] = {
-      {"NB", Variant(nan)},          {"NB", Variant(inf)},           {"NB", Variant(-inf)},
-      {"FE", Variant(Fecha{nan})},   {"FE", Variant(Fecha{1e300})},  {"FE", Variant(Fecha{-1e300})},
-      {"FE", Variant(Fecha{inf})},   {"FE", Variant(Fecha{2958466})}, {"FE", Variant(Fecha{-693594})},
+  struct {
+    const char* clave;
+    Variant valor;
+  } casos[] = {
+      {"NB", Variant(nan)},
+      {"NB", Variant(inf)},
+      {"NB", Variant(-inf)},
+      {"FE", Variant(Fecha{nan})},
+      {"FE", Variant(Fecha{1e300})},
+      {"FE", Variant(Fecha{-1e300})},
+      {"FE", Variant(Fecha{inf})},
+      {"FE", Variant(Fecha{2958466})},
+      {"FE", Variant(Fecha{-693594})},
   };
   int caso = 0;
   for (const auto& c : casos) {

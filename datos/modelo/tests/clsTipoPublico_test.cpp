@@ -51,11 +51,13 @@ TEST(clsTipoPublico, KindTestsOfTypeWithoutStorageTypeRaise91) {
   Catalogo catalogo;
   auto t = catalogo.Tipo("ZZ", {{"DECIMALES", 2}, {"SIGNO", "S"}});
   const std::function<void()> llamadas[] = {
-      [&] { t->booTexto(); },           [&] { t->booNumerico(); },      [&] { t->booNumericoEntero(); },
-      [&] { t->booNumericoDecimal(); }, [&] { t->booNumericoDoble(); }, [&] { t->booImporte(); },
-      [&] { t->booFecha(); },           [&] { t->booBooleano(); },      [&] { t->booObjeto(); },
-      [&] { t->booListaRegistros(); },  [&] { t->booRegistro(); },      [&] { t->booEsDecimal(); },
-      [&] { t->intDecimales(); },       [&] { t->booConSigno(); },
+      [&] { t->booTexto(); },          [&] { t->booNumerico(); },
+      [&] { t->booNumericoEntero(); }, [&] { t->booNumericoDecimal(); },
+      [&] { t->booNumericoDoble(); },  [&] { t->booImporte(); },
+      [&] { t->booFecha(); },          [&] { t->booBooleano(); },
+      [&] { t->booObjeto(); },         [&] { t->booListaRegistros(); },
+      [&] { t->booRegistro(); },       [&] { t->booEsDecimal(); },
+      [&] { t->intDecimales(); },      [&] { t->booConSigno(); },
   };
   for (size_t i = 0; i < std::size(llamadas); ++i) {
     SCOPED_TRACE(i);
@@ -77,8 +79,9 @@ TEST(clsTipoPublico, DerivesDecimalDigits) {
       {"IM", Variant(4), true, 4},      {"IM", Variant(0), false, 0}, {"TX", Variant(2), false, 0},
   };
   for (const auto& c : casos) {
-    SCOPED_TRACE(std::string(c.privado) + " " +
-                 (c.decimales.IsEmpty() || c.decimales.IsNull() ? "-" : plataforma::CStr(c.decimales)));
+    SCOPED_TRACE(
+        std::string(c.privado) + " " +
+        (c.decimales.IsEmpty() || c.decimales.IsNull() ? "-" : plataforma::CStr(c.decimales)));
     auto t = c.decimales.IsEmpty() ? catalogo.Tipo(c.privado, {})
                                    : catalogo.Tipo(c.privado, {{"DECIMALES", c.decimales}});
     EXPECT_EQ(c.esDecimal, t->booEsDecimal());
@@ -104,7 +107,11 @@ TEST(clsTipoPublico, AmountFollowsTheCurrencyDigits) {
 TEST(clsTipoPublico, SignFlagOnlyForNumbers) {
   Catalogo catalogo;
   EsperarError([&] { catalogo.Tipo("TX", {})->booConSigno(); }, plataforma::vbErrTipos);
-  EsperarError([&] { catalogo.Tipo("FE", {{"SIGNO", "S"}})->booConSigno(); }, plataforma::vbErrTipos);
+  EsperarError(
+      [&] {
+        catalogo.Tipo("FE", {{"SIGNO", "S"}})->booConSigno();
+      },
+      plataforma::vbErrTipos);
   EXPECT_FALSE(catalogo.Tipo("NE", {})->booConSigno());
   EXPECT_FALSE(catalogo.Tipo("NE", {{"SIGNO", "s"}})->booConSigno());
   EXPECT_TRUE(catalogo.Tipo("IM", {{"signo", "S"}})->booConSigno());
@@ -157,7 +164,8 @@ TEST(clsTipoPublico, ReadsEditControlProperties) {
   EXPECT_TRUE(t->booMayusculas());
   EXPECT_EQ("0123456789", t->strCaracteres());
   EXPECT_TRUE(t->booListaFija());
-  auto vacio = catalogo.Tipo("ND", {{"MAYUSCULAS", "s"}, {"LISTAFIJA", "N"}, {"MASCARA", Variant::Null()}});
+  auto vacio =
+      catalogo.Tipo("ND", {{"MAYUSCULAS", "s"}, {"LISTAFIJA", "N"}, {"MASCARA", Variant::Null()}});
   EXPECT_EQ("", vacio->strSeparadorDecimal());
   EXPECT_EQ("", vacio->strSeparadorFecha());
   EXPECT_EQ("", vacio->strMascara());

@@ -47,7 +47,8 @@ TEST(clsTiposLista, LoadsColumnTypesWithTrimmedKeysAndReleasesRows) {
 TEST(clsTiposLista, NullColumnKeyFailsTheLoadAndKeepsTheRows) {
   LineasEventos eventos;
   auto lista = std::make_shared<clsTiposLista>();
-  auto filas = Filas({Fila({{"CLAVE", "TX"}}), Fila({{"CLAVE", Variant::Null()}}), Fila({{"CLAVE", "NE"}})});
+  auto filas =
+      Filas({Fila({{"CLAVE", "TX"}}), Fila({{"CLAVE", Variant::Null()}}), Fila({{"CLAVE", "NE"}})});
   EXPECT_FALSE(lista->booCargarTiposBD(filas));
   EXPECT_NE(nullptr, filas);
   EXPECT_NE(nullptr, lista->objTipoBD("TX"));
@@ -131,8 +132,8 @@ TEST(clsTiposLista, RepeatedColumnAndStorageKeysKeepTheFirst) {
   LineasEventos eventos;
   auto bd = Filas({Fila({{"CLAVE", "TX"}}), Fila({{"CLAVE", "tx "}}), Fila({{"CLAVE", "NE"}})});
   EXPECT_TRUE(lista->booCargarTiposBD(bd));
-  auto privados =
-      Filas({Fila({{"CLAVE", "TX"}, {"CLAVETIPOBD", "TX"}}), Fila({{"CLAVE", "TX"}, {"CLAVETIPOBD", "NE"}})});
+  auto privados = Filas({Fila({{"CLAVE", "TX"}, {"CLAVETIPOBD", "TX"}}),
+                         Fila({{"CLAVE", "TX"}, {"CLAVETIPOBD", "NE"}})});
   EXPECT_TRUE(lista->booCargarTiposPrivados(privados));
   EXPECT_EQ("TX", lista->objTipoBD("TX")->strClave());
   EXPECT_EQ("TX", lista->objTipoPrivado("TX")->objTipoBD()->strClave());
@@ -198,9 +199,10 @@ TEST(clsTiposLista, AfterCerrarLookupsAnswerNothingAndLoadsAddNothing) {
   EXPECT_EQ(nullptr, catalogo.lista().objTipoPrivado("TX"));
   auto filas = Filas({Fila({{"CLAVE", "TX"}})});
   EXPECT_TRUE(catalogo.lista().booCargarTiposBD(filas));
-  EXPECT_EQ((std::vector<std::string>{
-                Linea("[TiposLista]objTipo", kSinObjeto), Linea("[TiposLista]objTipoBD", kSinObjeto),
-                Linea("[TiposLista]objTipoPrivado", kSinObjeto), Linea("[TiposLista]AddTipoBD", kSinObjeto)}),
+  EXPECT_EQ((std::vector<std::string>{Linea("[TiposLista]objTipo", kSinObjeto),
+                                      Linea("[TiposLista]objTipoBD", kSinObjeto),
+                                      Linea("[TiposLista]objTipoPrivado", kSinObjeto),
+                                      Linea("[TiposLista]AddTipoBD", kSinObjeto)}),
             eventos.lineas());
 }
 

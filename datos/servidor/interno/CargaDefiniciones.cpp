@@ -81,7 +81,8 @@ SubDefinicion Partir(const std::string& texto, const std::string& tablaPorDefect
   return {partes[0], partes[1]};
 }
 
-std::shared_ptr<clsDefPantaItem> ItemPantalla(const QZBase::clsColPropiedades& fila, int16_t tabIndex,
+std::shared_ptr<clsDefPantaItem> ItemPantalla(const QZBase::clsColPropiedades& fila,
+                                              int16_t tabIndex,
                                               const std::shared_ptr<clsTiposLista>& tipos,
                                               const std::string& columnaTexto,
                                               const FuncionListaValores& listaValores) {
@@ -108,7 +109,8 @@ std::shared_ptr<clsDefPantaItem> ItemPantalla(const QZBase::clsColPropiedades& f
 }
 
 std::shared_ptr<clsDefGridItem> ItemGrid(TipoGrid tipo, const QZBase::clsColPropiedades& fila,
-                                         int16_t numero, const std::shared_ptr<clsTiposLista>& tipos,
+                                         int16_t numero,
+                                         const std::shared_ptr<clsTiposLista>& tipos,
                                          const std::string& columnaTexto,
                                          const FuncionListaValores& listaValores) {
   auto item = std::make_shared<clsDefGridItem>();

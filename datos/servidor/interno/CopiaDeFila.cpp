@@ -20,7 +20,8 @@ CopiaDeFila::CopiaDeFila(const clsDefRegistro* p_objDefinicion, const clsAccesoB
     : definicion_(p_objDefinicion) {
   if (!p_objAccesoBD.objDefinicion()) pf::Raise(pf::vbErrObjeto);
   for (const auto& item : *p_objAccesoBD.objDefinicion()) {
-    const clsDefRegistroItem* campo = p_objDefinicion ? p_objDefinicion->Buscar(pf::Variant(item->strNombre())) : nullptr;
+    const clsDefRegistroItem* campo =
+        p_objDefinicion ? p_objDefinicion->Buscar(pf::Variant(item->strNombre())) : nullptr;
     if (!campo) continue;
     Paso paso{pf::Variant(campo->intIndice()), campo, item->strNombre(), item->strField(), nullptr};
     try {
@@ -30,8 +31,9 @@ CopiaDeFila::CopiaDeFila(const clsDefRegistro* p_objDefinicion, const clsAccesoB
     pasos_.push_back(std::move(paso));
   }
   for (Paso& paso : pasos_) {
-    paso.unico = paso.field && std::count_if(pasos_.begin(), pasos_.end(),
-                                             [&](const Paso& otro) { return otro.field == paso.field; }) == 1;
+    paso.unico = paso.field && std::count_if(pasos_.begin(), pasos_.end(), [&](const Paso& otro) {
+                                 return otro.field == paso.field;
+                               }) == 1;
   }
 }
 
@@ -47,7 +49,8 @@ void CopiaDeFila::Recorrer(clsRegistro& p_objRegistro, F&& copiarPaso) const {
   });
   if (copiado) return;
   if (!actual) pf::Raise(pf::vbErrTipos, "[ConexionBD]");
-  pf::Raise(pf::vbErrTipos, "[ConexionBD]", "Error cargando Campo=" + actual->campo + " Field=" + actual->columna);
+  pf::Raise(pf::vbErrTipos, "[ConexionBD]",
+            "Error cargando Campo=" + actual->campo + " Field=" + actual->columna);
 }
 
 void CopiaDeFila::Copiar(clsRegistro& p_objRegistro) const {

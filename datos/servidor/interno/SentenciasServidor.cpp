@@ -11,7 +11,8 @@ bool EsLetra(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); 
 bool EsDigito(char c) { return c >= '0' && c <= '9'; }
 
 std::string strDefinicionOrdenada(const std::string& tabla, const std::string& columna,
-                                  const std::string& nombre, const std::vector<std::string>& orden) {
+                                  const std::string& nombre,
+                                  const std::vector<std::string>& orden) {
   return "SELECT * FROM " + NombreSQL(strTabla(tabla)) + " WHERE " + NombreSQL(columna) + "=" +
          strLiteral(nombre) + " ORDER BY " + ListaNombresSQL(orden);
 }
@@ -64,8 +65,8 @@ std::string strMenu(const std::string& tabla, const std::string& nombre) {
   return strDefinicionOrdenada(tabla, "dmNombre", nombre, {"dmNivel", "dmMenu", "dmIndex"});
 }
 
-std::string strMensaje(const std::string& tabla, const std::string& bloque, const std::string& codigo,
-                       const std::string& idioma) {
+std::string strMensaje(const std::string& tabla, const std::string& bloque,
+                       const std::string& codigo, const std::string& idioma) {
   return "SELECT " + NombreSQL(strColumnaIdioma("meTexto", idioma)) + " FROM " +
          NombreSQL(strTabla(tabla)) + " WHERE " + NombreSQL("meBloque") + " =" +
          strLiteral(bloque) + " AND " + NombreSQL("meCodigo") + " =" + strLiteral(codigo);

@@ -29,8 +29,8 @@ std::string strDefinicion(const std::string& tabla, const std::string& columna,
                           const std::string& nombre, const std::string& orden);
 std::string strListaValores(const std::string& tabla, const std::string& nombre);
 std::string strMenu(const std::string& tabla, const std::string& nombre);
-std::string strMensaje(const std::string& tabla, const std::string& bloque, const std::string& codigo,
-                       const std::string& idioma);
+std::string strMensaje(const std::string& tabla, const std::string& bloque,
+                       const std::string& codigo, const std::string& idioma);
 std::string strMensajes(const std::string& bloque, const std::string& idioma);
 
 }  // namespace QZDatos::interno::SentenciasServidor

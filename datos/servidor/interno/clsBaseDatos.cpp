@@ -47,27 +47,31 @@ clsBaseDatos::~clsBaseDatos() { SoltarBase(); }
 void clsBaseDatos::SoltarBase() {
   plataforma::Ignorar([&] {
     if (objDatabase_) objDatabase_->Close();
-    if (objWorkspace_ && booWorkspacePropio_ && objWorkspace_->Databases().empty()) objWorkspace_->Close();
+    if (objWorkspace_ && booWorkspacePropio_ && objWorkspace_->Databases().empty())
+      objWorkspace_->Close();
   });
   objDatabase_.reset();
   booAbierta_ = false;
 }
 
-void clsBaseDatos::strSystemDB(const std::string& valor) { dao::DBEngine::Instancia()->SystemDB(valor); }
+void clsBaseDatos::strSystemDB(const std::string& valor) {
+  dao::DBEngine::Instancia()->SystemDB(valor);
+}
 
 void clsBaseDatos::Refrescar() const { dao::DBEngine::Instancia()->Idle(dao::dbRefreshCache); }
 
 // Each step that fails goes to the open-error policy; True from it lets the
 // open go on with the next step, as the system always did.
 bool clsBaseDatos::booAbrirBD(const std::string& p_strWorkspace, const std::string& p_strPath,
-                              bool p_booExclusivo, bool p_booSoloLectura, const std::string& p_strUsuario,
-                              const std::string& p_strPassword, const std::string& p_strSystemDB,
-                              bool p_booMensajes) {
+                              bool p_booExclusivo, bool p_booSoloLectura,
+                              const std::string& p_strUsuario, const std::string& p_strPassword,
+                              const std::string& p_strSystemDB, bool p_booMensajes) {
   const auto paso = [&](auto&& cuerpo) {
     bool seguir = true;
     plataforma::Ejecutar("clsBaseDatos", "booAbrirBD", cuerpo, [&] {
       const pf::ErrorVB error = pf::ErrorEnCurso();
-      seguir = booTratarErrorApertura(error.Number(), error.Description(), p_strPath, p_booMensajes);
+      seguir =
+          booTratarErrorApertura(error.Number(), error.Description(), p_strPath, p_booMensajes);
     });
     return seguir;
   };
@@ -83,8 +87,8 @@ bool clsBaseDatos::booAbrirBD(const std::string& p_strWorkspace, const std::stri
     if (booStrVacio(p_strUsuario)) {
       objWorkspace_ = dao::DBEngine::Instancia()->Workspaces(0);
     } else {
-      objWorkspace_ =
-          dao::DBEngine::Instancia()->CreateWorkspace(p_strWorkspace, p_strUsuario, p_strPassword, dao::dbUseJet);
+      objWorkspace_ = dao::DBEngine::Instancia()->CreateWorkspace(p_strWorkspace, p_strUsuario,
+                                                                  p_strPassword, dao::dbUseJet);
       booWorkspacePropio_ = true;
     }
   });
@@ -95,8 +99,8 @@ bool clsBaseDatos::booAbrirBD(const std::string& p_strWorkspace, const std::stri
 // A file that did not open is never reported as open: going on after the
 // policy's True is right only when the policy repaired the file, and then
 // the file is opened once more (never repaired twice).
-bool clsBaseDatos::AbrirEnEspacio(const std::string& p_strPath, bool p_booExclusivo, bool p_booSoloLectura,
-                                  bool p_booMensajes) {
+bool clsBaseDatos::AbrirEnEspacio(const std::string& p_strPath, bool p_booExclusivo,
+                                  bool p_booSoloLectura, bool p_booMensajes) {
   std::shared_ptr<dao::Database> base;
   bool fallida = false;
   bool reparada = false;
@@ -109,8 +113,9 @@ bool clsBaseDatos::AbrirEnEspacio(const std::string& p_strPath, bool p_booExclus
       [&] {
         const pf::ErrorVB error = pf::ErrorEnCurso();
         fallida = true;
-        reparada = booTratarErrorApertura(error.Number(), error.Description(), p_strPath, p_booMensajes) &&
-                   EsArchivoDanado(error.Number());
+        reparada =
+            booTratarErrorApertura(error.Number(), error.Description(), p_strPath, p_booMensajes) &&
+            EsArchivoDanado(error.Number());
       });
   if (fallida) {
     if (!reparada) return false;
@@ -151,7 +156,8 @@ pf::Variant clsBaseDatos::booCerrarBD() {
   return plataforma::Atrapar("clsBaseDatos", "booCerrarBD", pf::Variant(), [&] {
     if (!objDatabase_) pf::Raise(pf::vbErrObjeto);
     objDatabase_->Close();
-    if (objWorkspace_ && booWorkspacePropio_ && objWorkspace_->Databases().empty()) objWorkspace_->Close();
+    if (objWorkspace_ && booWorkspacePropio_ && objWorkspace_->Databases().empty())
+      objWorkspace_->Close();
     booAbierta_ = false;
     return pf::Variant(true);
   });
@@ -253,13 +259,16 @@ std::shared_ptr<dao::Recordset> clsBaseDatos::rcsSQLCrearVista(const std::string
 
 template <class Accion>
 bool clsBaseDatos::booTransaccion(Accion accion) {
-  return plataforma::Atrapar("clsBaseDatos", "booTransaccion", false, [&] {
-    if (!objWorkspace_) pf::Raise(pf::vbErrObjeto);
-    accion(*objWorkspace_);
-    Refrescar();
-    errTransaccion_.reset();
-    return true;
-  }, [&] { errTransaccion_ = pf::ErrorEnCurso(); });
+  return plataforma::Atrapar(
+      "clsBaseDatos", "booTransaccion", false,
+      [&] {
+        if (!objWorkspace_) pf::Raise(pf::vbErrObjeto);
+        accion(*objWorkspace_);
+        Refrescar();
+        errTransaccion_.reset();
+        return true;
+      },
+      [&] { errTransaccion_ = pf::ErrorEnCurso(); });
 }
 
 bool clsBaseDatos::booBeginTrans() {
@@ -304,7 +313,8 @@ pf::Variant clsBaseDatos::booRepararBD(const std::string& p_strPath) {
   });
 }
 
-pf::Variant clsBaseDatos::booCompactarRepararBD(const std::string& p_strDatos, const std::string& p_strMaestra) {
+pf::Variant clsBaseDatos::booCompactarRepararBD(const std::string& p_strDatos,
+                                                const std::string& p_strMaestra) {
   booRepararBD(p_strDatos);
   if (booReconstruirBD(p_strDatos, p_strMaestra)) return pf::Variant(true);
   return pf::Variant();
@@ -316,34 +326,38 @@ pf::Variant clsBaseDatos::booCompactarRepararBD(const std::string& p_strDatos, c
 // rebuild of it runs meanwhile and nobody writes to it between the last
 // read and the replacement. Any failure before that leaves D as it was and
 // removes the working files.
-bool clsBaseDatos::booReconstruirBD(const std::string& p_strDatos, const std::string& p_strMaestra) {
+bool clsBaseDatos::booReconstruirBD(const std::string& p_strDatos,
+                                    const std::string& p_strMaestra) {
   const std::string nueva = p_strDatos + "NEW";
   const std::string maestra = p_strDatos + "BAK";
   bool resultado = false;
   bool trabajando = false;
-  plataforma::Ejecutar("clsBaseDatos", "booReconstruirBD", [&] {
-    if (booAbrirBD("", p_strDatos, true, false, "", "", "", false)) {
-      // What lies beside D under these names was left by a rebuild that
-      // never ended; it is never D's data, which is replaced only by rename.
-      Reconstruccion::QuitarRestos(nueva, maestra);
-      trabajando = true;
-      pf::FileCopy(p_strMaestra, nueva);
-      pf::FileCopy(p_strMaestra, maestra);
-      Reconstruccion reconstruccion(nueva, maestra);
-      reconstruccion.PrepararNueva(*objDatabase_);
-      if (CopiarTablasDatos(nueva) && reconstruccion.CompletarConMaestra()) {
-        reconstruccion.ComprobarCopia(*objDatabase_);
-        reconstruccion.Cerrar();
-        Reconstruccion::GuardarAnterior(p_strDatos);
-        pf::Reemplazar(nueva, p_strDatos);
-        resultado = true;
-      }
-    }
-  }, [&] {
-    pf::MostrarErrorEnCurso(kTituloReconstruir);
-    ++lngErroresMostrados_;
-    resultado = false;
-  });
+  plataforma::Ejecutar(
+      "clsBaseDatos", "booReconstruirBD",
+      [&] {
+        if (booAbrirBD("", p_strDatos, true, false, "", "", "", false)) {
+          // What lies beside D under these names was left by a rebuild that
+          // never ended; it is never D's data, which is replaced only by rename.
+          Reconstruccion::QuitarRestos(nueva, maestra);
+          trabajando = true;
+          pf::FileCopy(p_strMaestra, nueva);
+          pf::FileCopy(p_strMaestra, maestra);
+          Reconstruccion reconstruccion(nueva, maestra);
+          reconstruccion.PrepararNueva(*objDatabase_);
+          if (CopiarTablasDatos(nueva) && reconstruccion.CompletarConMaestra()) {
+            reconstruccion.ComprobarCopia(*objDatabase_);
+            reconstruccion.Cerrar();
+            Reconstruccion::GuardarAnterior(p_strDatos);
+            pf::Reemplazar(nueva, p_strDatos);
+            resultado = true;
+          }
+        }
+      },
+      [&] {
+        pf::MostrarErrorEnCurso(kTituloReconstruir);
+        ++lngErroresMostrados_;
+        resultado = false;
+      });
   if (booAbierta_) booCerrarBD();
   if (trabajando) Reconstruccion::Limpiar(nueva, maestra);
   return resultado;

@@ -35,9 +35,10 @@ class clsBaseDatos {
   // the user; a damaged file is repaired and opened once more. What an
   // earlier open held is closed first. False when the file could not be
   // opened.
-  bool booAbrirBD(const std::string& p_strWorkspace, const std::string& p_strPath, bool p_booExclusivo,
-                  bool p_booSoloLectura, const std::string& p_strUsuario, const std::string& p_strPassword,
-                  const std::string& p_strSystemDB, bool p_booMensajes);
+  bool booAbrirBD(const std::string& p_strWorkspace, const std::string& p_strPath,
+                  bool p_booExclusivo, bool p_booSoloLectura, const std::string& p_strUsuario,
+                  const std::string& p_strPassword, const std::string& p_strSystemDB,
+                  bool p_booMensajes);
   const std::shared_ptr<plataforma::dao::Database>& objDatabase() const { return objDatabase_; }
   // True, or empty on failure.
   plataforma::Variant booCerrarBD();
@@ -48,7 +49,8 @@ class clsBaseDatos {
   std::shared_ptr<plataforma::dao::Recordset> rcsSQLCrearVista(const std::string& p_strSQL,
                                                                bdRstTipoLectura p_Tipo);
   plataforma::Variant booRepararBD(const std::string& p_strPath);
-  plataforma::Variant booCompactarRepararBD(const std::string& p_strDatos, const std::string& p_strMaestra);
+  plataforma::Variant booCompactarRepararBD(const std::string& p_strDatos,
+                                            const std::string& p_strMaestra);
   bool booBeginTrans();
   bool booCommitTrans();
   bool booRollBack();

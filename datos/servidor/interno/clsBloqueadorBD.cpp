@@ -2,8 +2,8 @@
 
 #include "base/FuncionesBasicas.h"
 #include "base/clsFicheroUnico.h"
-#include "datos/servidor/clsConexionBD.h"
 #include "datos/modelo/interno/LiteralSQL.h"
+#include "datos/servidor/clsConexionBD.h"
 #include "plataforma/Atrapar.h"
 #include "plataforma/Cadenas.h"
 #include "plataforma/Conversiones.h"
@@ -90,22 +90,25 @@ void clsBloqueadorBD::strOtroUsuario(const std::string& p_strEntidad, const std:
                                      std::string& p_strCodigo, std::string& p_strDescripcion) {
   p_strCodigo.clear();
   p_strDescripcion.clear();
-  plataforma::Ejecutar("clsBloqueadorBD", "strOtroUsuario", [&] {
-    auto filas = objBD_->rstSQLRecordSet(
-        "SELECT " + ListaNombresSQL({"bqEntidad", "bqClave", "bqIDUsuario", "bqDesUsuario"}) +
-        " FROM " + NombreSQL(kBloqueos) + " WHERE " + CondicionClave(p_strEntidad, p_strClave));
-    if (!filas) return;
-    if (!filas->Eof()) {
-      p_strCodigo = pf::TextoSinNulo(filas->Fields("bqIDUsuario")->Value());
-      p_strDescripcion = pf::TextoSinNulo(filas->Fields("bqDesUsuario")->Value());
-    }
-    filas->Close();
-  }, [&] {
-    plataforma::MostrarErrorEnCurso("[BloqueadorBD]strOtroUsuario");
-    objBD_->AnotarErrorMostrado();
-    p_strCodigo.clear();
-    p_strDescripcion.clear();
-  });
+  plataforma::Ejecutar(
+      "clsBloqueadorBD", "strOtroUsuario",
+      [&] {
+        auto filas = objBD_->rstSQLRecordSet(
+            "SELECT " + ListaNombresSQL({"bqEntidad", "bqClave", "bqIDUsuario", "bqDesUsuario"}) +
+            " FROM " + NombreSQL(kBloqueos) + " WHERE " + CondicionClave(p_strEntidad, p_strClave));
+        if (!filas) return;
+        if (!filas->Eof()) {
+          p_strCodigo = pf::TextoSinNulo(filas->Fields("bqIDUsuario")->Value());
+          p_strDescripcion = pf::TextoSinNulo(filas->Fields("bqDesUsuario")->Value());
+        }
+        filas->Close();
+      },
+      [&] {
+        plataforma::MostrarErrorEnCurso("[BloqueadorBD]strOtroUsuario");
+        objBD_->AnotarErrorMostrado();
+        p_strCodigo.clear();
+        p_strDescripcion.clear();
+      });
 }
 
 // A running holder keeps its user file held. A file that nobody holds
@@ -125,38 +128,43 @@ bool clsBloqueadorBD::booRecogerUsuarioTerminado(const std::string& p_strCodigo)
   return true;
 }
 
-bool clsBloqueadorBD::booAbrirBloqueo(const std::string& p_strEntidad, const std::string& p_strClave,
+bool clsBloqueadorBD::booAbrirBloqueo(const std::string& p_strEntidad,
+                                      const std::string& p_strClave,
                                       const std::string& p_strProceso) {
   // A failure after the lock row went in still answers True.
   bool tomado = false;
-  const bool abierto = plataforma::Atrapar("clsBloqueadorBD", "booAbrirBloqueo", false, [&] {
-    strError_.clear();
-    const std::string propio = CodigoPropio();
-    if (propio.empty() || !objBD_) return false;
-    // An insert refused as a duplicate shows nothing; any other failure has
-    // been shown, and the next statements would only show it again.
-    const int32_t mostrados = objBD_->lngErroresMostrados();
-    const auto fallado = [&] { return objBD_->lngErroresMostrados() != mostrados; };
-    if (booInsertar(p_strEntidad, p_strClave, p_strProceso)) return tomado = true;
-    if (fallado()) return false;
-    std::string codigo, descripcion;
-    strOtroUsuario(p_strEntidad, p_strClave, codigo, descripcion);
-    if (fallado()) return false;
-    if (codigo == propio) return tomado = true;
-    if (!booStrVacio(codigo) && !booRecogerUsuarioTerminado(codigo)) {
-      strError_ = codigo + " " + descripcion;
-      return false;
-    }
-    tomado = booInsertar(p_strEntidad, p_strClave, p_strProceso);
-    return tomado;
-  }, [&] {
-    plataforma::MostrarErrorEnCurso("[BloqueadorBD]booAbrirBloqueo");
-    if (objBD_) objBD_->AnotarErrorMostrado();
-  });
+  const bool abierto = plataforma::Atrapar(
+      "clsBloqueadorBD", "booAbrirBloqueo", false,
+      [&] {
+        strError_.clear();
+        const std::string propio = CodigoPropio();
+        if (propio.empty() || !objBD_) return false;
+        // An insert refused as a duplicate shows nothing; any other failure has
+        // been shown, and the next statements would only show it again.
+        const int32_t mostrados = objBD_->lngErroresMostrados();
+        const auto fallado = [&] { return objBD_->lngErroresMostrados() != mostrados; };
+        if (booInsertar(p_strEntidad, p_strClave, p_strProceso)) return tomado = true;
+        if (fallado()) return false;
+        std::string codigo, descripcion;
+        strOtroUsuario(p_strEntidad, p_strClave, codigo, descripcion);
+        if (fallado()) return false;
+        if (codigo == propio) return tomado = true;
+        if (!booStrVacio(codigo) && !booRecogerUsuarioTerminado(codigo)) {
+          strError_ = codigo + " " + descripcion;
+          return false;
+        }
+        tomado = booInsertar(p_strEntidad, p_strClave, p_strProceso);
+        return tomado;
+      },
+      [&] {
+        plataforma::MostrarErrorEnCurso("[BloqueadorBD]booAbrirBloqueo");
+        if (objBD_) objBD_->AnotarErrorMostrado();
+      });
   return abierto || tomado;
 }
 
-int16_t clsBloqueadorBD::intCerrarBloqueo(const std::string& p_strEntidad, const std::string& p_strClave) {
+int16_t clsBloqueadorBD::intCerrarBloqueo(const std::string& p_strEntidad,
+                                          const std::string& p_strClave) {
   return plataforma::Atrapar("clsBloqueadorBD", "intCerrarBloqueo", int16_t{0}, [&]() -> int16_t {
     const std::string propio = CodigoPropio();
     if (propio.empty() || !objBD_) return 0;
@@ -166,11 +174,13 @@ int16_t clsBloqueadorBD::intCerrarBloqueo(const std::string& p_strEntidad, const
 }
 
 int16_t clsBloqueadorBD::intCerrarBloqueosProceso(const std::string& p_strProceso) {
-  return plataforma::Atrapar("clsBloqueadorBD", "intCerrarBloqueosProceso", int16_t{0}, [&]() -> int16_t {
-    const std::string propio = CodigoPropio();
-    if (propio.empty() || !objBD_) return 0;
-    return objBD_->intSQLEjecutar(BorradoDe(propio) + " AND " + Igual("bqProceso", p_strProceso));
-  });
+  return plataforma::Atrapar("clsBloqueadorBD", "intCerrarBloqueosProceso", int16_t{0},
+                             [&]() -> int16_t {
+                               const std::string propio = CodigoPropio();
+                               if (propio.empty() || !objBD_) return 0;
+                               return objBD_->intSQLEjecutar(BorradoDe(propio) + " AND " +
+                                                             Igual("bqProceso", p_strProceso));
+                             });
 }
 
 int16_t clsBloqueadorBD::intBorrarBloqueos(const std::string& p_strUsuario) {

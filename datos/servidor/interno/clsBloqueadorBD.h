@@ -59,8 +59,8 @@ class clsBloqueadorBD {
   std::string CodigoPropio() const;
   bool booInsertar(const std::string& p_strEntidad, const std::string& p_strClave,
                    const std::string& p_strProceso);
-  void strOtroUsuario(const std::string& p_strEntidad, const std::string& p_strClave, std::string& p_strCodigo,
-                      std::string& p_strDescripcion);
+  void strOtroUsuario(const std::string& p_strEntidad, const std::string& p_strClave,
+                      std::string& p_strCodigo, std::string& p_strDescripcion);
   // True when the holder of the code has ended; its rows are then cleared
   // while this instance holds its user file.
   bool booRecogerUsuarioTerminado(const std::string& p_strCodigo);

@@ -33,14 +33,18 @@ void clsCacheObjetos::Add(std::shared_ptr<plataforma::Objeto> objeto, const std:
   });
 }
 
-std::shared_ptr<clsObjetoCache> clsCacheObjetos::objObjetoCache(const plataforma::Variant& indice) const {
-  return plataforma::Atrapar("clsCacheObjetos", "objObjetoCache", std::shared_ptr<clsObjetoCache>(), [&]() -> std::shared_ptr<clsObjetoCache> {
-    if (indice.EsTexto() && !col_->Contiene(indice.Texto())) return nullptr;
-    return col_->Item(indice).Objeto_<clsObjetoCache>();
-  });
+std::shared_ptr<clsObjetoCache> clsCacheObjetos::objObjetoCache(
+    const plataforma::Variant& indice) const {
+  return plataforma::Atrapar("clsCacheObjetos", "objObjetoCache", std::shared_ptr<clsObjetoCache>(),
+                             [&]() -> std::shared_ptr<clsObjetoCache> {
+                               if (indice.EsTexto() && !col_->Contiene(indice.Texto()))
+                                 return nullptr;
+                               return col_->Item(indice).Objeto_<clsObjetoCache>();
+                             });
 }
 
-std::shared_ptr<plataforma::Objeto> clsCacheObjetos::Objeto(const plataforma::Variant& indice) const {
+std::shared_ptr<plataforma::Objeto> clsCacheObjetos::Objeto(
+    const plataforma::Variant& indice) const {
   auto entrada = objObjetoCache(indice);
   return entrada ? entrada->Objeto() : nullptr;
 }

@@ -27,8 +27,10 @@
 namespace QZDatos::pruebas {
 
 inline const std::string kBloqueos =
-    "CREATE TABLE Bloqueos (bqEntidad TEXT(50) COLLATE NOCASE NOT NULL, bqClave TEXT(100) COLLATE NOCASE NOT NULL, "
-    "bqProceso TEXT(50) COLLATE NOCASE, bqIDUsuario TEXT(10) COLLATE NOCASE, bqDesUsuario TEXT(100) COLLATE NOCASE, "
+    "CREATE TABLE Bloqueos (bqEntidad TEXT(50) COLLATE NOCASE NOT NULL, bqClave TEXT(100) COLLATE "
+    "NOCASE NOT NULL, "
+    "bqProceso TEXT(50) COLLATE NOCASE, bqIDUsuario TEXT(10) COLLATE NOCASE, bqDesUsuario "
+    "TEXT(100) COLLATE NOCASE, "
     "PRIMARY KEY (bqEntidad, bqClave))";
 
 // A temporary folder for the database files of one test, with the boxes
@@ -99,7 +101,8 @@ class BaseConexion : public ::testing::Test {
   }
 
   // A connection to the file with the given name and work folder.
-  std::shared_ptr<clsConexionBD> Conexion(const std::string& ruta, const std::string& nombre = "CONEX") {
+  std::shared_ptr<clsConexionBD> Conexion(const std::string& ruta,
+                                          const std::string& nombre = "CONEX") {
     auto c = std::make_shared<clsConexionBD>();
     c->strNombre(nombre);
     c->strOrigenDatos(ruta);
@@ -109,7 +112,8 @@ class BaseConexion : public ::testing::Test {
 
   std::vector<std::string> Archivos() const {
     std::vector<std::string> nombres;
-    for (auto& e : std::filesystem::directory_iterator(carpeta_)) nombres.push_back(e.path().filename().string());
+    for (auto& e : std::filesystem::directory_iterator(carpeta_))
+      nombres.push_back(e.path().filename().string());
     std::sort(nombres.begin(), nombres.end());
     return nombres;
   }

@@ -19,21 +19,24 @@ class BaseRegistros : public BaseConexion {
  protected:
   void SetUp() override {
     BaseConexion::SetUp();
-    ruta_ = CrearBase("datos.mdb",
-                      {"CREATE TABLE CLIENTES (CODIGO TEXT(10) COLLATE NOCASE PRIMARY KEY, "
-                       "NOMBRE TEXT(60) COLLATE NOCASE NOT NULL, EDAD LONG, SALDO CURRENCY, NOTAS MEMO TEXT)",
-                       "CREATE TABLE LINEAS (PADRE TEXT(10) COLLATE NOCASE, LINEA LONG, "
-                       "DESCRIPCION TEXT(40) COLLATE NOCASE, PRIMARY KEY (PADRE, LINEA))"});
-    defCliente_ = Definicion("CLIENTE", {{"CODIGO", "TX"}, {"NOMBRE", "TX"}, {"EDAD", "NE"}, {"SALDO", "ND"},
-                                         {"NOTAS", "TX"}});
+    ruta_ = CrearBase(
+        "datos.mdb",
+        {"CREATE TABLE CLIENTES (CODIGO TEXT(10) COLLATE NOCASE PRIMARY KEY, "
+         "NOMBRE TEXT(60) COLLATE NOCASE NOT NULL, EDAD LONG, SALDO CURRENCY, NOTAS MEMO TEXT)",
+         "CREATE TABLE LINEAS (PADRE TEXT(10) COLLATE NOCASE, LINEA LONG, "
+         "DESCRIPCION TEXT(40) COLLATE NOCASE, PRIMARY KEY (PADRE, LINEA))"});
+    defCliente_ = Definicion(
+        "CLIENTE",
+        {{"CODIGO", "TX"}, {"NOMBRE", "TX"}, {"EDAD", "NE"}, {"SALDO", "ND"}, {"NOTAS", "TX"}});
     accCliente_ = DefAcceso("CLIENTES", {{"CODIGO", "CODIGO", "1"},
                                          {"NOMBRE", "NOMBRE", "2"},
                                          {"EDAD", "EDAD", "", "NE"},
                                          {"SALDO", "SALDO", "", "ND"},
                                          {"NOTAS", "NOTAS"}});
     defLinea_ = Definicion("LINEA", {{"PADRE", "TX"}, {"LINEA", "NE"}, {"DESCRIPCION", "TX"}});
-    accLinea_ = DefAcceso("LINEAS", {{"PADRE", "PADRE", "12"}, {"LINEA", "LINEA", "2", "NE"},
-                                     {"DESCRIPCION", "DESCRIPCION"}});
+    accLinea_ = DefAcceso(
+        "LINEAS",
+        {{"PADRE", "PADRE", "12"}, {"LINEA", "LINEA", "2", "NE"}, {"DESCRIPCION", "DESCRIPCION"}});
     conexion_ = Conexion(ruta_);
     ASSERT_TRUE(conexion_->booAbrir().Boolean());
   }
@@ -43,7 +46,8 @@ class BaseRegistros : public BaseConexion {
     BaseConexion::TearDown();
   }
 
-  std::shared_ptr<clsRegistro> Cliente(const std::string& codigo, const std::string& nombre, int32_t edad = 0) {
+  std::shared_ptr<clsRegistro> Cliente(const std::string& codigo, const std::string& nombre,
+                                       int32_t edad = 0) {
     auto r = defCliente_->objCrearRegistro();
     r->strValor("CODIGO", codigo);
     r->strValor("NOMBRE", nombre);

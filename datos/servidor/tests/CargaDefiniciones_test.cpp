@@ -26,8 +26,9 @@ namespace Carga = interno::CargaDefiniciones;
 class CatalogoPantallas : public pruebas::Catalogo {
  public:
   CatalogoPantallas() {
-    auto publicos = Filas({Fila({{"CLAVE", "TEXTO"}, {"CLAVETIPOPRIVADO", "TX"}}),
-                           Fila({{"CLAVE", "SEXO"}, {"CLAVETIPOPRIVADO", "TX"}, {"LISTAVALORES", "SEXOS"}})});
+    auto publicos =
+        Filas({Fila({{"CLAVE", "TEXTO"}, {"CLAVETIPOPRIVADO", "TX"}}),
+               Fila({{"CLAVE", "SEXO"}, {"CLAVETIPOPRIVADO", "TX"}, {"LISTAVALORES", "SEXOS"}})});
     EXPECT_TRUE(lista().booCargarTiposPublicos(publicos));
   }
 };
@@ -56,10 +57,18 @@ TEST(CargaDefiniciones, BuildsARecordDefinitionFromItsRows) {
   pruebas::Catalogo catalogo;
   auto filas = Filas({
       Fila({{"drNombre", "EXPEDIENTE"}, {"drPosicion", int16_t{0}}, {"drCampo", Variant::Null()}}),
-      Fila({{"drNombre", "EXPEDIENTE"}, {"drPosicion", int16_t{1}}, {"drCampo", "CODIGO"},
-            {"drObligatorio", "S"}, {"drTipo", " TX "}, {"drContador", int32_t{7}}}),
-      Fila({{"drNombre", "EXPEDIENTE"}, {"drPosicion", int16_t{2}}, {"drCampo", "DECLARACIONES"},
-            {"drObligatorio", "s"}, {"drTipo", "LREG"}, {"drDefinicion", "DECLARACION"}}),
+      Fila({{"drNombre", "EXPEDIENTE"},
+            {"drPosicion", int16_t{1}},
+            {"drCampo", "CODIGO"},
+            {"drObligatorio", "S"},
+            {"drTipo", " TX "},
+            {"drContador", int32_t{7}}}),
+      Fila({{"drNombre", "EXPEDIENTE"},
+            {"drPosicion", int16_t{2}},
+            {"drCampo", "DECLARACIONES"},
+            {"drObligatorio", "s"},
+            {"drTipo", "LREG"},
+            {"drDefinicion", "DECLARACION"}}),
   });
   auto def = Carga::DefRegistro(*filas, catalogo.objLista());
   ASSERT_NE(nullptr, def);
@@ -83,7 +92,8 @@ TEST(CargaDefiniciones, RecordDefinitionHeaderAndRowsDecideItsShape) {
   auto vacio = Carga::DefRegistro(*soloCabecera, catalogo.objLista());
   EXPECT_EQ("VACIO", vacio->strNombre());
   EXPECT_EQ(0, vacio->intCount());
-  auto sinCabecera = Filas({Fila({{"drNombre", "X"}, {"drPosicion", int16_t{1}}, {"drCampo", "A"}, {"drTipo", "TX"}})});
+  auto sinCabecera = Filas(
+      {Fila({{"drNombre", "X"}, {"drPosicion", int16_t{1}}, {"drCampo", "A"}, {"drTipo", "TX"}})});
   auto anonimo = Carga::DefRegistro(*sinCabecera, catalogo.objLista());
   EXPECT_EQ("", anonimo->strNombre());
   EXPECT_EQ(1, anonimo->intCount());
@@ -101,10 +111,22 @@ TEST(CargaDefiniciones, UnknownStorageTypeLeavesTheFieldWithoutType) {
 TEST(CargaDefiniciones, SubDefinitionsComeFromTheParentsTableOrTheNamedOne) {
   pruebas::Catalogo catalogo;
   auto filas = Filas({
-      Fila({{"drPosicion", int16_t{1}}, {"drCampo", "A"}, {"drTipo", "LREG"}, {"drDefinicion", "DECLARACION"}}),
-      Fila({{"drPosicion", int16_t{2}}, {"drCampo", "B"}, {"drTipo", "REG"}, {"drDefinicion", "OTRAS:NOTARIA:X"}}),
-      Fila({{"drPosicion", int16_t{3}}, {"drCampo", "C"}, {"drTipo", "LREG"}, {"drDefinicion", "  "}}),
-      Fila({{"drPosicion", int16_t{4}}, {"drCampo", "D"}, {"drTipo", "TX"}, {"drDefinicion", "NADA"}}),
+      Fila({{"drPosicion", int16_t{1}},
+            {"drCampo", "A"},
+            {"drTipo", "LREG"},
+            {"drDefinicion", "DECLARACION"}}),
+      Fila({{"drPosicion", int16_t{2}},
+            {"drCampo", "B"},
+            {"drTipo", "REG"},
+            {"drDefinicion", "OTRAS:NOTARIA:X"}}),
+      Fila({{"drPosicion", int16_t{3}},
+            {"drCampo", "C"},
+            {"drTipo", "LREG"},
+            {"drDefinicion", "  "}}),
+      Fila({{"drPosicion", int16_t{4}},
+            {"drCampo", "D"},
+            {"drTipo", "TX"},
+            {"drDefinicion", "NADA"}}),
   });
   auto def = Carga::DefRegistro(*filas, catalogo.objLista());
   auto subs = Carga::SubDefiniciones(*def, "MisRegistros");
@@ -119,10 +141,18 @@ TEST(CargaDefiniciones, BuildsAnAccessDefinitionFromItsRows) {
   pruebas::Catalogo catalogo;
   auto filas = Filas({
       Fila({{"daNombre", "EXPEDIENTE"}, {"daPosicion", int16_t{0}}, {"daField", "EXPEDIENTES"}}),
-      Fila({{"daPosicion", int16_t{1}}, {"daCampo", "CODIGO"}, {"daField", "exCodigo"}, {"daTipo", "TX "},
-            {"daClave", "12"}, {"daOperador", "LIKE"}}),
-      Fila({{"daPosicion", int16_t{2}}, {"daCampo", "TIPO"}, {"daField", "exTipo"}, {"daTipo", "NE"},
-            {"daValor", "3"}, {"daClave", " "}}),
+      Fila({{"daPosicion", int16_t{1}},
+            {"daCampo", "CODIGO"},
+            {"daField", "exCodigo"},
+            {"daTipo", "TX "},
+            {"daClave", "12"},
+            {"daOperador", "LIKE"}}),
+      Fila({{"daPosicion", int16_t{2}},
+            {"daCampo", "TIPO"},
+            {"daField", "exTipo"},
+            {"daTipo", "NE"},
+            {"daValor", "3"},
+            {"daClave", " "}}),
   });
   auto def = Carga::DefAccesoBD(*filas, catalogo.objLista());
   EXPECT_EQ("EXPEDIENTE", def->strNombre());
@@ -151,8 +181,10 @@ TEST(CargaDefiniciones, AccessDefinitionWithoutRowsIsEmpty) {
 
 TEST(CargaDefiniciones, KeyNamedTwiceFailsTheAccessDefinition) {
   pruebas::Catalogo catalogo;
-  auto filas = Filas({Fila({{"daPosicion", int16_t{1}}, {"daCampo", "A"}, {"daTipo", "TX"}, {"daClave", "11"}})});
-  EsperarError(plataforma::vbErrClaveRepetida, [&] { Carga::DefAccesoBD(*filas, catalogo.objLista()); });
+  auto filas = Filas(
+      {Fila({{"daPosicion", int16_t{1}}, {"daCampo", "A"}, {"daTipo", "TX"}, {"daClave", "11"}})});
+  EsperarError(plataforma::vbErrClaveRepetida,
+               [&] { Carga::DefAccesoBD(*filas, catalogo.objLista()); });
 }
 
 TEST(CargaDefiniciones, MissingCatalogueRaisesObjectNotSet) {
@@ -162,10 +194,18 @@ TEST(CargaDefiniciones, MissingCatalogueRaisesObjectNotSet) {
 
 TEST(CargaDefiniciones, BuildsAValueListInTheCurrentLanguage) {
   auto filas = Filas({
-      Fila({{"lvClave", "DESTINO"}, {"lvIndice", int32_t{1}}, {"lvValorInt", "1"}, {"lvValorExt", "V"},
-            {"lvTextoCAS", "Vivienda"}, {"lvTextoEUS", "Etxebizitza"}}),
-      Fila({{"lvClave", "DESTINO"}, {"lvIndice", int32_t{2}}, {"lvValorInt", "2"}, {"lvValorExt", "L"},
-            {"lvTextoCAS", "Local"}, {"lvTextoEUS", Variant::Null()}}),
+      Fila({{"lvClave", "DESTINO"},
+            {"lvIndice", int32_t{1}},
+            {"lvValorInt", "1"},
+            {"lvValorExt", "V"},
+            {"lvTextoCAS", "Vivienda"},
+            {"lvTextoEUS", "Etxebizitza"}}),
+      Fila({{"lvClave", "DESTINO"},
+            {"lvIndice", int32_t{2}},
+            {"lvValorInt", "2"},
+            {"lvValorExt", "L"},
+            {"lvTextoCAS", "Local"},
+            {"lvTextoEUS", Variant::Null()}}),
   });
   auto lista = Carga::ListaValores("DESTINO", *filas, "EUS");
   ASSERT_NE(nullptr, lista);
@@ -180,31 +220,60 @@ TEST(CargaDefiniciones, BuildsAValueListInTheCurrentLanguage) {
 
 std::shared_ptr<Collection> FilasPantalla() {
   return Filas({
-      Fila({{"dpNombre", "DATOS"}, {"dpPosicion", int16_t{0}}, {"dpControl", "frmDatos"},
-            {"dpTextoCAS", "Datos"}, {"dpTextoEUS", "Datuak"}}),
-      Fila({{"dpPosicion", int16_t{1}}, {"dpControl", "txtNombre"}, {"dpIndex", int16_t{0}},
-            {"dpTipoControl", "TBX"}, {"dpMaxLong", int16_t{40}}, {"dpOrigenDato", "NOMBRE"},
-            {"dpTipoDato", "TEXTO"}, {"dpDeSalida", "N"}, {"dpControlEtiqueta", "lblNombre"},
-            {"dpIndexEtiqueta", int16_t{0}}, {"dpTextoCAS", "Nombre"}, {"dpTextoEUS", "Izena"},
-            {"dpCarRellenoEtiq", "."}, {"dpAsociado", "lblSexo0"}}),
-      Fila({{"dpPosicion", int16_t{2}}, {"dpControl", "cboSexo"}, {"dpIndex", int16_t{1}},
-            {"dpTipoControl", "TBX"}, {"dpOrigenDato", "SEXO"}, {"dpTipoDato", "SEXO"},
-            {"dpDeSalida", "S"}, {"dpTextoCAS", "Sexo"}}),
-      Fila({{"dpPosicion", int16_t{3}}, {"dpControl", "grdLista"}, {"dpIndex", int16_t{0}},
-            {"dpTipoControl", "GRD"}, {"dpTipoDato", "OTRAS:TABLAVALORES"}}),
-      Fila({{"dpPosicion", int16_t{4}}, {"dpControl", "txtNombre"}, {"dpIndex", int16_t{0}},
+      Fila({{"dpNombre", "DATOS"},
+            {"dpPosicion", int16_t{0}},
+            {"dpControl", "frmDatos"},
+            {"dpTextoCAS", "Datos"},
+            {"dpTextoEUS", "Datuak"}}),
+      Fila({{"dpPosicion", int16_t{1}},
+            {"dpControl", "txtNombre"},
+            {"dpIndex", int16_t{0}},
+            {"dpTipoControl", "TBX"},
+            {"dpMaxLong", int16_t{40}},
+            {"dpOrigenDato", "NOMBRE"},
+            {"dpTipoDato", "TEXTO"},
+            {"dpDeSalida", "N"},
+            {"dpControlEtiqueta", "lblNombre"},
+            {"dpIndexEtiqueta", int16_t{0}},
+            {"dpTextoCAS", "Nombre"},
+            {"dpTextoEUS", "Izena"},
+            {"dpCarRellenoEtiq", "."},
+            {"dpAsociado", "lblSexo0"}}),
+      Fila({{"dpPosicion", int16_t{2}},
+            {"dpControl", "cboSexo"},
+            {"dpIndex", int16_t{1}},
+            {"dpTipoControl", "TBX"},
+            {"dpOrigenDato", "SEXO"},
+            {"dpTipoDato", "SEXO"},
+            {"dpDeSalida", "S"},
+            {"dpTextoCAS", "Sexo"}}),
+      Fila({{"dpPosicion", int16_t{3}},
+            {"dpControl", "grdLista"},
+            {"dpIndex", int16_t{0}},
+            {"dpTipoControl", "GRD"},
+            {"dpTipoDato", "OTRAS:TABLAVALORES"}}),
+      Fila({{"dpPosicion", int16_t{4}},
+            {"dpControl", "txtNombre"},
+            {"dpIndex", int16_t{0}},
             {"dpTipoControl", "TBX"}}),
-      Fila({{"dpPosicion", int16_t{5}}, {"dpControl", "lsvHijos"}, {"dpIndex", int16_t{2}},
-            {"dpTipoControl", "LSV"}, {"dpTipoDato", "HIJOS"}}),
-      Fila({{"dpPosicion", int16_t{6}}, {"dpControl", "edgPartes"}, {"dpIndex", int16_t{0}},
-            {"dpTipoControl", "EDGRD"}, {"dpTipoDato", "PARTES"}}),
+      Fila({{"dpPosicion", int16_t{5}},
+            {"dpControl", "lsvHijos"},
+            {"dpIndex", int16_t{2}},
+            {"dpTipoControl", "LSV"},
+            {"dpTipoDato", "HIJOS"}}),
+      Fila({{"dpPosicion", int16_t{6}},
+            {"dpControl", "edgPartes"},
+            {"dpIndex", int16_t{0}},
+            {"dpTipoControl", "EDGRD"},
+            {"dpTipoDato", "PARTES"}}),
   });
 }
 
 TEST(CargaDefiniciones, BuildsAScreenWithItsControlsInTabOrder) {
   CatalogoPantallas catalogo;
   ListasPedidas listas;
-  auto pantalla = Carga::DefPantalla(*FilasPantalla(), catalogo.objLista(), "EUS", listas.funcion());
+  auto pantalla =
+      Carga::DefPantalla(*FilasPantalla(), catalogo.objLista(), "EUS", listas.funcion());
   EXPECT_EQ("DATOS", pantalla->strNombre());
   EXPECT_EQ("frmDatos", pantalla->strControl());
   EXPECT_EQ("Datuak", pantalla->strTitulo());
@@ -237,7 +306,8 @@ TEST(CargaDefiniciones, ScreenGivesTypesWithAListTheListOfTheLanguage) {
   ListasPedidas listas;
   auto sexo = catalogo.lista().objTipo("SEXO");
   sexo->objListaValores(pruebas::Lista({{"Viejo", "V", "9"}}));
-  auto pantalla = Carga::DefPantalla(*FilasPantalla(), catalogo.objLista(), "CAS", listas.funcion());
+  auto pantalla =
+      Carga::DefPantalla(*FilasPantalla(), catalogo.objLista(), "CAS", listas.funcion());
   EXPECT_EQ(std::vector<std::string>{"SEXOS"}, listas.nombres);
   ASSERT_NE(nullptr, sexo->objListaValores());
   EXPECT_EQ("Hombre", sexo->objListaValores()->strTexto(Variant("H")));
@@ -249,7 +319,9 @@ TEST(CargaDefiniciones, ScreenControlOfAnUnknownTypeFailsTheScreen) {
   CatalogoPantallas catalogo;
   pruebas::LineasEventos eventos;
   ListasPedidas listas;
-  auto filas = Filas({Fila({{"dpPosicion", int16_t{1}}, {"dpControl", "txt"}, {"dpTipoControl", "TBX"},
+  auto filas = Filas({Fila({{"dpPosicion", int16_t{1}},
+                            {"dpControl", "txt"},
+                            {"dpTipoControl", "TBX"},
                             {"dpTipoDato", "NOEXISTE"}})});
   EsperarError(plataforma::vbErrObjeto,
                [&] { Carga::DefPantalla(*filas, catalogo.objLista(), "CAS", listas.funcion()); });
@@ -268,15 +340,19 @@ TEST(CargaDefiniciones, ScreenWithoutRowsIsEmpty) {
 TEST(CargaDefiniciones, AttachesColumnDefinitionsFromTheirDefaultOrNamedTables) {
   CatalogoPantallas catalogo;
   ListasPedidas listas;
-  auto pantalla = Carga::DefPantalla(*FilasPantalla(), catalogo.objLista(), "CAS", listas.funcion());
+  auto pantalla =
+      Carga::DefPantalla(*FilasPantalla(), catalogo.objLista(), "CAS", listas.funcion());
   std::vector<std::string> pedidas;
-  Carga::AdjuntarDefGrids(*pantalla, [&](Carga::TipoGrid tipo, const std::string& nombre, const std::string& tabla) {
-    pedidas.push_back(std::to_string(static_cast<int>(tipo)) + " " + tabla + " " + nombre);
-    auto columnas = std::make_shared<Collection>();
-    columnas->Add(Variant(nombre));
-    return columnas;
-  });
-  EXPECT_EQ((std::vector<std::string>{"0 OTRAS TABLAVALORES", "2 DefListas HIJOS", "1 DefEGrids PARTES"}), pedidas);
+  Carga::AdjuntarDefGrids(
+      *pantalla, [&](Carga::TipoGrid tipo, const std::string& nombre, const std::string& tabla) {
+        pedidas.push_back(std::to_string(static_cast<int>(tipo)) + " " + tabla + " " + nombre);
+        auto columnas = std::make_shared<Collection>();
+        columnas->Add(Variant(nombre));
+        return columnas;
+      });
+  EXPECT_EQ(
+      (std::vector<std::string>{"0 OTRAS TABLAVALORES", "2 DefListas HIJOS", "1 DefEGrids PARTES"}),
+      pedidas);
   EXPECT_EQ("TABLAVALORES", pantalla->objDefGrid("grdLista0")->Item(Variant(int32_t{1})).Texto());
   EXPECT_EQ("PARTES", pantalla->objDefGrid("edgPartes0")->Item(Variant(int32_t{1})).Texto());
   EXPECT_EQ("HIJOS", pantalla->objDefListView("lsvHijos2")->Item(Variant(int32_t{1})).Texto());
@@ -285,7 +361,8 @@ TEST(CargaDefiniciones, AttachesColumnDefinitionsFromTheirDefaultOrNamedTables) 
 
 TEST(CargaDefiniciones, GridLikeItemWithoutNameFailsTheAttachment) {
   CatalogoPantallas catalogo;
-  auto filas = Filas({Fila({{"dpPosicion", int16_t{1}}, {"dpControl", "grd"}, {"dpTipoControl", "GRD"}})});
+  auto filas =
+      Filas({Fila({{"dpPosicion", int16_t{1}}, {"dpControl", "grd"}, {"dpTipoControl", "GRD"}})});
   auto pantalla = Carga::DefPantalla(*filas, catalogo.objLista(), "CAS", nullptr);
   EsperarError(plataforma::vbErrSubindice, [&] {
     Carga::AdjuntarDefGrids(*pantalla, [](Carga::TipoGrid, const std::string&, const std::string&) {
@@ -296,12 +373,25 @@ TEST(CargaDefiniciones, GridLikeItemWithoutNameFailsTheAttachment) {
 
 std::shared_ptr<Collection> FilasGrid() {
   return Filas({
-      Fila({{"dgNombre", "G"}, {"dgPosicion", int16_t{0}}, {"dgMaxLong", int16_t{-1}}, {"dgAncho", int32_t{100}},
+      Fila({{"dgNombre", "G"},
+            {"dgPosicion", int16_t{0}},
+            {"dgMaxLong", int16_t{-1}},
+            {"dgAncho", int32_t{100}},
             {"dgTextoCAS", "Cabecera"}}),
-      Fila({{"dgPosicion", int16_t{1}}, {"dgMaxLong", int16_t{10}}, {"dgAncho", int32_t{1500}}, {"dgFijo", "S"},
-            {"dgIndice", "S"}, {"dgDeSalida", "S"}, {"dgOrigenDato", "CODIGO"}, {"dgTipoDato", "TEXTO"},
-            {"dgTextoCAS", "Código"}, {"dgTextoEUS", "Kodea"}}),
-      Fila({{"dgPosicion", int16_t{2}}, {"dgOrigenDato", "SEXO"}, {"dgTipoDato", "SEXO"}, {"dgTextoCAS", "Sexo"}}),
+      Fila({{"dgPosicion", int16_t{1}},
+            {"dgMaxLong", int16_t{10}},
+            {"dgAncho", int32_t{1500}},
+            {"dgFijo", "S"},
+            {"dgIndice", "S"},
+            {"dgDeSalida", "S"},
+            {"dgOrigenDato", "CODIGO"},
+            {"dgTipoDato", "TEXTO"},
+            {"dgTextoCAS", "Código"},
+            {"dgTextoEUS", "Kodea"}}),
+      Fila({{"dgPosicion", int16_t{2}},
+            {"dgOrigenDato", "SEXO"},
+            {"dgTipoDato", "SEXO"},
+            {"dgTextoCAS", "Sexo"}}),
       Fila({{"dgPosicion", int16_t{3}}, {"dgOrigenDato", " "}, {"dgTipoDato", ""}}),
   });
 }
@@ -336,7 +426,8 @@ TEST(CargaDefiniciones, GridItemsFollowTheRowsHeaderIncluded) {
 TEST(CargaDefiniciones, EditGridKeysColumnsByFieldAndAttachesLists) {
   CatalogoPantallas catalogo;
   ListasPedidas listas;
-  auto columnas = Carga::DefGrid(Carga::TipoGrid::EGrid, *FilasGrid(), catalogo.objLista(), "CAS", listas.funcion());
+  auto columnas = Carga::DefGrid(Carga::TipoGrid::EGrid, *FilasGrid(), catalogo.objLista(), "CAS",
+                                 listas.funcion());
   ASSERT_EQ(4, columnas->Count());
   auto codigo = En<clsDefGridItem>(*columnas, Variant("codigo"));
   EXPECT_EQ(2, codigo->intIndex());
@@ -367,8 +458,14 @@ TEST(CargaDefiniciones, EditGridFailuresEndTheLoad) {
 }
 
 std::shared_ptr<Collection> FilaMenu(const char* menu, int16_t indice, const char* accion) {
-  return Fila({{"dmNombre", "PRINCIPAL"}, {"dmNivel", int16_t{1}}, {"dmMenu", menu}, {"dmIndex", indice},
-               {"dmAccion", accion}, {"dmBoton", "btn"}, {"dmVista", "*"}, {"dmCheck", "S"},
+  return Fila({{"dmNombre", "PRINCIPAL"},
+               {"dmNivel", int16_t{1}},
+               {"dmMenu", menu},
+               {"dmIndex", indice},
+               {"dmAccion", accion},
+               {"dmBoton", "btn"},
+               {"dmVista", "*"},
+               {"dmCheck", "S"},
                {"dmTextoCAS", std::string("Texto ") + accion}});
 }
 
@@ -400,8 +497,10 @@ TEST(CargaDefiniciones, MenuRowsThatCannotBeGroupedFailTheMenu) {
     std::shared_ptr<Collection> filas;
     int32_t numero;
   } casos[] = {
-      {"repeated action", Filas({FilaMenu("m", 0, "A"), FilaMenu("m", 1, "a")}), plataforma::vbErrClaveRepetida},
-      {"control coming back", Filas({FilaMenu("m", 0, "A"), FilaMenu("n", 0, "B"), FilaMenu("m", 1, "C")}),
+      {"repeated action", Filas({FilaMenu("m", 0, "A"), FilaMenu("m", 1, "a")}),
+       plataforma::vbErrClaveRepetida},
+      {"control coming back",
+       Filas({FilaMenu("m", 0, "A"), FilaMenu("n", 0, "B"), FilaMenu("m", 1, "C")}),
        plataforma::vbErrClaveRepetida},
       {"other case is another run", Filas({FilaMenu("m", 0, "A"), FilaMenu("M", 1, "B")}),
        plataforma::vbErrClaveRepetida},

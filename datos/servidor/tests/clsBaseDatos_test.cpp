@@ -20,8 +20,9 @@ class Retenedor {
   explicit Retenedor(const std::string& ruta)
       : hijo_([&] {
           // Never released: the child ends without closing anything.
-          new std::shared_ptr<plataforma::dao::Database>(
-              plataforma::dao::DBEngine::Instancia()->CreateWorkspace("hijo", "", "")->OpenDatabase(ruta, true));
+          new std::shared_ptr<plataforma::dao::Database>(plataforma::dao::DBEngine::Instancia()
+                                                             ->CreateWorkspace("hijo", "", "")
+                                                             ->OpenDatabase(ruta, true));
           return std::string("s");
         }) {}
   bool Abierto() const { return hijo_.Respuesta() == "s"; }
@@ -56,7 +57,8 @@ class clsBaseDatosTest : public BaseConexion {
     auto db = espacio->OpenDatabase(ruta);
     espacio->BeginTrans();
     for (int i = 1; i <= 3000; ++i) {
-      db->Execute("INSERT INTO G VALUES (" + std::to_string(i) + ", '" + std::string(80, 'a' + i % 26) + "')");
+      db->Execute("INSERT INTO G VALUES (" + std::to_string(i) + ", '" +
+                  std::string(80, 'a' + i % 26) + "')");
     }
     espacio->CommitTrans();
     db->Execute("CREATE INDEX GT ON G (T)");
@@ -138,7 +140,8 @@ TEST_F(clsBaseDatosTest, RepairSalvagesAFileDamagedOnPurpose) {
 TEST_F(clsBaseDatosTest, CompactAndRepairRepairsTheDataFileThenRebuildsIt) {
   std::string datos = CrearGrande("datos.mdb");
   Danar(datos, 4096 * 40 + 8, 3000);
-  std::string maestra = CrearBase("maestra.mdb", {"CREATE TABLE G (I LONG PRIMARY KEY, T TEXT(100), N LONG)"});
+  std::string maestra =
+      CrearBase("maestra.mdb", {"CREATE TABLE G (I LONG PRIMARY KEY, T TEXT(100), N LONG)"});
   auto conexion = Conexion(datos);
   EXPECT_TRUE(conexion->booCompactarRepararBaseDatos(maestra));
   auto filas = Filas(datos, "SELECT Count(*), Count(N) FROM G");
@@ -155,11 +158,13 @@ TEST_F(clsBaseDatosTest, RecordSetKindFollowsTheType) {
   struct {
     int16_t tipo;
     plataforma::dao::RecordsetTypeEnum esperado;
-  } casos[] = {{0, plataforma::dao::dbOpenForwardOnly}, {1, plataforma::dao::dbOpenSnapshot},
+  } casos[] = {{0, plataforma::dao::dbOpenForwardOnly},
+               {1, plataforma::dao::dbOpenSnapshot},
                {2, plataforma::dao::dbOpenForwardOnly}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.tipo);
-    auto filas = conexion->rstSQLRecordSet("SELECT * FROM T", static_cast<bdRstTipoLectura>(c.tipo));
+    auto filas =
+        conexion->rstSQLRecordSet("SELECT * FROM T", static_cast<bdRstTipoLectura>(c.tipo));
     ASSERT_NE(nullptr, filas);
     EXPECT_EQ(c.esperado, filas->Type());
   }
@@ -176,9 +181,10 @@ TEST_F(clsBaseDatosTest, DuplicateKeyIsSkippedAndLeavesThreeTraceLines) {
   EXPECT_EQ(0, conexion->intSQLEjecutar(insercion));
   EXPECT_EQ(1, conexion->intSQLEjecutar(actualizacion));
   EXPECT_TRUE(cajas_->cajas.empty());
-  EXPECT_EQ("INSERT INTO [T] ([K],[A]) VALUES (1,'a\xf1o')\r\n[Error = 3022]\r\n"
-            "UPDATE [T] SET [A]='a\xf1o' WHERE [K] = 1\r\n",
-            Leer(Ruta("traza.log")));
+  EXPECT_EQ(
+      "INSERT INTO [T] ([K],[A]) VALUES (1,'a\xf1o')\r\n[Error = 3022]\r\n"
+      "UPDATE [T] SET [A]='a\xf1o' WHERE [K] = 1\r\n",
+      Leer(Ruta("traza.log")));
   EXPECT_EQ((std::vector<std::string>{"1|año"}), Filas(ruta, "SELECT * FROM T"));
   EXPECT_TRUE(conexion->booCerrar());
 }
@@ -230,9 +236,9 @@ TEST_F(clsBaseDatosTest, CountBeyondSixteenBitsKeepsTheChangesAndShowsOverflow) 
   std::string ruta = CrearBase("datos.mdb", {kTabla});
   auto conexion = Conexion(ruta);
   ASSERT_TRUE(conexion->booAbrir().Boolean());
-  EXPECT_EQ(0, conexion->intSQLEjecutar(
-                   "INSERT INTO T (K) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
-                   "SELECT i FROM n"));
+  EXPECT_EQ(0, conexion->intSQLEjecutar("INSERT INTO T (K) WITH RECURSIVE n(i) AS (SELECT 1 UNION "
+                                        "ALL SELECT i + 1 FROM n WHERE i < 40000) "
+                                        "SELECT i FROM n"));
   ASSERT_EQ(1u, cajas_->cajas.size());
   EXPECT_EQ("[6]:" + plataforma::DescripcionError(6), cajas_->cajas[0].texto);
   EXPECT_EQ((std::vector<std::string>{"40000"}), Filas(ruta, "SELECT Count(*) FROM T"));
@@ -272,9 +278,11 @@ TEST_F(clsBaseDatosTest, TransactionSpansTheConnectionsOfTheDefaultWorkspace) {
 }
 
 TEST_F(clsBaseDatosTest, EmptyingLeavesTheEngineTablesAndReportsATableLeftFull) {
-  std::string ruta = CrearBase("datos.mdb", {kTabla, "CREATE TABLE MSysX (N LONG)", "INSERT INTO T VALUES (1, 'a')",
-                                             "INSERT INTO MSysX VALUES (1)"});
-  std::string minusculas = CrearBase("otra.mdb", {"CREATE TABLE msysX (N LONG)", "INSERT INTO msysX VALUES (1)"});
+  std::string ruta =
+      CrearBase("datos.mdb", {kTabla, "CREATE TABLE MSysX (N LONG)",
+                              "INSERT INTO T VALUES (1, 'a')", "INSERT INTO MSysX VALUES (1)"});
+  std::string minusculas =
+      CrearBase("otra.mdb", {"CREATE TABLE msysX (N LONG)", "INSERT INTO msysX VALUES (1)"});
   auto conexion = Conexion(ruta);
   ASSERT_TRUE(conexion->booAbrir().Boolean());
   EXPECT_TRUE(conexion->booVaciarTablas());
@@ -298,20 +306,23 @@ TEST_F(clsBaseDatosTest, EmptyingLeavesTheEngineTablesAndReportsATableLeftFull) 
 }
 
 TEST_F(clsBaseDatosTest, RebuildKeepsEveryRowInTheMastersLayout) {
-  std::string datos = CrearBase("datos.mdb", {kTabla, "INSERT INTO T VALUES (1, 'uno')", "INSERT INTO T VALUES (2, 'dos')",
-                                              "INSERT INTO T VALUES (3, 'tres')"});
+  std::string datos = CrearBase(
+      "datos.mdb", {kTabla, "INSERT INTO T VALUES (1, 'uno')", "INSERT INTO T VALUES (2, 'dos')",
+                    "INSERT INTO T VALUES (3, 'tres')"});
   std::string maestra = CrearBase(
-      "maestra.mdb", {"CREATE TABLE T (K LONG PRIMARY KEY, A TEXT(20) COLLATE NOCASE, B TEXT(5) COLLATE NOCASE)",
-                      "INSERT INTO T VALUES (2, 'maestro', 'm')", "INSERT INTO T VALUES (9, 'nueve', 'm')",
-                      "CREATE TABLE V (N LONG)", "INSERT INTO V VALUES (7)"});
+      "maestra.mdb",
+      {"CREATE TABLE T (K LONG PRIMARY KEY, A TEXT(20) COLLATE NOCASE, B TEXT(5) COLLATE NOCASE)",
+       "INSERT INTO T VALUES (2, 'maestro', 'm')", "INSERT INTO T VALUES (9, 'nueve', 'm')",
+       "CREATE TABLE V (N LONG)", "INSERT INTO V VALUES (7)"});
   const std::string antesMaestra = Leer(maestra);
   auto conexion = Conexion(datos);
   ASSERT_TRUE(conexion->booAbrir().Boolean());
   EXPECT_TRUE(conexion->booConvertirBD(maestra));
   EXPECT_FALSE(conexion->booAbierta());
   EXPECT_TRUE(cajas_->cajas.empty());
-  EXPECT_EQ((std::vector<std::string>{"1|uno|<null>", "2|dos|<null>", "3|tres|<null>", "9|nueve|m"}),
-            Filas(datos, "SELECT K, A, B FROM T ORDER BY K"));
+  EXPECT_EQ(
+      (std::vector<std::string>{"1|uno|<null>", "2|dos|<null>", "3|tres|<null>", "9|nueve|m"}),
+      Filas(datos, "SELECT K, A, B FROM T ORDER BY K"));
   EXPECT_EQ((std::vector<std::string>{"7"}), Filas(datos, "SELECT * FROM V"));
   EXPECT_EQ(antesMaestra, Leer(maestra));
   for (const auto& nombre : Archivos()) {
@@ -326,8 +337,9 @@ TEST_F(clsBaseDatosTest, RebuildKeepsEveryRowInTheMastersLayout) {
 // A table that the master lacks cannot be copied: the data file must stay
 // exactly as it was, with no working file left beside it.
 TEST_F(clsBaseDatosTest, RebuildThatFailsHalfWayLeavesTheDataFileUnchanged) {
-  std::string datos = CrearBase("datos.mdb", {kTabla, "CREATE TABLE Z (N LONG)", "INSERT INTO T VALUES (1, 'uno')",
-                                              "INSERT INTO Z VALUES (1)"});
+  std::string datos =
+      CrearBase("datos.mdb", {kTabla, "CREATE TABLE Z (N LONG)", "INSERT INTO T VALUES (1, 'uno')",
+                              "INSERT INTO Z VALUES (1)"});
   std::string maestra = CrearBase("maestra.mdb", {kTabla});
   const std::string antes = Leer(datos);
   auto conexion = Conexion(datos);

@@ -42,7 +42,8 @@ class InstanciaHija {
       c->strNombre("CONEX");
       c->strOrigenDatos(ruta);
       c->strPathDeTrabajo(carpeta);
-      if (c->booAbrir().Boolean() && c->booBloquear("CONTROL", "CODEXP")) return c->strUsuarioBloqueo();
+      if (c->booAbrir().Boolean() && c->booBloquear("CONTROL", "CODEXP"))
+        return c->strUsuarioBloqueo();
       return "----";
     }
     if (orden == "soltar") {
@@ -65,7 +66,9 @@ class clsBloqueadorBDTest : public BaseConexion {
     ruta_ = CrearBase("datos.mdb", {});
   }
   std::vector<std::string> Bloqueos() {
-    return Filas(ruta_, "SELECT bqEntidad, bqClave, bqProceso, bqIDUsuario FROM Bloqueos ORDER BY bqEntidad, bqClave");
+    return Filas(ruta_,
+                 "SELECT bqEntidad, bqClave, bqProceso, bqIDUsuario FROM Bloqueos ORDER BY "
+                 "bqEntidad, bqClave");
   }
   std::shared_ptr<clsConexionBD> Abierta(const std::string& nombre = "CONEX") {
     auto c = Conexion(ruta_, nombre);

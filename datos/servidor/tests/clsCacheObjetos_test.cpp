@@ -40,7 +40,8 @@ std::shared_ptr<plataforma::Objeto> Nombrado(const std::string& nombre) {
   return col;
 }
 
-std::shared_ptr<QZDatos::clsDefRegistro> DefNombrada(const std::string& nombre, int32_t dependencias = 0) {
+std::shared_ptr<QZDatos::clsDefRegistro> DefNombrada(const std::string& nombre,
+                                                     int32_t dependencias = 0) {
   auto definicion = DefRegistro(dependencias);
   definicion->strNombre(nombre);
   return definicion;
@@ -50,7 +51,11 @@ TEST(clsObjetoCache, OwnsOnlyRecordDefinitionKeys) {
   struct {
     const char* clave;
     bool propietario;
-  } casos[] = {{"DefReg$X", true}, {"DefReg$", true}, {"defreg$X", false}, {"DefAccBD$X", false}, {"DefRe", false}};
+  } casos[] = {{"DefReg$X", true},
+               {"DefReg$", true},
+               {"defreg$X", false},
+               {"DefAccBD$X", false},
+               {"DefRe", false}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.clave);
     QZDatos::interno::clsObjetoCache entrada;

@@ -2,10 +2,10 @@
 
 #include <sys/stat.h>
 
-#include "pruebas/FallosRutinas.h"
 #include "datos/servidor/tests/AyudasRegistros.h"
 #include "datos/servidor/tests/OtraInstanciaConexion.h"
 #include "plataforma/dao/NombreSQL.h"
+#include "pruebas/FallosRutinas.h"
 
 namespace QZDatos::pruebas {
 namespace {
@@ -32,10 +32,13 @@ TEST_F(clsConexionBDTest, FillsTemplatesWithTheLiteralsOfKeyAndRecord) {
       {"select without key", conexion_->strSQLSelect(*sinClave, r.get(), ""),
        "SELECT [CODIGO],[NOMBRE],[EDAD],[SALDO],[NOTAS] FROM [CLIENTES]"},
       {"insert", conexion_->strSQLInsert(*conQuote, *r, ""),
-       "INSERT INTO [CLIENTES] ([CODIGO],[NOMBRE],[EDAD],[SALDO],[NOTAS]) VALUES ('A''1','Ana',30,0,NULL)"},
+       "INSERT INTO [CLIENTES] ([CODIGO],[NOMBRE],[EDAD],[SALDO],[NOTAS]) VALUES "
+       "('A''1','Ana',30,0,NULL)"},
       {"update", conexion_->strSQLUpdate(*segunda, *r, ""),
-       "UPDATE [CLIENTES] SET [CODIGO]='R1',[EDAD]=30,[SALDO]=0,[NOTAS]=NULL WHERE [NOMBRE] = 'Ana'"},
-      {"delete", conexion_->strSQLDelete(conQuote), "DELETE FROM [CLIENTES] WHERE [CODIGO] = 'A''1'"},
+       "UPDATE [CLIENTES] SET [CODIGO]='R1',[EDAD]=30,[SALDO]=0,[NOTAS]=NULL WHERE [NOMBRE] = "
+       "'Ana'"},
+      {"delete", conexion_->strSQLDelete(conQuote),
+       "DELETE FROM [CLIENTES] WHERE [CODIGO] = 'A''1'"},
       {"delete without key", conexion_->strSQLDelete(sinClave), ""},
   };
   for (const auto& c : casos) {
@@ -53,7 +56,8 @@ TEST_F(clsConexionBDTest, ValueHoldingAMarkerOrQuotesCannotChangeTheStatement) {
   r->strValor("NOTAS", "~V^NOTAS~V^');DELETE FROM CLIENTES;--");
   auto q = Acceso(1);
   EXPECT_EQ(
-      "INSERT INTO [CLIENTES] ([CODIGO],[NOMBRE],[EDAD],[SALDO],[NOTAS]) VALUES ('M1','x ~V^EDAD~V^ ~C^CODIGO~C^ "
+      "INSERT INTO [CLIENTES] ([CODIGO],[NOMBRE],[EDAD],[SALDO],[NOTAS]) VALUES ('M1','x "
+      "~V^EDAD~V^ ~C^CODIGO~C^ "
       "''y'' \"z\"',7,0,'~V^NOTAS~V^'');DELETE FROM CLIENTES;--')",
       conexion_->strSQLInsert(*q, *r, ""));
   ASSERT_EQ(1, conexion_->intSaveRegistro(r, q, accbdInsert));
@@ -74,11 +78,14 @@ TEST_F(clsConexionBDTest, SavesInEveryModeAsTheRowsInTheFileShow) {
   EXPECT_EQ(0, conexion_->intSaveRegistro(Cliente("B", "Nadie"), Acceso(1), accbdUpdate));
   EXPECT_EQ((std::vector<std::string>{"A|Ana María|31"}), Clientes());
 
-  EXPECT_EQ(1, conexion_->intSaveRegistro(Cliente("A", "Ana", 32), Acceso(1), accbdInsertSinoUpdate));
-  EXPECT_EQ(1, conexion_->intSaveRegistro(Cliente("B", "Bea", 40), Acceso(1), accbdInsertSinoUpdate));
+  EXPECT_EQ(1,
+            conexion_->intSaveRegistro(Cliente("A", "Ana", 32), Acceso(1), accbdInsertSinoUpdate));
+  EXPECT_EQ(1,
+            conexion_->intSaveRegistro(Cliente("B", "Bea", 40), Acceso(1), accbdInsertSinoUpdate));
   EXPECT_EQ((std::vector<std::string>{"A|Ana|32", "B|Bea|40"}), Clientes());
 
-  EXPECT_EQ(1, conexion_->intSaveRegistro(Cliente("B", "Berta"), Acceso(1, "B"), accbdDeleteInsert));
+  EXPECT_EQ(1,
+            conexion_->intSaveRegistro(Cliente("B", "Berta"), Acceso(1, "B"), accbdDeleteInsert));
   EXPECT_EQ((std::vector<std::string>{"A|Ana|32", "B|Berta|0"}), Clientes());
   EXPECT_TRUE(cajas_->cajas.empty());
 }
@@ -104,15 +111,26 @@ TEST_F(clsConexionBDTest, StatementWithoutConditionIsNeverRun) {
     std::function<plataforma::Variant()> llamada;
     std::string titulo;
   } casos[] = {
-      {"update without key", [&] { return plataforma::Variant(conexion_->intSaveRegistro(Cliente("A", "X"), Acceso(0), accbdUpdate)); },
+      {"update without key",
+       [&] {
+         return plataforma::Variant(
+             conexion_->intSaveRegistro(Cliente("A", "X"), Acceso(0), accbdUpdate));
+       },
        "[ConexionBD]intSaveRegistro"},
       {"update with the key switched off",
-       [&] { return plataforma::Variant(conexion_->intSaveRegistro(Cliente("A", "X"), apagada, accbdUpdate)); },
+       [&] {
+         return plataforma::Variant(
+             conexion_->intSaveRegistro(Cliente("A", "X"), apagada, accbdUpdate));
+       },
        "[ConexionBD]intSaveRegistro"},
       {"delete-insert without key",
-       [&] { return plataforma::Variant(conexion_->intSaveRegistro(Cliente("C", "X"), Acceso(0), accbdDeleteInsert)); },
+       [&] {
+         return plataforma::Variant(
+             conexion_->intSaveRegistro(Cliente("C", "X"), Acceso(0), accbdDeleteInsert));
+       },
        "[ConexionBD]intSaveRegistro"},
-      {"delete without key", [&] { return conexion_->intDeleteRegistros(Acceso(0)); }, "[ConexionBD]intDeleteRegistros"},
+      {"delete without key", [&] { return conexion_->intDeleteRegistros(Acceso(0)); },
+       "[ConexionBD]intDeleteRegistros"},
       {"delete with the key switched off", [&] { return conexion_->intDeleteRegistros(apagada); },
        "[ConexionBD]intDeleteRegistros"},
   };
@@ -153,8 +171,11 @@ TEST_F(clsConexionBDTest, ValueThatDoesNotFitItsFieldStopsTheRowCopyWithABox) {
   ASSERT_EQ(1, conexion_->intSaveRegistro(Cliente("A", "Ana", 30), Acceso(1), accbdInsert));
   ASSERT_EQ(1, conexion_->intSaveRegistro(Cliente("B", "Bea", 40), Acceso(1), accbdInsert));
   ASSERT_EQ(2, conexion_->intSQLEjecutar("UPDATE CLIENTES SET NOTAS = 'texto'"));
-  auto acceso = DefAcceso("CLIENTES", {{"CODIGO", "CODIGO", "1"}, {"NOMBRE", "NOMBRE"}, {"SOLO", "EDAD", "", "NE"},
-                                       {"EDAD", "NOTAS", "", "NE"}, {"SALDO", "EDAD", "", "ND"}});
+  auto acceso = DefAcceso("CLIENTES", {{"CODIGO", "CODIGO", "1"},
+                                       {"NOMBRE", "NOMBRE"},
+                                       {"SOLO", "EDAD", "", "NE"},
+                                       {"EDAD", "NOTAS", "", "NE"},
+                                       {"SALDO", "EDAD", "", "ND"}});
   auto q = acceso->objCrearAccesoBD();
   q->intClaveActiva(1);
   q->strValorClave("CODIGO", "A");
@@ -175,7 +196,8 @@ TEST_F(clsConexionBDTest, ValueThatDoesNotFitItsFieldStopsTheRowCopyWithABox) {
 }
 
 TEST_F(clsConexionBDTest, LoadsListsInOrderAndThroughASecondQueryObject) {
-  for (auto [codigo, nombre, edad] : {std::tuple{"C", "Carla", 20}, {"A", "Ana", 30}, {"B", "Bea", 40}}) {
+  for (auto [codigo, nombre, edad] :
+       {std::tuple{"C", "Carla", 20}, {"A", "Ana", 30}, {"B", "Bea", 40}}) {
     ASSERT_EQ(1, conexion_->intSaveRegistro(Cliente(codigo, nombre, edad), Acceso(1), accbdInsert));
   }
   auto lista = defCliente_->objCrearListaRegistros();
@@ -201,8 +223,11 @@ TEST_F(clsConexionBDTest, LoadsListsInOrderAndThroughASecondQueryObject) {
 TEST_F(clsConexionBDTest, LoadsAColumnIntoEveryFieldThatReadsIt) {
   const std::string largo = "Un nombre bastante largo para no caber en la cadena corta";
   ASSERT_EQ(1, conexion_->intSaveRegistro(Cliente("A", largo, 30), Acceso(1), accbdInsert));
-  auto acceso = DefAcceso("CLIENTES", {{"CODIGO", "CODIGO", "1"}, {"NOMBRE", "NOMBRE"}, {"NOTAS", "NOMBRE"},
-                                       {"EDAD", "EDAD", "", "NE"}, {"SALDO", "EDAD", "", "ND"}});
+  auto acceso = DefAcceso("CLIENTES", {{"CODIGO", "CODIGO", "1"},
+                                       {"NOMBRE", "NOMBRE"},
+                                       {"NOTAS", "NOMBRE"},
+                                       {"EDAD", "EDAD", "", "NE"},
+                                       {"SALDO", "EDAD", "", "ND"}});
   auto lista = defCliente_->objCrearListaRegistros();
   ASSERT_EQ(1, conexion_->intLoadListaRegistros(lista, acceso->objCrearAccesoBD()));
   EXPECT_EQ(largo, lista->strValor(1, "NOMBRE"));
@@ -229,23 +254,30 @@ TEST_F(clsConexionBDTest, SavesListsInOneTransaction) {
     return q;
   };
   const std::string consulta = "SELECT PADRE, LINEA, DESCRIPCION FROM LINEAS ORDER BY PADRE, LINEA";
-  EXPECT_EQ(2, conexion_->intSaveListaRegistros(lineas({{1, "uno"}, {2, "dos"}}), dePadre("P"), accbdInsert));
-  EXPECT_EQ(1, conexion_->intSaveListaRegistros(lineas({{1, "otro"}}), dePadre("Q"), accbdInsert));
-  EXPECT_EQ(0, conexion_->intSaveListaRegistros(lineas({{3, "tres"}, {4, "cuatro"}, {1, "repetida"}}), dePadre("P"),
+  EXPECT_EQ(2, conexion_->intSaveListaRegistros(lineas({{1, "uno"}, {2, "dos"}}), dePadre("P"),
                                                 accbdInsert));
+  EXPECT_EQ(1, conexion_->intSaveListaRegistros(lineas({{1, "otro"}}), dePadre("Q"), accbdInsert));
+  EXPECT_EQ(0,
+            conexion_->intSaveListaRegistros(lineas({{3, "tres"}, {4, "cuatro"}, {1, "repetida"}}),
+                                             dePadre("P"), accbdInsert));
   EXPECT_EQ((std::vector<std::string>{"P|1|uno", "P|2|dos", "Q|1|otro"}), Filas(ruta_, consulta));
 
-  EXPECT_EQ(2, conexion_->intSaveListaRegistros(lineas({{1, "nueva"}, {5, "cinco"}}), dePadre("P"), accbdDeleteInsert));
-  EXPECT_EQ((std::vector<std::string>{"P|1|nueva", "P|5|cinco", "Q|1|otro"}), Filas(ruta_, consulta));
+  EXPECT_EQ(2, conexion_->intSaveListaRegistros(lineas({{1, "nueva"}, {5, "cinco"}}), dePadre("P"),
+                                                accbdDeleteInsert));
+  EXPECT_EQ((std::vector<std::string>{"P|1|nueva", "P|5|cinco", "Q|1|otro"}),
+            Filas(ruta_, consulta));
 
   auto porLinea = accLinea_->objCrearAccesoBD();
   porLinea->intClaveActiva(2);
   porLinea->strValorClave("PADRE", "P");
-  EXPECT_EQ(2, conexion_->intSaveListaRegistros(lineas({{5, "CINCO"}, {6, "seis"}}), porLinea, accbdInsertSinoUpdate));
-  EXPECT_EQ((std::vector<std::string>{"P|1|nueva", "P|5|CINCO", "P|6|seis", "Q|1|otro"}), Filas(ruta_, consulta));
+  EXPECT_EQ(2, conexion_->intSaveListaRegistros(lineas({{5, "CINCO"}, {6, "seis"}}), porLinea,
+                                                accbdInsertSinoUpdate));
+  EXPECT_EQ((std::vector<std::string>{"P|1|nueva", "P|5|CINCO", "P|6|seis", "Q|1|otro"}),
+            Filas(ruta_, consulta));
 
   EXPECT_EQ(0, conexion_->intSaveListaRegistros(lineas({}), dePadre("Q"), accbdDeleteInsert));
-  EXPECT_EQ((std::vector<std::string>{"P|1|nueva", "P|5|CINCO", "P|6|seis"}), Filas(ruta_, consulta));
+  EXPECT_EQ((std::vector<std::string>{"P|1|nueva", "P|5|CINCO", "P|6|seis"}),
+            Filas(ruta_, consulta));
   EXPECT_TRUE(cajas_->cajas.empty());
 
   // A transaction that cannot begin shows why; it used to answer 0 alone.
@@ -276,7 +308,8 @@ TEST_F(clsConexionBDTest, RowViewKeysEachColumnByName) {
   EXPECT_EQ("A", fila->Item(plataforma::Variant("codigo")).Texto());
   EXPECT_TRUE(fila->Item(plataforma::Variant("NOTAS")).IsNull());
   EXPECT_EQ(0, conexion_->colSQLCrearVista("SELECT * FROM CLIENTES WHERE 1 = 0")->Count());
-  EsperarError([&] { conexion_->colSQLCrearVista("SELECT * FROM NOEXISTE"); }, plataforma::vbErrObjeto);
+  EsperarError([&] { conexion_->colSQLCrearVista("SELECT * FROM NOEXISTE"); },
+               plataforma::vbErrObjeto);
 }
 
 // A caller's DELETE template without a WHERE clause used to be filled and
@@ -334,9 +367,9 @@ TEST_F(clsConexionBDTest, NamesThatNeedQuotingGoThroughEveryStatement) {
     if (!codigo.empty()) q->strValorClave("CODIGO", codigo);
     return q;
   };
-  const std::string select =
-      "SELECT " + plataforma::dao::ListaNombresSQL({"CÓD]IGO", "NOM'BRE [x]"}) + " FROM " +
-      plataforma::dao::NombreSQL(tabla) + " ORDER BY 1";
+  const std::string select = "SELECT " +
+                             plataforma::dao::ListaNombresSQL({"CÓD]IGO", "NOM'BRE [x]"}) +
+                             " FROM " + plataforma::dao::NombreSQL(tabla) + " ORDER BY 1";
   ASSERT_EQ(1, conexion_->intSaveRegistro(dato("A", "Ana"), porClave(""), accbdInsert));
   ASSERT_EQ(1, conexion_->intSaveRegistro(dato("B", "Bea"), porClave(""), accbdInsert));
   ASSERT_EQ(1, conexion_->intSaveRegistro(dato("B", "Berta"), porClave("B"), accbdUpdate));
@@ -364,13 +397,21 @@ TEST_F(clsConexionBDTest, EveryTrappedOperationShowsItsBoxCountsItAndGivesItsFal
     plataforma::Variant vacio;
   } casos[] = {
       {"intSaveRegistro",
-       [&] { return plataforma::Variant(conexion_->intSaveRegistro(Cliente("B", "Bea"), Acceso(1), accbdInsert)); },
+       [&] {
+         return plataforma::Variant(
+             conexion_->intSaveRegistro(Cliente("B", "Bea"), Acceso(1), accbdInsert));
+       },
        plataforma::Variant(int16_t{0})},
-      {"intLoadRegistro", [&] { return plataforma::Variant(conexion_->intLoadRegistro(Cliente("A", ""), Acceso(1))); },
+      {"intLoadRegistro",
+       [&] { return plataforma::Variant(conexion_->intLoadRegistro(Cliente("A", ""), Acceso(1))); },
        plataforma::Variant(int16_t{0})},
-      {"strSQLInsert", [&] { return plataforma::Variant(conexion_->strSQLInsert(*Acceso(1), *Cliente("B", "Bea"), "")); },
+      {"strSQLInsert",
+       [&] {
+         return plataforma::Variant(conexion_->strSQLInsert(*Acceso(1), *Cliente("B", "Bea"), ""));
+       },
        plataforma::Variant(std::string())},
-      {"intDeleteRegistros", [&] { return conexion_->intDeleteRegistros(Acceso(1, "A")); }, plataforma::Variant()},
+      {"intDeleteRegistros", [&] { return conexion_->intDeleteRegistros(Acceso(1, "A")); },
+       plataforma::Variant()},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.rutina);

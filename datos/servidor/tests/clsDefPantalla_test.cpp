@@ -13,7 +13,8 @@ using QZDatos::clsDefPantalla;
 
 std::shared_ptr<clsDefPantaItem> Item(const std::string& control, int16_t indice,
                                       const std::string& origen = "",
-                                      const std::string& etiqueta = "", int16_t indiceEtiqueta = 0) {
+                                      const std::string& etiqueta = "",
+                                      int16_t indiceEtiqueta = 0) {
   auto item = std::make_shared<clsDefPantaItem>();
   item->strControl(control, QZDatos::pruebas::kLlave);
   item->intIndex(indice, QZDatos::pruebas::kLlave);
@@ -78,8 +79,9 @@ TEST(clsDefPantalla, NamesItemsByControlOrByLabel) {
     int16_t indiceEtiqueta;
     const char* nombre;
   } casos[] = {
-      {"C", 3, "L", 1, "C3"},  {"txtNombre", 0, "", 0, "txtNombre0"}, {"", 5, "L", 0, "L0"},
-      {"  ", 5, "lblX", 2, "lblX2"}, {"C", -1, "", 0, "C-1"},
+      {"C", 3, "L", 1, "C3"},  {"txtNombre", 0, "", 0, "txtNombre0"},
+      {"", 5, "L", 0, "L0"},   {"  ", 5, "lblX", 2, "lblX2"},
+      {"C", -1, "", 0, "C-1"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);

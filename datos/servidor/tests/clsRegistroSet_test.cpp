@@ -11,8 +11,8 @@ class clsRegistroSetTest : public BaseRegistros {
     BaseRegistros::SetUp();
     for (int i = 1; i <= 10; ++i) {
       const std::string codigo = "C" + std::string(i < 10 ? "0" : "") + std::to_string(i);
-      ASSERT_EQ(1, conexion_->intSaveRegistro(Cliente(codigo, "Nombre " + std::to_string(i), i), Acceso(1),
-                                              accbdInsert));
+      ASSERT_EQ(1, conexion_->intSaveRegistro(Cliente(codigo, "Nombre " + std::to_string(i), i),
+                                              Acceso(1), accbdInsert));
     }
   }
 
@@ -23,7 +23,9 @@ class clsRegistroSetTest : public BaseRegistros {
     donde->SQLOperador("CODIGO", SQLWhereMayorOIgual);
     return conexion_->objCrearRegistroSet(defCliente_->objCrearRegistro(), q, donde, tipo);
   }
-  static int32_t Edad(const clsRegistroSet& cursor) { return cursor.objRegistro()->lngValor("EDAD"); }
+  static int32_t Edad(const clsRegistroSet& cursor) {
+    return cursor.objRegistro()->lngValor("EDAD");
+  }
 };
 
 TEST_F(clsRegistroSetTest, WalksASnapshotBothWays) {
@@ -77,7 +79,8 @@ TEST_F(clsRegistroSetTest, ForwardOnlyCursorRunsToItsEndAndRefusesToGoBack) {
 TEST_F(clsRegistroSetTest, WithoutASecondQueryObjectTheCursorReadsForwardOnly) {
   auto q = Acceso(0);
   q->booOrderBy("CODIGO", true);
-  auto cursor = conexion_->objCrearRegistroSet(defCliente_->objCrearRegistro(), q, nullptr, bdRstBiDireccional);
+  auto cursor = conexion_->objCrearRegistroSet(defCliente_->objCrearRegistro(), q, nullptr,
+                                               bdRstBiDireccional);
   cursor->MoveNext();
   EXPECT_EQ(2, Edad(*cursor));
   cursor->MovePrevious();

@@ -84,7 +84,8 @@ class clsServAppTest : public ::testing::Test {
   }
 
   // Builds a database file from a script of db/ followed by the extra rows.
-  std::string CrearBase(const std::string& extra = kDatosPantalla, const std::string& script = "aplicacion") {
+  std::string CrearBase(const std::string& extra = kDatosPantalla,
+                        const std::string& script = "aplicacion") {
     const std::string ruta = carpeta_ + "/" + script + ".mdb";
     std::ifstream fichero(std::string(QZ_DB_DIR) + "/" + script + ".sql", std::ios::binary);
     std::stringstream texto;
@@ -117,7 +118,9 @@ class clsServAppTest : public ::testing::Test {
 
   std::vector<plataforma::PresentadorGrabador::Caja>& Cajas() { return cajas_->cajas; }
 
-  static std::string Caja(int32_t numero) { return "[" + std::to_string(numero) + "]:" + plataforma::DescripcionError(numero); }
+  static std::string Caja(int32_t numero) {
+    return "[" + std::to_string(numero) + "]:" + plataforma::DescripcionError(numero);
+  }
 
   plataforma::pruebas::CarpetaPrueba temporal_;
   std::string carpeta_ = temporal_();
@@ -344,9 +347,10 @@ TEST_F(clsServAppTest, NamesWithoutRowsGiveNothingOrEmptyDefinitions) {
 }
 
 TEST_F(clsServAppTest, AccessKeyNamedTwiceShowsTheServersBox) {
-  auto& servidor = Abrir(std::string(kDatosPantalla) +
-                         "INSERT INTO DefAccesoBD VALUES ('MALA', 0, 'T', NULL, NULL, NULL, NULL, NULL),"
-                         "('MALA', 1, 'C', 'C', 'TX', NULL, NULL, '11');");
+  auto& servidor =
+      Abrir(std::string(kDatosPantalla) +
+            "INSERT INTO DefAccesoBD VALUES ('MALA', 0, 'T', NULL, NULL, NULL, NULL, NULL),"
+            "('MALA', 1, 'C', 'C', 'TX', NULL, NULL, '11');");
   EXPECT_EQ(nullptr, servidor.objGetDefAccesoBD("MALA"));
   ASSERT_EQ(1u, Cajas().size());
   EXPECT_EQ(Caja(457), Cajas()[0].texto);
@@ -396,7 +400,8 @@ TEST_F(clsServAppTest, ScreenAsTheScreenAgentReadsIt) {
     nombres.push_back(item->strNombre());
     tabs.push_back(item->intTabIndex());
   }
-  EXPECT_EQ((std::vector<std::string>{"txtNombre0", "txtSexo0", "grdValores0", "lsvHijos1", "edgPartes0", "lblNotas2"}),
+  EXPECT_EQ((std::vector<std::string>{"txtNombre0", "txtSexo0", "grdValores0", "lsvHijos1",
+                                      "edgPartes0", "lblNotas2"}),
             nombres);
   EXPECT_EQ((std::vector<int16_t>{1, 2, 3, 4, 5, 6}), tabs);
   auto nombre = pantalla->objDefItem("txtNombre", 0);
@@ -469,7 +474,9 @@ TEST_F(clsServAppTest, MenusGroupTheirEntriesByMenuControl) {
   EXPECT_EQ(menus, servidor.objGetDefMenu("PRINCIPAL"));
   servidor.strIdioma("EUS");
   auto euskera = servidor.objGetDefMenu("PRINCIPAL");
-  EXPECT_EQ("Ireki", En<clsDefMenuItem>(*En<Collection>(*euskera, Variant("mnuArchivo")), Variant("ABRIR"))->strEtiqueta());
+  EXPECT_EQ("Ireki",
+            En<clsDefMenuItem>(*En<Collection>(*euskera, Variant("mnuArchivo")), Variant("ABRIR"))
+                ->strEtiqueta());
 }
 
 TEST_F(clsServAppTest, MessagesComeInEitherLanguage) {
@@ -560,8 +567,8 @@ TEST_F(clsServAppTest, CerrarClearsTheCacheAndClosesTheConnection) {
 // catalogue, so that after a change to pesetas a cached amount column kept
 // two decimals.
 TEST_F(clsServAppTest, AbrirAgainEmptiesTheCacheAndStartsFromTheFirstLanguage) {
-  auto& servidor = Abrir(std::string(kDatosPantalla) +
-                         "UPDATE Monedas SET moINDICE = 3 - moINDICE;");
+  auto& servidor =
+      Abrir(std::string(kDatosPantalla) + "UPDATE Monedas SET moINDICE = 3 - moINDICE;");
   ASSERT_EQ("PTA", servidor.strMoneda());
   servidor.strIdioma("EUS");
   servidor.strMoneda("EUR");
@@ -584,8 +591,9 @@ TEST_F(clsServAppTest, AbrirAgainEmptiesTheCacheAndStartsFromTheFirstLanguage) {
 // Regression: a first language whose code is not made of letters became
 // current at start-up, although a change to it is refused.
 TEST_F(clsServAppTest, AbrirRefusesAFirstLanguageCodeThatIsNotLetters) {
-  auto& servidor = Abrir(std::string(kDatosPantalla) +
-                         "INSERT INTO Idiomas (idINDICE, idClave, idNombre) VALUES (-1, 'CAS]X', 'Malo');");
+  auto& servidor =
+      Abrir(std::string(kDatosPantalla) +
+            "INSERT INTO Idiomas (idINDICE, idClave, idNombre) VALUES (-1, 'CAS]X', 'Malo');");
   ASSERT_EQ(1u, Cajas().size());
   EXPECT_EQ(Caja(5), Cajas()[0].texto);
   EXPECT_EQ("[ServApp]: Iniciar", Cajas()[0].titulo);
@@ -621,13 +629,14 @@ TEST_F(clsServAppTest, RecursiveLoadOfALongChainKeepsToItsOwnStack) {
   std::string filas = "INSERT INTO DefRegistros VALUES ";
   for (int i = 0; i < kEslabones; ++i) {
     const std::string nombre = "C" + std::to_string(i);
-    filas += (i ? "," : "") + std::string("('") + nombre + "', 0, NULL, NULL, NULL, 0, NULL),('" + nombre +
-             "', 1, 'SIG', NULL, 'REG', 0, 'C" + std::to_string(i + 1) + "')";
+    filas += (i ? "," : "") + std::string("('") + nombre + "', 0, NULL, NULL, NULL, 0, NULL),('" +
+             nombre + "', 1, 'SIG', NULL, 'REG', 0, 'C" + std::to_string(i + 1) + "')";
   }
   auto& servidor = Abrir(std::string(kDatosPantalla) + filas + ";");
   servidor.lngMaxNumObjetosCache(kEslabones + 10);
   ASSERT_NE(nullptr, servidor.objGetDefRegistro("C0", true));
-  EXPECT_NE(nullptr, servidor.objGetDefRegistro("C" + std::to_string(kEslabones - 1), false, "NoExiste"));
+  EXPECT_NE(nullptr,
+            servidor.objGetDefRegistro("C" + std::to_string(kEslabones - 1), false, "NoExiste"));
   EXPECT_TRUE(Cajas().empty());
 }
 

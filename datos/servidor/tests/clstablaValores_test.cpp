@@ -66,7 +66,8 @@ TEST_F(clstablaValoresTest, AnswersWhetherACodeExistsAndItsDescription) {
     const char* codigo;
     bool existe;
     const char* descripcion;
-  } casos[] = {{"ES", true, "España"}, {"fr", true, "Francia"}, {"XX", false, ""}, {"  ", false, ""}};
+  } casos[] = {
+      {"ES", true, "España"}, {"fr", true, "Francia"}, {"XX", false, ""}, {"  ", false, ""}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.codigo);
     const plataforma::Variant existe = tabla->booExisteCodigo(c.codigo);
@@ -83,9 +84,10 @@ TEST_F(clstablaValoresTest, AnswersWhetherACodeExistsAndItsDescription) {
 }
 
 TEST_F(clstablaValoresTest, ReadsTheRowThroughTheConnectionGiven) {
-  std::string otra = CrearBase("otra.mdb", {"CREATE TABLE PAISES (CODIGO TEXT(3) COLLATE NOCASE PRIMARY KEY, "
-                                            "DESCRIPCION TEXT(40) COLLATE NOCASE)",
-                                            "INSERT INTO PAISES VALUES ('PT', 'Portugal')"});
+  std::string otra =
+      CrearBase("otra.mdb", {"CREATE TABLE PAISES (CODIGO TEXT(3) COLLATE NOCASE PRIMARY KEY, "
+                             "DESCRIPCION TEXT(40) COLLATE NOCASE)",
+                             "INSERT INTO PAISES VALUES ('PT', 'Portugal')"});
   auto conexion = Conexion(otra, "OTRA");
   conexion->booSoloLectura(true);
   ASSERT_TRUE(conexion->booAbrir().Boolean());

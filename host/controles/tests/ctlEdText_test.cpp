@@ -114,13 +114,15 @@ TEST(ctlEdText, PublishesTheMembersTheAgentSets) {
     plataforma::AsignarMiembro(control, m, Variant("x"));
     EXPECT_EQ("x", plataforma::CStr(plataforma::LeerMiembro(control, m)));
   }
-  const char* numeros[] = {"TabIndex", "MaxLength", "Alignment", "TipoDato", "Enteros", "Decimales", "Caracteres"};
+  const char* numeros[] = {"TabIndex", "MaxLength", "Alignment", "TipoDato",
+                           "Enteros",  "Decimales", "Caracteres"};
   for (const char* m : numeros) {
     SCOPED_TRACE(m);
     plataforma::AsignarMiembro(control, m, Variant(int16_t{1}));
     EXPECT_EQ(1, plataforma::CInt(plataforma::LeerMiembro(control, m)));
   }
-  const char* banderas[] = {"VisibleBoton", "Signo", "Mayusculas", "Enabled", "EnterAsTab", "booChanged"};
+  const char* banderas[] = {"VisibleBoton", "Signo",      "Mayusculas",
+                            "Enabled",      "EnterAsTab", "booChanged"};
   for (const char* m : banderas) {
     SCOPED_TRACE(m);
     plataforma::AsignarMiembro(control, m, Variant(true));
@@ -128,7 +130,8 @@ TEST(ctlEdText, PublishesTheMembersTheAgentSets) {
   }
   plataforma::EstablecerMiembro(control, "objTipo", Variant(std::shared_ptr<plataforma::Objeto>()));
   EXPECT_EQ(nullptr, plataforma::LeerMiembro(control, "objTipo").Object());
-  EXPECT_THROW(plataforma::EstablecerMiembro(control, "objTipo", Variant("texto")), plataforma::ErrorVB);
+  EXPECT_THROW(plataforma::EstablecerMiembro(control, "objTipo", Variant("texto")),
+               plataforma::ErrorVB);
   plataforma::LlamarMiembro(control, "EtoPValor");
   EXPECT_TRUE(plataforma::CBool(plataforma::LeerMiembro(control, "booEtoPValor")));
 }

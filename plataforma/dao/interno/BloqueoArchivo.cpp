@@ -25,7 +25,7 @@ std::unique_ptr<BloqueoArchivo> BloqueoArchivo::Tomar(const std::string& rutaBas
     }
     RaiseDAO(daoErrNoSePuedeAbrir, "DAO.Workspace", rutaBase);
   }
-  struct flock fl{};
+  struct flock fl {};
   fl.l_type = modo == Modo::Exclusivo ? F_WRLCK : F_RDLCK;
   fl.l_whence = SEEK_SET;
   if (::fcntl(fd, F_OFD_SETLK, &fl) != 0) {

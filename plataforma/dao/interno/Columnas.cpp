@@ -22,16 +22,16 @@ struct Sinonimo {
 };
 
 constexpr Sinonimo kTipos[] = {
-    {"TEXT", dbText},        {"VARCHAR", dbText},      {"CHAR", dbText},
-    {"STRING", dbText},      {"MEMO", dbMemo},         {"LONGTEXT", dbMemo},
-    {"NOTE", dbMemo},        {"LONG", dbLong},         {"INTEGER", dbLong},
-    {"INT", dbLong},         {"COUNTER", dbLong},      {"AUTOINCREMENT", dbLong},
-    {"SHORT", dbInteger},    {"SMALLINT", dbInteger},  {"BYTE", dbByte},
-    {"TINYINT", dbByte},     {"DOUBLE", dbDouble},     {"FLOAT", dbDouble},
-    {"REAL", dbDouble},      {"SINGLE", dbDouble},     {"NUMBER", dbDouble},
-    {"NUMERIC", dbDouble},   {"CURRENCY", dbCurrency}, {"MONEY", dbCurrency},
-    {"DATETIME", dbDate},    {"DATE", dbDate},         {"TIME", dbDate},
-    {"YESNO", dbBoolean},    {"BIT", dbBoolean},       {"BOOLEAN", dbBoolean},
+    {"TEXT", dbText},       {"VARCHAR", dbText},      {"CHAR", dbText},
+    {"STRING", dbText},     {"MEMO", dbMemo},         {"LONGTEXT", dbMemo},
+    {"NOTE", dbMemo},       {"LONG", dbLong},         {"INTEGER", dbLong},
+    {"INT", dbLong},        {"COUNTER", dbLong},      {"AUTOINCREMENT", dbLong},
+    {"SHORT", dbInteger},   {"SMALLINT", dbInteger},  {"BYTE", dbByte},
+    {"TINYINT", dbByte},    {"DOUBLE", dbDouble},     {"FLOAT", dbDouble},
+    {"REAL", dbDouble},     {"SINGLE", dbDouble},     {"NUMBER", dbDouble},
+    {"NUMERIC", dbDouble},  {"CURRENCY", dbCurrency}, {"MONEY", dbCurrency},
+    {"DATETIME", dbDate},   {"DATE", dbDate},         {"TIME", dbDate},
+    {"YESNO", dbBoolean},   {"BIT", dbBoolean},       {"BOOLEAN", dbBoolean},
     {"LOGICAL", dbBoolean},
 };
 
@@ -67,7 +67,8 @@ bool EsNumerico(int clase) { return clase == SQLITE_INTEGER || clase == SQLITE_F
 Variant FechaDeTexto(sqlite3_value* v) {
   Variant natural = Texto(v);
   int a = 0, m = 0, d = 0, h = 0, n = 0, seg = 0;
-  int leidos = std::sscanf(natural.Texto().c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &a, &m, &d, &h, &n, &seg);
+  int leidos =
+      std::sscanf(natural.Texto().c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &a, &m, &d, &h, &n, &seg);
   if (leidos < 3 || m < 1 || m > 12 || d < 1 || d > 31) return natural;
   return Variant(Fecha{DateSerial(a, m, d).serial + TimeSerial(h, n, seg).serial});
 }
@@ -102,7 +103,8 @@ Variant LeerValor(sqlite3_stmt* s, int c, DataTypeEnum tipo) {
       break;
     case dbInteger: {
       int64_t n = sqlite3_value_int64(v);
-      if (clase == SQLITE_INTEGER && n >= INT16_MIN && n <= INT16_MAX) return Variant(static_cast<int16_t>(n));
+      if (clase == SQLITE_INTEGER && n >= INT16_MIN && n <= INT16_MAX)
+        return Variant(static_cast<int16_t>(n));
       if (clase == SQLITE_INTEGER) return Entero(n);
       break;
     }

@@ -26,6 +26,7 @@ Variant LeerValor(sqlite3_stmt* sentencia, int columna, DataTypeEnum tipo);
 // currency as its decimal value, dates as day serials, empty and null as
 // null). Raises 3061 when the statement has another number of parameters and
 // 13 for an object.
-void EnlazarValores(sqlite3_stmt* sentencia, const std::vector<Variant>& valores, const char* origen);
+void EnlazarValores(sqlite3_stmt* sentencia, const std::vector<Variant>& valores,
+                    const char* origen);
 
 }  // namespace plataforma::dao::interno

@@ -78,7 +78,7 @@ bool SoloEspacios(const char* p) {
 std::string RutaDisco(std::string_view ruta, const char* origen) {
   std::string local = RutaLocal(ruta);
   if (local.empty() || local.front() != '/') RaiseDAO(daoErrRutaNoValida, origen, ruta);
-  struct stat st{};
+  struct stat st {};
   if (::stat(local.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
     RaiseDAO(daoErrArchivoNoEncontrado, origen, ruta);
   }
@@ -98,11 +98,13 @@ SQLite AbrirSQLite(const std::string& ruta, bool soloLectura, int esperaMs, cons
     RaiseDAO(daoErrNoSePuedeAbrir, origen, ruta, "attempt to open a read-only file for writing");
   }
   sqlite3_busy_timeout(db.get(), esperaMs);
-  sqlite3_create_function(db.get(), "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
-                          nullptr, FuncionLike, nullptr, nullptr);
-  sqlite3_create_function(db.get(), "val", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
-                          FuncionVal, nullptr, nullptr);
-  sqlite3_create_function(db.get(), "isnumeric", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+  sqlite3_create_function(db.get(), "like", 2,
+                          SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                          FuncionLike, nullptr, nullptr);
+  sqlite3_create_function(db.get(), "val", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                          nullptr, FuncionVal, nullptr, nullptr);
+  sqlite3_create_function(db.get(), "isnumeric", 1,
+                          SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                           FuncionEsNumerico, nullptr, nullptr);
   sqlite3_create_collation_v2(db.get(), "ESPANOL", SQLITE_UTF8, nullptr, ColacionEspanol, nullptr);
   // Preparing the first read loads the schema: damage there, a foreign file
@@ -119,8 +121,8 @@ Sentencia Preparar(sqlite3* db, std::string_view sql, const char* origen,
                    std::string_view archivo) {
   sqlite3_stmt* crudo = nullptr;
   const char* resto = nullptr;
-  int rc = sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
-                              &crudo, &resto);
+  int rc = sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()),
+                              SQLITE_PREPARE_PERSISTENT, &crudo, &resto);
   Sentencia s(crudo);
   if (rc != SQLITE_OK) RaiseSQLite(db, rc, origen, archivo);
   if (crudo == nullptr) RaiseDAO(daoErrSQLNoValida, origen);
@@ -143,7 +145,8 @@ bool EsIntegra(sqlite3* db, const char* origen) {
   if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
   if (rc == SQLITE_ROW) {
     auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
-    return texto != nullptr && std::string_view(texto) == "ok" && sqlite3_step(s.get()) == SQLITE_DONE;
+    return texto != nullptr && std::string_view(texto) == "ok" &&
+           sqlite3_step(s.get()) == SQLITE_DONE;
   }
   if ((rc & 0xff) != SQLITE_CORRUPT) RaiseSQLite(db, rc, origen);
   return false;

@@ -22,7 +22,9 @@ bool EsDigito(char c) { return c >= '0' && c <= '9'; }
 
 bool EsParteNombre(char c) { return EsInicioNombre(c) || EsDigito(c) || c == '$'; }
 
-bool EsEspacio(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+bool EsEspacio(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
 
 // Position just past a literal that starts at `i` with `cierre` as its quote;
 // a doubled quote inside stays in the literal. A doubled "]" inside a
@@ -139,7 +141,9 @@ bool EsSimbolo(const Pieza& p, std::string_view simbolo) {
 
 bool EsNombre(const Pieza& p) { return p.tipo == Pieza::Palabra || p.tipo == Pieza::Corchete; }
 
-bool Significativa(const Pieza& p) { return p.tipo != Pieza::Espacio && p.tipo != Pieza::Comentario; }
+bool Significativa(const Pieza& p) {
+  return p.tipo != Pieza::Espacio && p.tipo != Pieza::Comentario;
+}
 
 // The text inside a quoted literal or a bracketed name, with its doubled
 // quotes (or closing brackets) made single.
@@ -201,7 +205,8 @@ std::string SerialDeLiteralFecha(std::string_view literal) {
   int d[3];
   int h[3] = {0, 0, 0};
   bool iso = dia.find('-') != std::string_view::npos;
-  bool bien = LeerPartes(dia, iso ? '-' : '/', d, 3) && (hora.empty() || LeerPartes(hora, ':', h, 2));
+  bool bien =
+      LeerPartes(dia, iso ? '-' : '/', d, 3) && (hora.empty() || LeerPartes(hora, ':', h, 2));
   if (!bien) RaiseDAO(daoErrSintaxis, kOrigen, literal);
   int ano = iso ? d[0] : d[2];
   int mes = iso ? d[1] : d[0];
@@ -287,7 +292,8 @@ bool LeerInsercionEnArchivo(const std::vector<Pieza>& p, size_t fin, InsercionEn
   }
   if (i >= fin || !EsPalabra(p[i], "IN")) return false;
   size_t archivo = SiguienteSignificativa(p, i + 1, fin);
-  if (archivo >= fin || (p[archivo].tipo != Pieza::Cadena && p[archivo].tipo != Pieza::CadenaDoble)) {
+  if (archivo >= fin ||
+      (p[archivo].tipo != Pieza::Cadena && p[archivo].tipo != Pieza::CadenaDoble)) {
     return false;
   }
   r.archivo = ContenidoLiteral(p[archivo].texto);
@@ -357,7 +363,8 @@ Traduccion TraducirSQL(std::string_view sql) {
 }
 
 std::string NombreSinCorchetes(std::string_view nombre) {
-  if (nombre.size() < 2 || nombre.front() != '[' || nombre.back() != ']') return std::string(nombre);
+  if (nombre.size() < 2 || nombre.front() != '[' || nombre.back() != ']')
+    return std::string(nombre);
   return ContenidoLiteral(nombre);
 }
 

@@ -31,15 +31,15 @@ std::vector<Pieza> Tokenizar(std::string_view sql);
 
 // A copy into a table of another file: "Insert into T [(cols)] in 'file' ...".
 struct InsercionEnArchivo {
-  std::string archivo;     // the file, as written inside the quotes
-  std::string tabla;       // the target table, as written ("T" or "[T]")
-  std::string columnas;    // "(...)" as written (translated), or empty
-  std::string consulta;    // the translated SELECT after the file
+  std::string archivo;   // the file, as written inside the quotes
+  std::string tabla;     // the target table, as written ("T" or "[T]")
+  std::string columnas;  // "(...)" as written (translated), or empty
+  std::string consulta;  // the translated SELECT after the file
   // Set for "Select * from S [rest]" with no column list: the columns are
   // matched by name between S and the target table.
   bool todasLasColumnas = false;
-  std::string origen;      // S, as written
-  std::string resto;       // what follows S (WHERE, ORDER BY...), translated
+  std::string origen;  // S, as written
+  std::string resto;   // what follows S (WHERE, ORDER BY...), translated
 };
 
 // A statement of the original dialect made fit for SQLite.

@@ -16,7 +16,7 @@ struct Filas {
   std::vector<DataTypeEnum> tipos;
   std::vector<Variant> valores;  // row after row
   int64_t filas = 0;
-  int64_t posicion = 0;          // -1 before the first row, `filas` after the last
+  int64_t posicion = 0;  // -1 before the first row, `filas` after the last
   bool cerrada = false;
 
   size_t Columnas() const { return nombres.size(); }

@@ -80,13 +80,15 @@ void Anadir(std::string& condiciones, const std::string& condicion) {
 
 Condiciones CondicionesDe(sqlite3* db, const std::string& tabla, bool actualizacion,
                           const char* origen) {
-  Sentencia s = Preparar(db, "SELECT name, type FROM pragma_table_info(?1, 'main') ORDER BY cid", origen);
+  Sentencia s =
+      Preparar(db, "SELECT name, type FROM pragma_table_info(?1, 'main') ORDER BY cid", origen);
   sqlite3_bind_text(s.get(), 1, tabla.c_str(), -1, SQLITE_TRANSIENT);
   Condiciones c;
   while (sqlite3_step(s.get()) == SQLITE_ROW) {
     const std::string columna = "NEW." + Identificador(Texto(s.get(), 0));
     const std::string tipo = Texto(s.get(), 1);
-    const std::string cambio = actualizacion ? " AND " + Nuevo(Identificador(Texto(s.get(), 0))) : "";
+    const std::string cambio =
+        actualizacion ? " AND " + Nuevo(Identificador(Texto(s.get(), 0))) : "";
     switch (TipoDeclarado(tipo.c_str())) {
       case dbText:
         if (long n = TamanoDeclarado(tipo); n > 0) {
@@ -109,7 +111,8 @@ Condiciones CondicionesDe(sqlite3* db, const std::string& tabla, bool actualizac
 std::string Cuerpo(const Condiciones& c) {
   std::string casos;
   if (!c.texto.empty()) casos += " WHEN " + c.texto + " THEN RAISE(ABORT, '" + kMensajeTexto + "')";
-  if (!c.moneda.empty()) casos += " WHEN " + c.moneda + " THEN RAISE(ABORT, '" + kMensajeMoneda + "')";
+  if (!c.moneda.empty())
+    casos += " WHEN " + c.moneda + " THEN RAISE(ABORT, '" + kMensajeMoneda + "')";
   return casos.empty() ? std::string() : "SELECT CASE" + casos + " END; ";
 }
 
@@ -125,7 +128,8 @@ void QuitarLimites(sqlite3* db, const char* origen) {
 }  // namespace
 
 void RegistrarLimites(sqlite3* db) {
-  sqlite3_create_function(db, kFuncionMoneda, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+  sqlite3_create_function(db, kFuncionMoneda, 1,
+                          SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                           FueraDeMoneda, nullptr, nullptr);
 }
 
@@ -143,9 +147,10 @@ void InstalarLimites(sqlite3* db, const char* origen) {
     for (bool actualizacion : {false, true}) {
       const std::string cuerpo = Cuerpo(CondicionesDe(db, tabla, actualizacion, origen));
       if (cuerpo.empty()) continue;
-      Ejecutar(db, "CREATE TEMP TRIGGER " + Identificador(kPrefijo + std::to_string(++numero)) +
-                       (actualizacion ? " BEFORE UPDATE ON main." : " BEFORE INSERT ON main.") +
-                       Identificador(tabla) + " BEGIN " + cuerpo + "END",
+      Ejecutar(db,
+               "CREATE TEMP TRIGGER " + Identificador(kPrefijo + std::to_string(++numero)) +
+                   (actualizacion ? " BEFORE UPDATE ON main." : " BEFORE INSERT ON main.") +
+                   Identificador(tabla) + " BEGIN " + cuerpo + "END",
                origen);
     }
   }

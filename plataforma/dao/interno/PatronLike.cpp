@@ -24,7 +24,8 @@ std::u32string CodigosDe(std::string_view s) {
       continue;
     }
     char32_t codigo = c & (0x7f >> largo);
-    for (int k = 1; k < largo; ++k) codigo = (codigo << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
+    for (int k = 1; k < largo; ++k)
+      codigo = (codigo << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
     r += codigo;
     i += largo;
   }

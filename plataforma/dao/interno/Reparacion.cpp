@@ -34,12 +34,15 @@ template <class Paso>
 auto EnDisco(const std::string& ruta, Paso&& paso) {
   using R = decltype(paso());
   if constexpr (std::is_void_v<R>) {
-    if (!Atrapar("DBEngine", "Disco", false, [&] { paso(); return true; })) {
+    if (!Atrapar("DBEngine", "Disco", false, [&] {
+          paso();
+          return true;
+        })) {
       RaiseDAO(daoErrDisco, kOrigen, ruta);
     }
   } else {
-    std::optional<R> r = Atrapar("DBEngine", "Disco", std::optional<R>(),
-                                 [&] { return std::optional<R>(paso()); });
+    std::optional<R> r =
+        Atrapar("DBEngine", "Disco", std::optional<R>(), [&] { return std::optional<R>(paso()); });
     if (!r) RaiseDAO(daoErrDisco, kOrigen, ruta);
     return *r;
   }
@@ -91,7 +94,9 @@ std::vector<Objeto> LeerEsquema(sqlite3* db) {
   std::vector<Objeto> objetos;
   int rc;
   while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-    auto texto = [&](int c) { return std::string(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), c))); };
+    auto texto = [&](int c) {
+      return std::string(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), c)));
+    };
     objetos.push_back({texto(0), texto(1), texto(2)});
   }
   if (rc != SQLITE_DONE) RaiseSQLite(db, rc, kOrigen);
@@ -107,7 +112,8 @@ bool ParadaPorDano(sqlite3* db, int rc) {
 
 // Copies the rows that can still be read; false when the reading stopped
 // at damage.
-bool CopiarLeibles(sqlite3* origen, sqlite3* destino, const std::string& consulta, const std::string& tabla) {
+bool CopiarLeibles(sqlite3* origen, sqlite3* destino, const std::string& consulta,
+                   const std::string& tabla) {
   sqlite3_stmt* crudo = nullptr;
   int rc = sqlite3_prepare_v2(origen, consulta.c_str(), -1, &crudo, nullptr);
   Sentencia lectura(crudo);
@@ -222,7 +228,8 @@ void CompactarBaseDatos(std::string_view origenDado, std::string_view destinoDad
     destino = temporal.ruta;
   } else {
     destino = RutaLocal(destinoDado);
-    if (destino.empty() || destino.front() != '/') RaiseDAO(daoErrRutaNoValida, kOrigen, destinoDado);
+    if (destino.empty() || destino.front() != '/')
+      RaiseDAO(daoErrRutaNoValida, kOrigen, destinoDado);
     if (Existe(destino)) RaiseDAO(daoErrBaseDatosExiste, kOrigen, destinoDado);
   }
   {

@@ -13,8 +13,8 @@
 #include "plataforma/ErrorVB.h"
 #include "plataforma/dao/DBEngine.h"
 #include "pruebas/CarpetaPrueba.h"
-#include "pruebas/FallosMotor.h"
 #include "pruebas/ErrorEsperado.h"
+#include "pruebas/FallosMotor.h"
 
 // A temporary folder for the database files of one test, removed afterwards,
 // with helpers to make databases in it through the engine.
@@ -41,7 +41,8 @@ class BaseDePrueba : public ::testing::Test {
   }
 
   // Runs `accion` and returns the number of the ErrorVB it raises (0 when none).
-  static int32_t NumeroError(const std::function<void()>& accion, std::string* descripcion = nullptr) {
+  static int32_t NumeroError(const std::function<void()>& accion,
+                             std::string* descripcion = nullptr) {
     const auto error = plataforma::pruebas::ErrorDe(accion);
     if (error && descripcion != nullptr) *descripcion = error->Description();
     return error ? error->Number() : 0;

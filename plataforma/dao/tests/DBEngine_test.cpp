@@ -23,7 +23,8 @@ class DBEngineTest : public BaseDePrueba {
  protected:
   void SetUp() override {
     BaseDePrueba::SetUp();
-    EstablecerReloj([] { return Fecha{DateSerial(2024, 3, 5).serial + TimeSerial(10, 20, 30).serial}; });
+    EstablecerReloj(
+        [] { return Fecha{DateSerial(2024, 3, 5).serial + TimeSerial(10, 20, 30).serial}; });
   }
   void TearDown() override {
     EstablecerReloj(nullptr);
@@ -38,7 +39,8 @@ class DBEngineTest : public BaseDePrueba {
     auto db = Espacio()->OpenDatabase(ruta);
     Espacio()->BeginTrans();
     for (int i = 1; i <= kFilas; ++i) {
-      db->Execute("INSERT INTO G VALUES (" + std::to_string(i) + ", '" + std::string(80, 'a' + i % 26) + "')");
+      db->Execute("INSERT INTO G VALUES (" + std::to_string(i) + ", '" +
+                  std::string(80, 'a' + i % 26) + "')");
     }
     Espacio()->CommitTrans();
     // Made after the rows, so that the table's pages come first in the file.
@@ -87,7 +89,8 @@ TEST_F(DBEngineTest, RepairSalvagesADamagedFileAndKeepsTheOriginal) {
   EXPECT_LT(filas, kFilas);
   EXPECT_GT(filas, kFilas - 200);
   auto db = Espacio()->OpenDatabase(ruta);
-  EXPECT_EQ(1, db->OpenRecordset("SELECT * FROM G WHERE I = " + std::to_string(kFilas))->RecordCount());
+  EXPECT_EQ(
+      1, db->OpenRecordset("SELECT * FROM G WHERE I = " + std::to_string(kFilas))->RecordCount());
 }
 
 // The repair opened the damaged file with the same first read that refuses a

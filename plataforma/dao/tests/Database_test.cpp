@@ -16,12 +16,12 @@ class DatabaseTest : public BaseDePrueba {
  protected:
   std::string CrearPersonas(const std::string& nombre = "datos.mdb") {
     return CrearBase(nombre, {
-        "CREATE TABLE Personas (NIF TEXT(9) COLLATE NOCASE PRIMARY KEY, "
-        "NOMBRE TEXT(50) COLLATE NOCASE, EDAD SHORT)",
-        "INSERT INTO Personas VALUES ('1A', 'García', 40)",
-        "INSERT INTO Personas VALUES ('2B', 'Pérez', 31)",
-        "INSERT INTO Personas VALUES ('3C', 'garrido', 25)",
-    });
+                                 "CREATE TABLE Personas (NIF TEXT(9) COLLATE NOCASE PRIMARY KEY, "
+                                 "NOMBRE TEXT(50) COLLATE NOCASE, EDAD SHORT)",
+                                 "INSERT INTO Personas VALUES ('1A', 'García', 40)",
+                                 "INSERT INTO Personas VALUES ('2B', 'Pérez', 31)",
+                                 "INSERT INTO Personas VALUES ('3C', 'garrido', 25)",
+                             });
   }
 
   // A file whose Personas already holds the key of the third person.
@@ -57,7 +57,8 @@ TEST_F(DatabaseTest, RefusesToOpenWhatIsNotAnOpenableDatabase) {
       {Ruta("falta.mdb"), 3024, "No se encuentra el archivo '" + Ruta("falta.mdb") + "'."},
       {"relativa.mdb", 3044, "'relativa.mdb' no es una ruta válida."},
       {carpeta_, 3024, "No se encuentra el archivo '" + carpeta_ + "'."},
-      {danada, 3343, "No se reconoce el formato de la base de datos '" + danada + "': el archivo está dañado."},
+      {danada, 3343,
+       "No se reconoce el formato de la base de datos '" + danada + "': el archivo está dañado."},
       {ajena, 3049, "No se puede abrir '" + ajena + "': el archivo no es una base de datos."},
   };
   for (const auto& c : casos) {
@@ -91,7 +92,8 @@ TEST_F(DatabaseTest, DuplicateKeyRaises3022AndChangesNothing) {
   std::string descripcion;
   EXPECT_EQ(3022, NumeroError([&] { db->Execute("INSERT INTO Personas VALUES ('1a', 'Otro', 1)"); },
                               &descripcion));
-  EXPECT_NE(std::string::npos, descripcion.find("(SQLite: UNIQUE constraint failed: Personas.NIF)"));
+  EXPECT_NE(std::string::npos,
+            descripcion.find("(SQLite: UNIQUE constraint failed: Personas.NIF)"));
   EXPECT_EQ(0, db->RecordsAffected());
   EXPECT_EQ(1, Contar(*db, "SELECT * FROM Personas WHERE NOMBRE = 'GARCÍA' OR NOMBRE = 'García'"));
 }
@@ -101,7 +103,9 @@ TEST_F(DatabaseTest, ExecuteIsAllOrNothing) {
   db->Execute("CREATE TABLE Copia (NIF TEXT PRIMARY KEY)");
   EXPECT_EQ(0, db->RecordsAffected());
   db->Execute("INSERT INTO Copia VALUES ('3C')");
-  EXPECT_EQ(3022, NumeroError([&] { db->Execute("INSERT INTO Copia SELECT NIF FROM Personas ORDER BY NIF"); }));
+  EXPECT_EQ(3022, NumeroError([&] {
+              db->Execute("INSERT INTO Copia SELECT NIF FROM Personas ORDER BY NIF");
+            }));
   EXPECT_EQ(1, Contar(*db, "SELECT * FROM Copia"));
 }
 
@@ -129,7 +133,8 @@ TEST_F(DatabaseTest, LikeTakesTheOriginalWildcardsAndIgnoresCase) {
   } casos[] = {{"gar*", 2}, {"G?RC*", 1}, {"*[éz]", 1}, {"#*", 0}, {"%", 0}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.patron);
-    EXPECT_EQ(c.filas, Contar(*db, std::string("SELECT * FROM Personas WHERE NOMBRE LIKE '") + c.patron + "'"));
+    EXPECT_EQ(c.filas, Contar(*db, std::string("SELECT * FROM Personas WHERE NOMBRE LIKE '") +
+                                       c.patron + "'"));
   }
   EXPECT_EQ(2, Contar(*db, "SELECT * FROM Personas WHERE NIF LIKE '#[A-B]'"));
 }
@@ -197,9 +202,14 @@ TEST_F(DatabaseTest, CopyIntoAnotherFileIsWholeOrAbsent) {
   std::string datos = CrearPersonas();
   std::string nueva = CrearNuevaConLaTercera();
   auto db = Espacio()->OpenDatabase(datos);
-  EXPECT_EQ(3022, NumeroError([&] { db->Execute("Insert into Personas in '" + nueva + "' Select * from Personas"); }));
+  EXPECT_EQ(3022, NumeroError([&] {
+              db->Execute("Insert into Personas in '" + nueva + "' Select * from Personas");
+            }));
   EXPECT_EQ(0, db->RecordsAffected());
-  EXPECT_EQ(3024, NumeroError([&] { db->Execute("Insert into Personas in '" + Ruta("no.mdb") + "' Select * from Personas"); }));
+  EXPECT_EQ(
+      3024, NumeroError([&] {
+        db->Execute("Insert into Personas in '" + Ruta("no.mdb") + "' Select * from Personas");
+      }));
   EXPECT_FALSE(std::filesystem::exists(Ruta("no.mdb")));
   db->Close();
   auto copia = Espacio()->OpenDatabase(nueva);
@@ -219,11 +229,12 @@ TEST_F(DatabaseTest, RowByRowCopyLeavesOutOnlyTheRowsWhoseKeyIsThere) {
 }
 
 TEST_F(DatabaseTest, ListsTablesWithoutSQLiteOwnOnes) {
-  auto db = Espacio()->OpenDatabase(CrearBase("t.mdb", {
-      "CREATE TABLE zeta (A LONG)",
-      "CREATE TABLE MSysObjetos (A LONG)",
-      "CREATE TABLE Alfa (ID INTEGER PRIMARY KEY AUTOINCREMENT)",
-  }));
+  auto db = Espacio()->OpenDatabase(
+      CrearBase("t.mdb", {
+                             "CREATE TABLE zeta (A LONG)",
+                             "CREATE TABLE MSysObjetos (A LONG)",
+                             "CREATE TABLE Alfa (ID INTEGER PRIMARY KEY AUTOINCREMENT)",
+                         }));
   std::vector<std::string> nombres;
   for (auto& t : db->TableDefs()) nombres.push_back(t->Name());
   EXPECT_EQ((std::vector<std::string>{"Alfa", "MSysObjetos", "zeta"}), nombres);
@@ -240,13 +251,14 @@ TEST_F(DatabaseTest, ClosedDatabaseRaises3420) {
 }  // namespace
 
 TEST_F(DatabaseTest, BindsValuesAsParameters) {
-  std::string ruta = CrearBase("p.mdb", {"CREATE TABLE T (NIF TEXT(30), N LONG, I CURRENCY, F DATETIME, B YESNO)"});
+  std::string ruta = CrearBase(
+      "p.mdb", {"CREATE TABLE T (NIF TEXT(30), N LONG, I CURRENCY, F DATETIME, B YESNO)"});
   auto db = Espacio()->OpenDatabase(ruta);
   std::string nif = "1'; DROP TABLE T; --";
   db->Execute("INSERT INTO T VALUES (?, ?, ?, ?, ?)",
               {plataforma::Variant(nif), plataforma::Variant(int32_t{7}),
-               plataforma::Variant(plataforma::Currency{12345}), plataforma::Variant(plataforma::Fecha{36526.0}),
-               plataforma::Variant(true)});
+               plataforma::Variant(plataforma::Currency{12345}),
+               plataforma::Variant(plataforma::Fecha{36526.0}), plataforma::Variant(true)});
   EXPECT_EQ(1, db->RecordsAffected());
   auto rs = db->OpenRecordset("SELECT N, I, F, B FROM T WHERE NIF = ?", {plataforma::Variant(nif)});
   ASSERT_EQ(1, rs->RecordCount());
@@ -254,9 +266,13 @@ TEST_F(DatabaseTest, BindsValuesAsParameters) {
   EXPECT_EQ(12345, rs->Fields(1)->Value().Moneda().valor);
   EXPECT_EQ(36526.0, rs->Fields(2)->Value().Date().serial);
   EXPECT_TRUE(rs->Fields(3)->Value().Boolean());
-  EXPECT_EQ(3061, NumeroError([&] { db->OpenRecordset("SELECT N FROM T WHERE NIF = ?", {plataforma::Variant("a"), plataforma::Variant("b")}); }));
+  EXPECT_EQ(3061, NumeroError([&] {
+              db->OpenRecordset("SELECT N FROM T WHERE NIF = ?",
+                                {plataforma::Variant("a"), plataforma::Variant("b")});
+            }));
   // A cached statement keeps no value of an earlier call.
-  EXPECT_EQ(0, db->OpenRecordset("SELECT N FROM T WHERE NIF = ?", {plataforma::Variant("x")})->RecordCount());
+  EXPECT_EQ(0, db->OpenRecordset("SELECT N FROM T WHERE NIF = ?", {plataforma::Variant("x")})
+                   ->RecordCount());
 }
 
 namespace {
@@ -274,7 +290,8 @@ std::string Contenido(Database& db) {
   if (r->Eof()) return "";
   Variant importe = r->Fields(1)->Value();
   return r->Fields(0)->Value().Texto() + "|" +
-         (importe.VarType() == VbVarType::vbCurrency ? std::to_string(importe.Moneda().valor) : "?");
+         (importe.VarType() == VbVarType::vbCurrency ? std::to_string(importe.Moneda().valor)
+                                                     : "?");
 }
 
 // Nine characters of two bytes each: the size counts characters.
@@ -315,8 +332,8 @@ class LimitesTest : public DatabaseTest {
 // stored whole, and an amount beyond the currency range was stored and read
 // back as another amount.
 TEST_F(LimitesTest, RefusesValuesTheirColumnCannotHold) {
-  auto db = Espacio()->OpenDatabase(
-      CrearBase("p.mdb", {"CREATE TABLE T (ID LONG PRIMARY KEY, NOMBRE TEXT(9), IMPORTE CURRENCY)"}));
+  auto db = Espacio()->OpenDatabase(CrearBase(
+      "p.mdb", {"CREATE TABLE T (ID LONG PRIMARY KEY, NOMBRE TEXT(9), IMPORTE CURRENCY)"}));
   Probar(*db);
 }
 
@@ -334,9 +351,9 @@ TEST_F(LimitesTest, TablesCreatedOrChangedAfterTheOpenAreCheckedToo) {
 // An amount beyond the range that another program stored comes back as the
 // number it is; multiplying it by the scale overflowed.
 TEST_F(LimitesTest, ReadsANumberBeyondTheCurrencyRangeAsItIs) {
-  std::string origen = CrearBase("origen.mdb", {"CREATE TABLE T (IMPORTE DOUBLE)",
-                                                "INSERT INTO T VALUES (1E+15)",
-                                                "INSERT INTO T VALUES (-1000000000000000.5)"});
+  std::string origen =
+      CrearBase("origen.mdb", {"CREATE TABLE T (IMPORTE DOUBLE)", "INSERT INTO T VALUES (1E+15)",
+                               "INSERT INTO T VALUES (-1000000000000000.5)"});
   std::string destino = CrearBase("destino.mdb", {"CREATE TABLE T (IMPORTE CURRENCY)"});
   auto db = Espacio()->OpenDatabase(origen);
   db->Execute("Insert into T in '" + destino + "' Select * from T");

@@ -16,7 +16,8 @@ class NombreSQLTest : public BaseDePrueba {};
 // Names that would end a bracket, open a text, a comment or a second
 // statement if they were written as they stand.
 const char* const kNombresDificiles[] = {
-    "a]b", "x] FROM T; DROP TABLE T --", "Año [2024]", "O'Brien", "di \"x\"", "b`c", "]]", "#1/1/2000#",
+    "a]b",        "x] FROM T; DROP TABLE T --", "Año [2024]", "O'Brien", "di \"x\"", "b`c", "]]",
+    "#1/1/2000#",
 };
 
 TEST_F(NombreSQLTest, NamesReadBackAsThemselvesInEveryStatement) {
@@ -53,9 +54,10 @@ TEST_F(NombreSQLTest, NamesReadBackAsThemselvesInEveryStatement) {
 // SQLite reads a double-quoted name that names no column as a text; a
 // bracketed name that holds "]" must stay a name, so a wrong one fails.
 TEST_F(NombreSQLTest, AMissingColumnWithABracketInItsNameIsAnError) {
-  auto db = Espacio()->OpenDatabase(CrearBase("datos.mdb", {"CREATE TABLE T (K LONG)",
-                                                            "INSERT INTO T VALUES (1)"}));
-  EXPECT_NE(0, NumeroError([&] { db->OpenRecordset("SELECT " + NombreSQL("no]hay") + " FROM T"); }));
+  auto db = Espacio()->OpenDatabase(
+      CrearBase("datos.mdb", {"CREATE TABLE T (K LONG)", "INSERT INTO T VALUES (1)"}));
+  EXPECT_NE(0,
+            NumeroError([&] { db->OpenRecordset("SELECT " + NombreSQL("no]hay") + " FROM T"); }));
   db->Close();
 }
 

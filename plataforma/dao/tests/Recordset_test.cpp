@@ -16,29 +16,33 @@ class RecordsetTest : public BaseDePrueba {
     std::string ruta = CrearBase("n.mdb", {"CREATE TABLE N (I LONG PRIMARY KEY, T TEXT)"});
     auto db = Espacio()->OpenDatabase(ruta);
     for (int i = 1; i <= filas; ++i) {
-      db->Execute("INSERT INTO N VALUES (" + std::to_string(i) + ", 'fila " + std::to_string(i) + "')");
+      db->Execute("INSERT INTO N VALUES (" + std::to_string(i) + ", 'fila " + std::to_string(i) +
+                  "')");
     }
     return db;
   }
 };
 
 TEST_F(RecordsetTest, GivesValuesOfTheColumnsDeclaredKind) {
-  auto db = Espacio()->OpenDatabase(CrearBase("tipos.mdb", {
-      "CREATE TABLE T (TX TEXT(10), ME MEMO, LO LONG, SH SHORT, BY BYTE, DO DOUBLE, "
-      "CU CURRENCY, DT DATETIME, YN YESNO, VA TEXT)",
-      "INSERT INTO T VALUES ('abc', 'memo', 70000, -5, 200, 2.5, 12.3456, #02/29/2004 06:00#, True, NULL)",
-  }));
+  auto db = Espacio()->OpenDatabase(
+      CrearBase("tipos.mdb",
+                {
+                    "CREATE TABLE T (TX TEXT(10), ME MEMO, LO LONG, SH SHORT, BY BYTE, DO DOUBLE, "
+                    "CU CURRENCY, DT DATETIME, YN YESNO, VA TEXT)",
+                    "INSERT INTO T VALUES ('abc', 'memo', 70000, -5, 200, 2.5, 12.3456, "
+                    "#02/29/2004 06:00#, True, NULL)",
+                }));
   auto r = db->OpenRecordset("SELECT * FROM T");
   struct {
     const char* campo;
     VbVarType tipo;
     DataTypeEnum tipoCampo;
   } casos[] = {
-      {"TX", VbVarType::vbString, dbText},     {"ME", VbVarType::vbString, dbMemo},
-      {"LO", VbVarType::vbLong, dbLong},       {"SH", VbVarType::vbInteger, dbInteger},
-      {"BY", VbVarType::vbByte, dbByte},       {"DO", VbVarType::vbDouble, dbDouble},
+      {"TX", VbVarType::vbString, dbText},       {"ME", VbVarType::vbString, dbMemo},
+      {"LO", VbVarType::vbLong, dbLong},         {"SH", VbVarType::vbInteger, dbInteger},
+      {"BY", VbVarType::vbByte, dbByte},         {"DO", VbVarType::vbDouble, dbDouble},
       {"CU", VbVarType::vbCurrency, dbCurrency}, {"DT", VbVarType::vbDate, dbDate},
-      {"YN", VbVarType::vbBoolean, dbBoolean}, {"VA", VbVarType::vbNull, dbText},
+      {"YN", VbVarType::vbBoolean, dbBoolean},   {"VA", VbVarType::vbNull, dbText},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.campo);
@@ -86,20 +90,23 @@ TEST_F(RecordsetTest, GivesTheKindOfTheValueForExpressions) {
 
 TEST_F(RecordsetTest, TheEspanolCollationComparesWithoutCaseInSpanishOrder) {
   auto db = Espacio()->OpenDatabase(CrearBase("colacion.mdb", {"CREATE TABLE P (N TEXT)"}));
-  for (const char* n : {"Zubiri", "de la Fuente", "ARANA", "Ñandú", "Ochoa", "Álvarez", "nadie", "11111111H"}) {
+  for (const char* n :
+       {"Zubiri", "de la Fuente", "ARANA", "Ñandú", "Ochoa", "Álvarez", "nadie", "11111111H"}) {
     db->Execute(std::string("INSERT INTO P VALUES ('") + n + "')");
   }
   auto r = db->OpenRecordset("SELECT N FROM P ORDER BY N COLLATE ESPANOL");
   std::vector<std::string> orden;
   for (; !r->Eof(); r->MoveNext()) orden.push_back(r->Fields("N")->Value().Texto());
-  EXPECT_EQ((std::vector<std::string>{"11111111H", "Álvarez", "ARANA", "de la Fuente", "nadie", "Ñandú", "Ochoa",
-                                      "Zubiri"}),
+  EXPECT_EQ((std::vector<std::string>{"11111111H", "Álvarez", "ARANA", "de la Fuente", "nadie",
+                                      "Ñandú", "Ochoa", "Zubiri"}),
             orden);
   struct {
     const char* filtro;
     int32_t filas;
-  } casos[] = {{"N COLLATE ESPANOL = '11111111h'", 1}, {"N COLLATE ESPANOL = 'alvarez'", 0},
-               {"N COLLATE ESPANOL = 'ÁLVAREZ'", 1}, {"N COLLATE ESPANOL > 'ñ'", 3}};
+  } casos[] = {{"N COLLATE ESPANOL = '11111111h'", 1},
+               {"N COLLATE ESPANOL = 'alvarez'", 0},
+               {"N COLLATE ESPANOL = 'ÁLVAREZ'", 1},
+               {"N COLLATE ESPANOL > 'ñ'", 3}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.filtro);
     auto cuenta = db->OpenRecordset(std::string("SELECT COUNT(*) AS C FROM P WHERE ") + c.filtro);

@@ -25,8 +25,9 @@ class Retenedor {
   Retenedor(const std::string& ruta, bool exclusivo)
       : hijo_([&] {
           // Never released: the child ends without closing anything.
-          new std::shared_ptr<Database>(
-              DBEngine::Instancia()->CreateWorkspace("hijo", "", "")->OpenDatabase(ruta, exclusivo));
+          new std::shared_ptr<Database>(DBEngine::Instancia()
+                                            ->CreateWorkspace("hijo", "", "")
+                                            ->OpenDatabase(ruta, exclusivo));
           return std::string("s");
         }) {}
   bool Abierto() const { return hijo_.Respuesta() == "s"; }

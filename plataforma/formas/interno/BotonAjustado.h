@@ -22,7 +22,8 @@ class BotonAjustado : public Boton {
     const QRect caja = this->style()->subElementRect(contenido, &opcion, this);
     p.setPen(this->palette().color(this->isEnabled() ? QPalette::Active : QPalette::Disabled,
                                    QPalette::WindowText));
-    p.drawText(caja, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, texto);
+    p.drawText(caja, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+               texto);
   }
   bool hitButton(const QPoint& punto) const override { return this->rect().contains(punto); }
 };

@@ -13,10 +13,10 @@ struct Par {
 
 // The keys whose codes are not their letter, digit or function number.
 constexpr Par kTeclas[] = {
-    {Qt::Key_Return, 13},   {Qt::Key_Enter, 13},  {Qt::Key_Escape, 27}, {Qt::Key_Backspace, 8},
-    {Qt::Key_Tab, 9},       {Qt::Key_Backtab, 9}, {Qt::Key_Space, 32},  {Qt::Key_PageUp, 33},
-    {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},    {Qt::Key_Home, 36},   {Qt::Key_Left, 37},
-    {Qt::Key_Up, 38},       {Qt::Key_Right, 39},  {Qt::Key_Down, 40},   {Qt::Key_Insert, 45},
+    {Qt::Key_Return, 13},   {Qt::Key_Enter, 13},  {Qt::Key_Escape, 27},  {Qt::Key_Backspace, 8},
+    {Qt::Key_Tab, 9},       {Qt::Key_Backtab, 9}, {Qt::Key_Space, 32},   {Qt::Key_PageUp, 33},
+    {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},    {Qt::Key_Home, 36},    {Qt::Key_Left, 37},
+    {Qt::Key_Up, 38},       {Qt::Key_Right, 39},  {Qt::Key_Down, 40},    {Qt::Key_Insert, 45},
     {Qt::Key_Delete, 46},   {Qt::Key_Shift, 16},  {Qt::Key_Control, 17}, {Qt::Key_Alt, 18},
 };
 
@@ -71,11 +71,16 @@ int16_t CodigoAnsi(char32_t punto) {
 QString TextoDeTecla(int16_t codigo, int16_t shift) {
   if (shift & (vbCtrlMask | vbAltMask)) return {};
   switch (codigo) {
-    case vbKeyReturn: return QStringLiteral("\r");
-    case vbKeyEscape: return QStringLiteral("\x1b");
-    case vbKeyBack: return QStringLiteral("\b");
-    case vbKeyTab: return QStringLiteral("\t");
-    case vbKeySpace: return QStringLiteral(" ");
+    case vbKeyReturn:
+      return QStringLiteral("\r");
+    case vbKeyEscape:
+      return QStringLiteral("\x1b");
+    case vbKeyBack:
+      return QStringLiteral("\b");
+    case vbKeyTab:
+      return QStringLiteral("\t");
+    case vbKeySpace:
+      return QStringLiteral(" ");
   }
   if (codigo >= 'A' && codigo <= 'Z') {
     return QChar((shift & vbShiftMask) ? codigo : codigo - 'A' + 'a');

@@ -7,8 +7,8 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
-#include <QKeySequence>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -261,7 +261,8 @@ class Vigia : public QObject {
     if (!w) return true;
     // The selection's paste of the X window system: the same path as any paste.
     if (e->button() == Qt::MiddleButton && Editor(objeto) != nullptr) {
-      if (e->type() == QEvent::MouseButtonRelease && QGuiApplication::clipboard()->supportsSelection()) {
+      if (e->type() == QEvent::MouseButtonRelease &&
+          QGuiApplication::clipboard()->supportsSelection()) {
         IntroducirTexto(control_, QGuiApplication::clipboard()->text(QClipboard::Selection));
       }
       return true;
@@ -328,12 +329,18 @@ QColor ColorQt(int32_t colorVB) {
   if (c & 0x80000000u) {
     const QPalette p = QApplication::palette();
     switch (c & 0xFF) {
-      case 0x05: return p.color(QPalette::Base);
-      case 0x08: return p.color(QPalette::Text);
-      case 0x0D: return p.color(QPalette::Highlight);
-      case 0x0E: return p.color(QPalette::HighlightedText);
-      case 0x12: return p.color(QPalette::ButtonText);
-      default: return p.color(QPalette::Button);
+      case 0x05:
+        return p.color(QPalette::Base);
+      case 0x08:
+        return p.color(QPalette::Text);
+      case 0x0D:
+        return p.color(QPalette::Highlight);
+      case 0x0E:
+        return p.color(QPalette::HighlightedText);
+      case 0x12:
+        return p.color(QPalette::ButtonText);
+      default:
+        return p.color(QPalette::Button);
     }
   }
   return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
@@ -344,7 +351,9 @@ int32_t ColorVB(const QColor& color) {
   return static_cast<int32_t>(color.red() | (color.green() << 8) | (color.blue() << 16));
 }
 
-QString QTexto(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+QString QTexto(const std::string& utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 std::string Texto(const QString& texto) { return texto.toUtf8().toStdString(); }
 

@@ -17,7 +17,7 @@ class QKeyEvent;
 namespace plataforma::formas {
 class Control;
 class Form;
-}
+}  // namespace plataforma::formas
 
 namespace plataforma::formas::interno {
 

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "plataforma/formas/CheckBox.h"
-#include "plataforma/formas/FlexGrid.h"
-#include "plataforma/formas/Form.h"
-#include "plataforma/formas/Label.h"
-#include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/CommandButton.h"
 #include "plataforma/formas/FileListBox.h"
+#include "plataforma/formas/FlexGrid.h"
+#include "plataforma/formas/Form.h"
 #include "plataforma/formas/Frame.h"
+#include "plataforma/formas/Label.h"
+#include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/OptionButton.h"
 #include "plataforma/formas/TextBox.h"
 #include "plataforma/formas/TextosCortados.h"
@@ -78,8 +78,8 @@ class Apariencia : public ::testing::Test {
     arriba_ = imagen_.height() - 1500 / kTwipsPorPixel;
   }
   Tinta En(int16_t i, int32_t top, int32_t alto) const {
-    return TintaEn(imagen_, (120 + 3300 * i) / kTwipsPorPixel, 3000 / kTwipsPorPixel, arriba_ + top / kTwipsPorPixel,
-                   arriba_ + (top + alto) / kTwipsPorPixel);
+    return TintaEn(imagen_, (120 + 3300 * i) / kTwipsPorPixel, 3000 / kTwipsPorPixel,
+                   arriba_ + top / kTwipsPorPixel, arriba_ + (top + alto) / kTwipsPorPixel);
   }
   pruebas::CarpetaPrueba carpeta_;
   std::shared_ptr<FormTextos> form_ = std::make_shared<FormTextos>();
@@ -118,8 +118,7 @@ class Foto {
   Tinta En(const Control& c, int margen = 0, int32_t ancho = 0) const {
     return TintaEn(imagen_, x0_ + c.Left() / kTwipsPorPixel + margen,
                    (ancho > 0 ? ancho : c.Width()) / kTwipsPorPixel - 2 * margen,
-                   y0_ + c.Top() / kTwipsPorPixel,
-                   y0_ + (c.Top() + c.Height()) / kTwipsPorPixel);
+                   y0_ + c.Top() / kTwipsPorPixel, y0_ + (c.Top() + c.Height()) / kTwipsPorPixel);
   }
   // The mean column of the ink within a control, from 0 (its left edge) to
   // 1 (its right edge).
@@ -128,7 +127,8 @@ class Foto {
     const int ancho = c.Width() / kTwipsPorPixel - 2 * margen;
     double suma = 0;
     int n = 0;
-    for (int y = y0_ + c.Top() / kTwipsPorPixel; y < y0_ + (c.Top() + c.Height()) / kTwipsPorPixel; ++y) {
+    for (int y = y0_ + c.Top() / kTwipsPorPixel; y < y0_ + (c.Top() + c.Height()) / kTwipsPorPixel;
+         ++y) {
       for (int col = x; col < x + ancho; ++col) {
         const QColor color = imagen_.pixelColor(col, y);
         if (std::max({color.red(), color.green(), color.blue()}) >= 110) continue;
@@ -162,9 +162,14 @@ TEST(Label, ThatSizesItselfShowsEveryLine) {
     int16_t borde;
     bool ajustar;
     const char* fuente;
-  } casos[] = {{1, 0, false, ""},   {3, 0, false, ""},    {10, 0, false, ""},
-               {3, 1, false, ""},   {4, 0, true, ""},     {3, 0, false, "Liberation Sans"},
-               {10, 0, false, "Liberation Sans"}, {4, 1, true, "Liberation Sans"}};
+  } casos[] = {{1, 0, false, ""},
+               {3, 0, false, ""},
+               {10, 0, false, ""},
+               {3, 1, false, ""},
+               {4, 0, true, ""},
+               {3, 0, false, "Liberation Sans"},
+               {10, 0, false, "Liberation Sans"},
+               {4, 1, true, "Liberation Sans"}};
   pruebas::CarpetaPrueba carpeta;
   for (const auto& c : casos) {
     SCOPED_TRACE(testing::Message() << c.lineas << " lines, border " << c.borde << ", wrap "
@@ -293,7 +298,9 @@ TEST(FlexGrid, FixedRowsStayInPlaceWhileTheRestScrolls) {
   // The heading row keeps its place and text; the scrolled cells change.
   EXPECT_EQ(Parte(arriba, x, y, 340, 14), Parte(abajo, x, y, 340, 14));
   EXPECT_NE(Parte(arriba, x, y + 20, 340, 100), Parte(abajo, x, y + 20, 340, 100));
-  EXPECT_GT(TintaEn(abajo.imagen(), abajo.x0() + x + 70, 200, abajo.y0() + y, abajo.y0() + y + 14).pixeles, 20);
+  EXPECT_GT(TintaEn(abajo.imagen(), abajo.x0() + x + 70, 200, abajo.y0() + y, abajo.y0() + y + 14)
+                .pixeles,
+            20);
   EXPECT_EQ(30, f->grd->TopRow());
   f->Unload();
 }
@@ -316,23 +323,55 @@ TEST(TextosCortados, NamesEachTextItsControlDoesNotShowWhole) {
     std::vector<TextoCortado> cortados;
   } casos[] = {
       {"all fit", [](FormCortes&) {}, {}},
-      {"narrow label", [&](FormCortes& f) { f.lbl->Move(120, 120, 600, 255); f.lbl->Caption(largo); },
+      {"narrow label",
+       [&](FormCortes& f) {
+         f.lbl->Move(120, 120, 600, 255);
+         f.lbl->Caption(largo);
+       },
        {{"lbl", largo}}},
-      {"label one line high", [](FormCortes& f) { f.lbl->Move(120, 120, 3000, 195); f.lbl->Caption("uno\r\ndos"); },
+      {"label one line high",
+       [](FormCortes& f) {
+         f.lbl->Move(120, 120, 3000, 195);
+         f.lbl->Caption("uno\r\ndos");
+       },
        {{"lbl", "uno\ndos"}}},
-      {"wrapped label too low", [&](FormCortes& f) {
+      {"wrapped label too low",
+       [&](FormCortes& f) {
          f.lbl->WordWrap(true);
          f.lbl->Move(120, 120, 1200, 255);
          f.lbl->Caption(largo + " " + largo);
-       }, {{"lbl", largo + " " + largo}}},
-      {"hidden label", [&](FormCortes& f) { f.lbl->Move(120, 120, 600, 255); f.lbl->Caption(largo); f.lbl->Visible(false); }, {}},
-      {"button", [&](FormCortes& f) { f.cmd->Move(120, 600, 900, 375); f.cmd->Caption("&" + largo); },
+       },
+       {{"lbl", largo + " " + largo}}},
+      {"hidden label",
+       [&](FormCortes& f) {
+         f.lbl->Move(120, 120, 600, 255);
+         f.lbl->Caption(largo);
+         f.lbl->Visible(false);
+       },
+       {}},
+      {"button",
+       [&](FormCortes& f) {
+         f.cmd->Move(120, 600, 900, 375);
+         f.cmd->Caption("&" + largo);
+       },
        {{"cmd", "&" + largo}}},
-      {"check box one line high", [&](FormCortes& f) { f.chk->Move(120, 1200, 1500, 255); f.chk->Caption(largo + " " + largo); },
+      {"check box one line high",
+       [&](FormCortes& f) {
+         f.chk->Move(120, 1200, 1500, 255);
+         f.chk->Caption(largo + " " + largo);
+       },
        {{"chk", largo + " " + largo}}},
-      {"option", [&](FormCortes& f) { f.opt->Move(120, 1800, 1200, 255); f.opt->Caption(largo); },
+      {"option",
+       [&](FormCortes& f) {
+         f.opt->Move(120, 1800, 1200, 255);
+         f.opt->Caption(largo);
+       },
        {{"opt", largo}}},
-      {"frame", [&](FormCortes& f) { f.fra->Move(120, 2400, 900, 900); f.fra->Caption(largo); },
+      {"frame",
+       [&](FormCortes& f) {
+         f.fra->Move(120, 2400, 900, 900);
+         f.fra->Caption(largo);
+       },
        {{"fra", largo}}},
   };
   for (const auto& c : casos) {
@@ -366,7 +405,8 @@ TEST(TextosCortados, NamesListRowsWiderThanTheList) {
   auto f = std::make_shared<FormLista>();
   f->fil->Move(120, 120, 1200, 2000);
   f->fil->Path(carpeta(""));
-  EXPECT_EQ((std::vector<TextoCortado>{{"fil", "Copia de seguridad de la notaria.QRT"}}), TextosCortados(*f));
+  EXPECT_EQ((std::vector<TextoCortado>{{"fil", "Copia de seguridad de la notaria.QRT"}}),
+            TextosCortados(*f));
   f->fil->Width(4500);
   EXPECT_EQ(std::vector<TextoCortado>{}, TextosCortados(*f));
 }

@@ -55,8 +55,8 @@ TEST(FlexGrid, AddItemSortAndSelection) {
   FlexGrid& g = *f.grd;
   g.Cols(3);
   g.Rows(1);
-  for (const char* fila : {"\t10\tÁvila", "\t9\tzamora", "\tabc\tÑandú", "\t100\tnadie",
-                           "\t-2\tavila"}) {
+  for (const char* fila :
+       {"\t10\tÁvila", "\t9\tzamora", "\tabc\tÑandú", "\t100\tnadie", "\t-2\tavila"}) {
     g.AddItem(fila);
   }
   EXPECT_EQ(6, g.Rows());
@@ -176,9 +176,8 @@ TEST(ListView, ReportRowsWithSubItemsAndChecks) {
   EXPECT_EQ(380, NumeroDeError([&] { l.ListItems().Item(1).SubItems(3, "x"); }));
   EXPECT_EQ(35600, NumeroDeError([&] { l.ListItems().Item(2); }));
   Argumentos repetida{Variant(), Variant("K1")};
-  EXPECT_EQ(35602, NumeroDeError([&] {
-              l.ListItems().Invocar("Add", Invocacion::Metodo, repetida, {});
-            }));
+  EXPECT_EQ(35602,
+            NumeroDeError([&] { l.ListItems().Invocar("Add", Invocacion::Metodo, repetida, {}); }));
   int32_t marcada = 0;
   f.lsv.ItemCheck = [&](int32_t i) { marcada = i; };
   l.MarcarElemento(1, true);

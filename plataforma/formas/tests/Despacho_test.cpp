@@ -33,8 +33,9 @@ class FormHost : public Form {
                   const Variant& valor) override {
     static const TablaMiembros<FormHost> tabla = [] {
       TablaMiembros<FormHost> t;
-      t.Propiedad("lngSecuencia", [](FormHost& f, Argumentos&) { return Variant(f.lngSecuencia); },
-                  [](FormHost& f, Argumentos&, const Variant& v) { f.lngSecuencia = CLng(v); })
+      t.Propiedad(
+           "lngSecuencia", [](FormHost& f, Argumentos&) { return Variant(f.lngSecuencia); },
+           [](FormHost& f, Argumentos&, const Variant& v) { f.lngSecuencia = CLng(v); })
           .Metodo("Duplicar", [](FormHost&, Argumentos& a) {
             a.at(0) = Variant(CLng(Argumento(a, 0)) * 2);
             return Variant(true);
@@ -70,7 +71,8 @@ TEST(Despacho, ReachesFormsControlsAndIndexedMembersByName) {
   AsignarMiembro(grid, "ColWidth", Variant(int32_t{0}), {Variant(int32_t{3})});
   AsignarMiembro(grid, "TextMatrix", Variant("celda"), {Variant(int32_t{1}), Variant(int32_t{2})});
   EXPECT_EQ(0, f->grdLista->ColWidth(3));
-  EXPECT_EQ("celda", CStr(LeerMiembro(grid, "textmatrix", {Variant(int32_t{1}), Variant(int32_t{2})})));
+  EXPECT_EQ("celda",
+            CStr(LeerMiembro(grid, "textmatrix", {Variant(int32_t{1}), Variant(int32_t{2})})));
   Argumentos fila{Variant("a\tb\tc")};
   LlamarMiembro(grid, "AddItem", fila);
   EXPECT_EQ(3, f->grdLista->Rows());

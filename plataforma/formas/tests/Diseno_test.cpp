@@ -41,6 +41,7 @@ class FormTabla : public Form {
 };
 
 void DisenoDePrueba(FormTabla& f) {
+  // clang-format off
   Disenar(f,
           {0, 0, 4650, 2085, "Impresión",
            {{"BorderStyle", vbFixedDialog}, {"MinButton", false}, {"KeyPreview", true}}},
@@ -58,6 +59,7 @@ void DisenoDePrueba(FormTabla& f) {
               {"MSFlexGrid", "grd", -1, 60, 2100, 4500, 900, nullptr, nullptr,
                {{"Cols", 3}, {"Rows", 4}, {"FixedRows", 1}, {"FixedCols", 0}}},
           });
+  // clang-format on
 }
 
 TEST(Disenar, LaysOutTheWindowAndEachPieceFromTheTable) {
@@ -126,35 +128,53 @@ TEST(Disenar, AFaultInTheTableRaisesNamingIt) {
     std::optional<std::string> origen;
   } casos[] = {
       {"kind mismatch",
-       [](FormTabla& f) { Disenar(f, {{"Label", "Cmd", 0, 0, 0, 10, 10}}); },
+       [](FormTabla& f) {
+         Disenar(f, {{"Label", "Cmd", 0, 0, 0, 10, 10}});
+       },
        vbErrTipos, "El control Cmd(0) es CommandButton, no Label", "Disenar"},
       {"unknown property",
+       // clang-format off
        [](FormTabla& f) { Disenar(f, {{"ComboBox", "cbo", -1, 0, 0, 10, 10, nullptr, nullptr,
                                        {{"Stlye", 2}}}}); },
+       // clang-format on
        vbErrMiembro, "", "Stlye"},
       {"property of another kind",
+       // clang-format off
        [](FormTabla& f) { Disenar(f, {{"Label", "Lbl", 0, 0, 0, 10, 10, nullptr, nullptr,
                                        {{"MultiLine", true}}}}); },
+       // clang-format on
        vbErrMiembro, "", "MultiLine"},
       {"caption of a kind without one",
-       [](FormTabla& f) { Disenar(f, {{"TextBox", "txtNotas", -1, 0, 0, 10, 10, nullptr, "x"}}); },
+       [](FormTabla& f) {
+         Disenar(f, {{"TextBox", "txtNotas", -1, 0, 0, 10, 10, nullptr, "x"}});
+       },
        vbErrMiembro, "", "Caption"},
       {"unknown window property",
-       [](FormTabla& f) { Disenar(f, {0, 0, 10, 10, nullptr, {{"MaxButon", false}}}, {}); },
+       [](FormTabla& f) {
+         Disenar(f, {0, 0, 10, 10, nullptr, {{"MaxButon", false}}}, {});
+       },
        vbErrMiembro, "", "MaxButon"},
       {"bad value",
+       // clang-format off
        [](FormTabla& f) { Disenar(f, {{"TextBox", "txtNotas", -1, 0, 0, 10, 10, nullptr, nullptr,
                                        {{"ScrollBars", 7}}}}); },
+       // clang-format on
        vbErrValorPropiedad, "", "txtNotas"},
       {"element the array lacks",
-       [](FormTabla& f) { Disenar(f, {{"Label", "Lbl", 5, 0, 0, 10, 10}}); },
+       [](FormTabla& f) {
+         Disenar(f, {{"Label", "Lbl", 5, 0, 0, 10, 10}});
+       },
        vbErrElementoMatriz, "", "Lbl"},
       {"container text of another shape",
-       [](FormTabla& f) { Disenar(f, {{"Label", "Lbl", 0, 0, 0, 10, 10, "Fra(x)"}}); },
+       [](FormTabla& f) {
+         Disenar(f, {{"Label", "Lbl", 0, 0, 0, 10, 10, "Fra(x)"}});
+       },
        vbErrTipos, "El contenedor Fra(x) no es válido", "Disenar"},
       {"control the form lacks",
-       [](FormTabla& f) { Disenar(f, {{"Label", "lblNada", -1, 0, 0, 10, 10}}); }, 730, "",
-       std::nullopt},
+       [](FormTabla& f) {
+         Disenar(f, {{"Label", "lblNada", -1, 0, 0, 10, 10}});
+       },
+       730, "", std::nullopt},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);

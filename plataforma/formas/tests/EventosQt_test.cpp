@@ -13,8 +13,8 @@
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/Frame.h"
 #include "plataforma/formas/Label.h"
-#include "plataforma/formas/OptionButton.h"
 #include "plataforma/formas/Matriz.h"
+#include "plataforma/formas/OptionButton.h"
 #include "plataforma/formas/TextBox.h"
 #include "plataforma/formas/interno/Ventana.h"
 #include "plataforma/formas/interno/Vista.h"
@@ -38,10 +38,10 @@ void Tecla(QWidget* w, int tecla, const QString& texto) {
 
 void Clic(QWidget* w) {
   const QPointF p(2, 2);
-  QMouseEvent baja(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton,
-                   Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent sube(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton,
-                   Qt::NoButton, Qt::NoModifier);
+  QMouseEvent baja(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QMouseEvent sube(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
   QApplication::sendEvent(w, &baja);
   QApplication::sendEvent(w, &sube);
 }
@@ -100,10 +100,10 @@ struct FormAccesos : Form {
     cmdBorrar->Caption("&Borrar");
     cmdBorrar->Container(*fra);
     fra->Visible(false);
-    for (MatrizBase* m : {static_cast<MatrizBase*>(&cmdSi), static_cast<MatrizBase*>(&cmdNo),
-                          static_cast<MatrizBase*>(&cmdAceptar),
-                          static_cast<MatrizBase*>(&cmdCancelar),
-                          static_cast<MatrizBase*>(&cmdBorrar)}) {
+    for (MatrizBase* m :
+         {static_cast<MatrizBase*>(&cmdSi), static_cast<MatrizBase*>(&cmdNo),
+          static_cast<MatrizBase*>(&cmdAceptar), static_cast<MatrizBase*>(&cmdCancelar),
+          static_cast<MatrizBase*>(&cmdBorrar)}) {
       m->Click = [this, m] { pulsados += m->Name() + " "; };
     }
   }
@@ -156,8 +156,8 @@ TEST(EventosQt, AccessKeysEnterAndEscPressTheirControls) {
     EXPECT_EQ(c.foco, f->ActiveControl()->Name());
     EXPECT_EQ(c.tecla == Qt::Key_R ? vbChecked : vbUnchecked, f->chk->Value());
     EXPECT_EQ(c.tecla == Qt::Key_O, f->opt->Value());
-    const bool tecleado = c.mayusculas == Qt::NoModifier && c.tecla == Qt::Key_S &&
-                          std::string(c.inicio) == "txt";
+    const bool tecleado =
+        c.mayusculas == Qt::NoModifier && c.tecla == Qt::Key_S && std::string(c.inicio) == "txt";
     EXPECT_EQ(tecleado ? "s" : "", f->txt->Text());
     f->Unload();
   }

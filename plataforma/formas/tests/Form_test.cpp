@@ -86,8 +86,8 @@ TEST(Form, ModalOverModalStacksAndReturnsInOrder) {
   a->Show(vbModal);
   EXPECT_EQ((std::vector<std::string>{"abre A activa", "abre B activa", "vuelve A, B visible: no"}),
             diario);
-  EXPECT_EQ((std::vector<std::string>{"B:Load", "B:Activate", "B:GotFocus 0", "B:LostFocus 0", "B:Cancelar",
-                                      "B:QueryUnload 1", "B:Unload", "B:Deactivate"}),
+  EXPECT_EQ((std::vector<std::string>{"B:Load", "B:Activate", "B:GotFocus 0", "B:LostFocus 0",
+                                      "B:Cancelar", "B:QueryUnload 1", "B:Unload", "B:Deactivate"}),
             b->eventos);
   EXPECT_FALSE(a->Visible());
   EXPECT_EQ(0, a->modoQueryUnload);  // closed as by its close box
@@ -173,8 +173,7 @@ TEST(Form, FocusOpensOnLowestTabIndexAndEnterMovesOn) {
     focos.push_back(form.ActiveControl()->Name() + std::to_string(form.ActiveControl()->Index()));
     for (int i = 0; i < 2; ++i) {
       form.PulsarTecla(vbKeyReturn);
-      focos.push_back(form.ActiveControl()->Name() +
-                      std::to_string(form.ActiveControl()->Index()));
+      focos.push_back(form.ActiveControl()->Name() + std::to_string(form.ActiveControl()->Index()));
     }
     form.PulsarTecla(vbKeyTab, vbShiftMask);
     focos.push_back(form.ActiveControl()->Name() + std::to_string(form.ActiveControl()->Index()));
@@ -200,7 +199,9 @@ TEST(Form, LostFocusRunsBeforeTheClickedButtonsClick) {
 
 TEST(Form, ValidateCancelKeepsTheFocusAndRefusedSetFocusRaises) {
   auto f = std::make_shared<FormPrueba>();
-  f->txt.Validate = [&](int16_t i, bool& cancelar) { cancelar = i == 0 && f->txt(0).Text().empty(); };
+  f->txt.Validate = [&](int16_t i, bool& cancelar) {
+    cancelar = i == 0 && f->txt(0).Text().empty();
+  };
   ConductorPrueba conductor([&](Form&) {
     f->txt(1).Clic();
     EXPECT_EQ(&f->txt(0), f->ActiveControl());
@@ -344,9 +345,9 @@ TEST(Form, LoadedElementsComeLastAndOnlyTheyUnload) {
     std::function<void()> accion;
     int32_t numero;
   } casos[] = {
-      {[&] { f.txt.Load(7); }, 360},   {[&] { f.txt.Unload(0); }, 362},
-      {[&] { f.txt.Unload(5); }, 340}, {[&] { f.txt(5); }, 340},
-      {[&] { f.lbl.Load(1); }, 343},   {[&] { f.lbl.Item(0); }, 343},
+      {[&] { f.txt.Load(7); }, 360},      {[&] { f.txt.Unload(0); }, 362},
+      {[&] { f.txt.Unload(5); }, 340},    {[&] { f.txt(5); }, 340},
+      {[&] { f.lbl.Load(1); }, 343},      {[&] { f.lbl.Item(0); }, 343},
       {[&] { f.Control_("nada"); }, 730},
   };
   for (const auto& c : casos) {

@@ -26,8 +26,7 @@ TEST(Recursos, StringsAndPicturesOfEachLibrary) {
   EXPECT_EQ(480, icono->Width());
   EXPECT_EQ(icono, Recursos::LoadResPicture("Prueba", 1001, Recursos::vbResBitmap));
   for (auto accion : std::initializer_list<std::function<void()>>{
-           [] { Recursos::LoadResString("Prueba", 2); },
-           [] { Recursos::LoadResString("Otra", 1); },
+           [] { Recursos::LoadResString("Prueba", 2); }, [] { Recursos::LoadResString("Otra", 1); },
            [] { Recursos::LoadResPicture("Prueba", 1002); }}) {
     try {
       accion();
@@ -71,8 +70,8 @@ TEST(Escritorio, OpensOnlyMailAndWebLinks) {
     const char* enlace;
     bool permitido;
   } casos[] = {{"mailto:info@example.org", true}, {"https://example.org", true},
-               {" HTTP://example.org", true},      {"file:///etc/passwd", false},
-               {"javascript:alert(1)", false},     {"/usr/bin/xterm", false}};
+               {" HTTP://example.org", true},     {"file:///etc/passwd", false},
+               {"javascript:alert(1)", false},    {"/usr/bin/xterm", false}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.enlace);
     EXPECT_EQ(c.permitido, Escritorio::EnlacePermitido(c.enlace));

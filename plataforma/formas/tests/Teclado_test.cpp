@@ -141,8 +141,8 @@ TEST(Teclado, EditingKeysPastesDropsAndInputMethodsGoThroughTheFilters) {
          Tecla(w, Qt::Key_Backspace);
        },
        "Hacienda ", "\b"},
-      {"typing stops at MaxLength", "txtMax", "", [](QWidget* w) { QTest::keyClicks(w, "1234567"); },
-       "12345", "1234567"},
+      {"typing stops at MaxLength", "txtMax", "",
+       [](QWidget* w) { QTest::keyClicks(w, "1234567"); }, "12345", "1234567"},
       {"typing over a selection of a full box", "txtMax", "12345",
        [](QWidget* w) {
          Tecla(w, Qt::Key_A, Qt::ControlModifier);

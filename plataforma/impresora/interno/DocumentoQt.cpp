@@ -24,8 +24,8 @@ DocumentoQt::DocumentoQt(std::unique_ptr<QPrinter> impresora, const std::string&
     : impresora_(std::move(impresora)), margen_(margen) {
   impresora_->setDocName(QString::fromStdString(trabajo));
   impresora_->setFullPage(true);
-  impresora_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), OrientacionQt(orientacion),
-                                        QMarginsF(0, 0, 0, 0)));
+  impresora_->setPageLayout(
+      QPageLayout(QPageSize(QPageSize::A4), OrientacionQt(orientacion), QMarginsF(0, 0, 0, 0)));
   if (!pintor_.begin(impresora_.get())) Raise(kErrorImpresora, "Printer");
   PrepararPagina();
 }

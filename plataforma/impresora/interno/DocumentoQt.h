@@ -17,8 +17,8 @@ class DocumentoQt : public DocumentoImpresion {
  public:
   // Starts the document on a printer already set up (output file or printer
   // name). Raises 482 when the device does not start.
-  DocumentoQt(std::unique_ptr<QPrinter> impresora, const std::string& trabajo,
-              int32_t orientacion, double margen);
+  DocumentoQt(std::unique_ptr<QPrinter> impresora, const std::string& trabajo, int32_t orientacion,
+              double margen);
   ~DocumentoQt() override;
 
   void NuevaPagina(int32_t orientacion) override;

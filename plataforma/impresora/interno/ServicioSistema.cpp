@@ -17,7 +17,8 @@ class ServicioSistema : public ServicioImpresion {
   std::vector<std::string> Impresoras() const override {
     qt::AsegurarAplicacion();
     std::vector<std::string> nombres;
-    for (const QString& n : QPrinterInfo::availablePrinterNames()) nombres.push_back(n.toStdString());
+    for (const QString& n : QPrinterInfo::availablePrinterNames())
+      nombres.push_back(n.toStdString());
     nombres.push_back(kImpresoraPdf);
     return nombres;
   }

@@ -36,16 +36,18 @@ inline std::vector<std::string> PaginasPdf(const std::string& pdf) {
 // The text that pdftotext reads inside a box given in twips from the top
 // left of the printable area (the default margin of 283 twips), its lines
 // joined by blanks and trimmed.
-inline std::string TextoEnCaja(const std::string& pdf, int pagina, double x, double y, double ancho, double alto) {
+inline std::string TextoEnCaja(const std::string& pdf, int pagina, double x, double y, double ancho,
+                               double alto) {
   auto pt = [](double twips) { return std::to_string(static_cast<int>(twips / 20)); };
-  std::string t = Salida("pdftotext -f " + std::to_string(pagina) + " -l " + std::to_string(pagina) + " -x " +
-                         pt(x + 283) + " -y " + pt(y + 283) + " -W " + pt(ancho) + " -H " + pt(alto) + " '" + pdf +
-                         "' -");
+  std::string t = Salida("pdftotext -f " + std::to_string(pagina) + " -l " +
+                         std::to_string(pagina) + " -x " + pt(x + 283) + " -y " + pt(y + 283) +
+                         " -W " + pt(ancho) + " -H " + pt(alto) + " '" + pdf + "' -");
   for (char& c : t) {
     if (c == '\n' || c == '\f') c = ' ';
   }
   const auto inicio = t.find_first_not_of(' ');
-  return inicio == std::string::npos ? std::string() : t.substr(inicio, t.find_last_not_of(' ') - inicio + 1);
+  return inicio == std::string::npos ? std::string()
+                                     : t.substr(inicio, t.find_last_not_of(' ') - inicio + 1);
 }
 
 // The lines of a page's text, without the empty ones.
@@ -120,10 +122,9 @@ inline Imagen RenderizarPagina(const std::string& pdf, int pagina, const std::st
 
 // A 1 x 1 black BMP file.
 inline std::string BmpNegro() {
-  const unsigned char bmp[] = {
-      'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0,
-      24,  0,   0,  0, 0, 0, 4, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-      0,   0,   0,  0};
+  const unsigned char bmp[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0,  0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0,
+                               0,   0,   1,  0, 0, 0, 1, 0, 24, 0, 0,  0, 0, 0, 4,  0, 0, 0, 0, 0,
+                               0,   0,   0,  0, 0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0};
   return std::string(reinterpret_cast<const char*>(bmp), sizeof bmp);
 }
 

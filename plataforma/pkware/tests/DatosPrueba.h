@@ -10,10 +10,12 @@ namespace plataforma::prueba {
 // numbers, from a fixed seed.
 inline std::string TextoParecido(size_t n, uint32_t semilla = 7) {
   static const char* const palabras[] = {
-      "el ",        "de ",      "notario ",        "la ",      "impuesto ",   "sobre ",
-      "transmisiones ", "patrimoniales ", "y ",     "actos ",   "jurídicos ",  "documentados",
-      "\r\n",       "600 ",     "EXPEDIENTE ",     "NIF ",     "12345678Z ",  "Bilbao ",
-      "finca ",     "urbana ",  "valor ",          "declarado ", "1.234,56 ", "€ "};
+      "el ",        "de ",        "notario ",       "la ",
+      "impuesto ",  "sobre ",     "transmisiones ", "patrimoniales ",
+      "y ",         "actos ",     "jurídicos ",     "documentados",
+      "\r\n",       "600 ",       "EXPEDIENTE ",    "NIF ",
+      "12345678Z ", "Bilbao ",    "finca ",         "urbana ",
+      "valor ",     "declarado ", "1.234,56 ",      "€ "};
   std::mt19937 g(semilla);
   std::string s;
   s.reserve(n + 32);

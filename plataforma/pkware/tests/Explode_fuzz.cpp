@@ -8,8 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
   std::string salida;
-  const auto r = plataforma::Explode(
-      std::string_view(reinterpret_cast<const char*>(datos), n), salida);
+  const auto r =
+      plataforma::Explode(std::string_view(reinterpret_cast<const char*>(datos), n), salida);
   if (r != plataforma::ResultadoPkware::Correcto && !salida.empty()) __builtin_trap();
   return 0;
 }

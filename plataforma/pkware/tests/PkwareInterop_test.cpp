@@ -39,7 +39,9 @@ unsigned int LeerStorm(char* buf, unsigned int* tam, void* p) {
   f->pos += n;
   return static_cast<unsigned int>(n);
 }
-void EscribirStorm(char* buf, unsigned int* tam, void* p) { static_cast<Flujo*>(p)->salida.append(buf, *tam); }
+void EscribirStorm(char* buf, unsigned int* tam, void* p) {
+  static_cast<Flujo*>(p)->salida.append(buf, *tam);
+}
 
 size_t LeerDynamite(void* buf, size_t tam, void* p) {
   auto* f = static_cast<Flujo*>(p);
@@ -124,7 +126,8 @@ TEST(PkwareInterop, LibdynamiteReadsOurBinaryStreams) {
     for (uint32_t diccionario : {1024u, 2048u, 4096u}) {
       SCOPED_TRACE(std::string(nombre) + " " + std::to_string(diccionario));
       std::string c, vuelta;
-      ASSERT_EQ(ResultadoPkware::Correcto, Implode(datos, LiteralesPkware::Binarios, diccionario, c));
+      ASSERT_EQ(ResultadoPkware::Correcto,
+                Implode(datos, LiteralesPkware::Binarios, diccionario, c));
       EXPECT_TRUE(ExplodeDynamite(c, vuelta));
       EXPECT_EQ(datos, vuelta);
     }
@@ -136,9 +139,11 @@ TEST(PkwareInterop, ReadsLibstormStreams) {
     const auto& [nombre, datos] = Entrada(i);
     for (unsigned tipo : {0u, 1u}) {
       for (unsigned diccionario : {1024u, 2048u, 4096u}) {
-        SCOPED_TRACE(std::string(nombre) + " " + std::to_string(tipo) + " " + std::to_string(diccionario));
+        SCOPED_TRACE(std::string(nombre) + " " + std::to_string(tipo) + " " +
+                     std::to_string(diccionario));
         std::string vuelta;
-        ASSERT_EQ(ResultadoPkware::Correcto, Explode(ImplodeStorm(datos, tipo, diccionario), vuelta));
+        ASSERT_EQ(ResultadoPkware::Correcto,
+                  Explode(ImplodeStorm(datos, tipo, diccionario), vuelta));
         EXPECT_EQ(datos, vuelta);
       }
     }

@@ -63,7 +63,8 @@ TEST(Pkware, RoundTripsEveryModeAndDictionary) {
       {"text", TextoParecido(200000)},
       {"random", Aleatorio(70000)},
       {"long run", std::string(100000, 'a')},
-      {"every byte", [] {
+      {"every byte",
+       [] {
          std::string s;
          for (int r = 0; r < 3; ++r)
            for (int b = 0; b < 256; ++b) s.push_back(static_cast<char>(b));

@@ -3,21 +3,21 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "plataforma/App.h"
-#include "plataforma/formas/TextosCortados.h"
 #include "plataforma/Fechas.h"
 #include "plataforma/MsgBox.h"
 #include "plataforma/Reloj.h"
 #include "plataforma/formas/CommandButton.h"
 #include "plataforma/formas/Screen.h"
+#include "plataforma/formas/TextosCortados.h"
+#include "plataforma/impresora/AplicacionQt.h"
 #include "plataforma/impresora/Printer.h"
 #include "plataforma/impresora/ServicioImpresion.h"
 #include "plataforma/impresora/tests/AyudasImpresion.h"
-#include "plataforma/impresora/AplicacionQt.h"
 #include "pruebas/ProcesoOrdenes.h"
 #include "tramites/centros/F_RECTIF.h"
 #include "tramites/centros/F_RECURSO.h"
@@ -34,9 +34,9 @@
 #include "tramites/pasos/F_SOL_SUSPENSION.h"
 #include "tramites/tests/CarpetaTramites.h"
 #include "tramites/tramite/clsRectificacion.h"
-#include "tramites/tramite/clsTramite.h"
 #include "tramites/tramite/clsRecurso.h"
 #include "tramites/tramite/clsRequerimiento.h"
+#include "tramites/tramite/clsTramite.h"
 
 namespace {
 
@@ -60,8 +60,11 @@ struct Guion {
   };
   std::function<void(F_PERSONAS&)> personas = [](F_PERSONAS& p) {
     if (p.txt(4).Enabled()) p.txt(4).Text("12345678Z");
-    const char* valores[][2] = {{"5", "GARCIA PEREZ, ANA"}, {"6", "Calle Mayor"}, {"9", "48001"},
-                                {"10", "Bilbao"},           {"11", "Bizkaia"}};
+    const char* valores[][2] = {{"5", "GARCIA PEREZ, ANA"},
+                                {"6", "Calle Mayor"},
+                                {"9", "48001"},
+                                {"10", "Bilbao"},
+                                {"11", "Bizkaia"}};
     for (auto& v : valores) p.txt(static_cast<int16_t>(std::stoi(v[0]))).Text(v[1]);
     p.cmd(0).Clic();
   };
@@ -155,7 +158,8 @@ class CentroTest : public pruebas::CarpetaTramites {
         db, sql.c_str(),
         [](void* t, int n, char** valores, char**) {
           auto& s = *static_cast<std::string*>(t);
-          for (int i = 0; i < n; ++i) s += std::string(valores[i] != nullptr ? valores[i] : "") + "|";
+          for (int i = 0; i < n; ++i)
+            s += std::string(valores[i] != nullptr ? valores[i] : "") + "|";
           s += ";";
           return 0;
         },
@@ -167,7 +171,8 @@ class CentroTest : public pruebas::CarpetaTramites {
   std::vector<std::string> Pdfs() {
     std::vector<std::string> pdfs;
     if (!std::filesystem::exists(pdfs_("pdf"))) return pdfs;
-    for (const auto& e : std::filesystem::directory_iterator(pdfs_("pdf"))) pdfs.push_back(e.path().string());
+    for (const auto& e : std::filesystem::directory_iterator(pdfs_("pdf")))
+      pdfs.push_back(e.path().string());
     return pdfs;
   }
 
@@ -198,19 +203,26 @@ TEST_F(CentroTest, EachHubOpensInBothLanguagesWithOnlyItsFirstStepUsable) {
   auto req = std::make_shared<clsRequerimiento>();
   auto rect = std::make_shared<clsRectificacion>();
   auto rec = std::make_shared<clsRecurso>();
-  auto requerimiento = [&](const char* i) { Mostrar(*req, &clsRequerimiento::MostrarRequerimiento, i); };
-  auto rectificacion = [&](const char* i) { Mostrar(*rect, &clsRectificacion::MostrarRectificacion, i); };
+  auto requerimiento = [&](const char* i) {
+    Mostrar(*req, &clsRequerimiento::MostrarRequerimiento, i);
+  };
+  auto rectificacion = [&](const char* i) {
+    Mostrar(*rect, &clsRectificacion::MostrarRectificacion, i);
+  };
   auto recurso = [&](const char* i) { Mostrar(*rec, &clsRecurso::MostrarRecurso, i); };
   const Caso casos[] = {
-      {"CAS", [&] { requerimiento("CAS"); }, "Contestación a Requerimiento", "Datos Requerimiento", "Salir",
+      {"CAS", [&] { requerimiento("CAS"); }, "Contestación a Requerimiento", "Datos Requerimiento",
+       "Salir", "0,5,6", 5},
+      {"EUS", [&] { requerimiento("EUS"); }, "Agindei erantzuna", "Agindeiaren datuak", "Irten",
        "0,5,6", 5},
-      {"EUS", [&] { requerimiento("EUS"); }, "Agindei erantzuna", "Agindeiaren datuak", "Irten", "0,5,6", 5},
-      {"CAS", [&] { rectificacion("CAS"); }, "Escrito de Rectificación", "Datos Rectificación", "Salir", "0,5,6",
-       5},
-      {"EUS", [&] { rectificacion("EUS"); }, "Zuzentze idazkia", "Zuzenketaren datuak", "Irten", "0,5,6", 5},
-      {"CAS", [&] { recurso("CAS"); }, "Recurso de Reposición", "Recurrente y Representante", "Salir", "0,6,7", 6},
-      {"EUS", [&] { recurso("EUS"); }, "Berraztertzeko errekurtsoa", "Errekurtsogilea eta ordezkaria", "Irten",
-       "0,6,7", 6},
+      {"CAS", [&] { rectificacion("CAS"); }, "Escrito de Rectificación", "Datos Rectificación",
+       "Salir", "0,5,6", 5},
+      {"EUS", [&] { rectificacion("EUS"); }, "Zuzentze idazkia", "Zuzenketaren datuak", "Irten",
+       "0,5,6", 5},
+      {"CAS", [&] { recurso("CAS"); }, "Recurso de Reposición", "Recurrente y Representante",
+       "Salir", "0,6,7", 6},
+      {"EUS", [&] { recurso("EUS"); }, "Berraztertzeko errekurtsoa",
+       "Errekurtsogilea eta ordezkaria", "Irten", "0,6,7", 6},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.caption));
@@ -227,7 +239,8 @@ TEST_F(CentroTest, EachHubOpensInBothLanguagesWithOnlyItsFirstStepUsable) {
       EXPECT_EQ("G90", f.cmd(c.botonSalir - 1).Tag());
       EXPECT_TRUE(f.booAlta());
       EXPECT_TRUE(f.GuardarImagen(Imagen(f.Name() + "_" + c.idioma)));
-      EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(f));
+      EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{},
+                plataforma::formas::TextosCortados(f));
       f.cmd(c.botonSalir).Clic();
     };
     c.mostrar();
@@ -278,12 +291,14 @@ TEST_F(CentroTest, AnswerEnablesItsStepsAsTheyAreAcceptedAndKeepsItsTexts) {
   Mostrar(req, &clsRequerimiento::MostrarRequerimiento);
   EXPECT_TRUE(enterAvanza);
   EXPECT_EQ(1, cabeceras);
-  EXPECT_EQ((std::vector<std::string>{"0,5,6 alta", "0,1,5,6", "0,1,2,3,4,5,6", "0,1,2,3,4,5,6"}), estados);
+  EXPECT_EQ((std::vector<std::string>{"0,5,6 alta", "0,1,5,6", "0,1,2,3,4,5,6", "0,1,2,3,4,5,6"}),
+            estados);
   // The editor shows the stored text again; the cancelled one saved nothing.
   EXPECT_EQ((std::vector<std::string>{"", "", "Alego que pagué."}), guion_.textosMostrados);
   EXPECT_EQ(2, req.lngSecuencia());
   EXPECT_EQ("2|Hacienda Foral|R-5|12345678Z|Alego que pagué.||;",
-            Consulta("SELECT SECUENCIA, ORGANO, NUM_REQ, CON_NIF, ALEGACIONES, DOCUMENTACION FROM REQUERIMIENTO "
+            Consulta("SELECT SECUENCIA, ORGANO, NUM_REQ, CON_NIF, ALEGACIONES, DOCUMENTACION FROM "
+                     "REQUERIMIENTO "
                      "WHERE SECUENCIA = 2"));
   EXPECT_FALSE(req.booPrimeraVez());
   EXPECT_TRUE(cajas_->cajas.empty()) << cajas_->cajas.front().texto;
@@ -305,7 +320,8 @@ TEST_F(CentroTest, AppealOpensItsLaterStepsAfterTheIdentification) {
     f.cmd(4).Clic();
     anotar();
     EXPECT_TRUE(f.GuardarImagen(Imagen("F_RECURSO_abierto")));
-    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(f));
+    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{},
+              plataforma::formas::TextosCortados(f));
     // Neither allegations nor documentation: printed only after Yes.
     cajas_->respuestas = {plataforma::vbNo, plataforma::vbYes};
     f.cmd(5).Clic();
@@ -316,7 +332,8 @@ TEST_F(CentroTest, AppealOpensItsLaterStepsAfterTheIdentification) {
   };
   Mostrar(*rec, &clsRecurso::MostrarRecurso, "EUS");
   EXPECT_EQ((std::vector<std::string>{"0,1,6,7", "0,1,2,3,4,5,6,7", "0,1,2,3,4,5,6,7"}), estados);
-  EXPECT_EQ("1|12345678Z|L-77|S|;", Consulta("SELECT SECUENCIA, REC_NIF, NUM_LIQ, SANCION FROM RECURSO"));
+  EXPECT_EQ("1|12345678Z|L-77|S|;",
+            Consulta("SELECT SECUENCIA, REC_NIF, NUM_LIQ, SANCION FROM RECURSO"));
   ASSERT_EQ(2u, cajas_->cajas.size());
   EXPECT_EQ(plataforma::vbYesNo | plataforma::vbQuestion, cajas_->cajas[0].botones);
   EXPECT_EQ("Berraztertzeko errekurtsoa", cajas_->cajas[0].titulo);
@@ -353,7 +370,8 @@ TEST_F(CentroTest, ANewProcedureShowsOnlyWhatItSavedThoughAnotherInstanceTookIts
       auto registro = std::make_shared<plataforma::Collection>();
       t.booNuevo(*registro);
       memoria.Add(Variant(registro), Variant(d.strEntidad));
-      VARGLOBAL::objMemoria->EscribirCampo(d.strEntidad, d.strCampo("ORGANO"), Variant("Organo de B"), *registro);
+      VARGLOBAL::objMemoria->EscribirCampo(d.strEntidad, d.strCampo("ORGANO"),
+                                           Variant("Organo de B"), *registro);
       const bool guardado = t.booMemABas(memoria, "C", d.strAccesoCabecera, true, false);
       PRINCIPAL::Finalizar();
       return guardado ? "guardado" : "no";
@@ -392,8 +410,9 @@ TEST_F(CentroTest, ANewProcedureShowsOnlyWhatItSavedThoughAnotherInstanceTookIts
     EXPECT_EQ("Hacienda Foral", organoMostrado);
     EXPECT_TRUE(aceptado);
     EXPECT_EQ(2, numero);
-    EXPECT_EQ("1|Organo de B|;2|Hacienda Foral|;",
-              Consulta(std::string("SELECT SECUENCIA, ORGANO FROM ") + c.tabla + " ORDER BY SECUENCIA"));
+    EXPECT_EQ(
+        "1|Organo de B|;2|Hacienda Foral|;",
+        Consulta(std::string("SELECT SECUENCIA, ORGANO FROM ") + c.tabla + " ORDER BY SECUENCIA"));
   }
   EXPECT_TRUE(cajas_->cajas.empty()) << cajas_->cajas.front().texto;
 }
@@ -402,8 +421,9 @@ TEST_F(CentroTest, ANewProcedureShowsOnlyWhatItSavedThoughAnotherInstanceTookIts
 // closed and reopening it showed the stored one. It now opens again with
 // what the user typed.
 TEST_F(CentroTest, RefusedTextSaveOpensTheEditorAgainWithTheTypedText) {
-  Ejecutar("CREATE TRIGGER NO_TEXTO BEFORE UPDATE OF ALEGACIONES ON REQUERIMIENTO "
-           "BEGIN SELECT RAISE(ABORT, 'no'); END;");
+  Ejecutar(
+      "CREATE TRIGGER NO_TEXTO BEFORE UPDATE OF ALEGACIONES ON REQUERIMIENTO "
+      "BEGIN SELECT RAISE(ABORT, 'no'); END;");
   clsRequerimiento req;
   req.strOrgano("Hacienda Foral");
   req.colConceptos()->Add(Variant("Modelo 130"));
@@ -444,10 +464,13 @@ class ListaTest : public CentroTest {
         "INSERT INTO PERSONAS (NIF, NOMBRE, VIA, CPO, MUN, PRO) VALUES "
         "('11111111H', 'ZUBIRI, MIREN', 'Kalea', '48001', 'Bilbao', 'Bizkaia'),"
         "('22222222J', 'ARANA, JON', 'Kalea', '48001', 'Bilbao', 'Bizkaia');"
-        "INSERT INTO REQUERIMIENTO (SECUENCIA, CON_NIF, CON_NOM, ORGANO, NUM_REQ, CONC_IMP, EJERCICIO, PERIODO, "
+        "INSERT INTO REQUERIMIENTO (SECUENCIA, CON_NIF, CON_NOM, ORGANO, NUM_REQ, CONC_IMP, "
+        "EJERCICIO, PERIODO, "
         "ALEGACIONES) VALUES "
-        "(4, '11111111H', 'ZUBIRI, MIREN', 'Hacienda Foral', 'R-4', 'Modelo 130', 2021, '1', 'Alego.'),"
-        "(5, '22222222J', 'ARANA, JON', 'Hacienda Foral', 'R-5', 'Modelo 130', 2022, '2', 'Alego.'),"
+        "(4, '11111111H', 'ZUBIRI, MIREN', 'Hacienda Foral', 'R-4', 'Modelo 130', 2021, '1', "
+        "'Alego.'),"
+        "(5, '22222222J', 'ARANA, JON', 'Hacienda Foral', 'R-5', 'Modelo 130', 2022, '2', "
+        "'Alego.'),"
         "(6, '11111111H', 'ZUBIRI, MIREN', '', 'R-6', 'Modelo 130', 2020, '3', 'Alego.');");
     req_.AsignarNIF(false, "11111111H");
     req_.AsignarNombre(false, "ZUBIRI, MIREN");

@@ -33,7 +33,8 @@ using Preparar = std::function<void(ctlTextBox&)>;
 
 // Shows a screen whose field is prepared by `preparar`; the driver tabs into
 // the field, does `accion` and tabs out.
-std::shared_ptr<Pantalla> Usar(const Preparar& preparar, const std::function<void(Form&, ctlTextBox&)>& accion) {
+std::shared_ptr<Pantalla> Usar(const Preparar& preparar,
+                               const std::function<void(Form&, ctlTextBox&)>& accion) {
   auto f = std::make_shared<Pantalla>();
   preparar(f->txt(0));
   ConductorPrueba conductor([&](Form& form) {
@@ -87,11 +88,13 @@ TEST(ctlTextBox, FiltersTypedCharactersByFormat) {
       {"letters, space, dash", restringido(false, true, true, "-"), "Añ b1-", "Añ b-"},
       {"forbidden", [](ctlTextBox& c) { c.strProhibidos("x1"); }, "ax1b", "ab"},
       {"length limit", [](ctlTextBox& c) { c.lngMaxLength(3); }, "abcd", "abc"},
-      {"integer digits", [](ctlTextBox& c) {
+      {"integer digits",
+       [](ctlTextBox& c) {
          c.strFormato("NUMERO");
          c.lngNumeroMaximoDigitos(5);
          c.lngDecimales(2);
-       }, "1234,567", "123,56"},
+       },
+       "1234,567", "123,56"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -122,7 +125,11 @@ TEST(ctlTextBox, PastedTextGoesThroughTheFilterAndTheLength) {
     std::string pegado;
     const char* queda;
   } casos[] = {
-      {"a code of 4 digits", [](ctlTextBox& c) { c.strFormato("CODIGO"); c.lngMaxLength(4); },
+      {"a code of 4 digits",
+       [](ctlTextBox& c) {
+         c.strFormato("CODIGO");
+         c.lngMaxLength(4);
+       },
        "<a'b>12\r\n345", "1234"},
       {"a name of 40 characters", [](ctlTextBox& c) { c.lngMaxLength(40); }, std::string(300, 'x'),
        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
@@ -267,7 +274,8 @@ TEST(ctlTextBox, PropertiesAsTheScreensSetThem) {
   c.booAlfabeticos(true);
   c.booEspacios(true);
   c.strOtrosCaracteres("/");
-  EXPECT_EQ("0123456789ABCDEFGHIJKLMNÑOPQRSTUVWXYZabcdefghijklmnñopqrstuvwxyz /", c.strCaracteresAceptados());
+  EXPECT_EQ("0123456789ABCDEFGHIJKLMNÑOPQRSTUVWXYZabcdefghijklmnñopqrstuvwxyz /",
+            c.strCaracteresAceptados());
 
   c.strCodigo("  12ab ");
   EXPECT_EQ("12AB", c.strCodigo());
@@ -297,12 +305,28 @@ TEST(ctlTextBox, AFailingMemberGivesItsFallbackWithoutABox) {
     std::function<std::string(ctlTextBox&)> uso;
     const char* resultado;
   } casos[] = {
-      {"Let_strFormato", [](ctlTextBox& c) { c.strFormato("codigo"); return c.strCaracteresAceptados(); }, ""},
-      {"Let_Text", [](ctlTextBox& c) { c.Text(" nuevo "); return c.txt->Text(); }, "12345"},
+      {"Let_strFormato",
+       [](ctlTextBox& c) {
+         c.strFormato("codigo");
+         return c.strCaracteresAceptados();
+       },
+       ""},
+      {"Let_Text",
+       [](ctlTextBox& c) {
+         c.Text(" nuevo ");
+         return c.txt->Text();
+       },
+       "12345"},
       {"Get_Text", [](ctlTextBox& c) { return c.Text(); }, ""},
-      {"Let_strCodigo", [](ctlTextBox& c) { c.strCodigo("34"); return c.strCodigo(); }, "12AB"},
+      {"Let_strCodigo",
+       [](ctlTextBox& c) {
+         c.strCodigo("34");
+         return c.strCodigo();
+       },
+       "12AB"},
       {"Get_lngCodigo", [](ctlTextBox& c) { return std::to_string(c.lngCodigo()); }, "0"},
-      {"Get_booExcedeDigitos", [](ctlTextBox& c) { return std::to_string(c.booExcedeDigitos()); }, "0"},
+      {"Get_booExcedeDigitos", [](ctlTextBox& c) { return std::to_string(c.booExcedeDigitos()); },
+       "0"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.rutina);

@@ -45,7 +45,8 @@ TEST(HojasImpresas, EveryPageImageIsAPictureOfTheA4Area) {
 TEST(HojasImpresas, WritesDefinitionsImagesAndDraft) {
   plataforma::pruebas::CarpetaPrueba carpeta;
   herramientas::GenerarHojas(carpeta(""));
-  EXPECT_EQ(plataforma::LeerBytes(kDatos + "/_PRN/DEF_IMP_WJ.TXT"), plataforma::LeerBytes(carpeta("_PRN/DEF_IMP_WJ.TXT")));
+  EXPECT_EQ(plataforma::LeerBytes(kDatos + "/_PRN/DEF_IMP_WJ.TXT"),
+            plataforma::LeerBytes(carpeta("_PRN/DEF_IMP_WJ.TXT")));
   for (const char* f : {"_WMF/REQ_C.PNG", "_WMF/RECU2_E.PNG", "_WMF/BOR.BMP"}) {
     SCOPED_TRACE(f);
     EXPECT_FALSE(QImage(QString::fromStdString(carpeta(f))).isNull());

@@ -6,11 +6,11 @@
 #include <filesystem>
 
 #include "plataforma/MsgBox.h"
+#include "plataforma/Rutas.h"
 #include "plataforma/formas/Constantes.h"
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/Matriz.h"
 #include "plataforma/formas/TextBox.h"
-#include "plataforma/Rutas.h"
 #include "pruebas/CarpetaPrueba.h"
 
 namespace {
@@ -31,7 +31,8 @@ TEST_F(B_Utilidades_ComunTest, BuildsIniPaths) {
   EXPECT_EQ(windows + "\\QRT.INI", strRutaIni(" ($windir) ", " QRT.INI "));
   EXPECT_EQ("C:\\X\\QRT.INI", strRutaIni("C:\\X", "QRT.INI"));
   EXPECT_EQ("C:\\X\\QRT.INI", strRutaIni("C:\\X\\", "QRT.INI"));
-  EXPECT_EQ(plataforma::RutaSistema(std::filesystem::current_path().string()) + "\\QRT.INI", strRutaIni("", "QRT.INI"));
+  EXPECT_EQ(plataforma::RutaSistema(std::filesystem::current_path().string()) + "\\QRT.INI",
+            strRutaIni("", "QRT.INI"));
   EXPECT_EQ("", strCortarBuffer("abc", 0));
   EXPECT_EQ("ñb", strCortarBuffer("ñbc", 2));
 }

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "pruebas/FallosRutinas.h"
 #include "plataforma/ErrorVB.h"
 #include "plataforma/MsgBox.h"
+#include "pruebas/FallosRutinas.h"
 #include "tramites/marco/KMV_FIC.h"
 #include "tramites/marco/KMV_FOR.h"
 
@@ -32,12 +32,14 @@ TEST(FallosRutinas, ConversionAndFileRoutinesShowTheirBoxAndGiveTheirEmptyAnswer
          return signo + "|" + entero + "|" + decimal;
        },
        "||"},
-      {"KMV_FOR", "lngBAS_VAL", kFormatos + "lngBAS_VAL", [] { return std::to_string(KMV_FOR::lngBAS_VAL("42")); },
-       "0"},
+      {"KMV_FOR", "lngBAS_VAL", kFormatos + "lngBAS_VAL",
+       [] { return std::to_string(KMV_FOR::lngBAS_VAL("42")); }, "0"},
       {"KMV_FOR", "lngPAN_VAL", kFormatos + "lngPAN_VAL",
        [] { return std::to_string(static_cast<int>(KMV_FOR::lngPAN_VAL("42"))); }, "0"},
-      {"KMV_FOR", "strLongVAL_PAN", kFormatos + "strLongVAL_PAN", [] { return KMV_FOR::strLongVAL_PAN(7); }, ""},
-      {"KMV_FOR", "strLongBAS_PAN", kFormatos + "strLongBAS_PAN", [] { return KMV_FOR::strLongBAS_PAN("42"); }, ""},
+      {"KMV_FOR", "strLongVAL_PAN", kFormatos + "strLongVAL_PAN",
+       [] { return KMV_FOR::strLongVAL_PAN(7); }, ""},
+      {"KMV_FOR", "strLongBAS_PAN", kFormatos + "strLongBAS_PAN",
+       [] { return KMV_FOR::strLongBAS_PAN("42"); }, ""},
       {"KMV_FIC", "strComponerRuta", "Funciones generales de ficheros:strComponerRuta",
        [] { return KMV_FIC::strComponerRuta("C:\\QZ", "a.txt"); }, ""},
   };

@@ -12,10 +12,14 @@ TEST(KMV_FIC, JoinsWithExactlyOneBackslash) {
     const char* fichero;
     const char* ruta;
   } casos[] = {
-      {"C:\\QZ", "_WJ\\WJ.MDB", "C:\\QZ\\_WJ\\WJ.MDB"},   {"C:\\QZ\\", "_WJ\\WJ.MDB", "C:\\QZ\\_WJ\\WJ.MDB"},
-      {"C:\\QZ", "\\_WJ\\WJ.MDB", "C:\\QZ\\_WJ\\WJ.MDB"}, {" C:\\QZ\\ ", " \\_WJ ", "C:\\QZ\\_WJ"},
-      {"C:\\", "\\_WJ\\WJ.MDB", "C:\\_WJ\\WJ.MDB"},       {"", "  a.txt ", "a.txt"},
-      {"C:\\QZ", "", "C:\\QZ\\"},                         {"C:\\QZ", "\\ \\x", "C:\\QZ\\\\x"},
+      {"C:\\QZ", "_WJ\\WJ.MDB", "C:\\QZ\\_WJ\\WJ.MDB"},
+      {"C:\\QZ\\", "_WJ\\WJ.MDB", "C:\\QZ\\_WJ\\WJ.MDB"},
+      {"C:\\QZ", "\\_WJ\\WJ.MDB", "C:\\QZ\\_WJ\\WJ.MDB"},
+      {" C:\\QZ\\ ", " \\_WJ ", "C:\\QZ\\_WJ"},
+      {"C:\\", "\\_WJ\\WJ.MDB", "C:\\_WJ\\WJ.MDB"},
+      {"", "  a.txt ", "a.txt"},
+      {"C:\\QZ", "", "C:\\QZ\\"},
+      {"C:\\QZ", "\\ \\x", "C:\\QZ\\\\x"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.carpeta) + "|" + c.fichero);

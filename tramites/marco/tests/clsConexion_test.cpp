@@ -33,15 +33,16 @@ TEST_F(clsConexionTest, QueriesGiveOneCollectionPerRowWithNullsAsEmptyTexts) {
   EXPECT_FALSE(conexion_->booHayError());
   EXPECT_EQ(1, conexion_->lngRegistrosAfectados());
   Collection filas;
-  ASSERT_TRUE(conexion_->booConsultar(S("SELECT NIF, NOMBRE, VIA FROM PERSONAS WHERE NIF = ?", {Variant("12345678Z")}),
-                                      filas, 0));
+  ASSERT_TRUE(conexion_->booConsultar(
+      S("SELECT NIF, NOMBRE, VIA FROM PERSONAS WHERE NIF = ?", {Variant("12345678Z")}), filas, 0));
   ASSERT_EQ(1, filas.Count());
   auto fila = filas.Item(Variant(int32_t{1})).Objeto_<Collection>();
   EXPECT_EQ("Zubiri", fila->Item(Variant(int32_t{2})).Texto());
   EXPECT_TRUE(fila->Item(Variant(int32_t{3})).EsTexto());
   EXPECT_EQ("", fila->Item(Variant(int32_t{3})).Texto());
   Collection todas;
-  ASSERT_TRUE(conexion_->booConsultar(Variant("SELECT ORDEN FROM LISTA_PERIODOS ORDER BY ORDEN"), todas, 0));
+  ASSERT_TRUE(conexion_->booConsultar(Variant("SELECT ORDEN FROM LISTA_PERIODOS ORDER BY ORDEN"),
+                                      todas, 0));
   EXPECT_EQ(17, todas.Count());
 }
 
@@ -54,8 +55,9 @@ TEST_F(clsConexionTest, RefusedStatementIsAnErrorAndWritesNothing) {
   EXPECT_TRUE(conexion_->booHayError());
   EXPECT_EQ(0, conexion_->lngRegistrosAfectados());
   EXPECT_EQ(3022, conexion_->lngErrorUltimo());
-  EXPECT_TRUE(conexion_->booEjecutar(S("UPDATE PERSONAS SET NOMBRE = ? WHERE NIF = ?", {Variant("A"), Variant("12345678Z")}),
-                                     true, 0));
+  EXPECT_TRUE(conexion_->booEjecutar(
+      S("UPDATE PERSONAS SET NOMBRE = ? WHERE NIF = ?", {Variant("A"), Variant("12345678Z")}), true,
+      0));
   EXPECT_FALSE(conexion_->booHayError());
   EXPECT_EQ(1, conexion_->lngRegistrosAfectados());
   Collection filas;

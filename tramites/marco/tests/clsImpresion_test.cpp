@@ -40,7 +40,8 @@ TEST_F(clsImpresionTest, LoadsEveryLayoutWithThePrintKeysOfItsKind) {
     }
     for (const auto& campo : memoria.Campos(t.entidad)) {
       if (campo.lngClaveImpresion > 0) {
-        EXPECT_EQ(1u, claves.count("K_" + std::to_string(campo.lngClaveImpresion))) << campo.strNombre;
+        EXPECT_EQ(1u, claves.count("K_" + std::to_string(campo.lngClaveImpresion)))
+            << campo.strNombre;
       }
     }
     for (const char* f : t.filas) EXPECT_EQ(1u, claves.count(f)) << f;
@@ -82,7 +83,8 @@ class ImpresionPdf : public clsImpresionTest {
     clsImpresionTest::TearDown();
   }
   std::string Pdf(const std::string& nombre) const { return pdfs_("pdf/" + nombre + ".pdf"); }
-  static std::string TextoEn(const std::string& pdf, int pagina, double x, double y, double ancho, double alto) {
+  static std::string TextoEn(const std::string& pdf, int pagina, double x, double y, double ancho,
+                             double alto) {
     return plataforma::pruebas::TextoEnCaja(pdf, pagina, x, y, ancho, alto);
   }
   static plataforma::Collection ValoresDe(const clsImpresion::Hoja& hoja) {
@@ -98,8 +100,9 @@ class ImpresionPdf : public clsImpresionTest {
       auto fila = std::make_shared<plataforma::Collection>();
       for (const auto& f : hoja.colFilas) {
         const bool cabe = f.lngLineas == 0 || i <= f.lngLineas;
-        fila->Add(plataforma::Variant(cabe ? f.strClave + " linea " + std::to_string(i) : std::string()),
-                  plataforma::Variant(f.strClave));
+        fila->Add(
+            plataforma::Variant(cabe ? f.strClave + " linea " + std::to_string(i) : std::string()),
+            plataforma::Variant(f.strClave));
       }
       filas.Add(plataforma::Variant(std::static_pointer_cast<plataforma::Objeto>(fila)));
     }
@@ -117,25 +120,30 @@ TEST_F(ImpresionPdf, EachLayoutPrintsEveryFieldAndRowInItsBox) {
   struct {
     const char* hoja;
     int16_t filas;
-  } hojas[] = {{"1", 18}, {"11", 18}, {"2", 18}, {"12", 18}, {"3", 15}, {"13", 15}, {"4", 17}, {"14", 17}};
+  } hojas[] = {{"1", 18}, {"11", 18}, {"2", 18}, {"12", 18},
+               {"3", 15}, {"13", 15}, {"4", 17}, {"14", 17}};
   for (const auto& h : hojas) {
     SCOPED_TRACE(h.hoja);
     const clsImpresion::Hoja& hoja = impresion_.DefHoja(h.hoja);
     plataforma::App::Title(std::string("Hoja") + h.hoja);
     impresion_.IniciarCopia();
-    impresion_.ImprimirHojaConFilas(ValoresDe(hoja), Filas(hoja, h.filas - 1), h.hoja, h.filas, "Documento");
+    impresion_.ImprimirHojaConFilas(ValoresDe(hoja), Filas(hoja, h.filas - 1), h.hoja, h.filas,
+                                    "Documento");
     impresion_.FinalizarCopia();
     const std::string pdf = Pdf(std::string("Hoja") + h.hoja);
     ASSERT_EQ(1u, plataforma::pruebas::PaginasPdf(pdf).size());
     for (const auto& c : hoja.colCampos) {
-      EXPECT_EQ("V" + c.strClave.substr(2), TextoEn(pdf, 1, c.lngIzquierda, c.lngArriba, c.lngAncho, c.intTamano * 28))
+      EXPECT_EQ("V" + c.strClave.substr(2),
+                TextoEn(pdf, 1, c.lngIzquierda, c.lngArriba, c.lngAncho, c.intTamano * 28))
           << c.strClave;
     }
     for (const auto& f : hoja.colFilas) {
       const int32_t ultima = f.lngLineas > 0 ? f.lngLineas : h.filas - 1;
-      EXPECT_EQ(f.strClave + " linea 1", TextoEn(pdf, 1, f.lngIzquierda, f.lngArriba, f.lngAncho, f.lngAlto));
+      EXPECT_EQ(f.strClave + " linea 1",
+                TextoEn(pdf, 1, f.lngIzquierda, f.lngArriba, f.lngAncho, f.lngAlto));
       EXPECT_EQ(f.strClave + " linea " + std::to_string(ultima),
-                TextoEn(pdf, 1, f.lngIzquierda, f.lngArriba + (ultima - 1) * f.lngAlto, f.lngAncho, f.lngAlto));
+                TextoEn(pdf, 1, f.lngIzquierda, f.lngArriba + (ultima - 1) * f.lngAlto, f.lngAncho,
+                        f.lngAlto));
     }
   }
 }
@@ -160,10 +168,15 @@ TEST_F(ImpresionPdf, RefusesMissingValuesTooManyRowsAndUnknownPrinters) {
   const clsImpresion::Hoja& hoja = impresion_.DefHoja("1");
   std::string texto;
   impresion_.IniciarCopia();
-  EXPECT_EQ(5, NumeroError([&] { impresion_.ImprimirHoja(plataforma::Collection(), "1", "", false); }, &texto));
+  EXPECT_EQ(5,
+            NumeroError([&] { impresion_.ImprimirHoja(plataforma::Collection(), "1", "", false); },
+                        &texto));
   EXPECT_EQ("Falta el valor K_1", texto);
-  EXPECT_EQ(5, NumeroError([&] { impresion_.ImprimirHojaConFilas(ValoresDe(hoja), Filas(hoja, 18), "1", 18, ""); },
-                           &texto));
+  EXPECT_EQ(5, NumeroError(
+                   [&] {
+                     impresion_.ImprimirHojaConFilas(ValoresDe(hoja), Filas(hoja, 18), "1", 18, "");
+                   },
+                   &texto));
   EXPECT_EQ("La hoja 1 admite 17 filas", texto);
   impresion_.FinalizarCopia();
   EXPECT_EQ(380, NumeroError([&] { impresion_.SeleccionarImpresora("../../fuera"); }));

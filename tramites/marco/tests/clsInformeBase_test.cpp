@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "plataforma/App.h"
-#include "plataforma/ErrorVB.h"
 #include "plataforma/Cadenas.h"
+#include "plataforma/ErrorVB.h"
 #include "plataforma/Fechas.h"
 #include "plataforma/MsgBox.h"
 #include "plataforma/Reloj.h"
@@ -116,7 +116,8 @@ TEST_F(Informe, PagesOf65LinesWithTheirHeaderAndFooter) {
     std::vector<std::string> cuerpo = Cuerpo(doc.paginas[static_cast<size_t>(p)]);
     ASSERT_EQ(65u, cuerpo.size());
     EXPECT_EQ("Línea " + std::to_string(65 * p + 1), cuerpo.front());
-    EXPECT_EQ("25/12/2004" + std::string(80, ' ') + "Pág. " + std::to_string(p + 1) + " / 2", t.back());
+    EXPECT_EQ("25/12/2004" + std::string(80, ' ') + "Pág. " + std::to_string(p + 1) + " / 2",
+              t.back());
     const auto& pie = doc.paginas[static_cast<size_t>(p)].textos;
     EXPECT_TRUE(EsRegla(pie[pie.size() - 2].texto));
     EXPECT_DOUBLE_EQ(15500, pie[pie.size() - 2].y);
@@ -236,8 +237,10 @@ TEST_F(Informe, PrintsOnTheNamedPrinterAndChoosesTheCurrentOneBack) {
 // A printer whose device fails on the fifth text.
 class ServicioQueFalla : public plataforma::ServicioGrabador {
  public:
-  std::unique_ptr<plataforma::DocumentoImpresion> Empezar(const std::string& impresora, const std::string& trabajo,
-                                                          int32_t orientacion, double margen) override {
+  std::unique_ptr<plataforma::DocumentoImpresion> Empezar(const std::string& impresora,
+                                                          const std::string& trabajo,
+                                                          int32_t orientacion,
+                                                          double margen) override {
     struct Doc : plataforma::DocumentoImpresion {
       int textos = 0;
       bool* terminado;
@@ -262,7 +265,8 @@ TEST_F(Informe, ALineThatFailsEndsTheReportWithOneBox) {
     SCOPED_TRACE(texto);
     cajas_->cajas.clear();
     auto servicio = std::make_shared<ServicioQueFalla>();
-    auto anterior = plataforma::EstablecerImpresora(std::make_shared<plataforma::Printer>(servicio));
+    auto anterior =
+        plataforma::EstablecerImpresora(std::make_shared<plataforma::Printer>(servicio));
     {
       clsInformeBase informe;
       informe.ModoTexto = texto;
@@ -296,8 +300,10 @@ std::shared_ptr<Collection> Fila(std::initializer_list<Variant> valores) {
 // a second one starts: a long report costs one page.
 class ServicioDeUnaPagina : public plataforma::ServicioGrabador {
  public:
-  std::unique_ptr<plataforma::DocumentoImpresion> Empezar(const std::string& impresora, const std::string& trabajo,
-                                                          int32_t orientacion, double margen) override {
+  std::unique_ptr<plataforma::DocumentoImpresion> Empezar(const std::string& impresora,
+                                                          const std::string& trabajo,
+                                                          int32_t orientacion,
+                                                          double margen) override {
     struct Doc : plataforma::DocumentoImpresion {
       std::vector<std::string>* textos;
       void NuevaPagina(int32_t) override { plataforma::Raise(482); }
@@ -323,7 +329,8 @@ TEST_F(Informe, TableOfMoreRowsThanA16BitCountStatesItsPages) {
     SCOPED_TRACE(numero);
     cajas_->cajas.clear();
     auto servicio = std::make_shared<ServicioDeUnaPagina>();
-    auto anterior = plataforma::EstablecerImpresora(std::make_shared<plataforma::Printer>(servicio));
+    auto anterior =
+        plataforma::EstablecerImpresora(std::make_shared<plataforma::Printer>(servicio));
     {
       clsInformeBase informe;
       informe.AddCol("Número", 8, 10, 33, 0, false);
@@ -361,8 +368,10 @@ TEST_F(Informe, TableRowsTotalsAndColumnTitles) {
   informe.AddCol("Veces", 6, 10, 33, 0, true);
   informe.AddCol("Importe", 12, 10, 34, 0, true);
   auto filas = std::make_shared<Collection>();
-  filas->Add(Variant(Fila({Variant(std::string("Ana")), Variant(std::string("1200")), Variant(1234.5)})));
-  filas->Add(Variant(Fila({Variant(std::string("Luis")), Variant(std::string("0")), Variant(-1.0)})));
+  filas->Add(
+      Variant(Fila({Variant(std::string("Ana")), Variant(std::string("1200")), Variant(1234.5)})));
+  filas->Add(
+      Variant(Fila({Variant(std::string("Luis")), Variant(std::string("0")), Variant(-1.0)})));
   informe.Datos(filas);
   informe.Inicializar();
   std::vector<std::string> t = Textos(grabador->documentos.at(0).paginas.at(0));
@@ -396,7 +405,8 @@ TEST_F(Informe, TablePagesStayAboveTheFooter) {
     SCOPED_TRACE(p);
     const auto& textos = paginas[p].textos;
     const std::string pie = textos.back().texto;
-    EXPECT_EQ("Pág. " + std::to_string(p + 1) + " / " + std::to_string(paginas.size()), pie.substr(pie.find("Pág.")));
+    EXPECT_EQ("Pág. " + std::to_string(p + 1) + " / " + std::to_string(paginas.size()),
+              pie.substr(pie.find("Pág.")));
     for (size_t i = 0; i + 2 < textos.size(); ++i) {
       EXPECT_LT(textos[i].y + 200, 15500) << textos[i].texto;
       if (textos[i].tamano == 8 && !textos[i].negrita) ++filasVistas;
@@ -445,7 +455,8 @@ TEST_F(Informe, TextReadBackFromPdf) {
     EXPECT_TRUE(LineaCon(pagina, {"Documentación"}));
     EXPECT_TRUE(LineaCon(pagina, {("Línea " + std::to_string(65 * p + 1)).c_str()}));
     EXPECT_TRUE(LineaCon(pagina, {("Línea " + std::to_string(65 * p + 65)).c_str()}));
-    EXPECT_TRUE(LineaCon(pagina, {"25/12/2004", ("Pág. " + std::to_string(p + 1) + " / 2").c_str()}));
+    EXPECT_TRUE(
+        LineaCon(pagina, {"25/12/2004", ("Pág. " + std::to_string(p + 1) + " / 2").c_str()}));
   }
   EXPECT_FALSE(LineaCon(paginas[0], {"Línea 66"}));
 }
@@ -476,8 +487,12 @@ TEST(strJustificar, FitsTextsToAWidth) {
     int32_t tipo, alineacion, ancho;
     std::string esperado;
   } casos[] = {
-      {"abc", 31, 12, 8, "  abc   "}, {"-42", 33, 10, 5, "00042"}, {"123456", 33, 10, 4, "3456"},
-      {"abcdef", 31, 11, 4, "abcd"},  {"ab  ", 31, 10, 4, "  ab"},  {"ab", 31, 13, 4, "ab"},
+      {"abc", 31, 12, 8, "  abc   "},
+      {"-42", 33, 10, 5, "00042"},
+      {"123456", 33, 10, 4, "3456"},
+      {"abcdef", 31, 11, 4, "abcd"},
+      {"ab  ", 31, 10, 4, "  ab"},
+      {"ab", 31, 13, 4, "ab"},
       // A cut that ends on a blank used to come back one character short.
       {"Concepto número 9 con un texto bastante más largo", 31, 11, 40,
        "Concepto número 9 con un texto bastante "},
@@ -487,7 +502,8 @@ TEST(strJustificar, FitsTextsToAWidth) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
-    EXPECT_EQ(c.esperado, B_Utilidades_Comun::strJustificar(c.texto, c.tipo, c.alineacion, c.ancho));
+    EXPECT_EQ(c.esperado,
+              B_Utilidades_Comun::strJustificar(c.texto, c.tipo, c.alineacion, c.ancho));
   }
 }
 
@@ -497,10 +513,16 @@ TEST(strFormatear, FormatsByTypeCode) {
     Variant valor;
     std::string esperado;
   } casos[] = {
-      {33, Variant(0), ""},          {33, Variant(1234567), "1.234.567"}, {35, Variant(-1.0), ""},
-      {34, Variant(-1.0), "-1,00"},  {34, Variant(0.0), ""},             {36, Variant(0.5), "0,500"},
-      {38, Variant(2.0), "2,00000"}, {31, Variant(std::string("x ")), "x "},
-      {32, Variant(plataforma::DateSerial(2004, 12, 25)), "25/12/2004"}, {32, Variant(0), ""},
+      {33, Variant(0), ""},
+      {33, Variant(1234567), "1.234.567"},
+      {35, Variant(-1.0), ""},
+      {34, Variant(-1.0), "-1,00"},
+      {34, Variant(0.0), ""},
+      {36, Variant(0.5), "0,500"},
+      {38, Variant(2.0), "2,00000"},
+      {31, Variant(std::string("x ")), "x "},
+      {32, Variant(plataforma::DateSerial(2004, 12, 25)), "25/12/2004"},
+      {32, Variant(0), ""},
       {34, Variant(std::string("abc")), ""},
   };
   for (const auto& c : casos) {

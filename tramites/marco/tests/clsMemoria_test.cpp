@@ -37,8 +37,10 @@ TEST_F(clsMemoriaTest, EveryEntityHasTheFieldsOfItsKind) {
     Collection r;
     r.Add(Variant("resto"));
     memoria_.NuevoRegistro(t.entidad, r);
-    std::vector<std::string> campos = {"SECUENCIA", "ORGANO", "CONC_IMP", "EJERCICIO", "PERIODO", "PER_DES", "FIRMA_FEC"};
-    for (const char* clave : {"NIF", "NOM", "VIA", "NUM", "PISO", "CPO", "MUN", "PRO", "TEL", "EMAIL", "ESC", "PTA"}) {
+    std::vector<std::string> campos = {"SECUENCIA", "ORGANO",  "CONC_IMP", "EJERCICIO",
+                                       "PERIODO",   "PER_DES", "FIRMA_FEC"};
+    for (const char* clave :
+         {"NIF", "NOM", "VIA", "NUM", "PISO", "CPO", "MUN", "PRO", "TEL", "EMAIL", "ESC", "PTA"}) {
       campos.push_back(std::string(t.infijo) + clave);
       campos.push_back(std::string("REP_") + clave);
     }
@@ -59,10 +61,11 @@ TEST_F(clsMemoriaTest, EveryEntityHasTheFieldsOfItsKind) {
   }
   Collection r;
   memoria_.NuevoRegistro("RECURSO", r);
-  for (const char* campo : {"RECU_LIQ_ING_DEV", "RECU_PROV_APRE", "RECU_EMBARGOS", "RECU_VALORACION", "RECU_COMPENSA",
-                            "RECU_SANCION", "RECU_OTROS", "RECU_DEPOSITO", "RECU_AVAL", "RECU_FIANZA", "RECU_SEGURO",
-                            "RECU_IMP_GARAN", "RECU_REC_CODENT", "RECU_REC_CODSUC", "RECU_REC_DIGCON", "RECU_REC_NUMCTA",
-                            "RECU_NUM_LIQ", "RECU_IMP_LIQ"}) {
+  for (const char* campo :
+       {"RECU_LIQ_ING_DEV", "RECU_PROV_APRE", "RECU_EMBARGOS", "RECU_VALORACION", "RECU_COMPENSA",
+        "RECU_SANCION", "RECU_OTROS", "RECU_DEPOSITO", "RECU_AVAL", "RECU_FIANZA", "RECU_SEGURO",
+        "RECU_IMP_GARAN", "RECU_REC_CODENT", "RECU_REC_CODSUC", "RECU_REC_DIGCON",
+        "RECU_REC_NUMCTA", "RECU_NUM_LIQ", "RECU_IMP_LIQ"}) {
     EXPECT_TRUE(r.Contiene(campo)) << campo;
   }
   EXPECT_EQ("IMPORTE", memoria_.strTipoCampo("RECURSO", "RECU_IMP_GARAN"));
@@ -75,8 +78,9 @@ TEST_F(clsMemoriaTest, MandatoryFieldsInOrderWithTheirScreens) {
   memoria_.ListaCamposObligatorios("CONTESTACION", obligatorios);
   std::vector<std::string> nombres;
   for (const auto& e : obligatorios) nombres.push_back(e.valor.Texto());
-  std::vector<std::string> esperados = {"CONT_CON_NIF", "CONT_CON_NOM", "CONT_CON_VIA", "CONT_CON_CPO", "CONT_CON_MUN",
-                                        "CONT_CON_PRO", "CONT_ORGANO",  "CONT_NUM_REQ", "CONT_CONC_IMP",
+  std::vector<std::string> esperados = {"CONT_CON_NIF",   "CONT_CON_NOM", "CONT_CON_VIA",
+                                        "CONT_CON_CPO",   "CONT_CON_MUN", "CONT_CON_PRO",
+                                        "CONT_ORGANO",    "CONT_NUM_REQ", "CONT_CONC_IMP",
                                         "CONT_EJERCICIO", "CONT_PERIODO"};
   EXPECT_EQ(esperados, nombres);
   EXPECT_EQ("F_REQ_PERSONAS", memoria_.strPantallaCampo("CONTESTACION", "CONT_CON_NIF"));
@@ -117,10 +121,13 @@ TEST_F(clsMemoriaTest, ConvertsValuesToTheFieldType) {
   std::string texto;
   memoria_.LeerCampo("RECURSO", "RECU_EJERCICIO", texto, r);
   EXPECT_EQ("2024", texto);
-  EXPECT_EQ(13, NumeroError([&] { memoria_.EscribirCampo("RECURSO", "RECU_EJERCICIO", Variant("dos mil"), r); }));
+  EXPECT_EQ(13, NumeroError([&] {
+              memoria_.EscribirCampo("RECURSO", "RECU_EJERCICIO", Variant("dos mil"), r);
+            }));
   EXPECT_EQ(2024, r.Item(Variant("RECU_EJERCICIO")).Long());
   std::string error;
-  EXPECT_EQ(5, NumeroError([&] { memoria_.EscribirCampo("RECURSO", "NO_HAY", Variant(""), r); }, &error));
+  EXPECT_EQ(
+      5, NumeroError([&] { memoria_.EscribirCampo("RECURSO", "NO_HAY", Variant(""), r); }, &error));
   EXPECT_EQ("No existe el campo NO_HAY de RECURSO", error);
   EXPECT_EQ(5, NumeroError([&] { memoria_.NuevoRegistro("OTRA", r); }));
 }
@@ -138,7 +145,8 @@ TEST_F(clsMemoriaTest, PrintValuesUnderTheirKeys) {
   EXPECT_EQ("1.234.567,89", valores.Item(Variant("K_46")).Texto());
   EXPECT_EQ("2023", valores.Item(Variant("K_39")).Texto());
   EXPECT_EQ("", valores.Item(Variant("K_41")).Texto());
-  for (const char* clave : {"K_104", "K_112", "K_113", "K_47"}) EXPECT_TRUE(valores.Contiene(clave)) << clave;
+  for (const char* clave : {"K_104", "K_112", "K_113", "K_47"})
+    EXPECT_TRUE(valores.Contiene(clave)) << clave;
   EXPECT_FALSE(valores.Contiene("K_103"));
 }
 

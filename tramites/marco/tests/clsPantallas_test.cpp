@@ -18,8 +18,9 @@ TEST_F(clsPantallasTest, ElevenScreensWithBoundFieldsAndCaptionsInBothLanguages)
   ASSERT_TRUE(pantallas.booConectar(conexion_));
   clsMemoria memoria;
   ASSERT_TRUE(memoria.booConectar(conexion_));
-  const char* nombres[] = {"F_REQUER", "F_RECTIF", "F_RECURSO", "F_CAB_REQ", "F_CAB_REC", "F_IDENTIFICACION",
-                           "F_SOL_SUSPENSION", "F_LISTA", "F_REQ_PERSONAS", "F_REC_PERSONAS", "F_RECU_PERSONAS"};
+  const char* nombres[] = {"F_REQUER",       "F_RECTIF",         "F_RECURSO",        "F_CAB_REQ",
+                           "F_CAB_REC",      "F_IDENTIFICACION", "F_SOL_SUSPENSION", "F_LISTA",
+                           "F_REQ_PERSONAS", "F_REC_PERSONAS",   "F_RECU_PERSONAS"};
   EXPECT_EQ(11, pantallas.colPantallas().Count());
   EXPECT_EQ(11, pantallas.colTraspasos().Count());
   for (const char* nombre : nombres) {
@@ -48,7 +49,9 @@ TEST_F(clsPantallasTest, ElevenScreensWithBoundFieldsAndCaptionsInBothLanguages)
 TEST_F(clsPantallasTest, KindDetails) {
   clsPantallas pantallas;
   ASSERT_TRUE(pantallas.booConectar(conexion_));
-  auto Pantalla = [&](const char* n) { return pantallas.colPantallas().Item(Variant(n)).Objeto_<clsPantalla>(); };
+  auto Pantalla = [&](const char* n) {
+    return pantallas.colPantallas().Item(Variant(n)).Objeto_<clsPantalla>();
+  };
   EXPECT_EQ("RECU_REC_CODENT", Pantalla("F_RECU_PERSONAS")->DefControl("txt", 0).strCampo);
   EXPECT_EQ("Banku datuak", Pantalla("F_RECU_PERSONAS")->strCaption("lbl", 20, "E"));
   EXPECT_EQ(5, NumeroError([&] { Pantalla("F_REQ_PERSONAS")->DefControl("txt", 0); }));

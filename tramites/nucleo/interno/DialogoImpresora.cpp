@@ -9,7 +9,9 @@ DialogoImpresora::DialogoImpresora() : formulario_(std::make_shared<F_IMPRESORA>
 
 DialogoImpresora::~DialogoImpresora() = default;
 
-void DialogoImpresora::strIdioma(const std::string& p_strIdioma) { formulario_->strIdioma = p_strIdioma; }
+void DialogoImpresora::strIdioma(const std::string& p_strIdioma) {
+  formulario_->strIdioma = p_strIdioma;
+}
 
 void DialogoImpresora::booAdministracion(bool p_booAdministracion) {
   formulario_->booAdministracion = p_booAdministracion;

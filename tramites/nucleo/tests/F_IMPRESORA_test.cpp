@@ -33,7 +33,8 @@ class DialogoImpresion : public ::testing::Test {
   ~DialogoImpresion() override { plataforma::EstablecerReloj(nullptr); }
 
   static std::string Ini(const std::string& clave) {
-    return B_Utilidades_Comun::strLeerIni("($WINDIR)", "QRT.INI", "OPCIONES IMPRESION", clave, "<nada>");
+    return B_Utilidades_Comun::strLeerIni("($WINDIR)", "QRT.INI", "OPCIONES IMPRESION", clave,
+                                          "<nada>");
   }
   static void PonerIni(const std::string& clave, const std::string& valor) {
     B_Utilidades_Comun::EscribirIni("($WINDIR)", "QRT.INI", "OPCIONES IMPRESION", clave, valor);
@@ -41,7 +42,8 @@ class DialogoImpresion : public ::testing::Test {
   bool ExisteIni() { return std::filesystem::exists(carpeta_("windows/QRT.INI")); }
 
   // Shows the dialog; the driver does `accion` on it.
-  std::shared_ptr<F_IMPRESORA> Mostrar(const std::function<void(F_IMPRESORA&)>& accion, const std::string& idioma = "C",
+  std::shared_ptr<F_IMPRESORA> Mostrar(const std::function<void(F_IMPRESORA&)>& accion,
+                                       const std::string& idioma = "C",
                                        bool administracion = true) {
     auto f = std::make_shared<F_IMPRESORA>();
     f->strIdioma = idioma;
@@ -61,8 +63,10 @@ TEST_F(DialogoImpresion, BasqueLabelsFitTheirPlaces) {
   Mostrar(
       [&](F_IMPRESORA& d) {
         EXPECT_EQ("Administrazioaren Kopiak", d.Lbl(2).Caption());
-        EXPECT_TRUE(d.GuardarImagen((std::filesystem::temp_directory_path() / "F_IMPRESORA_EUS.png").string()));
-        EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(d));
+        EXPECT_TRUE(d.GuardarImagen(
+            (std::filesystem::temp_directory_path() / "F_IMPRESORA_EUS.png").string()));
+        EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{},
+                  plataforma::formas::TextosCortados(d));
         d.Cmd(1).Clic();
       },
       "E");
@@ -82,8 +86,10 @@ TEST_F(DialogoImpresion, FirstUseShowsTheDefaultsAndAsksForThePlace) {
     EXPECT_EQ("Copias Interesado", d.Lbl(1).Caption());
     EXPECT_EQ("&Aceptar", d.Cmd(0).Caption());
     EXPECT_EQ(&d.txt(3), d.ActiveControl());
-    EXPECT_TRUE(d.GuardarImagen((std::filesystem::temp_directory_path() / "F_IMPRESORA.png").string()));
-    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(d));
+    EXPECT_TRUE(
+        d.GuardarImagen((std::filesystem::temp_directory_path() / "F_IMPRESORA.png").string()));
+    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{},
+              plataforma::formas::TextosCortados(d));
     d.Cmd(0).Clic();
     focoEnLugar = d.ActiveControl() == &d.txt(0);
   });
@@ -120,17 +126,30 @@ TEST_F(DialogoImpresion, DateIsTypedAsDigitsOnly) {
   } casos[] = {
       {"C", [](F_IMPRESORA& d) { d.Teclear("25a122004"); }, "25/12/2004"},
       {"E", [](F_IMPRESORA& d) { d.Teclear("20041225"); }, "2004/12/25"},
-      {"C", [](F_IMPRESORA& d) { d.Teclear("2512"); d.PulsarTecla(vbKeyBack); d.Teclear("0"); }, "0"},
-      {"C", [](F_IMPRESORA& d) { d.Teclear("2512"); d.PulsarTecla(vbKeyDelete); }, ""},
+      {"C",
+       [](F_IMPRESORA& d) {
+         d.Teclear("2512");
+         d.PulsarTecla(vbKeyBack);
+         d.Teclear("0");
+       },
+       "0"},
+      {"C",
+       [](F_IMPRESORA& d) {
+         d.Teclear("2512");
+         d.PulsarTecla(vbKeyDelete);
+       },
+       ""},
       {"C", [](F_IMPRESORA& d) { d.Teclear("251220041"); }, "25/12/2004"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.esperado);
     std::string fecha;
-    Mostrar([&](F_IMPRESORA& d) {
-      c.teclear(d);
-      fecha = d.txt(3).Text();
-    }, c.idioma);
+    Mostrar(
+        [&](F_IMPRESORA& d) {
+          c.teclear(d);
+          fecha = d.txt(3).Text();
+        },
+        c.idioma);
     EXPECT_EQ(c.esperado, fecha);
   }
 }
@@ -141,15 +160,19 @@ TEST_F(DialogoImpresion, RefusesAnInvalidDate) {
     SCOPED_TRACE(idioma);
     cajas_->cajas.clear();
     bool focoEnFecha = false;
-    auto f = Mostrar([&](F_IMPRESORA& d) {
-      d.Teclear(std::string(idioma) == "E" ? "20040231" : "31022004");
-      d.Cmd(0).Clic();
-      focoEnFecha = d.ActiveControl() == &d.txt(3);
-    }, idioma);
+    auto f = Mostrar(
+        [&](F_IMPRESORA& d) {
+          d.Teclear(std::string(idioma) == "E" ? "20040231" : "31022004");
+          d.Cmd(0).Clic();
+          focoEnFecha = d.ActiveControl() == &d.txt(3);
+        },
+        idioma);
     EXPECT_FALSE(f->booAceptarPulsado);
     ASSERT_EQ(1u, cajas_->cajas.size());
-    EXPECT_EQ(std::string(idioma) == "E" ? "Data oker dago" : "Fecha incorrecta", cajas_->cajas[0].texto);
-    EXPECT_EQ(std::string(idioma) == "E" ? "Inprimatzeko aukerak" : "Opciones de Impresión", cajas_->cajas[0].titulo);
+    EXPECT_EQ(std::string(idioma) == "E" ? "Data oker dago" : "Fecha incorrecta",
+              cajas_->cajas[0].texto);
+    EXPECT_EQ(std::string(idioma) == "E" ? "Inprimatzeko aukerak" : "Opciones de Impresión",
+              cajas_->cajas[0].titulo);
     EXPECT_TRUE(focoEnFecha);
   }
 }
@@ -163,20 +186,25 @@ TEST_F(DialogoImpresion, CopiesCountOnlyWhereTheyAreShown) {
     bool administracion;
     std::string interesado;
     bool aceptado;
-  } casos[] = {{false, "0", false}, {true, "0", true}, {false, "2", true},
+  } casos[] = {{false, "0", false},
+               {true, "0", true},
+               {false, "2", true},
                // Negative copies used to be accepted and stored, and printed nothing.
-               {false, "-5", false}, {true, "-5", false}};
+               {false, "-5", false},
+               {true, "-5", false}};
   for (const auto& c : casos) {
     SCOPED_TRACE(std::to_string(c.administracion) + c.interesado);
     cajas_->cajas.clear();
     std::string etiqueta;
     bool visibles = true;
-    auto f = Mostrar([&](F_IMPRESORA& d) {
-      etiqueta = d.Lbl(1).Caption();
-      visibles = d.Lbl(2).Visible() && d.txt(2).Visible();
-      d.txt(1).Text(c.interesado);
-      d.Cmd(0).Value(true);
-    }, "C", c.administracion);
+    auto f = Mostrar(
+        [&](F_IMPRESORA& d) {
+          etiqueta = d.Lbl(1).Caption();
+          visibles = d.Lbl(2).Visible() && d.txt(2).Visible();
+          d.txt(1).Text(c.interesado);
+          d.Cmd(0).Value(true);
+        },
+        "C", c.administracion);
     EXPECT_EQ(c.administracion ? "Copias Interesado" : "Número de copias", etiqueta);
     EXPECT_EQ(c.administracion, visibles);
     EXPECT_EQ(c.aceptado, f->booAceptarPulsado);
@@ -257,13 +285,15 @@ TEST_F(DialogoImpresion, CancelarStoresNothing) {
 }
 
 TEST_F(DialogoImpresion, BasqueTexts) {
-  Mostrar([](F_IMPRESORA& d) {
-    EXPECT_EQ("Inprimatzeko aukerak", d.Caption());
-    EXPECT_EQ("Herria", d.Lbl(0).Caption());
-    EXPECT_EQ("Aldakien Kopurua", d.Lbl(1).Caption());
-    EXPECT_EQ("&Ezeztatu", d.Cmd(1).Caption());
-    EXPECT_EQ("2004/12/25", d.txt(3).Text());
-  }, "E", false);
+  Mostrar(
+      [](F_IMPRESORA& d) {
+        EXPECT_EQ("Inprimatzeko aukerak", d.Caption());
+        EXPECT_EQ("Herria", d.Lbl(0).Caption());
+        EXPECT_EQ("Aldakien Kopurua", d.Lbl(1).Caption());
+        EXPECT_EQ("&Ezeztatu", d.Cmd(1).Caption());
+        EXPECT_EQ("2004/12/25", d.txt(3).Text());
+      },
+      "E", false);
 }
 
 TEST_F(DialogoImpresion, UnknownParameterKeys) {

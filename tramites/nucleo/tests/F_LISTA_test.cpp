@@ -32,8 +32,8 @@ class Hub : public Form {
  public:
   Hub() : Form("F_REQUER") { Caption("Contestación a Requerimiento"); }
   int32_t lngSecuencia = -1;
-  Variant Invocar(std::string_view miembro, plataforma::Invocacion tipo, plataforma::Argumentos& args,
-                  const Variant& valor) override {
+  Variant Invocar(std::string_view miembro, plataforma::Invocacion tipo,
+                  plataforma::Argumentos& args, const Variant& valor) override {
     if (plataforma::IgualesSinCaso(miembro, "lngSecuencia")) {
       if (tipo == plataforma::Invocacion::Let) lngSecuencia = plataforma::CLng(valor);
       return Variant(lngSecuencia);
@@ -50,11 +50,13 @@ class ListaProcedimientos : public pruebas::ContextoIniciado {
     Ejecutar(
         "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'ZUBIRI ETXEBERRIA, MIREN');"
         "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('22222222J', 'ARANA LÓPEZ, JON');"
-        "INSERT INTO REQUERIMIENTO (SECUENCIA, CON_NIF, CON_NOM, ORGANO, NUM_REQ, EJERCICIO, PERIODO) VALUES "
+        "INSERT INTO REQUERIMIENTO (SECUENCIA, CON_NIF, CON_NOM, ORGANO, NUM_REQ, EJERCICIO, "
+        "PERIODO) VALUES "
         "(1, '11111111H', 'X', 'Hacienda Foral', 'R-1', 2021, '1'),"
         "(2, '22222222J', 'X', 'Hacienda Foral', 'R-2', 2022, '2'),"
         "(3, '11111111H', 'X', 'Diputación', 'R-3', 2020, '6');"
-        "INSERT INTO RECURSO (SECUENCIA, REC_NIF, REC_NOM, ORGANO, NUM_LIQ, EJERCICIO, PERIODO) VALUES "
+        "INSERT INTO RECURSO (SECUENCIA, REC_NIF, REC_NOM, ORGANO, NUM_LIQ, EJERCICIO, PERIODO) "
+        "VALUES "
         "(7, '33333333P', 'BERRIO, ANE', 'Recaudación', 'L-7', 2021, '1');");
     hub_ = std::make_shared<Hub>();
   }
@@ -91,7 +93,10 @@ TEST_F(ListaProcedimientos, LoadsOrderedByNameAndFiltersByNif) {
   struct {
     std::string nif;
     std::vector<std::string> secuencias;
-  } casos[] = {{"", {"2", "1", "3"}}, {"   ", {"2", "1", "3"}}, {"11111111H", {"1", "3"}}, {"99999999R", {}}};
+  } casos[] = {{"", {"2", "1", "3"}},
+               {"   ", {"2", "1", "3"}},
+               {"11111111H", {"1", "3"}},
+               {"99999999R", {}}};
   for (const auto& c : casos) {
     SCOPED_TRACE("[" + c.nif + "]");
     auto f = Lista(true, "C", c.nif);
@@ -112,7 +117,8 @@ TEST_F(ListaProcedimientos, LoadsOrderedByNameAndFiltersByNif) {
     EXPECT_EQ("Primer trimestre", l.grdLista->TextMatrix(1, 5));
     EXPECT_EQ("R-2", l.grdLista->TextMatrix(1, 7));
     EXPECT_TRUE(l.GuardarImagen((std::filesystem::temp_directory_path() / "F_LISTA.png").string()));
-    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(l));
+    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{},
+              plataforma::formas::TextosCortados(l));
   });
 }
 
@@ -121,15 +127,17 @@ TEST_F(ListaProcedimientos, LoadsOrderedByNameAndFiltersByNif) {
 // names sorted capitals first and accented letters last.
 TEST_F(ListaProcedimientos, FiltersWithoutCaseAndOrdersNamesInSpanish) {
   Ejecutar(
-      "INSERT INTO REQUERIMIENTO (SECUENCIA, CON_NIF, CON_NOM, ORGANO, NUM_REQ, EJERCICIO, PERIODO) VALUES "
+      "INSERT INTO REQUERIMIENTO (SECUENCIA, CON_NIF, CON_NOM, ORGANO, NUM_REQ, EJERCICIO, "
+      "PERIODO) VALUES "
       "(4, '44444444A', 'Ochoa Ruiz, Ane', 'Hacienda Foral', 'R-4', 2021, '1'),"
       "(5, '55555555K', 'de la Fuente, Iker', 'Hacienda Foral', 'R-5', 2021, '1'),"
       "(6, '66666666Q', 'Álvarez Gil, Luis', 'Hacienda Foral', 'R-6', 2021, '1');");
   struct {
     std::string nif;
     std::vector<std::string> nombres;
-  } casos[] = {{"", {"Álvarez Gil, Luis", "ARANA LÓPEZ, JON", "de la Fuente, Iker", "Ochoa Ruiz, Ane",
-                     "ZUBIRI ETXEBERRIA, MIREN", "ZUBIRI ETXEBERRIA, MIREN"}},
+  } casos[] = {{"",
+                {"Álvarez Gil, Luis", "ARANA LÓPEZ, JON", "de la Fuente, Iker", "Ochoa Ruiz, Ane",
+                 "ZUBIRI ETXEBERRIA, MIREN", "ZUBIRI ETXEBERRIA, MIREN"}},
                {"11111111h", {"ZUBIRI ETXEBERRIA, MIREN", "ZUBIRI ETXEBERRIA, MIREN"}},
                {"44444444a", {"Ochoa Ruiz, Ane"}}};
   for (const auto& c : casos) {
@@ -169,9 +177,19 @@ TEST_F(ListaProcedimientos, ModifyOrDoubleClickHandsTheSequenceToTheHub) {
     std::function<void(F_LISTA&)> accion;
     int32_t secuencia;
   } casos[] = {
-      {"modify", [](F_LISTA& l) { l.grdLista->ClicCelda(2, 1); l.cmd(2).Clic(); }, 1},
+      {"modify",
+       [](F_LISTA& l) {
+         l.grdLista->ClicCelda(2, 1);
+         l.cmd(2).Clic();
+       },
+       1},
       {"double click", [](F_LISTA& l) { l.grdLista->DobleClicCelda(3, 1); }, 3},
-      {"exit", [](F_LISTA& l) { l.grdLista->ClicCelda(3, 1); l.cmd(3).Clic(); }, -1},
+      {"exit",
+       [](F_LISTA& l) {
+         l.grdLista->ClicCelda(3, 1);
+         l.cmd(3).Clic();
+       },
+       -1},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -248,18 +266,21 @@ TEST_F(ListaProcedimientos, PrintsTheLoadedRowsUnderTheHubsName) {
   EXPECT_EQ("Listado de contestaciones a requerimientos", textos.at(0));
   EXPECT_EQ("Contestaciones grabadas: 2", textos.at(1));
   EXPECT_EQ("NIF: 11111111H", plataforma::RTrim(textos.at(2)));
-  EXPECT_EQ(1u, std::count_if(textos.begin(), textos.end(),
-                               [](const std::string& t) { return t.find("   1 11111111H  ZUBIRI") == 0; }));
-  EXPECT_EQ(1u, std::count_if(textos.begin(), textos.end(),
-                               [](const std::string& t) { return t.find("   2 11111111H  ZUBIRI") == 0; }));
+  EXPECT_EQ(1u, std::count_if(textos.begin(), textos.end(), [](const std::string& t) {
+              return t.find("   1 11111111H  ZUBIRI") == 0;
+            }));
+  EXPECT_EQ(1u, std::count_if(textos.begin(), textos.end(), [](const std::string& t) {
+              return t.find("   2 11111111H  ZUBIRI") == 0;
+            }));
   plataforma::App::Title("");
 }
 
 // The printed period column held 18 characters and cut the Basque quarter
 // names.
 TEST_F(ListaProcedimientos, PrintedBasqueListShowsWholeQuarterNames) {
-  Ejecutar("UPDATE REQUERIMIENTO SET PERIODO = '4' WHERE SECUENCIA = 1;"
-           "UPDATE REQUERIMIENTO SET PERIODO = '5' WHERE SECUENCIA = 3;");
+  Ejecutar(
+      "UPDATE REQUERIMIENTO SET PERIODO = '4' WHERE SECUENCIA = 1;"
+      "UPDATE REQUERIMIENTO SET PERIODO = '5' WHERE SECUENCIA = 3;");
   plataforma::GrabadorImpresora grabador;
   auto f = Lista(true, "E", "11111111H");
   Mostrar(f, [&](F_LISTA& l) {
@@ -285,14 +306,16 @@ TEST_F(ListaProcedimientos, PrintedListReadBackFromPdf) {
   });
   plataforma::EstablecerImpresora(anterior);
   std::vector<std::string> ficheros;
-  for (const auto& e : std::filesystem::directory_iterator(carpeta_("pdf"))) ficheros.push_back(e.path().string());
+  for (const auto& e : std::filesystem::directory_iterator(carpeta_("pdf")))
+    ficheros.push_back(e.path().string());
   ASSERT_EQ(1u, ficheros.size());
   std::vector<std::string> paginas = plataforma::pruebas::PaginasPdf(ficheros[0]);
   ASSERT_EQ(1u, paginas.size());
   std::vector<std::string> lineas = plataforma::pruebas::LineasPagina(paginas[0]);
   std::vector<std::string> filas;
   for (const auto& l : lineas) {
-    if (l.find("Hacienda Foral") != std::string::npos || l.find("Diputación") != std::string::npos) filas.push_back(l);
+    if (l.find("Hacienda Foral") != std::string::npos || l.find("Diputación") != std::string::npos)
+      filas.push_back(l);
   }
   ASSERT_EQ(3u, filas.size());
   EXPECT_NE(std::string::npos, filas[0].find("11111111H"));

@@ -9,11 +9,11 @@
 #include "plataforma/MsgBox.h"
 #include "plataforma/formas/Constantes.h"
 #include "pruebas/CarpetaPrueba.h"
+#include "pruebas/FallosRutinas.h"
 #include "tramites/marco/B_Utilidades_Comun.h"
 #include "tramites/marco/FInformes.h"
 #include "tramites/nucleo/PRINCIPAL.h"
 #include "tramites/nucleo/clsImpresionDocumento.h"
-#include "pruebas/FallosRutinas.h"
 
 namespace {
 
@@ -50,28 +50,32 @@ TEST(FallosRutinas, EachRoutineShowsItsBoxAndGivesItsFallback) {
          return std::to_string(lineas.Count()) + "|" + resto;
        },
        "0|abc def", "Texto a colección", descripcion, plataforma::vbInformation},
-      {"PRINCIPAL", "booExistePersona", [] { return std::to_string(PRINCIPAL::booExistePersona("12345678Z")); },
-       "0", "Existe persona", descripcion, plataforma::vbInformation},
-      {"PRINCIPAL", "strDescripcionPeriodo", [] { return PRINCIPAL::strDescripcionPeriodo("1", "C"); }, "",
-       "Descripción período", descripcion, plataforma::vbInformation},
+      {"PRINCIPAL", "booExistePersona",
+       [] { return std::to_string(PRINCIPAL::booExistePersona("12345678Z")); }, "0",
+       "Existe persona", descripcion, plataforma::vbInformation},
+      {"PRINCIPAL", "strDescripcionPeriodo",
+       [] { return PRINCIPAL::strDescripcionPeriodo("1", "C"); }, "", "Descripción período",
+       descripcion, plataforma::vbInformation},
       {"B_Utilidades_Comun", "strLeerIni",
-       [] { return B_Utilidades_Comun::strLeerIni("($WINDIR)", "QRT.INI", "S", "K", "defecto"); }, "",
-       "Leer INI", descripcion, plataforma::vbInformation},
+       [] { return B_Utilidades_Comun::strLeerIni("($WINDIR)", "QRT.INI", "S", "K", "defecto"); },
+       "", "Leer INI", descripcion, plataforma::vbInformation},
       {"B_Utilidades_Comun", "EscribirIni",
        [] {
          B_Utilidades_Comun::EscribirIni("($WINDIR)", "QRT.INI", "S", "K", "escrito");
          return B_Utilidades_Comun::strLeerIni("($WINDIR)", "QRT.INI", "S", "K", "defecto");
        },
        "antes", "Escribir INI", descripcion, plataforma::vbInformation},
-      {"B_Utilidades_Comun", "strJustificar", [] { return B_Utilidades_Comun::strJustificar("abc", 31, 10, 6); },
-       "", "Imprimir Informe: strJustificar", descripcion, plataforma::vbInformation},
+      {"B_Utilidades_Comun", "strJustificar",
+       [] { return B_Utilidades_Comun::strJustificar("abc", 31, 10, 6); }, "",
+       "Imprimir Informe: strJustificar", descripcion, plataforma::vbInformation},
       {"B_Utilidades_Comun", "EnviarTecla_Tab",
        [] {
          int16_t tecla = plataforma::formas::vbKeyReturn;
          B_Utilidades_Comun::EnviarTecla_Tab(tecla);
          return std::to_string(tecla);
        },
-       "0", "Error", descripcion + "\r\nen B_Utilidades_Comun.EnviarTecla_Tab.\r\n", plataforma::vbInformation},
+       "0", "Error", descripcion + "\r\nen B_Utilidades_Comun.EnviarTecla_Tab.\r\n",
+       plataforma::vbInformation},
       {"FInformes", "AnadirColumna",
        [] {
          Collection columnas;

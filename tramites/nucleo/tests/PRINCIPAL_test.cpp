@@ -20,8 +20,8 @@ class PRINCIPALTest : public pruebas::CarpetaTramites {
     CarpetaTramites::TearDown();
   }
   static bool Vacio() {
-    return !V::objConexion && !V::objTextos && !V::objPantallas && !V::objMemoria && !V::objAccesos &&
-           !V::objImpresion;
+    return !V::objConexion && !V::objTextos && !V::objPantallas && !V::objMemoria &&
+           !V::objAccesos && !V::objImpresion;
   }
 };
 
@@ -31,7 +31,8 @@ TEST_F(PRINCIPALTest, StartsEveryFrameworkObjectAndEndsThemAll) {
   ASSERT_FALSE(Vacio());
   EXPECT_EQ("Nahitaezko datu bat falta da", V::objTextos->strLiteral("GRV", 1, "E"));
   EXPECT_EQ("", V::objImpresion->strFondo());
-  EXPECT_EQ(plataforma::RutaSistema(carpeta_("_WJ")) + "\\_WMF", V::objImpresion->strCarpetaImagenes());
+  EXPECT_EQ(plataforma::RutaSistema(carpeta_("_WJ")) + "\\_WMF",
+            V::objImpresion->strCarpetaImagenes());
   std::weak_ptr<clsConexion> conexion = V::objConexion;
   PRINCIPAL::Finalizar();
   EXPECT_TRUE(Vacio());
@@ -42,7 +43,8 @@ TEST_F(PRINCIPALTest, StartsEveryFrameworkObjectAndEndsThemAll) {
 
 TEST_F(PRINCIPALTest, TestModeTakesTheBackground) {
   ASSERT_TRUE(PRINCIPAL::booInicializar(true, "600"));
-  EXPECT_EQ(plataforma::RutaSistema(carpeta_("_WJ")) + "\\_WMF\\BOR.BMP", V::objImpresion->strFondo());
+  EXPECT_EQ(plataforma::RutaSistema(carpeta_("_WJ")) + "\\_WMF\\BOR.BMP",
+            V::objImpresion->strFondo());
 }
 
 TEST_F(PRINCIPALTest, TwoRunsEachMakeTheirOwnObjects) {

@@ -19,14 +19,16 @@ namespace V = QZTramites::VARGLOBAL;
 class RutinasTest : public pruebas::ContextoIniciado {
  protected:
   // A memory with a blank record of the entity under its name.
-  static std::shared_ptr<Collection> Memoria(const std::string& entidad, std::shared_ptr<Collection>& registro) {
+  static std::shared_ptr<Collection> Memoria(const std::string& entidad,
+                                             std::shared_ptr<Collection>& registro) {
     registro = std::make_shared<Collection>();
     V::objMemoria->NuevoRegistro(entidad, *registro);
     auto memoria = std::make_shared<Collection>();
     memoria->Add(Variant(registro), Variant(entidad));
     return memoria;
   }
-  static std::shared_ptr<Collection> Error(int32_t cod, const std::string& campo1, const std::string& tipo,
+  static std::shared_ptr<Collection> Error(int32_t cod, const std::string& campo1,
+                                           const std::string& tipo,
                                            const std::string& campo2 = "") {
     auto item = std::make_shared<Collection>();
     item->Add(Variant(cod), Variant("COD"));
@@ -39,18 +41,21 @@ class RutinasTest : public pruebas::ContextoIniciado {
 };
 
 TEST_F(RutinasTest, RecuperarDatosLoadsTheFirstRow) {
-  Ejecutar("INSERT INTO REQUERIMIENTO (SECUENCIA, ORGANO, NUM_REQ, CONC_IMP, EJERCICIO, PERIODO, PER_DES) "
-           "VALUES (3, 'Hacienda', 'R-77', 'Modelo 600', 2024, '1', 'Anual')");
+  Ejecutar(
+      "INSERT INTO REQUERIMIENTO (SECUENCIA, ORGANO, NUM_REQ, CONC_IMP, EJERCICIO, PERIODO, "
+      "PER_DES) "
+      "VALUES (3, 'Hacienda', 'R-77', 'Modelo 600', 2024, '1', 'Anual')");
   std::shared_ptr<Collection> registro;
   auto memoria = Memoria("CONTESTACION", registro);
   V::objMemoria->EscribirCampo("CONTESTACION", "CONT_SECUENCIA", Variant(int32_t{3}), *registro);
-  ASSERT_TRUE(PRINCIPAL::booRecuperarDatos("CABECERA_REQUERIMIENTO", *memoria, V::objAccesos, V::objMemoria));
+  ASSERT_TRUE(PRINCIPAL::booRecuperarDatos("CABECERA_REQUERIMIENTO", *memoria, V::objAccesos,
+                                           V::objMemoria));
   EXPECT_EQ("R-77", registro->Item(Variant("CONT_NUM_REQ")).Texto());
   EXPECT_EQ(2024, registro->Item(Variant("CONT_EJERCICIO")).Long());
 
   V::objMemoria->EscribirCampo("CONTESTACION", "CONT_SECUENCIA", Variant(int32_t{4}), *registro);
-  EXPECT_FALSE(PRINCIPAL::booRecuperarDatos("CABECERA_REQUERIMIENTO", *memoria, V::objAccesos, V::objMemoria,
-                                            V::objConexion));
+  EXPECT_FALSE(PRINCIPAL::booRecuperarDatos("CABECERA_REQUERIMIENTO", *memoria, V::objAccesos,
+                                            V::objMemoria, V::objConexion));
   EXPECT_EQ("R-77", registro->Item(Variant("CONT_NUM_REQ")).Texto());
   EXPECT_TRUE(cajas_->cajas.empty());
 
@@ -69,14 +74,17 @@ TEST_F(RutinasTest, MostrarErrorValidacionShowsMessageAndLabel) {
     int32_t botones;
     const char* campo;
   } casos[] = {
-      {Error(2, "CONT_CON_NIF", "GRV"), "C", false, "El NIF no es correcto:\nNIF del contribuyente", 64, "CONT_CON_NIF"},
-      {Error(2, "CONT_CON_NIF", "GRV"), "E", false, "IFZ ez da zuzena:\nIFZ (zergaduna)", 64, "CONT_CON_NIF"},
-      {Error(4, "", "GRV"), "C", false, "Debe marcar un único acto recurrido", 64, ""},
-      {Error(2, "CONT_CON_NIF", "GRV"), "C", true, "Campo: NIF del contribuyente\rError: El NIF no es correcto", 48,
+      {Error(2, "CONT_CON_NIF", "GRV"), "C", false, "El NIF no es correcto:\nNIF del contribuyente",
+       64, "CONT_CON_NIF"},
+      {Error(2, "CONT_CON_NIF", "GRV"), "E", false, "IFZ ez da zuzena:\nIFZ (zergaduna)", 64,
        "CONT_CON_NIF"},
+      {Error(4, "", "GRV"), "C", false, "Debe marcar un único acto recurrido", 64, ""},
+      {Error(2, "CONT_CON_NIF", "GRV"), "C", true,
+       "Campo: NIF del contribuyente\rError: El NIF no es correcto", 48, "CONT_CON_NIF"},
       {Error(1, "CONT_REP_NOM", "GRV", "CONT_REP_VIA"), "C", false,
-       "Falta un dato obligatorio:\nApellidos y nombre del representante,Domicilio fiscal del representante", 64,
-       "CONT_REP_NOM"},
+       "Falta un dato obligatorio:\nApellidos y nombre del representante,Domicilio fiscal del "
+       "representante",
+       64, "CONT_REP_NOM"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
@@ -86,8 +94,9 @@ TEST_F(RutinasTest, MostrarErrorValidacionShowsMessageAndLabel) {
     std::string campo = "x";
     bool respuesta = false;
     cajas_->cajas.clear();
-    PRINCIPAL::MostrarErrorValidacion(errores, "CONTESTACION", c.idioma, "Contestación a Requerimiento", campo,
-                                      c.prefijo, false, respuesta);
+    PRINCIPAL::MostrarErrorValidacion(errores, "CONTESTACION", c.idioma,
+                                      "Contestación a Requerimiento", campo, c.prefijo, false,
+                                      respuesta);
     ASSERT_EQ(1u, cajas_->cajas.size());
     EXPECT_EQ(c.texto, cajas_->cajas[0].texto);
     EXPECT_EQ(c.botones, cajas_->cajas[0].botones);
@@ -103,12 +112,15 @@ TEST_F(RutinasTest, MostrarErrorValidacionAsksInQuestionMode) {
   std::string campo;
   bool respuesta = false;
   cajas_->respuestas = {plataforma::vbNo, plataforma::vbYes};
-  PRINCIPAL::MostrarErrorValidacion(errores, "CONTESTACION", "C", "T", campo, false, true, respuesta);
+  PRINCIPAL::MostrarErrorValidacion(errores, "CONTESTACION", "C", "T", campo, false, true,
+                                    respuesta);
   EXPECT_FALSE(respuesta);
-  PRINCIPAL::MostrarErrorValidacion(errores, "CONTESTACION", "C", "T", campo, false, true, respuesta);
+  PRINCIPAL::MostrarErrorValidacion(errores, "CONTESTACION", "C", "T", campo, false, true,
+                                    respuesta);
   EXPECT_TRUE(respuesta);
   ASSERT_EQ(2u, cajas_->cajas.size());
-  EXPECT_EQ("No ha rellenado ni las alegaciones ni la documentación. ¿Desea continuar?", cajas_->cajas[0].texto);
+  EXPECT_EQ("No ha rellenado ni las alegaciones ni la documentación. ¿Desea continuar?",
+            cajas_->cajas[0].texto);
   EXPECT_EQ(36, cajas_->cajas[0].botones);
 }
 
@@ -148,7 +160,8 @@ TEST_F(RutinasTest, TextoAColeccionCutsLines) {
 }
 
 TEST_F(RutinasTest, ExistePersonaMatchesTheNifLiterally) {
-  Ejecutar("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678Z', 'Garmendia'), ('O''B', 'O''Brien')");
+  Ejecutar(
+      "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678Z', 'Garmendia'), ('O''B', 'O''Brien')");
   EXPECT_TRUE(PRINCIPAL::booExistePersona("12345678Z"));
   EXPECT_TRUE(PRINCIPAL::booExistePersona("O'B"));
   EXPECT_FALSE(PRINCIPAL::booExistePersona("X' OR '1'='1"));
@@ -177,7 +190,8 @@ TEST_F(RutinasTest, ObtenerModeloAndCompletarPersona) {
   PRINCIPAL::CompletarPersona(persona);
   ASSERT_EQ(12, persona.Count());
   EXPECT_EQ("12345678Z", persona.Item(Variant("nif")).Texto());
-  const char* orden[] = {"NIF", "NOM", "VIA", "NUM", "PISO", "CPO", "MUN", "PRO", "TEL", "EMAIL", "ESC", "PTA"};
+  const char* orden[] = {"NIF", "NOM", "VIA", "NUM",   "PISO", "CPO",
+                         "MUN", "PRO", "TEL", "EMAIL", "ESC",  "PTA"};
   int i = 0;
   for (const auto& e : persona) {
     EXPECT_EQ(orden[i++], e.clave);
@@ -202,7 +216,8 @@ class DialogoFalso : public iDialogoImpresion {
   bool administracion = true;
   int mostrado = 0;
   bool aceptado = true;
-  std::map<std::string, std::string> valores{{"LOC", "BILBAO"}, {"FEC", "01/02/2025"}, {"IMP", "PDF"}, {"INT", "2"}};
+  std::map<std::string, std::string> valores{
+      {"LOC", "BILBAO"}, {"FEC", "01/02/2025"}, {"IMP", "PDF"}, {"INT", "2"}};
 };
 
 TEST_F(RutinasTest, RecuperarDatosImpresionReadsTheAcceptedOptions) {
@@ -220,7 +235,8 @@ TEST_F(RutinasTest, RecuperarDatosImpresionReadsTheAcceptedOptions) {
 
   dialogo.aceptado = false;
   lugar = "sin tocar";
-  EXPECT_FALSE(PRINCIPAL::booRecuperarDatosImpresion(dialogo, "C", lugar, fecha, impresora, copias));
+  EXPECT_FALSE(
+      PRINCIPAL::booRecuperarDatosImpresion(dialogo, "C", lugar, fecha, impresora, copias));
   EXPECT_EQ("sin tocar", lugar);
   EXPECT_TRUE(cajas_->cajas.empty());
 }
@@ -232,7 +248,8 @@ TEST_F(RutinasTest, RecuperarDatosImpresionStopsWhenAnOptionCannotBeRead) {
   dialogo.valores.erase("IMP");
   std::string lugar = "antes", fecha, impresora;
   int16_t copias = 5;
-  EXPECT_FALSE(PRINCIPAL::booRecuperarDatosImpresion(dialogo, "C", lugar, fecha, impresora, copias));
+  EXPECT_FALSE(
+      PRINCIPAL::booRecuperarDatosImpresion(dialogo, "C", lugar, fecha, impresora, copias));
   EXPECT_EQ("antes", lugar);
   EXPECT_EQ(5, copias);
   ASSERT_EQ(1u, cajas_->cajas.size());

@@ -25,8 +25,11 @@ using plataforma::Variant;
 // The print options as the user accepts them.
 class DialogoAceptado : public iDialogoImpresion {
  public:
-  std::map<std::string, std::string> valores{
-      {"LOC", "BILBAO"}, {"FEC", "25/12/2004"}, {"IMP", plataforma::kImpresoraPdf}, {"INT", "1"}, {"ADM", "1"}};
+  std::map<std::string, std::string> valores{{"LOC", "BILBAO"},
+                                             {"FEC", "25/12/2004"},
+                                             {"IMP", plataforma::kImpresoraPdf},
+                                             {"INT", "1"},
+                                             {"ADM", "1"}};
   bool aceptar = true;
   void strIdioma(const std::string&) override {}
   void booAdministracion(bool) override {}
@@ -62,20 +65,23 @@ class Documento : public pruebas::CarpetaTramites {
   Collection Memoria(const std::string& entidad, const std::map<std::string, std::string>& campos) {
     auto registro = std::make_shared<Collection>();
     VARGLOBAL::objMemoria->NuevoRegistro(entidad, *registro);
-    for (const auto& [campo, valor] : campos) VARGLOBAL::objMemoria->EscribirCampo(entidad, campo, Variant(valor), *registro);
+    for (const auto& [campo, valor] : campos)
+      VARGLOBAL::objMemoria->EscribirCampo(entidad, campo, Variant(valor), *registro);
     Collection memoria;
     memoria.Add(Variant(std::static_pointer_cast<plataforma::Objeto>(registro)), Variant(entidad));
     return memoria;
   }
-  std::vector<std::string> Imprimir(const TipoDocumento& tipo, const std::string& idioma, Collection& memoria,
-                                    const std::string& pdf = "Documento") {
+  std::vector<std::string> Imprimir(const TipoDocumento& tipo, const std::string& idioma,
+                                    Collection& memoria, const std::string& pdf = "Documento") {
     clsImpresionDocumento documento(tipo, idioma, "Título");
     documento.ImprimirDocumento(memoria, "11111111H", "GARCIA PEREZ, ANA", &dialogo_);
     return plataforma::pruebas::PaginasPdf(pdfs_("pdf/" + pdf + ".pdf"));
   }
-  static std::string LeerCampo(const std::string& entidad, const std::string& campo, Collection& memoria) {
+  static std::string LeerCampo(const std::string& entidad, const std::string& campo,
+                               Collection& memoria) {
     std::string v;
-    VARGLOBAL::objMemoria->LeerCampo(entidad, campo, v, *memoria.Item(Variant(entidad)).Objeto_<Collection>());
+    VARGLOBAL::objMemoria->LeerCampo(entidad, campo, v,
+                                     *memoria.Item(Variant(entidad)).Objeto_<Collection>());
     return v;
   }
 
@@ -84,8 +90,9 @@ class Documento : public pruebas::CarpetaTramites {
                    const std::string& pdf = "Documento") {
     for (const auto& campo : VARGLOBAL::objImpresion->DefHoja(hoja).colCampos) {
       if (campo.strClave != clave) continue;
-      return plataforma::pruebas::TextoEnCaja(pdfs_("pdf/" + pdf + ".pdf"), pagina, campo.lngIzquierda,
-                                              campo.lngArriba, campo.lngAncho, 252);
+      return plataforma::pruebas::TextoEnCaja(pdfs_("pdf/" + pdf + ".pdf"), pagina,
+                                              campo.lngIzquierda, campo.lngArriba, campo.lngAncho,
+                                              252);
     }
     return "<no box>";
   }
@@ -97,7 +104,9 @@ class Documento : public pruebas::CarpetaTramites {
   std::shared_ptr<plataforma::Printer> anterior_;
 };
 
-bool Tiene(const std::string& pagina, const std::string& texto) { return pagina.find(texto) != std::string::npos; }
+bool Tiene(const std::string& pagina, const std::string& texto) {
+  return pagina.find(texto) != std::string::npos;
+}
 
 TEST_F(Documento, EachKindPrintsItsFormInBothLanguages) {
   struct {
@@ -107,18 +116,36 @@ TEST_F(Documento, EachKindPrintsItsFormInBothLanguages) {
     const char* titulo;
     size_t paginas;
   } casos[] = {
-      {DocumentoRequerimiento(), "C", {{"CONT_CON_NIF", "11111111H"}, {"CONT_CON_ALEG", "Alegación breve"}},
-       "CONTESTACIÓN A REQUERIMIENTO", 1},
-      {DocumentoRequerimiento(), "E", {{"CONT_CON_NIF", "11111111H"}, {"CONT_CON_ALEG", "Alegación breve"}},
-       "AGINDEI ERANTZUNA", 1},
-      {DocumentoRectificacion(), "C", {{"RECT_CON_NIF", "11111111H"}, {"RECT_CON_DOC", "Alegación breve"}},
-       "ESCRITO DE RECTIFICACIÓN", 1},
-      {DocumentoRectificacion(), "E", {{"RECT_CON_NIF", "11111111H"}, {"RECT_CON_DOC", "Alegación breve"}},
-       "ZUZENTZE IDAZKIA", 1},
-      {DocumentoRecurso(), "C", {{"RECU_REC_NIF", "11111111H"}, {"RECU_ALEGACION", "Alegación breve"}},
-       "RECURSO DE REPOSICIÓN", 2},
-      {DocumentoRecurso(), "E", {{"RECU_REC_NIF", "11111111H"}, {"RECU_DOC", "Alegación breve"}},
-       "BERRAZTERTZEKO ERREKURTSOA", 2},
+      {DocumentoRequerimiento(),
+       "C",
+       {{"CONT_CON_NIF", "11111111H"}, {"CONT_CON_ALEG", "Alegación breve"}},
+       "CONTESTACIÓN A REQUERIMIENTO",
+       1},
+      {DocumentoRequerimiento(),
+       "E",
+       {{"CONT_CON_NIF", "11111111H"}, {"CONT_CON_ALEG", "Alegación breve"}},
+       "AGINDEI ERANTZUNA",
+       1},
+      {DocumentoRectificacion(),
+       "C",
+       {{"RECT_CON_NIF", "11111111H"}, {"RECT_CON_DOC", "Alegación breve"}},
+       "ESCRITO DE RECTIFICACIÓN",
+       1},
+      {DocumentoRectificacion(),
+       "E",
+       {{"RECT_CON_NIF", "11111111H"}, {"RECT_CON_DOC", "Alegación breve"}},
+       "ZUZENTZE IDAZKIA",
+       1},
+      {DocumentoRecurso(),
+       "C",
+       {{"RECU_REC_NIF", "11111111H"}, {"RECU_ALEGACION", "Alegación breve"}},
+       "RECURSO DE REPOSICIÓN",
+       2},
+      {DocumentoRecurso(),
+       "E",
+       {{"RECU_REC_NIF", "11111111H"}, {"RECU_DOC", "Alegación breve"}},
+       "BERRAZTERTZEKO ERREKURTSOA",
+       2},
   };
   int n = 0;
   for (auto& c : casos) {
@@ -129,7 +156,8 @@ TEST_F(Documento, EachKindPrintsItsFormInBothLanguages) {
     auto paginas = Imprimir(c.tipo, c.idioma, memoria, nombre);
     ASSERT_EQ(c.paginas, paginas.size());
     // The headings are the page image's: the page is drawn on, not blank.
-    const auto imagen = plataforma::pruebas::RenderizarPagina(pdfs_("pdf/" + nombre + ".pdf"), 1, pdfs_());
+    const auto imagen =
+        plataforma::pruebas::RenderizarPagina(pdfs_("pdf/" + nombre + ".pdf"), 1, pdfs_());
     EXPECT_LT(imagen.FilasOscuras().first, 40) << c.titulo;
     EXPECT_TRUE(Tiene(paginas[0], "11111111H"));
     EXPECT_TRUE(Tiene(paginas.back(), "BILBAO 25/12/2004"));
@@ -142,7 +170,8 @@ TEST_F(Documento, EachKindPrintsItsFormInBothLanguages) {
 // An over-long allegation continues on sheets right after page 1, in the
 // copy's one job, and the form states the number of sheets they take.
 TEST_F(Documento, AppealOverflowGoesOnSheetsWhoseCountTheFormStates) {
-  Collection memoria = Memoria("RECURSO", {{"RECU_REC_NIF", "11111111H"}, {"RECU_ALEGACION", Texto(14 + 70, "Línea")},
+  Collection memoria = Memoria("RECURSO", {{"RECU_REC_NIF", "11111111H"},
+                                           {"RECU_ALEGACION", Texto(14 + 70, "Línea")},
                                            {"RECU_DOC", "Un documento"}});
   auto paginas = Imprimir(DocumentoRecurso(), "C", memoria);
   // Page 1 with 14 lines, 70 lines on 2 sheets, then page 2.
@@ -151,8 +180,9 @@ TEST_F(Documento, AppealOverflowGoesOnSheetsWhoseCountTheFormStates) {
   EXPECT_FALSE(Tiene(paginas[0], "Línea 15"));
   for (const auto& campo : VARGLOBAL::objImpresion->DefHoja("3").colCampos) {
     if (campo.strClave != "K_104") continue;
-    EXPECT_EQ("2", plataforma::pruebas::TextoEnCaja(pdfs_("pdf/Documento.pdf"), 1, campo.lngIzquierda,
-                                                    campo.lngArriba, campo.lngAncho, 252));
+    EXPECT_EQ("2",
+              plataforma::pruebas::TextoEnCaja(pdfs_("pdf/Documento.pdf"), 1, campo.lngIzquierda,
+                                               campo.lngArriba, campo.lngAncho, 252));
   }
   EXPECT_EQ(2, clsImpresionDocumento::CalcularNumHojas(Texto(70, "Línea")));
   EXPECT_TRUE(Tiene(paginas[1], "Alegaciones: hojas adicionales"));
@@ -187,8 +217,8 @@ TEST_F(Documento, SheetCountIsTheDryRunOfThePrintedCutting) {
 // A text that ends with a line break used to leave a CR behind its last
 // line: an empty sheet more on paper, and counted on the form.
 TEST_F(Documento, TextEndingWithALineBreakTakesNoExtraSheet) {
-  Collection memoria =
-      Memoria("RECURSO", {{"RECU_REC_NIF", "11111111H"}, {"RECU_ALEGACION", Texto(14 + 65, "Línea") + "\r\n"}});
+  Collection memoria = Memoria("RECURSO", {{"RECU_REC_NIF", "11111111H"},
+                                           {"RECU_ALEGACION", Texto(14 + 65, "Línea") + "\r\n"}});
   auto paginas = Imprimir(DocumentoRecurso(), "C", memoria);
   // Page 1, one full sheet, page 2.
   ASSERT_EQ(3u, paginas.size());
@@ -205,7 +235,8 @@ TEST_F(Documento, AppealStatesTheTotalOfItsAdditionalSheets) {
     int alegaciones, documentacion;
     size_t paginaDos;
     const char *hojasDoc, *total;
-  } casos[] = {{14 + 3 * 65, 16 + 65, 5, "1", "4"}, {14 + 65, 0, 3, "", "1"}, {14, 16 + 2, 2, "1", "1"}};
+  } casos[] = {
+      {14 + 3 * 65, 16 + 65, 5, "1", "4"}, {14 + 65, 0, 3, "", "1"}, {14, 16 + 2, 2, "1", "1"}};
   int n = 0;
   for (const auto& c : casos) {
     SCOPED_TRACE(std::to_string(c.alegaciones) + "+" + std::to_string(c.documentacion));
@@ -227,7 +258,8 @@ TEST_F(Documento, AppealStatesTheTotalOfItsAdditionalSheets) {
 // copies are two jobs with the same pages.
 TEST_F(Documento, AnswerPrintsAllegationThenDocumentationSheetsPerCopy) {
   dialogo_.valores["INT"] = "2";
-  Collection memoria = Memoria("CONTESTACION", {{"CONT_CON_ALEG", Texto(20, "Aleg")}, {"CONT_CON_DOC", Texto(8, "Doc")}});
+  Collection memoria = Memoria(
+      "CONTESTACION", {{"CONT_CON_ALEG", Texto(20, "Aleg")}, {"CONT_CON_DOC", Texto(8, "Doc")}});
   auto primera = Imprimir(DocumentoRequerimiento(), "E", memoria);
   auto segunda = plataforma::pruebas::PaginasPdf(pdfs_("pdf/Documento (2).pdf"));
   ASSERT_EQ(3u, primera.size());

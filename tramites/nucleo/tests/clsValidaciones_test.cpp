@@ -24,7 +24,8 @@ class clsValidacionesTest : public pruebas::ContextoIniciado {
   Collection Registro(const std::string& entidad, const Valores& valores) {
     Collection r;
     V::objMemoria->NuevoRegistro(entidad, r);
-    for (const auto& [campo, valor] : valores) V::objMemoria->EscribirCampo(entidad, campo, valor, r);
+    for (const auto& [campo, valor] : valores)
+      V::objMemoria->EscribirCampo(entidad, campo, valor, r);
     return r;
   }
   // The only item of the list as "TIP COD OBJ CMP1 CMP2"; "" for an empty list.
@@ -33,7 +34,8 @@ class clsValidacionesTest : public pruebas::ContextoIniciado {
     EXPECT_EQ(1, errores.Count());
     auto item = errores.Item(Variant(int32_t{1})).Objeto_<Collection>();
     EXPECT_EQ(5, item->Count());
-    return item->Item(Variant("TIP")).Texto() + " " + std::to_string(item->Item(Variant("COD")).Long()) + " " +
+    return item->Item(Variant("TIP")).Texto() + " " +
+           std::to_string(item->Item(Variant("COD")).Long()) + " " +
            item->Item(Variant("OBJ")).Texto() + " " + item->Item(Variant("CMP1")).Texto() + " " +
            item->Item(Variant("CMP2")).Texto();
   }
@@ -41,7 +43,8 @@ class clsValidacionesTest : public pruebas::ContextoIniciado {
 };
 
 TEST_F(clsValidacionesTest, CamposObligatoriosStopsAtTheFirstEmptyFieldOfTheScreen) {
-  Collection r = Registro("CONTESTACION", {{"CONT_CON_NIF", Variant("12345678Z")}, {"CONT_CON_NOM", Variant("Ana")}});
+  Collection r = Registro(
+      "CONTESTACION", {{"CONT_CON_NIF", Variant("12345678Z")}, {"CONT_CON_NOM", Variant("Ana")}});
   struct {
     const char* pantalla;
     bool bien;
@@ -80,7 +83,8 @@ TEST_F(clsValidacionesTest, NifCorrecto) {
                {"", false, true},         {"87654321X", false, true}, {"8765", false, false}};
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.nif) + (c.contribuyente ? " con" : " rep"));
-    Collection r = Registro("RECTIFICACION", {{c.contribuyente ? "RECT_CON_NIF" : "RECT_REP_NIF", Variant(c.nif)}});
+    Collection r = Registro("RECTIFICACION",
+                            {{c.contribuyente ? "RECT_CON_NIF" : "RECT_REP_NIF", Variant(c.nif)}});
     Collection errores;
     std::string prop = "antes";
     EXPECT_EQ(c.bien, v_.booNIF_Correcto("RECTIFICACION", prop, r, errores, c.contribuyente));
@@ -104,8 +108,10 @@ TEST_F(clsValidacionesTest, DatosBancarios) {
                {"", "", "", "12", false}};
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.ent) + c.suc + c.dc + c.cta);
-    Collection r = Registro("RECURSO", {{"RECU_REC_CODENT", Variant(c.ent)}, {"RECU_REC_CODSUC", Variant(c.suc)},
-                                        {"RECU_REC_DIGCON", Variant(c.dc)}, {"RECU_REC_NUMCTA", Variant(c.cta)}});
+    Collection r = Registro("RECURSO", {{"RECU_REC_CODENT", Variant(c.ent)},
+                                        {"RECU_REC_CODSUC", Variant(c.suc)},
+                                        {"RECU_REC_DIGCON", Variant(c.dc)},
+                                        {"RECU_REC_NUMCTA", Variant(c.cta)}});
     Collection errores;
     std::string prop = "antes";
     EXPECT_EQ(c.bien, v_.booDatosBancarios_Correctos("RECURSO", prop, r, errores));
@@ -122,7 +128,8 @@ TEST_F(clsValidacionesTest, AlegDocRellenas) {
   } casos[] = {{"", "", false}, {"  ", " ", false}, {"texto", "", true}, {"", "escritura", true}};
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.aleg) + "|" + c.doc);
-    Collection r = Registro("RECURSO", {{"RECU_ALEGACION", Variant(c.aleg)}, {"RECU_DOC", Variant(c.doc)}});
+    Collection r =
+        Registro("RECURSO", {{"RECU_ALEGACION", Variant(c.aleg)}, {"RECU_DOC", Variant(c.doc)}});
     Collection errores;
     std::string prop = "antes";
     EXPECT_EQ(c.bien, v_.booAlegDocRellenas("RECURSO", prop, r, errores));
@@ -134,8 +141,9 @@ TEST_F(clsValidacionesTest, AlegDocRellenas) {
 TEST_F(clsValidacionesTest, DatosRepresentante) {
   using L = Valores;
   auto completo = [](const char* nif) {
-    return L{{"CONT_CON_NIF", Variant("12345678Z")}, {"CONT_REP_NIF", Variant(nif)}, {"CONT_REP_NOM", Variant("Jon")},
-             {"CONT_REP_VIA", Variant("Kalea")},   {"CONT_REP_CPO", Variant("20001")}, {"CONT_REP_MUN", Variant("Donostia")},
+    return L{{"CONT_CON_NIF", Variant("12345678Z")}, {"CONT_REP_NIF", Variant(nif)},
+             {"CONT_REP_NOM", Variant("Jon")},       {"CONT_REP_VIA", Variant("Kalea")},
+             {"CONT_REP_CPO", Variant("20001")},     {"CONT_REP_MUN", Variant("Donostia")},
              {"CONT_REP_PRO", Variant("Gipuzkoa")}};
   };
   struct {
@@ -144,10 +152,14 @@ TEST_F(clsValidacionesTest, DatosRepresentante) {
     const char* error;
   } casos[] = {
       {"none", Registro("CONTESTACION", {{"CONT_CON_NIF", Variant("12345678Z")}}), ""},
-      {"phone only", Registro("CONTESTACION", {{"CONT_REP_TEL", Variant("943000000")}}), "GRV 1 CONTESTACION CONT_REP_NIF "},
-      {"postcode only", Registro("CONTESTACION", {{"CONT_REP_CPO", Variant("01001")}}), "GRV 1 CONTESTACION CONT_REP_NIF "},
-      {"same nif", Registro("CONTESTACION", completo(" 12345678z ")), "GRV 6 CONTESTACION CONT_REP_NIF "},
-      {"nothing but nif", Registro("CONTESTACION", {{"CONT_REP_NIF", Variant("87654321X")}}), "GRV 1 CONTESTACION CONT_REP_NOM "},
+      {"phone only", Registro("CONTESTACION", {{"CONT_REP_TEL", Variant("943000000")}}),
+       "GRV 1 CONTESTACION CONT_REP_NIF "},
+      {"postcode only", Registro("CONTESTACION", {{"CONT_REP_CPO", Variant("01001")}}),
+       "GRV 1 CONTESTACION CONT_REP_NIF "},
+      {"same nif", Registro("CONTESTACION", completo(" 12345678z ")),
+       "GRV 6 CONTESTACION CONT_REP_NIF "},
+      {"nothing but nif", Registro("CONTESTACION", {{"CONT_REP_NIF", Variant("87654321X")}}),
+       "GRV 1 CONTESTACION CONT_REP_NOM "},
       {"complete", Registro("CONTESTACION", completo("87654321X")), ""},
   };
   for (auto& c : casos) {
@@ -197,10 +209,15 @@ TEST_F(clsValidacionesTest, Garantia) {
     const char* marca;
     const char* importe;
     bool bien;
-  } casos[] = {{"S", "0", false}, {"X", "", false}, {"S", "0,01", true}, {"N", "0", true}, {"S", "1500", true}};
+  } casos[] = {{"S", "0", false},
+               {"X", "", false},
+               {"S", "0,01", true},
+               {"N", "0", true},
+               {"S", "1500", true}};
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.marca) + " " + c.importe);
-    Collection r = Registro("RECURSO", {{"RECU_AVAL", Variant(c.marca)}, {"RECU_IMP_GARAN", Variant(c.importe)}});
+    Collection r = Registro(
+        "RECURSO", {{"RECU_AVAL", Variant(c.marca)}, {"RECU_IMP_GARAN", Variant(c.importe)}});
     Collection errores;
     std::string prop = "antes";
     EXPECT_EQ(c.bien, v_.booGarantia(prop, r, errores));
@@ -218,25 +235,41 @@ TEST_F(clsValidacionesTest, FailureShowsItsBoxAddsItsItemAndFails) {
     std::function<bool(std::string&, Collection&)> regla;
     const char* error;
   } casos[] = {
-      {"NIF correcto", [&](std::string& p, Collection& e) { return v_.booNIF_Correcto("RECURSO", p, incompleto, e, false); },
+      {"NIF correcto",
+       [&](std::string& p, Collection& e) {
+         return v_.booNIF_Correcto("RECURSO", p, incompleto, e, false);
+       },
        "GRV 2 RECURSO RECU_REP_NIF "},
       {"Datos bancarios correctos",
-       [&](std::string& p, Collection& e) { return v_.booDatosBancarios_Correctos("RECURSO", p, incompleto, e); },
+       [&](std::string& p, Collection& e) {
+         return v_.booDatosBancarios_Correctos("RECURSO", p, incompleto, e);
+       },
        "GRV 3 RECURSO RECU_REC_NUMCTA "},
       {"Alegaciones/documentación rellenas",
-       [&](std::string& p, Collection& e) { return v_.booAlegDocRellenas("RECURSO", p, incompleto, e); }, "AVI 1 RECURSO  "},
-      {"Acto recurrido", [&](std::string& p, Collection& e) { return v_.booActoRecurrido(p, incompleto, e); },
+       [&](std::string& p, Collection& e) {
+         return v_.booAlegDocRellenas("RECURSO", p, incompleto, e);
+       },
+       "AVI 1 RECURSO  "},
+      {"Acto recurrido",
+       [&](std::string& p, Collection& e) { return v_.booActoRecurrido(p, incompleto, e); },
        "GRV 4 RECURSO  "},
       {"Garantía", [&](std::string& p, Collection& e) { return v_.booGarantia(p, incompleto, e); },
        "GRV 5 RECURSO RECU_IMP_GARAN "},
       {"Campos obligatorios",
-       [&](std::string& p, Collection& e) { return v_.booCamposObligatorios("RECURSO", p, "", incompleto, e); },
+       [&](std::string& p, Collection& e) {
+         return v_.booCamposObligatorios("RECURSO", p, "", incompleto, e);
+       },
        "GRV 1 RECURSO RECU_REC_NIF "},
       {"Campo obligatorio",
-       [&](std::string& p, Collection& e) { p = "RECU_DOC"; return v_.booCampoObligatorio("RECURSO", p, incompleto, e); },
+       [&](std::string& p, Collection& e) {
+         p = "RECU_DOC";
+         return v_.booCampoObligatorio("RECURSO", p, incompleto, e);
+       },
        "GRV 1 RECURSO RECU_DOC "},
       {"Datos del representante correctos",
-       [&](std::string& p, Collection& e) { return v_.booDatosRepresentanteCorrectos("RECURSO", p, incompleto, e); },
+       [&](std::string& p, Collection& e) {
+         return v_.booDatosRepresentanteCorrectos("RECURSO", p, incompleto, e);
+       },
        "GRV 1 RECURSO RECU_REP_NIF "},
   };
   for (const auto& c : casos) {

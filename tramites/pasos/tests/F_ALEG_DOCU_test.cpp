@@ -56,7 +56,8 @@ TEST(EditorTextos, AcceptReturnsTheTextAsTypedAndCancelKeepsTheGivenOne) {
     EXPECT_EQ("Primera línea", e.txtMemo(0).Text());
     EXPECT_TRUE(
         e.GuardarImagen((std::filesystem::temp_directory_path() / "F_ALEG_DOCU.png").string()));
-    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(e));
+    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{},
+              plataforma::formas::TextosCortados(e));
     e.txtMemo(0).Text("L'acte d'O'Hara\r\nsegunda");
     e.cmd(0).Clic();
   });

@@ -4,10 +4,10 @@
 #include <functional>
 
 #include "plataforma/Conversiones.h"
-#include "plataforma/formas/TextosCortados.h"
 #include "plataforma/Fechas.h"
 #include "plataforma/MsgBox.h"
 #include "plataforma/Reloj.h"
+#include "plataforma/formas/TextosCortados.h"
 #include "plataforma/impresora/AplicacionQt.h"
 #include "tramites/nucleo/VARGLOBAL.h"
 #include "tramites/pasos/F_CAB_REC.h"
@@ -75,7 +75,8 @@ TEST_F(CabeceraTest, NewAnswerTakesDefaultsAndSavesItsHeader) {
     EXPECT_EQ("Primer trimestre", c.cbo(2).Text());
     EXPECT_TRUE(
         c.GuardarImagen((std::filesystem::temp_directory_path() / "F_CAB_REQ.png").string()));
-    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(c));
+    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{},
+              plataforma::formas::TextosCortados(c));
     c.cbo(2).ListIndex(2);
     c.txt(2).Text("R-9");
     c.cmd(0).Clic();
@@ -166,8 +167,10 @@ TEST_F(CabeceraTest, OrganBoxIsSettledAsEachHeaderSays) {
     Ejecutar("DELETE FROM REQUERIMIENTO");
     Ejecutar("DELETE FROM RECURSO");
     if (!caso.organoGuardado.empty()) {
-      Ejecutar(std::string("INSERT INTO ") + (caso.recurso ? "RECURSO (SECUENCIA, REC_NIF" : "REQUERIMIENTO (SECUENCIA, CON_NIF") +
-               ", ORGANO) VALUES (1, '', '" + caso.organoGuardado + "')");
+      Ejecutar(
+          std::string("INSERT INTO ") +
+          (caso.recurso ? "RECURSO (SECUENCIA, REC_NIF" : "REQUERIMIENTO (SECUENCIA, CON_NIF") +
+          ", ORGANO) VALUES (1, '', '" + caso.organoGuardado + "')");
     }
     // A stored organ is this procedure's own: it has its row.
     const bool alta = caso.organoGuardado.empty();
@@ -183,10 +186,12 @@ TEST_F(CabeceraTest, OrganBoxIsSettledAsEachHeaderSays) {
       auto t = std::make_shared<clsRecurso>();
       t->lngSecuencia(1);
       t->strOrgano(caso.organoHost);
-      Abrir<F_IDENTIFICACION>(t, [&](F_IDENTIFICACION& c) { mirar(c); }, "130", alta);
+      Abrir<F_IDENTIFICACION>(
+          t, [&](F_IDENTIFICACION& c) { mirar(c); }, "130", alta);
     } else {
       req_->strOrgano(caso.organoHost);
-      Abrir<F_CAB_REQ>(req_, [&](F_CAB_REQ& c) { mirar(c); }, "130", alta);
+      Abrir<F_CAB_REQ>(
+          req_, [&](F_CAB_REQ& c) { mirar(c); }, "130", alta);
     }
     EXPECT_EQ(caso.organoGuardado.empty() ? caso.organoHost : caso.organoGuardado, mostrado);
     EXPECT_EQ(caso.tip, tip);
@@ -249,7 +254,8 @@ TEST_F(CabeceraTest, AppealIdentificationAsksForExactlyOneAct) {
         EXPECT_EQ("Hacienda", c.txt(0).Text());
         EXPECT_TRUE(c.GuardarImagen(
             (std::filesystem::temp_directory_path() / "F_IDENTIFICACION.png").string()));
-        EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(c));
+        EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{},
+                  plataforma::formas::TextosCortados(c));
         c.txt(1).Text("L-77");
         c.txt(4).Text("1234,5");
         c.chk(0).Value(1);

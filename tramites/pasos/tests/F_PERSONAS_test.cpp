@@ -76,7 +76,8 @@ TEST_F(PersonasTest, LayoutFollowsTheKindAndTheLanguage) {
     EXPECT_EQ("&Aceptar", f.cmd(0).Caption());
     EXPECT_TRUE(f.txt(4).Enabled());
     EXPECT_TRUE(f.GuardarImagen(Imagen("F_PERSONAS_RECURSO.png")));
-    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(f));
+    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{},
+              plataforma::formas::TextosCortados(f));
   });
   auto req = std::make_shared<clsRequerimiento>();
   Abrir(
@@ -96,7 +97,8 @@ TEST_F(PersonasTest, LayoutFollowsTheKindAndTheLanguage) {
         EXPECT_FALSE(f.lbl(20).Visible());
         EXPECT_FALSE(f.txt(0).Visible());
         EXPECT_TRUE(f.GuardarImagen(Imagen("F_PERSONAS_REQUERIMIENTO_EUS.png")));
-        EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(f));
+        EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{},
+                  plataforma::formas::TextosCortados(f));
       },
       true, "E");
   EXPECT_TRUE(cajas_->cajas.empty());
@@ -232,8 +234,9 @@ TEST_F(PersonasTest, RepresentativeRowIsSavedAndEnterMovesOn) {
   req->lngSecuencia(1);
   recurrente_ = Parte("12345678Z", "Ana");
   representante_ = Parte("00000001R", "Rep");
-  Ejecutar("INSERT INTO RECTIFICACION (SECUENCIA) VALUES (1);"
-           "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('00000001R', 'Antes')");
+  Ejecutar(
+      "INSERT INTO RECTIFICACION (SECUENCIA) VALUES (1);"
+      "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('00000001R', 'Antes')");
   bool avanza = false;
   auto f = Abrir(
       req, "RECTIFICACION",
@@ -247,7 +250,8 @@ TEST_F(PersonasTest, RepresentativeRowIsSavedAndEnterMovesOn) {
   EXPECT_TRUE(avanza);
   EXPECT_TRUE(f->booAceptar);
   EXPECT_TRUE(cajas_->cajas.empty());
-  EXPECT_EQ("00000001R|Rep|;12345678Z|Ana|;", Consulta("SELECT NIF, NOMBRE FROM PERSONAS ORDER BY NIF"));
+  EXPECT_EQ("00000001R|Rep|;12345678Z|Ana|;",
+            Consulta("SELECT NIF, NOMBRE FROM PERSONAS ORDER BY NIF"));
   EXPECT_EQ("00000001R|;", Consulta("SELECT REP_NIF FROM RECTIFICACION"));
 }
 

@@ -58,7 +58,8 @@ TEST_F(SuspensionTest, GuaranteeNeedsItsAmountAndIsShownAgain) {
     EXPECT_EQ("Seguro de caución.", s.chk(3).Caption());
     EXPECT_TRUE(s.GuardarImagen(
         (std::filesystem::temp_directory_path() / "F_SOL_SUSPENSION.png").string()));
-    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{}, plataforma::formas::TextosCortados(s));
+    EXPECT_EQ(std::vector<plataforma::formas::TextoCortado>{},
+              plataforma::formas::TextosCortados(s));
     s.chk(1).Value(1);
     s.chk(3).Value(1);
     s.cmd(0).Clic();

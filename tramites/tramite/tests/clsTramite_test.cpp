@@ -272,7 +272,9 @@ class CentroGrabador : public iCentroTramite {
  public:
   void strIdioma(const std::string& v) override { idioma = v; }
   void strModelo(const std::string& v) override { modelo = v; }
-  void PasarClase(std::shared_ptr<clsTramitePublico> t) override { numero = AccesoTramite::Tramite(*t).lngSecuencia; }
+  void PasarClase(std::shared_ptr<clsTramitePublico> t) override {
+    numero = AccesoTramite::Tramite(*t).lngSecuencia;
+  }
   void PasarContribuyente(std::shared_ptr<Collection> c) override { contribuyente = c; }
   void PasarRepresentante(std::shared_ptr<Collection> c) override { representante = c; }
   void MostrarModal() override {
