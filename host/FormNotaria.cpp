@@ -20,6 +20,7 @@ namespace {
 
 using plataforma::Variant;
 using plataforma::formas::Dibujo;
+using plataforma::formas::kSinMover;
 using plataforma::formas::Picture;
 
 void AnadirImagen(plataforma::formas::ImageList& lista, const char* clave, Dibujo dibujo) {
@@ -50,12 +51,19 @@ FormNotaria::FormNotaria(std::shared_ptr<QZDatos::clsServApp> p_objSApp,
               {"CommandButton", "cmdSiglas", -1, 3000, 1480, 330, 330, nullptr, "..."},
           });
   // clang-format on
-  for (int16_t i = 0; i < 5; ++i) mnuArchivo(i).MenuPadre(*mnuArchivoTop);
-  mnuArchivoTop->Caption("&Archivo");
-  mnuVerTop->Caption("&Ver");
-  mnuVer(0).MenuPadre(*mnuVerTop);
-  mnuVerNotaria->MenuPadre(*mnuVerTop);
-  mnuVerNotaria->Caption("&Notaría");
+  // clang-format off
+  Disenar(*this, {
+      {"Menu", "mnuArchivoTop", -1, kSinMover, 0, 0, 0, nullptr, "&Archivo"},
+      {"Menu", "mnuArchivo", 0, kSinMover, 0, 0, 0, "mnuArchivoTop"},
+      {"Menu", "mnuArchivo", 1, kSinMover, 0, 0, 0, "mnuArchivoTop"},
+      {"Menu", "mnuArchivo", 2, kSinMover, 0, 0, 0, "mnuArchivoTop"},
+      {"Menu", "mnuArchivo", 3, kSinMover, 0, 0, 0, "mnuArchivoTop"},
+      {"Menu", "mnuArchivo", 4, kSinMover, 0, 0, 0, "mnuArchivoTop"},
+      {"Menu", "mnuVerTop", -1, kSinMover, 0, 0, 0, nullptr, "&Ver"},
+      {"Menu", "mnuVer", 0, kSinMover, 0, 0, 0, "mnuVerTop"},
+      {"Menu", "mnuVerNotaria", -1, kSinMover, 0, 0, 0, "mnuVerTop", "&Notaría"},
+  });
+  // clang-format on
   AnadirImagen(*imlBotones, "nuevo", Dibujo::Aplicacion);
   AnadirImagen(*imlBotones, "guardar", Dibujo::Informacion);
   AnadirImagen(*imlBotones, "imprimir", Dibujo::Impresora);

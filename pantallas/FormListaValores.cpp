@@ -3,18 +3,23 @@
 #include <vector>
 
 #include "base/FuncionesBasicas.h"
+#include "plataforma/formas/Diseno.h"
 
 namespace QZPantallas {
 
 namespace {
 constexpr int16_t kTeclaEsc = 27;
+using plataforma::formas::kSinMover;
 }  // namespace
 
 FormListaValores::FormListaValores() : Form("FormListaValores") {
-  menuAgente->Caption("Menu");
-  mnuOpcion(0).Caption("Opcion 1");
-  mnuOpcion(0).MenuPadre(*menuAgente);
-  mnuOpcion(0).SinTeclaAcceso(true);
+  // clang-format off
+  Disenar(*this, {
+      {"Menu", "menuAgente", -1, kSinMover, 0, 0, 0, nullptr, "Menu"},
+      {"Menu", "mnuOpcion", 0, kSinMover, 0, 0, 0, "menuAgente", "Opcion 1",
+       {{"SinTeclaAcceso", true}}},
+  });
+  // clang-format on
   mnuOpcion.Click = [this](int16_t indice) { Elegir(indice); };
 }
 

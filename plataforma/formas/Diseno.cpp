@@ -8,6 +8,7 @@
 #include "plataforma/ErrorVB.h"
 #include "plataforma/formas/Control.h"
 #include "plataforma/formas/Form.h"
+#include "plataforma/formas/Menu.h"
 
 namespace plataforma::formas {
 
@@ -48,10 +49,25 @@ void Asignar(Control& control, std::string_view propiedad, const Variant& valor)
   control.Invocar(propiedad, Invocacion::Let, sinArgumentos, valor);
 }
 
+// A menu element's container is the menu it stands under; any other
+// control's, the frame or box it stands in.
+void PonerEn(Control& control, Control& contenedor, const Pieza& p) {
+  auto* menu = dynamic_cast<Menu*>(&control);
+  if (menu == nullptr) {
+    control.Container(contenedor);
+    return;
+  }
+  auto* padre = dynamic_cast<Menu*>(&contenedor);
+  if (padre == nullptr) {
+    Raise(vbErrTipos, kOrigen, "El menú " + NombrePieza(p) + " no puede estar en " + p.contenedor);
+  }
+  menu->MenuPadre(*padre);
+}
+
 void Colocar(Form& form, const Pieza& p) {
   Control& control = form.Control_(p.nombre, p.indice);
   ComprobarTipo(control, p);
-  if (p.contenedor != nullptr) control.Container(Contenedor(form, p.contenedor));
+  if (p.contenedor != nullptr) PonerEn(control, Contenedor(form, p.contenedor), p);
   if (p.x != kSinMover) control.Move(p.x, p.y, p.ancho, p.alto);
   if (p.rotulo != nullptr) Asignar(control, "Caption", Variant(p.rotulo));
   for (const ValorDiseno& v : p.propiedades) Asignar(control, v.nombre, v.valor);

@@ -23,8 +23,9 @@ inline constexpr int32_t kSinMover = INT32_MIN;
 
 // One control of a window's design: its kind (TypeName), name and index (-1
 // when it is not an array), place and size in twips of its container, the
-// container ("Frame1", "Fra(0)"; null: the form), the caption (null: not
-// set) and the other properties it sets, in order. The lists live as long
+// container ("Frame1", "Fra(0)"; for a menu element the menu it stands
+// under; null: the form), the caption (null: not set) and the other
+// properties it sets, in order. The lists live as long
 // as the statement that writes the table; pieces that share properties may
 // share one named std::initializer_list<ValorDiseno> of the same scope.
 struct Pieza {

@@ -4,6 +4,7 @@
 #include "plataforma/ErrorVB.h"
 #include "plataforma/formas/Form.h"
 #include "plataforma/formas/Matriz.h"
+#include "plataforma/formas/interno/DeDiseno.h"
 #include "plataforma/formas/interno/Menus.h"
 #include "plataforma/formas/interno/Vista.h"
 
@@ -98,6 +99,13 @@ Variant Menu::Invocar(std::string_view miembro, Invocacion tipo, Argumentos& arg
   Variant r;
   if (tabla.Invocar(*this, miembro, tipo, args, valor, r)) return r;
   return Control::Invocar(miembro, tipo, args, valor);
+}
+
+bool Menu::AsignarDiseno(std::string_view propiedad, const Variant& valor) {
+  static constexpr interno::DeDiseno<Menu> kDeDiseno[] = {
+      {"SinTeclaAcceso", [](Menu& m, const Variant& v) { m.SinTeclaAcceso(CBool(v)); }},
+  };
+  return interno::AsignarDeDiseno(*this, kDeDiseno, propiedad, valor);
 }
 
 }  // namespace plataforma::formas

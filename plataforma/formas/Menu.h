@@ -43,6 +43,7 @@ class Menu : public Control {
 
   Variant Invocar(std::string_view miembro, Invocacion tipo, Argumentos& args,
                   const Variant& valor) override;
+  bool AsignarDiseno(std::string_view propiedad, const Variant& valor) override;
 
  protected:
   bool TomaFoco() const override { return false; }

@@ -16,6 +16,7 @@
 #include "plataforma/formas/Label.h"
 #include "plataforma/formas/Line.h"
 #include "plataforma/formas/Matriz.h"
+#include "plataforma/formas/Menu.h"
 #include "plataforma/formas/TextBox.h"
 #include "pruebas/ErrorEsperado.h"
 
@@ -38,6 +39,14 @@ class FormTabla : public Form {
 
  public:
   int cargas = 0;
+};
+
+class FormMenus : public Form {
+ public:
+  FormMenus() : Form("FormMenus") {}
+  Unico<Menu> mnuArchivo{*this, "mnuArchivo"};
+  Matriz<Menu> mnuOpcion{*this, "mnuOpcion", {0, 1}};
+  Unico<Frame> fra{*this, "fra"};
 };
 
 void DisenoDePrueba(FormTabla& f) {
@@ -117,6 +126,37 @@ TEST(Disenar, DesignOnlyPropertiesStayReadOnlyForThePrograms) {
   EXPECT_EQ(vbErrMiembro, pruebas::NumeroDeError([&] {
               f.Invocar("BorderStyle", Invocacion::Let, sin, Variant(int16_t{0}));
             }));
+}
+
+TEST(Disenar, MenuElementsStandUnderTheMenuTheTableNames) {
+  FormMenus f;
+  // clang-format off
+  Disenar(f, {
+      {"Menu", "mnuArchivo", -1, kSinMover, 0, 0, 0, nullptr, "&Archivo"},
+      {"Menu", "mnuOpcion", 0, kSinMover, 0, 0, 0, "mnuArchivo", "A & B",
+       {{"SinTeclaAcceso", true}}},
+      {"Menu", "mnuOpcion", 1, kSinMover, 0, 0, 0, "mnuArchivo", "&Salir"},
+  });
+  // clang-format on
+  EXPECT_EQ(nullptr, f.mnuArchivo->MenuPadre());
+  ASSERT_EQ(2u, f.mnuArchivo->Elementos().size());
+  EXPECT_EQ(&f.mnuOpcion(0), f.mnuArchivo->Elementos()[0]);
+  EXPECT_EQ(&*f.mnuArchivo, f.mnuOpcion(1).MenuPadre());
+  EXPECT_TRUE(f.mnuOpcion(0).SinTeclaAcceso());
+  EXPECT_FALSE(f.mnuOpcion(1).SinTeclaAcceso());
+  EXPECT_EQ("&Salir", f.mnuOpcion(1).Caption());
+
+  FormMenus g;
+  pruebas::EsperarError(
+      [&] {
+        Disenar(g, {{"Menu", "mnuArchivo", -1, kSinMover, 0, 0, 0, "fra"}});
+      },
+      vbErrTipos, "El menú mnuArchivo no puede estar en fra", "Disenar");
+  pruebas::EsperarError(
+      [&] {
+        Disenar(g, {{"Menu", "mnuArchivo", -1, kSinMover, 0, 0, 0, "mnuArchivo"}});
+      },
+      vbErrValorPropiedad);
 }
 
 TEST(Disenar, AFaultInTheTableRaisesNamingIt) {
