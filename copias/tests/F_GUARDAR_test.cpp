@@ -1,5 +1,9 @@
 #include "copias/interno/F_GUARDAR.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,6 +74,39 @@ TEST_F(F_GUARDARTest, NameBoxGivesTheBackupPathWithItsExtension) {
     EXPECT_EQ(c.esperado, f->strArchivoEscogido());
   }
   EXPECT_TRUE(cajas->cajas.empty());
+}
+
+// The name box through the keyboard: what is typed or pasted (Ctrl+V) is the
+// name chosen, and a box emptied with Ctrl+A and Delete disables Ok.
+TEST_F(F_GUARDARTest, TypedAndPastedNamesAreTheNameChosen) {
+  struct Caso {
+    const char* que;
+    std::function<void(F_GUARDAR&)> escribir;
+    const char* esperado;
+  } casos[] = {
+      {"typed", [](F_GUARDAR& f) { f.txtArchivo->Teclear("MIA"); }, "C:\\DATOS\\MIA.QRT"},
+      {"pasted",
+       [](F_GUARDAR& f) {
+         QGuiApplication::clipboard()->setText("  PEGADA.zip ");
+         f.txtArchivo->PulsarTecla('V', plataforma::formas::vbCtrlMask);
+       },
+       "C:\\DATOS\\PEGADA.QRT"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    auto f = Mostrar<F_GUARDAR>(Preparar(), [&](F_GUARDAR& f) {
+      f.txtArchivo->SetFocus();
+      f.txtArchivo->PulsarTecla('A', plataforma::formas::vbCtrlMask);
+      f.txtArchivo->PulsarTecla(plataforma::formas::vbKeyDelete);
+      EXPECT_EQ("", f.txtArchivo->Text());
+      EXPECT_FALSE(f.cmd(0).Enabled());
+      c.escribir(f);
+      EXPECT_TRUE(f.cmd(0).Enabled());
+      f.cmd(0).Clic();
+    });
+    EXPECT_TRUE(f->booAceptar());
+    EXPECT_EQ(c.esperado, f->strArchivoEscogido());
+  }
 }
 
 TEST_F(F_GUARDARTest, BlankNameDisablesOk) {
