@@ -89,30 +89,9 @@ void Ejecutar(std::string_view clase, std::string_view rutina, Cuerpo&& cuerpo) 
   Ejecutar(clase, rutina, std::forward<Cuerpo>(cuerpo), [] {});
 }
 
-// One step of a routine that goes on after a failure: a failing step is
-// ignored and the next one runs. Also for the clean-up of a destructor.
-template <class Paso>
-void Ignorar(Paso&& paso) noexcept {
-  try {
-    paso();
-  } catch (...) {
-  }
-}
-
-// One step of a routine that goes on after a failure: a failing step shows
-// the description of its error in an information box under `titulo`
-// (MostrarDescripcionEnCurso) and the next one runs.
-template <class Paso>
-void PasoConAviso(const std::string& titulo, Paso&& paso) noexcept {
-  try {
-    paso();
-  } catch (...) {
-    MostrarDescripcionEnCurso(titulo);
-  }
-}
-
-// The same, running `informe` inside the handler (so that it can read the
-// failure with ErrorEnCurso; it must not raise) before the next step runs.
+// One step of a routine that goes on after a failure: when it fails,
+// `informe` runs inside the handler (so that it can read the failure with
+// ErrorEnCurso; it must not raise) and the next step runs.
 template <class Paso, class Informe>
 void PasoConInforme(Paso&& paso, Informe&& informe) noexcept {
   try {
@@ -122,16 +101,17 @@ void PasoConInforme(Paso&& paso, Informe&& informe) noexcept {
   }
 }
 
-// The same, showing the system's error box with the number
-// (MostrarErrorEnCurso).
+// A step whose failure is ignored. Also for the clean-up of a destructor.
 template <class Paso>
-void PasoConError(const std::string& titulo, Paso&& paso,
-                  int32_t botones = kBotonesCajaError) noexcept {
-  try {
-    paso();
-  } catch (...) {
-    MostrarErrorEnCurso(titulo, botones);
-  }
+void Ignorar(Paso&& paso) noexcept {
+  PasoConInforme(std::forward<Paso>(paso), [] {});
+}
+
+// A step whose failure shows the description of its error in an information
+// box under `titulo` (MostrarDescripcionEnCurso).
+template <class Paso>
+void PasoConAviso(const std::string& titulo, Paso&& paso) noexcept {
+  PasoConInforme(std::forward<Paso>(paso), [&] { MostrarDescripcionEnCurso(titulo); });
 }
 
 // Runs `cuerpo` and gives its result; when it fails, runs `deshacer` (which

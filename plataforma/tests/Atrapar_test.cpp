@@ -73,7 +73,7 @@ TEST(Atrapar, StepsGoOnAfterAFailureWithTheirOwnReport) {
   };
   plataforma::Ignorar([&] { falla(1); });
   plataforma::PasoConAviso("Aviso", [&] { falla(2); });
-  plataforma::PasoConError("Error", [&] { falla(3); });
+  plataforma::PasoConInforme([&] { falla(3); }, [] { plataforma::MostrarErrorEnCurso("Error"); });
   plataforma::PasoConAviso("Nada", [&] { hechos.push_back(4); });
   EXPECT_EQ((std::vector<int>{1, 2, 3, 4}), hechos);
   ASSERT_EQ(2u, grabador->cajas.size());
